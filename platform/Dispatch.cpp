@@ -1,0 +1,271 @@
+#include "platform/Dispatch.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace bq {
+
+namespace {
+std::atomic<Dispatch*> installed{nullptr};
+std::thread::id mainThreadId = std::this_thread::get_id();
+} // namespace
+
+Dispatch& Dispatch::current() {
+    if (Dispatch* d = installed.load())
+        return *d;
+    static QtDispatch qt;
+    return qt;
+}
+
+void Dispatch::install(Dispatch* d) { installed.store(d); }
+
+bool Dispatch::isMainThread() {
+    if (auto* app = QCoreApplication::instance())
+        return QThread::currentThread() == app->thread();
+    return std::this_thread::get_id() == mainThreadId;
+}
+
+// ---- QtDispatch
+
+double QtDispatch::now() const {
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void QtDispatch::post(Task fn) {
+    auto* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
+}
+
+Cancellable QtDispatch::schedule(double seconds, Task fn) {
+    auto alive = std::make_shared<bool>(true);
+    auto run = [alive, fn = std::move(fn)]() {
+        if (*alive) {
+            *alive = false;
+            fn();
+        }
+    };
+    int ms = int(std::max(0.0, seconds) * 1000.0 + 0.5);
+    auto* app = QCoreApplication::instance();
+    if (!app)
+        return Cancellable(alive);
+    if (Dispatch::isMainThread()) {
+        QTimer::singleShot(ms, Qt::PreciseTimer, app, run);
+    } else {
+        QMetaObject::invokeMethod(
+            app, [ms, app, run]() { QTimer::singleShot(ms, Qt::PreciseTimer, app, run); }, Qt::QueuedConnection);
+    }
+    return Cancellable(alive);
+}
+
+// ---- SerialQueue
+
+struct SerialQueue::State {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idleCv;
+    std::deque<Task> tasks;
+    bool running = false;
+    bool stop = false;
+    std::thread worker;
+};
+
+namespace {
+std::mutex registryMutex;
+std::set<SerialQueue*>& registry() {
+    static std::set<SerialQueue*> queues;
+    return queues;
+}
+} // namespace
+
+SerialQueue::SerialQueue(std::string label) : label_(std::move(label)), state_(std::make_shared<State>()) {
+    auto state = state_;
+    state_->worker = std::thread([state] {
+        std::unique_lock lock(state->mutex);
+        for (;;) {
+            state->wake.wait(lock, [&] { return state->stop || !state->tasks.empty(); });
+            if (state->stop)
+                break;
+            Task task = std::move(state->tasks.front());
+            state->tasks.pop_front();
+            state->running = true;
+            lock.unlock();
+            task();
+            lock.lock();
+            state->running = false;
+            if (state->tasks.empty())
+                state->idleCv.notify_all();
+        }
+        state->running = false;
+        state->idleCv.notify_all();
+    });
+    std::lock_guard g(registryMutex);
+    registry().insert(this);
+}
+
+SerialQueue::~SerialQueue() {
+    {
+        std::lock_guard g(registryMutex);
+        registry().erase(this);
+    }
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->stop = true;
+        state_->tasks.clear();
+    }
+    state_->wake.notify_all();
+    if (state_->worker.get_id() == std::this_thread::get_id())
+        state_->worker.detach();
+    else
+        state_->worker.join();
+}
+
+void SerialQueue::async(Task fn) {
+    {
+        std::lock_guard lock(state_->mutex);
+        if (state_->stop)
+            return;
+        state_->tasks.push_back(std::move(fn));
+    }
+    state_->wake.notify_one();
+}
+
+void SerialQueue::waitIdle() {
+    std::unique_lock lock(state_->mutex);
+    state_->idleCv.wait(lock, [&] { return state_->stop || (state_->tasks.empty() && !state_->running); });
+}
+
+bool SerialQueue::idle() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->tasks.empty() && !state_->running;
+}
+
+void SerialQueue::waitAllIdle() {
+    for (;;) {
+        std::vector<SerialQueue*> queues;
+        {
+            std::lock_guard g(registryMutex);
+            queues.assign(registry().begin(), registry().end());
+        }
+        bool allIdle = true;
+        for (auto* q : queues) {
+            if (!q->idle()) {
+                allIdle = false;
+                q->waitIdle();
+            }
+        }
+        if (allIdle)
+            return;
+    }
+}
+
+// ---- VirtualDispatch
+
+struct VirtualDispatch::Impl {
+    std::mutex mutex;
+    double now = 0;
+    std::deque<Task> posted;
+    std::multimap<std::pair<double, uint64_t>, std::pair<std::shared_ptr<bool>, Task>> timers;
+    uint64_t seq = 0;
+};
+
+VirtualDispatch::VirtualDispatch() : d_(std::make_unique<Impl>()) {}
+VirtualDispatch::~VirtualDispatch() {
+    SerialQueue::waitAllIdle();
+}
+
+double VirtualDispatch::now() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->now;
+}
+
+void VirtualDispatch::post(Task fn) {
+    std::lock_guard lock(d_->mutex);
+    d_->posted.push_back(std::move(fn));
+}
+
+Cancellable VirtualDispatch::schedule(double seconds, Task fn) {
+    auto alive = std::make_shared<bool>(true);
+    std::lock_guard lock(d_->mutex);
+    double due = d_->now + std::max(0.0, seconds);
+    d_->timers.emplace(std::make_pair(due, d_->seq++), std::make_pair(alive, std::move(fn)));
+    return Cancellable(alive);
+}
+
+void VirtualDispatch::runPending() {
+    for (;;) {
+        SerialQueue::waitAllIdle();
+        Task next;
+        {
+            std::lock_guard lock(d_->mutex);
+            if (!d_->posted.empty()) {
+                next = std::move(d_->posted.front());
+                d_->posted.pop_front();
+            } else if (!d_->timers.empty() && d_->timers.begin()->first.first <= d_->now) {
+                auto it = d_->timers.begin();
+                auto [alive, fn] = std::move(it->second);
+                d_->timers.erase(it);
+                if (*alive) {
+                    *alive = false;
+                    next = std::move(fn);
+                } else {
+                    continue;
+                }
+            }
+        }
+        if (!next) {
+            SerialQueue::waitAllIdle();
+            std::lock_guard lock(d_->mutex);
+            if (d_->posted.empty() && (d_->timers.empty() || d_->timers.begin()->first.first > d_->now))
+                return;
+            continue;
+        }
+        next();
+    }
+}
+
+void VirtualDispatch::advance(double seconds) {
+    double target;
+    {
+        std::lock_guard lock(d_->mutex);
+        target = d_->now + std::max(0.0, seconds);
+    }
+    for (;;) {
+        runPending();
+        std::lock_guard lock(d_->mutex);
+        // Skip cancelled timers so they do not hold the clock back.
+        while (!d_->timers.empty() && !*d_->timers.begin()->second.first)
+            d_->timers.erase(d_->timers.begin());
+        if (d_->timers.empty() || d_->timers.begin()->first.first > target) {
+            d_->now = target;
+            break;
+        }
+        d_->now = std::max(d_->now, d_->timers.begin()->first.first);
+    }
+    runPending();
+}
+
+void VirtualDispatch::setNow(double t) {
+    std::lock_guard lock(d_->mutex);
+    d_->now = t;
+}
+
+} // namespace bq

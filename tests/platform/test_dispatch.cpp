@@ -1,0 +1,33 @@
+#include "platform/Dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace bq;
+
+TEST(VirtualDispatch, TimersRunInTimeOrderAndCancelledOnesNever) {
+    VirtualDispatch vd;
+    ScopedDispatch scope(vd);
+    std::vector<int> ran;
+    Dispatch::after(0.5, [&] { ran.push_back(2); });
+    Dispatch::after(0.1, [&] { ran.push_back(1); });
+    auto c = Dispatch::after(0.3, [&] { ran.push_back(99); });
+    c.cancel();
+    vd.advance(0.2);
+    EXPECT_EQ(ran, std::vector<int>({1}));
+    EXPECT_DOUBLE_EQ(Dispatch::time(), 0.2);
+    vd.advance(1);
+    EXPECT_EQ(ran, std::vector<int>({1, 2}));
+}
+
+TEST(VirtualDispatch, SerialQueueResultsComeBackThroughMain) {
+    VirtualDispatch vd;
+    ScopedDispatch scope(vd);
+    SerialQueue q("brisquander.test");
+    std::vector<int> order;
+    for (int i = 0; i < 5; ++i)
+        q.async([i, &order] { Dispatch::onMain([i, &order] { order.push_back(i); }); });
+    vd.runPending();
+    EXPECT_EQ(order, std::vector<int>({0, 1, 2, 3, 4}));
+}

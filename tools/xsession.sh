@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Runs a command inside a private desktop: Xvfb on a free display, a D-Bus
+# session bus and openbox with the project's rc.xml (no key bindings, four
+# desktops). Everything started here is ended when the command returns.
+#   tools/xsession.sh [--stock-openbox] command args...
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+rc="$here/openbox-rc.xml"
+if [ "${1:-}" = "--stock-openbox" ]; then
+  rc=/etc/xdg/openbox/rc.xml
+  shift
+fi
+[ $# -gt 0 ] || { echo "usage: $0 [--stock-openbox] command..." >&2; exit 2; }
+
+work=$(mktemp -d /tmp/bq-xsession.XXXXXX)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+exec 3>"$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp +extension COMPOSITE +extension DAMAGE \
+  >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do
+  num=$(head -n1 "$work/displayfd" 2>/dev/null)
+  [ -n "$num" ] && break
+  sleep 0.05
+done
+[ -n "${num:-}" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$num"
+
+eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | {
+  read -r addr; read -r pid; echo "export DBUS_SESSION_BUS_ADDRESS='$addr' DBUS_SESSION_BUS_PID='$pid'"; })"
+
+# Keep per-run state out of the user's home.
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
+
+openbox --config-file "$rc" >"$work/openbox.log" 2>&1 &
+pids+=($!)
+# openbox is ready once it owns the WM selection and publishes its check window.
+for _ in $(seq 200); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
+export BQ_OPENBOX_PID=${pids[-1]} BQ_OPENBOX_RC="$rc"
+
+"$@"
