@@ -1,0 +1,52 @@
+// The command-line words: `list`, `focus <id>`, `show`, and the usage text
+// for any other word. A first argument starting with "-" (or none) leaves
+// the arguments to the application.
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bq {
+
+class CommandLine {
+public:
+    static const std::string usageText;  // five lines, no final newline
+    static const std::string focusUsage; // one line, no newline
+    static const std::string listHeader;
+    static const std::string listNote;
+
+    // Gives the desktop's facilities, or nothing with a one-line reason.
+    using DesktopProvider = std::function<std::optional<Platform>(std::string* error)>;
+    using Sink = std::function<void(std::string_view)>;
+
+    CommandLine(DesktopProvider desktop, Sink out, Sink err);
+
+    // Nothing when the application is to start; otherwise the exit status.
+    // `args` excludes the program path.
+    std::optional<int> run(const std::vector<std::string>& args);
+
+    // Parses a window id: optional "+", decimal digits only, at most
+    // 4294967295.
+    static std::optional<uint32_t> parseWindowID(std::string_view text);
+
+private:
+    int list();
+    int focus(const std::optional<std::string>& id);
+    int show();
+    std::optional<Platform> connect();
+
+    DesktopProvider desktop_;
+    Sink out_;
+    Sink err_;
+};
+
+// The process's own command line, on the real desktop (X11 and the session
+// bus), writing to stdout / stderr. Nothing when the application is to start.
+std::optional<int> runCommandLine(int argc, char** argv);
+
+} // namespace bq

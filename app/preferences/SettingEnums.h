@@ -1,0 +1,274 @@
+// The small enumerations every stored choice is made of: their case order
+// (pickers list them in it), their stored raw values (the case names, written
+// into the settings store) and their user-visible titles.
+//
+// Each enum has an EnumTraits specialization listing its cases; the generic
+// helpers below (allCases, rawValue, fromRawValue, title, toJson, fromJson)
+// work from it. GestureFingers is the one enum stored as a number (3 or 4).
+#pragma once
+
+#include <QCoreApplication>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <optional>
+
+namespace bq {
+
+// ---------------------------------------------------------------------------
+// JSON values: every stored type has a JsonCodec. encode() gives an undefined
+// QJsonValue when the value cannot be written (a non-finite number); decode()
+// gives no value for anything that is not exactly the type's JSON form.
+
+template <class T>
+struct JsonCodec;
+
+template <class T>
+QJsonValue toJson(const T& value) {
+    return JsonCodec<T>::encode(value);
+}
+template <class T>
+std::optional<T> fromJson(const QJsonValue& json) {
+    return JsonCodec<T>::decode(json);
+}
+
+template <>
+struct JsonCodec<bool> {
+    static QJsonValue encode(bool v) { return QJsonValue(v); }
+    static std::optional<bool> decode(const QJsonValue& j) {
+        if (!j.isBool())
+            return std::nullopt;
+        return j.toBool();
+    }
+};
+
+template <>
+struct JsonCodec<double> {
+    static QJsonValue encode(double v) {
+        if (!std::isfinite(v))
+            return QJsonValue(QJsonValue::Undefined);
+        return QJsonValue(v);
+    }
+    static std::optional<double> decode(const QJsonValue& j) {
+        if (!j.isDouble())
+            return std::nullopt;
+        return j.toDouble();
+    }
+};
+
+template <>
+struct JsonCodec<QStringList> {
+    static QJsonValue encode(const QStringList& v);
+    static std::optional<QStringList> decode(const QJsonValue& j);
+};
+
+// A whole number in the range of a 32-bit unsigned key code.
+std::optional<uint32_t> decodeKeyCode(const QJsonValue& j);
+
+// ---------------------------------------------------------------------------
+// The enums. Cases are spelled as their stored raw values.
+
+enum class SwitchScope { allWindows, currentApp, otherApps, currentDesktop, currentScreen, apps };
+enum class LayoutStyle { coverFlow, shelf, tiles, row, magneticGrid, list, apps };
+enum class Theme { system, light, dark };
+enum class BackgroundStyle { glass, blur, dark, clear };
+enum class Motion { relaxed, standard, snappy };
+enum class GestureFingers { three = 3, four = 4 };
+enum class SwipeSpeed { slower, slow, standard, fast };
+enum class WindowOrder { recent, created, alphabetical, desktop };
+enum class WindowPlacement { show, end, hide };
+enum class PointerFollow { never, always, otherScreen };
+enum class ScreenChoice { pointer, activeWindow, menuBar };
+enum class TitleContent { both, app, window };
+enum class TitleCut { start, middle, end };
+enum class SwipeDirection { horizontal, vertical };
+
+// Without titles of their own: the settings that show them carry their labels.
+enum class ModifierKey { option, command, control };
+enum class ReleaseAction { switchWindow, keepOpen };
+enum class ScreenFilter { all, mouse };
+enum class ExtraItems { off, search, cards };
+enum class PrivateWindows { show, conceal, hide };
+enum class CapturePolicy { whileOpen, ahead };
+
+template <class E>
+struct EnumCase {
+    E value;
+    const char* raw;
+    const char* title; // English title, the key of the string table; null when untitled
+};
+
+// Specialized per enum: `context` (the string-table context of the titles)
+// and `cases` (every case in order).
+template <class E>
+struct EnumTraits;
+
+template <class E>
+concept SettingEnum = requires { EnumTraits<E>::cases; };
+
+#define BQ_ENUM_TRAITS(Enum, ...)                                                                            \
+    template <>                                                                                              \
+    struct EnumTraits<Enum> {                                                                                \
+        static constexpr const char* context = #Enum;                                                        \
+        static constexpr std::array cases = {__VA_ARGS__};                                                   \
+    }
+
+BQ_ENUM_TRAITS(SwitchScope, EnumCase<SwitchScope>{SwitchScope::allWindows, "allWindows", "All windows"},
+               EnumCase<SwitchScope>{SwitchScope::currentApp, "currentApp", "Current app"},
+               EnumCase<SwitchScope>{SwitchScope::otherApps, "otherApps", "Other apps"},
+               EnumCase<SwitchScope>{SwitchScope::currentDesktop, "currentDesktop", "This desktop"},
+               EnumCase<SwitchScope>{SwitchScope::currentScreen, "currentScreen", "This screen"},
+               EnumCase<SwitchScope>{SwitchScope::apps, "apps", "Apps only"});
+BQ_ENUM_TRAITS(LayoutStyle, EnumCase<LayoutStyle>{LayoutStyle::coverFlow, "coverFlow", "Cover Flow"},
+               EnumCase<LayoutStyle>{LayoutStyle::shelf, "shelf", "Shelf"},
+               EnumCase<LayoutStyle>{LayoutStyle::tiles, "tiles", "Tiles"},
+               EnumCase<LayoutStyle>{LayoutStyle::row, "row", "Row"},
+               EnumCase<LayoutStyle>{LayoutStyle::magneticGrid, "magneticGrid", "Grid"},
+               EnumCase<LayoutStyle>{LayoutStyle::list, "list", "List"},
+               EnumCase<LayoutStyle>{LayoutStyle::apps, "apps", "Apps"});
+BQ_ENUM_TRAITS(Theme, EnumCase<Theme>{Theme::system, "system", "Auto"},
+               EnumCase<Theme>{Theme::light, "light", "Light"}, EnumCase<Theme>{Theme::dark, "dark", "Dark"});
+BQ_ENUM_TRAITS(BackgroundStyle, EnumCase<BackgroundStyle>{BackgroundStyle::glass, "glass", "Glass"},
+               EnumCase<BackgroundStyle>{BackgroundStyle::blur, "blur", "Blur"},
+               EnumCase<BackgroundStyle>{BackgroundStyle::dark, "dark", "Black"},
+               EnumCase<BackgroundStyle>{BackgroundStyle::clear, "clear", "Desktop"});
+BQ_ENUM_TRAITS(Motion, EnumCase<Motion>{Motion::relaxed, "relaxed", "Slow"},
+               EnumCase<Motion>{Motion::standard, "standard", "Normal"},
+               EnumCase<Motion>{Motion::snappy, "snappy", "Fast"});
+BQ_ENUM_TRAITS(GestureFingers, EnumCase<GestureFingers>{GestureFingers::three, "three", "Three fingers"},
+               EnumCase<GestureFingers>{GestureFingers::four, "four", "Four fingers"});
+BQ_ENUM_TRAITS(SwipeSpeed, EnumCase<SwipeSpeed>{SwipeSpeed::slower, "slower", "Very long"},
+               EnumCase<SwipeSpeed>{SwipeSpeed::slow, "slow", "Long"},
+               EnumCase<SwipeSpeed>{SwipeSpeed::standard, "standard", "Standard"},
+               EnumCase<SwipeSpeed>{SwipeSpeed::fast, "fast", "Short"});
+BQ_ENUM_TRAITS(WindowOrder, EnumCase<WindowOrder>{WindowOrder::recent, "recent", "Recent"},
+               EnumCase<WindowOrder>{WindowOrder::created, "created", "Newest"},
+               EnumCase<WindowOrder>{WindowOrder::alphabetical, "alphabetical", "A\u2013Z"},
+               EnumCase<WindowOrder>{WindowOrder::desktop, "desktop", "Desktop"});
+BQ_ENUM_TRAITS(WindowPlacement, EnumCase<WindowPlacement>{WindowPlacement::show, "show", "Show"},
+               EnumCase<WindowPlacement>{WindowPlacement::end, "end", "Last"},
+               EnumCase<WindowPlacement>{WindowPlacement::hide, "hide", "Hide"});
+BQ_ENUM_TRAITS(PointerFollow, EnumCase<PointerFollow>{PointerFollow::never, "never", "Never"},
+               EnumCase<PointerFollow>{PointerFollow::always, "always", "Always"},
+               EnumCase<PointerFollow>{PointerFollow::otherScreen, "otherScreen", "Other display"});
+BQ_ENUM_TRAITS(ScreenChoice, EnumCase<ScreenChoice>{ScreenChoice::pointer, "pointer", "Pointer"},
+               EnumCase<ScreenChoice>{ScreenChoice::activeWindow, "activeWindow", "Active window"},
+               EnumCase<ScreenChoice>{ScreenChoice::menuBar, "menuBar", "Menu bar"});
+BQ_ENUM_TRAITS(TitleContent, EnumCase<TitleContent>{TitleContent::both, "both", "App & title"},
+               EnumCase<TitleContent>{TitleContent::app, "app", "App"},
+               EnumCase<TitleContent>{TitleContent::window, "window", "Title"});
+BQ_ENUM_TRAITS(TitleCut, EnumCase<TitleCut>{TitleCut::start, "start", "At the start"},
+               EnumCase<TitleCut>{TitleCut::middle, "middle", "In the middle"},
+               EnumCase<TitleCut>{TitleCut::end, "end", "At the end"});
+BQ_ENUM_TRAITS(SwipeDirection, EnumCase<SwipeDirection>{SwipeDirection::horizontal, "horizontal", "Sideways"},
+               EnumCase<SwipeDirection>{SwipeDirection::vertical, "vertical", "Up and down"});
+BQ_ENUM_TRAITS(ModifierKey, EnumCase<ModifierKey>{ModifierKey::option, "option", nullptr},
+               EnumCase<ModifierKey>{ModifierKey::command, "command", nullptr},
+               EnumCase<ModifierKey>{ModifierKey::control, "control", nullptr});
+BQ_ENUM_TRAITS(ReleaseAction, EnumCase<ReleaseAction>{ReleaseAction::switchWindow, "switchWindow", nullptr},
+               EnumCase<ReleaseAction>{ReleaseAction::keepOpen, "keepOpen", nullptr});
+BQ_ENUM_TRAITS(ScreenFilter, EnumCase<ScreenFilter>{ScreenFilter::all, "all", nullptr},
+               EnumCase<ScreenFilter>{ScreenFilter::mouse, "mouse", nullptr});
+BQ_ENUM_TRAITS(ExtraItems, EnumCase<ExtraItems>{ExtraItems::off, "off", nullptr},
+               EnumCase<ExtraItems>{ExtraItems::search, "search", nullptr},
+               EnumCase<ExtraItems>{ExtraItems::cards, "cards", nullptr});
+BQ_ENUM_TRAITS(PrivateWindows, EnumCase<PrivateWindows>{PrivateWindows::show, "show", nullptr},
+               EnumCase<PrivateWindows>{PrivateWindows::conceal, "conceal", nullptr},
+               EnumCase<PrivateWindows>{PrivateWindows::hide, "hide", nullptr});
+BQ_ENUM_TRAITS(CapturePolicy, EnumCase<CapturePolicy>{CapturePolicy::whileOpen, "whileOpen", nullptr},
+               EnumCase<CapturePolicy>{CapturePolicy::ahead, "ahead", nullptr});
+
+// Every case, in declaration (= picker) order.
+template <SettingEnum E>
+QList<E> allCases() {
+    QList<E> out;
+    for (const auto& c : EnumTraits<E>::cases)
+        out.append(c.value);
+    return out;
+}
+
+// The stored raw value: the case name. (GestureFingers stores its number,
+// see gestureFingersRawValue; this gives its case name, its id in pickers.)
+template <SettingEnum E>
+QString rawValue(E value) {
+    for (const auto& c : EnumTraits<E>::cases)
+        if (c.value == value)
+            return QString::fromLatin1(c.raw);
+    return {};
+}
+
+// Exact, case-sensitive match of the whole string; no trimming, no titles.
+template <SettingEnum E>
+std::optional<E> fromRawValue(QStringView raw) {
+    for (const auto& c : EnumTraits<E>::cases)
+        if (raw == QLatin1String(c.raw))
+            return c.value;
+    return std::nullopt;
+}
+
+// The display text, from the string table with the English text as key and
+// fallback. Only enums with titles have one.
+template <SettingEnum E>
+QString title(E value) {
+    for (const auto& c : EnumTraits<E>::cases)
+        if (c.value == value && c.title)
+            return QCoreApplication::translate(EnumTraits<E>::context, c.title);
+    return {};
+}
+// "Cover Flow" is a name and is never translated.
+template <>
+QString title<LayoutStyle>(LayoutStyle value);
+
+inline int gestureFingersRawValue(GestureFingers f) {
+    return static_cast<int>(f);
+}
+// 3 gives three, 4 gives four, anything else nothing.
+std::optional<GestureFingers> gestureFingersFromRawValue(int raw);
+
+template <SettingEnum E>
+struct JsonCodec<E> {
+    static QJsonValue encode(E v) { return QJsonValue(rawValue(v)); }
+    static std::optional<E> decode(const QJsonValue& j) {
+        if (!j.isString())
+            return std::nullopt;
+        return fromRawValue<E>(j.toString());
+    }
+};
+// Stored as the JSON number 3 or 4.
+template <>
+struct JsonCodec<GestureFingers> {
+    static QJsonValue encode(GestureFingers v) { return QJsonValue(gestureFingersRawValue(v)); }
+    static std::optional<GestureFingers> decode(const QJsonValue& j);
+};
+
+// ---------------------------------------------------------------------------
+// Modifier keys: symbol, fixed English name, and the event flag bit the
+// shortcut code speaks in (Option 0x80000, Command 0x100000, Control 0x40000).
+
+QString modifierSymbol(ModifierKey key);
+QString modifierName(ModifierKey key);
+uint64_t modifierFlag(ModifierKey key);
+// Option, Command and Control of the given flags, normalised (control, option,
+// command). Every other bit is ignored.
+QList<ModifierKey> modifierKeysFromFlags(uint64_t flags);
+
+// ---------------------------------------------------------------------------
+// Layout predicates.
+
+bool is3D(LayoutStyle layout);            // coverFlow, shelf, tiles
+bool usesPerspective(LayoutStyle layout); // shows the Motion choice
+bool hasAngle(LayoutStyle layout);
+bool hasDepth(LayoutStyle layout);
+bool hasSpacing(LayoutStyle layout);
+bool hasReflection(LayoutStyle layout);
+bool isTileGrid(LayoutStyle layout); // one card per app: tiles, apps
+// The layouts the user can choose: every case but shelf, in case order.
+const QList<LayoutStyle>& offeredLayouts();
+
+} // namespace bq

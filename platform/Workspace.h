@@ -1,0 +1,78 @@
+// The running applications and what happens to them: launch, quit,
+// activation, hide and unhide.
+//
+// An application's identifier is its desktop-file id (without ".desktop"),
+// else its WM_CLASS class; that id is used everywhere an app is named
+// (tracker, exceptions, settings, status files).
+#pragma once
+
+#include "platform/Signal.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace bq {
+
+enum class ActivationPolicy {
+    regular,    // has ordinary windows: counts as an app the user switches to
+    accessory,  // only panels, tool windows, or a tray icon
+    prohibited, // no windows at all
+};
+
+// A snapshot of one running application. State that changes (hidden,
+// terminated) is read again through the Workspace when it matters.
+struct RunningApp {
+    int32_t pid = 0;
+    QString bundleIdentifier; // desktop-file id, else WM_CLASS class; may be empty
+    QString bundlePath;       // the desktop file, when there is one
+    QString localizedName;    // empty when the app has no name
+    ActivationPolicy activationPolicy = ActivationPolicy::prohibited;
+    bool isHidden = false;
+    bool isTerminated = false;
+    bool isActive = false;
+
+    bool operator==(const RunningApp& o) const { return pid == o.pid; }
+};
+
+class Workspace {
+public:
+    virtual ~Workspace() = default;
+
+    // Every running application known to the desktop, in a stable order
+    // (launch order where known).
+    virtual std::vector<RunningApp> runningApplications() = 0;
+    // The application of a process id, if it is running.
+    virtual std::optional<RunningApp> application(int32_t pid) = 0;
+    // The application in front (owner of the active window), if any.
+    virtual std::optional<RunningApp> frontmostApplication() = 0;
+    // This process's id.
+    virtual int32_t ownPID() = 0;
+
+    // Live state.
+    virtual bool isHidden(int32_t pid) = 0;
+    virtual bool isTerminated(int32_t pid) = 0;
+    // The app's icon at about `size` pixels; null when it has none.
+    virtual QImage icon(int32_t pid, int size) = 0;
+
+    // Actions; each returns whether it was sent.
+    virtual bool activate(int32_t pid) = 0;  // brings the app's front window forward
+    virtual bool hide(int32_t pid) = 0;      // hides every window of the app
+    virtual bool unhide(int32_t pid) = 0;    // shows them again
+    virtual bool terminate(int32_t pid) = 0; // asks the app to quit (SIGTERM)
+    // Starts an app from its desktop file or executable path.
+    virtual bool openApplication(const QString& bundlePath) = 0;
+
+    // --- notifications, on the main thread.
+    Signal<const RunningApp&> didLaunchApplication;
+    Signal<const RunningApp&> didTerminateApplication;
+    Signal<const RunningApp&> didActivateApplication;
+    Signal<const RunningApp&> didHideApplication;
+    Signal<const RunningApp&> didUnhideApplication;
+    Signal<> activeSpaceDidChange;
+};
+
+} // namespace bq

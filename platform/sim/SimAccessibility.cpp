@@ -1,0 +1,196 @@
+#include "platform/sim/SimAccessibility.h"
+
+#include "platform/sim/SimDesktop.h"
+
+namespace bq::sim {
+
+namespace {
+
+AXElement windowElement(const SimWindow& w) {
+    AXElement e;
+    e.role = AXRole::window;
+    e.pid = w.pid;
+    e.window = w.id;
+    return e;
+}
+
+} // namespace
+
+AXElement SimAccessibility::applicationElement(int32_t pid) {
+    AXElement e;
+    e.role = AXRole::application;
+    e.pid = pid;
+    return e;
+}
+
+AXError SimAccessibility::reachable(const AXElement& e) {
+    if (!desk_.accessibilityTrusted)
+        return AXError::apiDisabled;
+    SimApp* app = desk_.app(e.pid);
+    if (!app || app->terminated)
+        return AXError::invalidElement;
+    if (!app->axResponds) {
+        double t = e.timeout > 0 ? e.timeout : defaultTimeout;
+        desk_.axTimeouts.push_back(t);
+        desk_.axTimeWaited += t;
+        return AXError::cannotComplete;
+    }
+    if (e.role != AXRole::application) {
+        SimWindow* w = desk_.window(uint32_t(e.window));
+        if (!w || w->pid != e.pid || !w->inAXTree)
+            return AXError::invalidElement;
+    }
+    return AXError::success;
+}
+
+AXResult<bool> SimAccessibility::boolAttribute(const AXElement& e, AXBoolAttribute a) {
+    if (AXError err = reachable(e); err != AXError::success)
+        return AXResult<bool>::fail(err);
+    if (e.role != AXRole::window)
+        return AXResult<bool>::fail(AXError::attributeUnsupported);
+    const SimWindow& w = *desk_.window(uint32_t(e.window));
+    switch (a) {
+    case AXBoolAttribute::minimized:
+        return AXResult<bool>::ok(w.minimized);
+    case AXBoolAttribute::main:
+    case AXBoolAttribute::focused:
+        return AXResult<bool>::ok(desk_.activeWindow == w.id);
+    case AXBoolAttribute::fullScreen:
+        return AXResult<bool>::ok(w.fullScreen);
+    }
+    return AXResult<bool>::fail(AXError::attributeUnsupported);
+}
+
+AXResult<QString> SimAccessibility::stringAttribute(const AXElement& e, AXStringAttribute a) {
+    if (AXError err = reachable(e); err != AXError::success)
+        return AXResult<QString>::fail(err);
+    if (e.role == AXRole::application) {
+        if (a == AXStringAttribute::title)
+            return AXResult<QString>::ok(desk_.app(e.pid)->name);
+        if (a == AXStringAttribute::role)
+            return AXResult<QString>::ok(QStringLiteral("AXApplication"));
+        return AXResult<QString>::fail(AXError::attributeUnsupported);
+    }
+    const SimWindow& w = *desk_.window(uint32_t(e.window));
+    if (e.role == AXRole::button)
+        return a == AXStringAttribute::role ? AXResult<QString>::ok(QStringLiteral("AXButton"))
+                                            : AXResult<QString>::fail(AXError::attributeUnsupported);
+    switch (a) {
+    case AXStringAttribute::title:
+        return w.title.isNull() ? AXResult<QString>::fail(AXError::noValue) : AXResult<QString>::ok(w.title);
+    case AXStringAttribute::subrole:
+        return w.subrole.isNull() ? AXResult<QString>::fail(AXError::noValue) : AXResult<QString>::ok(w.subrole);
+    case AXStringAttribute::role:
+        return AXResult<QString>::ok(QStringLiteral("AXWindow"));
+    }
+    return AXResult<QString>::fail(AXError::attributeUnsupported);
+}
+
+AXResult<AXElement> SimAccessibility::elementAttribute(const AXElement& e, AXElementAttribute a) {
+    if (AXError err = reachable(e); err != AXError::success)
+        return AXResult<AXElement>::fail(err);
+    if (e.role == AXRole::application) {
+        if (a != AXElementAttribute::focusedWindow && a != AXElementAttribute::mainWindow)
+            return AXResult<AXElement>::fail(AXError::attributeUnsupported);
+        if (desk_.activeWindow)
+            if (const SimWindow* w = desk_.window(*desk_.activeWindow); w && w->pid == e.pid && w->inAXTree)
+                return AXResult<AXElement>::ok(windowElement(*w));
+        for (const SimWindow& w : desk_.windows)
+            if (w.pid == e.pid && w.inAXTree && !w.minimized)
+                return AXResult<AXElement>::ok(windowElement(w));
+        return AXResult<AXElement>::fail(AXError::noValue);
+    }
+    const SimWindow& w = *desk_.window(uint32_t(e.window));
+    if (a == AXElementAttribute::parent)
+        return AXResult<AXElement>::ok(applicationElement(e.pid));
+    if (a == AXElementAttribute::closeButton && e.role == AXRole::window) {
+        if (!w.hasCloseButton)
+            return AXResult<AXElement>::fail(AXError::noValue);
+        AXElement b = windowElement(w);
+        b.role = AXRole::button;
+        b.part = 1;
+        return AXResult<AXElement>::ok(b);
+    }
+    return AXResult<AXElement>::fail(AXError::attributeUnsupported);
+}
+
+AXResult<std::vector<AXElement>> SimAccessibility::elementsAttribute(const AXElement& e, AXElementsAttribute a) {
+    using R = AXResult<std::vector<AXElement>>;
+    if (AXError err = reachable(e); err != AXError::success)
+        return R::fail(err);
+    if (e.role != AXRole::application || a != AXElementsAttribute::windows)
+        return R::fail(AXError::attributeUnsupported);
+    std::vector<AXElement> out;
+    for (const SimWindow& w : desk_.windows)
+        if (w.pid == e.pid && w.inAXTree)
+            out.push_back(windowElement(w).withTimeout(e.timeout));
+    return R::ok(out);
+}
+
+AXResult<QSizeF> SimAccessibility::sizeAttribute(const AXElement& e, AXSizeAttribute) {
+    if (AXError err = reachable(e); err != AXError::success)
+        return AXResult<QSizeF>::fail(err);
+    if (e.role != AXRole::window)
+        return AXResult<QSizeF>::fail(AXError::attributeUnsupported);
+    return AXResult<QSizeF>::ok(desk_.window(uint32_t(e.window))->bounds.size());
+}
+
+AXResult<QPointF> SimAccessibility::pointAttribute(const AXElement& e, AXPointAttribute) {
+    if (AXError err = reachable(e); err != AXError::success)
+        return AXResult<QPointF>::fail(err);
+    if (e.role != AXRole::window)
+        return AXResult<QPointF>::fail(AXError::attributeUnsupported);
+    return AXResult<QPointF>::ok(desk_.window(uint32_t(e.window))->bounds.topLeft());
+}
+
+AXError SimAccessibility::setBoolAttribute(const AXElement& e, AXBoolAttribute a, bool value) {
+    if (AXError err = reachable(e); err != AXError::success)
+        return err;
+    if (e.role != AXRole::window)
+        return AXError::attributeUnsupported;
+    uint32_t id = uint32_t(e.window);
+    desk_.calls.push_back("ax set " + std::to_string(int(a)) + " " + std::to_string(id) + (value ? " true" : " false"));
+    switch (a) {
+    case AXBoolAttribute::minimized:
+        desk_.setMinimized(id, value);
+        return AXError::success;
+    case AXBoolAttribute::main:
+        if (value)
+            desk_.raiseWindow(id);
+        return AXError::success;
+    case AXBoolAttribute::fullScreen:
+        desk_.window(id)->fullScreen = value;
+        desk_.windowServer.windowListChanged.notify();
+        return AXError::success;
+    case AXBoolAttribute::focused:
+        return AXError::attributeUnsupported;
+    }
+    return AXError::attributeUnsupported;
+}
+
+AXError SimAccessibility::performAction(const AXElement& e, AXAction action) {
+    if (AXError err = reachable(e); err != AXError::success)
+        return err;
+    uint32_t id = uint32_t(e.window);
+    if (e.role == AXRole::window && action == AXAction::raise) {
+        desk_.calls.push_back("ax raise " + std::to_string(id));
+        desk_.raiseWindow(id);
+        return AXError::success;
+    }
+    if (e.role == AXRole::button && action == AXAction::press) {
+        desk_.calls.push_back("ax press close " + std::to_string(id));
+        desk_.removeWindow(id);
+        return AXError::success;
+    }
+    return AXError::actionUnsupported;
+}
+
+AXResult<uint32_t> SimAccessibility::windowNumber(const AXElement& window) {
+    if (AXError err = reachable(window); err != AXError::success)
+        return AXResult<uint32_t>::fail(err);
+    if (window.role != AXRole::window)
+        return AXResult<uint32_t>::fail(AXError::illegalArgument);
+    return AXResult<uint32_t>::ok(uint32_t(window.window));
+}
+
+} // namespace bq::sim

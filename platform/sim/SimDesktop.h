@@ -1,0 +1,139 @@
+// An in-memory desktop for unit tests: apps, windows in a stacking order,
+// displays with desktops, minimized / full-screen / hidden windows,
+// permission flags, Accessibility refusals and unresponsive apps, and private
+// window-server functions that can be taken away.
+//
+// Tests build the desktop with the add* calls, change it with the plain
+// mutators (which announce the change through the facilities' signals, as a
+// real desktop would), and hand platform() (or the single facilities) to the
+// code under test. Everything runs on the calling thread.
+#pragma once
+
+#include "platform/Accessibility.h"
+#include "platform/Platform.h"
+#include "platform/WindowServer.h"
+#include "platform/Workspace.h"
+#include "platform/sim/SimAccessibility.h"
+#include "platform/sim/SimDistributedNotifications.h"
+#include "platform/sim/SimPermissions.h"
+#include "platform/sim/SimWindowServer.h"
+#include "platform/sim/SimWorkspace.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace bq::sim {
+
+struct SimApp {
+    int32_t pid = 0;
+    QString bundleIdentifier;
+    QString bundlePath;
+    QString name;
+    ActivationPolicy policy = ActivationPolicy::regular;
+    bool hidden = false;
+    bool terminated = false;
+    QImage icon;
+    // Accessibility answers of this app: false = it never answers, so every
+    // call on its elements fails with cannotComplete after the timeout.
+    bool axResponds = true;
+};
+
+struct SimWindow {
+    uint32_t id = 0;
+    int32_t pid = 0;
+    QRectF bounds{0, 0, 800, 600};
+    QString title;
+    int layer = windowLayerNormal;
+    std::optional<double> alpha;
+    int display = 0;          // index into displays
+    int desktop = 1;          // 1-based on its display; 0 = on every desktop
+    bool minimized = false;
+    bool fullScreen = false;  // has its own full-screen space after its desktop
+    bool desktopElement = false;
+    QString subrole = axStandardWindowSubrole;
+    bool inAXTree = true;     // listed in its app's AXWindows
+    bool hasCloseButton = true;
+};
+
+struct SimDisplay {
+    QString name = QStringLiteral("sim-0");
+    QRectF frame{0, 0, 1920, 1080};
+    int desktops = 1;
+    int currentDesktop = 1;
+    // The window whose full-screen space is shown instead of currentDesktop.
+    std::optional<uint32_t> shownFullScreen;
+};
+
+class SimDesktop {
+public:
+    SimDesktop();
+    SimDesktop(const SimDesktop&) = delete;
+    SimDesktop& operator=(const SimDesktop&) = delete;
+
+    // --- building. New windows go to the front of the stacking order.
+    SimApp& addApp(int32_t pid, const QString& name, const QString& bundleIdentifier = {},
+                   ActivationPolicy policy = ActivationPolicy::regular);
+    SimWindow& addWindow(uint32_t id, int32_t pid, const QString& title, QRectF bounds = {0, 0, 800, 600});
+    SimDisplay& addDisplay(QRectF frame, int desktops);
+
+    // --- lookup (nullptr when absent).
+    SimApp* app(int32_t pid);
+    SimWindow* window(uint32_t id);
+
+    // --- changes, announced through the facilities' signals.
+    void launchApp(int32_t pid);           // didLaunchApplication
+    void quitApp(int32_t pid);             // removes its windows; didTerminateApplication
+    void removeWindow(uint32_t id);        // windowListChanged
+    void raiseWindow(uint32_t id);         // to the front; active window and front app follow
+    void setMinimized(uint32_t id, bool minimized);
+    void setHidden(int32_t pid, bool hidden);
+    void setCurrentDesktop(int display, int desktop); // activeSpaceDidChange
+    void setFrontmost(int32_t pid);        // didActivateApplication
+
+    // --- state the tests set directly.
+    std::vector<SimApp> apps;       // launch order
+    std::vector<SimWindow> windows; // front to back
+    std::vector<SimDisplay> displays;
+    int32_t frontmostPID = 0;
+    std::optional<uint32_t> activeWindow;
+    int32_t ownPID = 0; // this process (getpid() unless a test changes it)
+    bool screenRecordingGranted = true;
+    bool accessibilityTrusted = true;
+    std::set<PrivateFunction> missingFunctions;
+    // When set, copyManagedDisplaySpaces() answers exactly this (malformed
+    // data tests); nothing inside = the call gives no usable answer.
+    std::optional<std::optional<std::vector<ManagedDisplay>>> scriptedDisplaySpaces;
+    int getProcessForPIDStatus = privateStatusOK;
+    int setFrontProcessStatus = privateStatusOK;
+
+    // --- what the code under test did.
+    std::vector<std::string> calls;      // e.g. "getProcessForPID 12", "setFront 12 0x5 0x200"
+    std::vector<EventRecord> postedRecords;
+    int screenCapturePreflights = 0;
+    double axTimeWaited = 0;             // seconds spent waiting on unresponsive apps
+    std::vector<double> axTimeouts;      // the timeout of every call to an unresponsive app
+
+    // Space id of a desktop (1-based) on a display, and of a full-screen window.
+    static uint64_t desktopSpaceID(int display, int desktop) { return uint64_t(display + 1) * 1000 + desktop; }
+    static uint64_t fullScreenSpaceID(uint32_t window) { return (uint64_t(1) << 32) | window; }
+    // Whether a window is on screen now.
+    bool isOnscreen(const SimWindow& w) const;
+
+    SimWindowServer windowServer;
+    SimAccessibility accessibility;
+    SimWorkspace workspace;
+    SimPermissions permissions;
+    SimDistributedNotifications notifications;
+
+    Platform platform();
+    RunningApp runningApp(const SimApp& a) const;
+};
+
+} // namespace bq::sim

@@ -1,0 +1,51 @@
+// Scripted input for unit tests: the test sets the modifier state, types
+// keys into a grab or into this application's windows, and plays gesture
+// streams; what the code under test asked for is recorded.
+#pragma once
+
+#include "platform/Input.h"
+
+#include <map>
+
+namespace bq::sim {
+
+class SimInput : public Input {
+public:
+    uint64_t modifiers() override { return modifiers_; }
+    bool grabKeyboard(KeyHandler handler) override;
+    void ungrabKeyboard() override;
+    bool keyboardGrabbed() const override { return bool(grab_); }
+    int addLocalKeyMonitor(KeyHandler handler) override;
+    void removeLocalKeyMonitor(int id) override;
+    bool startGestureStream(GestureHandler handler) override;
+    void stopGestureStream() override;
+    void hapticTick() override { ++hapticTicks; }
+
+    // --- scripting ---
+    void setModifiers(uint64_t flags) { modifiers_ = flags; }
+    // Delivers a key event to the keyboard grab; false when nothing grabs.
+    bool sendGrabbed(const KeyEvent& e);
+    // Delivers a key event to this application: to the monitors when there
+    // are any (true: swallowed), else it reaches the focused widget (false).
+    bool sendLocal(const KeyEvent& e);
+    // Delivers one gesture event; false when no stream is running.
+    bool sendGesture(const GestureEvent& e);
+    // n touches at (x, y) in phase `moved`, as one gesture event.
+    bool sendTouches(int n, double x, double y);
+
+    bool refuseGrab = false;       // another client holds the keyboard
+    bool gesturesAvailable = true; // the system offers a gesture stream
+    int hapticTicks = 0;
+    int grabCount = 0; // successful grabKeyboard calls
+    bool gestureStreamRunning() const { return bool(gestures_); }
+    size_t localMonitorCount() const { return monitors_.size(); }
+
+private:
+    uint64_t modifiers_ = 0;
+    KeyHandler grab_;
+    std::map<int, KeyHandler> monitors_;
+    int nextMonitor_ = 1;
+    GestureHandler gestures_;
+};
+
+} // namespace bq::sim

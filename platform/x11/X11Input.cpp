@@ -1,0 +1,259 @@
+#include "platform/x11/X11Input.h"
+
+#include "platform/x11/X11Connection.h"
+#include "platform/x11/X11HotKeys.h"
+#include "platform/x11/X11KeyCodes.h"
+#include "platform/x11/X11KeyLayout.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+
+#include <xcb/xinput.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace bq::x11 {
+
+namespace {
+
+// Swipe deltas come in device units of 1/1000 inch; a trackpad about 100 mm
+// wide makes the normalized width of 1.0.
+constexpr double trackpadUnits = 3937.0;
+
+double fixed(xcb_input_fp1616_t v) { return double(v) / 65536.0; }
+
+// Sees this application's key events (the Qt windows are on Qt's own
+// connection) and hands them to the monitors.
+class LocalKeyFilter : public QObject {
+public:
+    explicit LocalKeyFilter(X11Input& input) : input_(input) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            return true; // no shortcut of the application fires while recording
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            auto* k = static_cast<QKeyEvent*>(event);
+            KeyEvent e = input_.keyEvent(event->type() == QEvent::KeyPress, xcb_keycode_t(k->nativeScanCode()),
+                                         uint16_t(k->nativeModifiers()));
+            e.isRepeat = k->isAutoRepeat();
+            input_.deliverLocal(e);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    X11Input& input_;
+};
+
+} // namespace
+
+X11Input::X11Input(X11Connection& connection, X11HotKeys* hotKeys, X11KeyLayout* layout)
+    : connection_(connection), hotKeys_(hotKeys), layout_(layout) {
+    listener_ = connection_.addListener([this](xcb_generic_event_t* ev) { return onEvent(ev); });
+    if (const xcb_query_extension_reply_t* ext = xcb_get_extension_data(connection_.conn(), &xcb_input_id);
+        ext && ext->present)
+        xinputOpcode_ = ext->major_opcode;
+}
+
+X11Input::~X11Input() {
+    connection_.removeListener(listener_);
+    if (grab_)
+        ungrabKeyboard();
+    if (gestures_)
+        stopGestureStream();
+}
+
+uint64_t X11Input::modifiers() {
+    xcb_query_pointer_reply_t* r =
+        xcb_query_pointer_reply(connection_.conn(), xcb_query_pointer(connection_.conn(), connection_.root()), nullptr);
+    if (!r)
+        return 0;
+    uint64_t flags = eventFlags(r->mask);
+    free(r);
+    return flags;
+}
+
+bool X11Input::grabKeyboard(KeyHandler handler) {
+    xcb_connection_t* c = connection_.conn();
+    xcb_grab_keyboard_reply_t* r = xcb_grab_keyboard_reply(
+        c, xcb_grab_keyboard(c, 0, connection_.root(), XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+        nullptr);
+    bool ok = r && r->status == XCB_GRAB_STATUS_SUCCESS;
+    free(r);
+    if (!ok)
+        return false;
+    grab_ = std::move(handler);
+    down_.clear();
+    return true;
+}
+
+void X11Input::ungrabKeyboard() {
+    if (!grab_)
+        return;
+    grab_ = nullptr;
+    xcb_ungrab_keyboard(connection_.conn(), XCB_CURRENT_TIME);
+    // Polling for events does not flush: send the ungrab now.
+    connection_.flush();
+}
+
+KeyEvent X11Input::keyEvent(bool press, xcb_keycode_t key, uint16_t state) {
+    KeyEvent e;
+    e.keyCode = keyCodeOf(key);
+    e.flags = eventFlags(state);
+    if (uint64_t bit = modifierFlagOfKey(e.keyCode)) {
+        // X gives the state before the event; a modifier key reports the state after it.
+        e.type = KeyEvent::Type::flagsChanged;
+        if (bit == EventFlag::capsLock) {
+            if (press)
+                e.flags ^= bit;
+        } else if (press) {
+            e.flags |= bit;
+        } else {
+            e.flags &= ~bit;
+        }
+        return e;
+    }
+    e.type = press ? KeyEvent::Type::keyDown : KeyEvent::Type::keyUp;
+    if (press && layout_)
+        e.text = layout_->typedText(key, state);
+    return e;
+}
+
+bool X11Input::onEvent(xcb_generic_event_t* ev) {
+    const uint8_t type = ev->response_type & 0x7f;
+    if (type == XCB_GE_GENERIC)
+        return onGesture(ev);
+    if (!grab_ || (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE))
+        return false;
+    auto* k = reinterpret_cast<xcb_key_press_event_t*>(ev);
+    const bool press = type == XCB_KEY_PRESS;
+    if (press && hotKeys_ && hotKeys_->matches(k->detail, k->state))
+        return false;
+    KeyEvent e = keyEvent(press, k->detail, k->state);
+    if (press) {
+        e.isRepeat = !down_.insert(k->detail).second;
+    } else {
+        down_.erase(k->detail);
+    }
+    KeyHandler fn = grab_;
+    fn(e);
+    return true;
+}
+
+int X11Input::addLocalKeyMonitor(KeyHandler handler) {
+    int id = nextMonitor_++;
+    monitors_[id] = std::move(handler);
+    if (!filter_ && QCoreApplication::instance()) {
+        filter_ = std::make_unique<LocalKeyFilter>(*this);
+        QCoreApplication::instance()->installEventFilter(filter_.get());
+    }
+    return id;
+}
+
+void X11Input::removeLocalKeyMonitor(int id) {
+    monitors_.erase(id);
+    if (monitors_.empty())
+        filter_.reset(); // a destroyed filter removes itself
+}
+
+bool X11Input::deliverLocal(const KeyEvent& e) {
+    if (monitors_.empty())
+        return false;
+    std::vector<KeyHandler> current;
+    for (auto& [id, fn] : monitors_)
+        current.push_back(fn);
+    for (auto& fn : current)
+        fn(e);
+    return true;
+}
+
+bool X11Input::selectGestures(bool on) {
+    if (!xinputOpcode_)
+        return false;
+    xcb_connection_t* c = connection_.conn();
+    if (on) {
+        xcb_input_xi_query_version_reply_t* v =
+            xcb_input_xi_query_version_reply(c, xcb_input_xi_query_version(c, 2, 4), nullptr);
+        bool has = v && (v->major_version > 2 || (v->major_version == 2 && v->minor_version >= 4));
+        free(v);
+        if (!has)
+            return false;
+    }
+    // Gesture event types 27..32 are their mask bits; bit 32 needs a second word.
+    struct {
+        xcb_input_event_mask_t head;
+        uint32_t bits[2];
+    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 2}, {0, 0}};
+    if (on) {
+        for (int t = XCB_INPUT_GESTURE_PINCH_BEGIN; t <= XCB_INPUT_GESTURE_SWIPE_END; ++t)
+            mask.bits[t / 32] |= 1u << (t % 32);
+    }
+    xcb_generic_error_t* err = xcb_request_check(c, xcb_input_xi_select_events_checked(c, connection_.root(), 1, &mask.head));
+    if (err) {
+        free(err);
+        return false;
+    }
+    return true;
+}
+
+bool X11Input::startGestureStream(GestureHandler handler) {
+    if (!selectGestures(true))
+        return false;
+    gestures_ = std::move(handler);
+    swipeFingers_ = 0;
+    return true;
+}
+
+void X11Input::stopGestureStream() {
+    if (!gestures_)
+        return;
+    gestures_ = nullptr;
+    swipeFingers_ = 0;
+    selectGestures(false);
+}
+
+bool X11Input::onGesture(xcb_generic_event_t* ev) {
+    auto* ge = reinterpret_cast<xcb_ge_generic_event_t*>(ev);
+    if (!gestures_ || !xinputOpcode_ || ge->extension != xinputOpcode_)
+        return false;
+    GestureEvent out;
+    switch (ge->event_type) {
+    case XCB_INPUT_GESTURE_SWIPE_BEGIN:
+    case XCB_INPUT_GESTURE_SWIPE_UPDATE: {
+        auto* s = reinterpret_cast<xcb_input_gesture_swipe_begin_event_t*>(ev);
+        if (ge->event_type == XCB_INPUT_GESTURE_SWIPE_BEGIN) {
+            swipeFingers_ = int(s->detail);
+            swipeX_ = swipeY_ = 0.5;
+        }
+        // The server reports the fingers of a swipe as one point moving by
+        // deltas; y grows downwards on screen and upwards on the trackpad.
+        swipeX_ += fixed(s->delta_unaccel_x) / trackpadUnits;
+        swipeY_ -= fixed(s->delta_unaccel_y) / trackpadUnits;
+        for (int i = 0; i < swipeFingers_; ++i)
+            out.touches.push_back(Touch{swipeX_, swipeY_, Touch::Phase::moved});
+        break;
+    }
+    case XCB_INPUT_GESTURE_SWIPE_END:
+        swipeFingers_ = 0; // no touches left
+        break;
+    case XCB_INPUT_GESTURE_PINCH_BEGIN:
+    case XCB_INPUT_GESTURE_PINCH_UPDATE:
+        out.type = GestureEvent::Type::magnify;
+        break;
+    default:
+        return false;
+    }
+    GestureHandler fn = gestures_;
+    fn(out);
+    return true;
+}
+
+} // namespace bq::x11

@@ -1,0 +1,68 @@
+// Keyboard state, the keyboard grab of a switch, this application's own key
+// events, and trackpad swipes from XInput 2.4 gesture events.
+#pragma once
+
+#include "platform/Input.h"
+
+#include <xcb/xcb.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+class QObject;
+
+namespace bq::x11 {
+
+class X11Connection;
+class X11HotKeys;
+class X11KeyLayout;
+
+class X11Input : public Input {
+public:
+    // `hotKeys` (optional): key presses that are hot keys stay with the hot
+    // keys while the keyboard is grabbed, so one press never acts twice.
+    // `layout` (optional): the text typed by key events.
+    X11Input(X11Connection& connection, X11HotKeys* hotKeys, X11KeyLayout* layout);
+    ~X11Input() override;
+    X11Input(const X11Input&) = delete;
+    X11Input& operator=(const X11Input&) = delete;
+
+    uint64_t modifiers() override;
+    bool grabKeyboard(KeyHandler handler) override;
+    void ungrabKeyboard() override;
+    bool keyboardGrabbed() const override { return bool(grab_); }
+    int addLocalKeyMonitor(KeyHandler handler) override;
+    void removeLocalKeyMonitor(int id) override;
+    bool startGestureStream(GestureHandler handler) override;
+    void stopGestureStream() override;
+    // No haptic engine on this desktop.
+    void hapticTick() override {}
+
+    // A key event from an X key code and state (before the event, as X sends it).
+    KeyEvent keyEvent(bool press, xcb_keycode_t key, uint16_t state);
+    // Delivers a key event to the local monitors; true when one swallowed it.
+    bool deliverLocal(const KeyEvent& e);
+
+private:
+    bool onEvent(xcb_generic_event_t* ev);
+    bool onGesture(xcb_generic_event_t* ev);
+    bool selectGestures(bool on);
+
+    X11Connection& connection_;
+    X11HotKeys* hotKeys_;
+    X11KeyLayout* layout_;
+    int listener_ = 0;
+    KeyHandler grab_;
+    std::set<xcb_keycode_t> down_;
+    std::map<int, KeyHandler> monitors_;
+    int nextMonitor_ = 1;
+    std::unique_ptr<QObject> filter_;
+    GestureHandler gestures_;
+    uint8_t xinputOpcode_ = 0;
+    // The swipe being followed, in trackpad units.
+    int swipeFingers_ = 0;
+    double swipeX_ = 0.5, swipeY_ = 0.5;
+};
+
+} // namespace bq::x11

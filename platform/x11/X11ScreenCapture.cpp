@@ -1,0 +1,252 @@
+#include "platform/x11/X11ScreenCapture.h"
+
+#include "platform/x11/X11CaptureStream.h"
+#include "platform/x11/X11Clients.h"
+
+#include <xcb/composite.h>
+#include <xcb/shm.h>
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace bq::x11 {
+
+// Shared-memory segments for ShmGetImage, reused between captures. Each
+// capture takes one segment for itself, so concurrent captures never share
+// memory; a few free segments are kept for the next batch.
+class X11ScreenCapture::ShmPool {
+public:
+    struct Segment {
+        xcb_shm_seg_t seg = 0;
+        int shmid = -1;
+        uint8_t* addr = nullptr;
+        size_t size = 0;
+    };
+
+    explicit ShmPool(xcb_connection_t* conn) : conn_(conn) {}
+    ~ShmPool() {
+        for (auto& s : free_)
+            destroy(s);
+    }
+
+    // A segment of at least `bytes`; nothing when one cannot be made.
+    std::optional<Segment> acquire(size_t bytes) {
+        {
+            std::lock_guard g(mutex_);
+            for (size_t i = 0; i < free_.size(); ++i) {
+                if (free_[i].size >= bytes) {
+                    Segment s = free_[i];
+                    free_.erase(free_.begin() + long(i));
+                    return s;
+                }
+            }
+        }
+        return create(bytes);
+    }
+
+    void release(const Segment& s) {
+        std::lock_guard g(mutex_);
+        free_.push_back(s);
+        if (free_.size() > keptFree) {
+            // Drop the smallest: big windows need big segments.
+            auto smallest = std::min_element(free_.begin(), free_.end(),
+                                             [](const Segment& a, const Segment& b) { return a.size < b.size; });
+            destroy(*smallest);
+            free_.erase(smallest);
+        }
+    }
+
+private:
+    static constexpr size_t keptFree = 8;
+    static constexpr size_t granule = 1 << 20;
+
+    std::optional<Segment> create(size_t bytes) {
+        Segment s;
+        s.size = (bytes + granule - 1) / granule * granule;
+        s.shmid = shmget(IPC_PRIVATE, s.size, IPC_CREAT | 0600);
+        if (s.shmid < 0)
+            return std::nullopt;
+        void* addr = shmat(s.shmid, nullptr, 0);
+        if (addr == reinterpret_cast<void*>(-1)) {
+            shmctl(s.shmid, IPC_RMID, nullptr);
+            return std::nullopt;
+        }
+        s.addr = static_cast<uint8_t*>(addr);
+        s.seg = xcb_generate_id(conn_);
+        xcb_generic_error_t* err = xcb_request_check(conn_, xcb_shm_attach_checked(conn_, s.seg, s.shmid, 0));
+        // Marked for removal now: it goes away with the last detach, even on a crash.
+        shmctl(s.shmid, IPC_RMID, nullptr);
+        if (err) {
+            free(err);
+            shmdt(s.addr);
+            return std::nullopt;
+        }
+        return s;
+    }
+
+    void destroy(const Segment& s) {
+        xcb_shm_detach(conn_, s.seg);
+        xcb_flush(conn_);
+        shmdt(s.addr);
+    }
+
+    xcb_connection_t* conn_;
+    std::mutex mutex_;
+    std::vector<Segment> free_;
+};
+
+namespace {
+
+// Wraps 32-bpp ZPixmap data; the X server's byte order on these machines is
+// LSB first, which is QImage's native ARGB layout.
+QImage::Format formatForDepth(uint8_t depth) {
+    return depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
+} // namespace
+
+QImage X11ScreenCapture::grabWindow(xcb_connection_t* conn, xcb_window_t window, ShmPool* shm) {
+    auto geoCookie = xcb_get_geometry(conn, window);
+    auto attrCookie = xcb_get_window_attributes(conn, window);
+    xcb_get_geometry_reply_t* geo = xcb_get_geometry_reply(conn, geoCookie, nullptr);
+    xcb_get_window_attributes_reply_t* attr = xcb_get_window_attributes_reply(conn, attrCookie, nullptr);
+    bool viewable = attr && attr->map_state == XCB_MAP_STATE_VIEWABLE;
+    int width = geo ? geo->width : 0;
+    int height = geo ? geo->height : 0;
+    uint8_t depth = geo ? geo->depth : 0;
+    free(geo);
+    free(attr);
+    // An unmapped window has no contents to read (BadMatch); do not ask.
+    if (!viewable || width <= 0 || height <= 0 || (depth != 24 && depth != 32))
+        return {};
+    const size_t bytes = size_t(width) * size_t(height) * 4;
+
+    if (shm) {
+        if (auto seg = shm->acquire(bytes)) {
+            auto cookie = xcb_shm_get_image(conn, window, 0, 0, uint16_t(width), uint16_t(height), ~0u,
+                                            XCB_IMAGE_FORMAT_Z_PIXMAP, seg->seg, 0);
+            xcb_generic_error_t* err = nullptr;
+            xcb_shm_get_image_reply_t* reply = xcb_shm_get_image_reply(conn, cookie, &err);
+            QImage out;
+            if (reply && reply->size == bytes) {
+                QImage view(seg->addr, width, height, width * 4, formatForDepth(depth));
+                out = view.copy();
+            }
+            free(reply);
+            free(err);
+            shm->release(*seg);
+            if (!out.isNull())
+                return out;
+            // ShmGetImage refuses windows reaching past the screen edge;
+            // plain GetImage reads them from their off-screen storage.
+        }
+    }
+
+    auto cookie =
+        xcb_get_image(conn, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, uint16_t(width), uint16_t(height), ~0u);
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(conn, cookie, nullptr);
+    if (!reply)
+        return {};
+    if (size_t(xcb_get_image_data_length(reply)) != bytes) {
+        free(reply);
+        return {};
+    }
+    // No copy: the image owns the reply and frees it.
+    return QImage(
+        xcb_get_image_data(reply), width, height, width * 4, formatForDepth(depth),
+        [](void* r) { free(r); }, reply);
+}
+
+std::unique_ptr<X11ScreenCapture> X11ScreenCapture::open(X11Clients& clients, const char* display,
+                                                         std::string* error) {
+    const char* name = display ? display : std::getenv("DISPLAY");
+    if (!name || !*name) {
+        if (error)
+            *error = "no X display (DISPLAY is not set)";
+        return nullptr;
+    }
+    xcb_connection_t* conn = xcb_connect(name, nullptr);
+    if (!conn || xcb_connection_has_error(conn)) {
+        if (conn)
+            xcb_disconnect(conn);
+        if (error)
+            *error = std::string("cannot open X display \"") + name + "\" for window pictures";
+        return nullptr;
+    }
+    return std::unique_ptr<X11ScreenCapture>(new X11ScreenCapture(clients, conn, name));
+}
+
+X11ScreenCapture::X11ScreenCapture(X11Clients& clients, xcb_connection_t* conn, std::string display)
+    : clients_(clients), conn_(conn), display_(std::move(display)) {
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data;
+
+    auto compVersion = xcb_composite_query_version(conn_, 0, 4);
+    if (auto* v = xcb_composite_query_version_reply(conn_, compVersion, nullptr)) {
+        free(v);
+        xcb_generic_error_t* err = xcb_request_check(
+            conn_, xcb_composite_redirect_subwindows_checked(conn_, screen->root, XCB_COMPOSITE_REDIRECT_AUTOMATIC));
+        redirected_ = !err;
+        free(err);
+    }
+
+    auto shmVersion = xcb_shm_query_version(conn_);
+    if (auto* v = xcb_shm_query_version_reply(conn_, shmVersion, nullptr)) {
+        free(v);
+        shm_ = std::make_unique<ShmPool>(conn_);
+        // A remote server cannot attach our memory: find out once.
+        if (auto seg = shm_->acquire(1))
+            shm_->release(*seg);
+        else
+            shm_.reset();
+    }
+}
+
+X11ScreenCapture::~X11ScreenCapture() {
+    shm_.reset();
+    // Closing the connection also ends the redirect.
+    xcb_disconnect(conn_);
+}
+
+void X11ScreenCapture::setShmEnabled(bool enabled) { useShm_ = enabled; }
+
+std::optional<std::vector<CapturableWindow>> X11ScreenCapture::shareableWindows(bool onScreenOnly) {
+    auto snap = clients_.snapshot();
+    if (!snap || !snap->ok)
+        return std::nullopt;
+    std::vector<CapturableWindow> out;
+    out.reserve(snap->clients.size());
+    // Front first, as the window list is.
+    for (auto it = snap->clients.rbegin(); it != snap->clients.rend(); ++it) {
+        const Client& c = *it;
+        if (c.type == ClientType::desktop)
+            continue;
+        if (onScreenOnly && !c.viewable)
+            continue;
+        CapturableWindow w;
+        w.id = c.id;
+        w.pid = c.pid;
+        w.frame = QRectF(c.geometry);
+        w.onScreen = c.viewable;
+        out.push_back(w);
+    }
+    return out;
+}
+
+QImage X11ScreenCapture::grab(xcb_window_t window) {
+    return grabWindow(conn_, window, useShm_ ? shm_.get() : nullptr);
+}
+
+QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size) {
+    return scaledToFit(grab(window.id), size);
+}
+
+std::unique_ptr<CaptureStream> X11ScreenCapture::createStream(const CapturableWindow& window,
+                                                              const StreamConfiguration& config) {
+    return std::make_unique<X11CaptureStream>(display_, window.id, config);
+}
+
+} // namespace bq::x11

@@ -1,0 +1,71 @@
+// Window pictures on X11.
+//
+// The capture holds its own connection, so that worker threads reading large
+// image replies never contend with the main thread's event handling. On that
+// connection it redirects every top-level window into off-screen storage
+// (Composite, automatic mode: no compositor needed) for as long as the
+// process runs, which is what makes covered windows come out whole instead
+// of black. Pixels are read with MIT-SHM where the server offers it (plain
+// GetImage otherwise, and for windows partly off the screen), and scaled on
+// the calling worker thread. Unmapped windows (iconified, other desktops)
+// have no storage and give no picture.
+//
+// Streams are damage-driven: each stream has a thread and a connection of its
+// own, waits for DAMAGE on its window and captures at most once per frame
+// interval (without DAMAGE, once per interval).
+#pragma once
+
+#include "platform/ScreenCapture.h"
+
+#include <xcb/xcb.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace bq::x11 {
+
+class X11Clients;
+
+class X11ScreenCapture : public ScreenCapture {
+public:
+    // `clients` gives the window list and must outlive the capture. Opens the
+    // capture connection to `display` (nullptr: $DISPLAY); nullptr with a
+    // reason in `error` when no server is reachable.
+    static std::unique_ptr<X11ScreenCapture> open(X11Clients& clients, const char* display = nullptr,
+                                                  std::string* error = nullptr);
+    ~X11ScreenCapture() override;
+
+    double pixelsPerPoint() const override { return 1.0; }
+    std::optional<std::vector<CapturableWindow>> shareableWindows(bool onScreenOnly) override;
+    QImage captureImage(const CapturableWindow& window, QSize size) override;
+    std::unique_ptr<CaptureStream> createStream(const CapturableWindow& window,
+                                                const StreamConfiguration& config) override;
+
+    // The window's own pixels at full size; null when it cannot be read.
+    QImage grab(xcb_window_t window);
+
+    bool redirected() const { return redirected_; }
+    bool hasShm() const { return shm_ != nullptr && useShm_; }
+    // Turns MIT-SHM off (benchmarks compare both paths).
+    void setShmEnabled(bool enabled);
+
+    // Reads the pixels of `window` on `conn`; with `shm`, through shared
+    // memory first. Null when the window is gone, unmapped or not 32 bpp.
+    class ShmPool;
+    static QImage grabWindow(xcb_connection_t* conn, xcb_window_t window, ShmPool* shm);
+
+private:
+    X11ScreenCapture(X11Clients& clients, xcb_connection_t* conn, std::string display);
+
+    X11Clients& clients_;
+    xcb_connection_t* conn_;
+    std::string display_;
+    bool redirected_ = false;
+    std::unique_ptr<ShmPool> shm_;
+    std::atomic<bool> useShm_{true};
+};
+
+} // namespace bq::x11

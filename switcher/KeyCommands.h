@@ -1,0 +1,60 @@
+// What one key press means while the switcher is open. Pure: the controller
+// gathers the state, this decides, the controller carries it out.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace bq {
+
+// Key codes are the stored (positional) codes used throughout the settings.
+namespace KeyCode {
+constexpr std::uint32_t Return = 36, KeypadEnter = 76, Tab = 48, Grave = 50, Delete = 51, Escape = 53;
+constexpr std::uint32_t Left = 123, Right = 124, Down = 125, Up = 126;
+constexpr std::uint32_t H = 4, J = 38, K = 40, L = 37;
+} // namespace KeyCode
+
+struct KeyPress {
+    std::uint32_t keyCode = 0;
+    bool shift = false;
+    QString text; // the typed characters, ignoring modifiers
+};
+
+struct KeyContext {
+    bool searchActive = false;
+    bool queryEmpty = true;
+    // The switch has hold modifiers, is not searching and they are all still down.
+    bool held = false;
+    bool vimKeys = false;
+    int rowStep = 1;
+};
+
+struct KeyCommand {
+    enum Kind {
+        Nothing,     // consumed, no effect
+        Commit,      // choose the selection
+        Move,        // step by `step`, wrapping when `wrap`
+        DeleteChar,  // remove the last query character
+        ClearQuery,  // Escape with text: empty the query
+        LeaveSearch, // Escape on an empty query
+        Cancel,      // Escape outside search
+        BeginSearch, // enter search mode
+        ActionKey,   // a held letter that may be a card action (`keyCode`)
+        AppendText,  // append `text` to the query, entering search first when not searching
+    };
+    Kind kind = Nothing;
+    int step = 0;
+    bool wrap = false;
+    std::uint32_t keyCode = 0;
+    QString text;
+
+    bool operator==(const KeyCommand&) const = default;
+};
+
+// The vim step of a key code: H -1, L +1, K -2, J +2 (±2 = one row), else 0.
+int vimKeyStep(std::uint32_t keyCode);
+
+KeyCommand decodeKey(const KeyPress& key, const KeyContext& ctx);
+
+} // namespace bq

@@ -1,0 +1,92 @@
+// The read side of the window model: window-server entries, desktops and
+// Accessibility turned into WindowInfo values, plus the few direct window
+// operations the switcher needs. Holds no state: every call reads afresh, so
+// any thread may call it (the facilities it is given must allow that).
+#pragma once
+
+#include "platform/Accessibility.h"
+#include "platform/Workspace.h"
+#include "windows/PrivateAPI.h"
+#include "windows/WindowInfo.h"
+
+#include <QRectF>
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+namespace bq {
+
+class WindowServer;
+class Permissions;
+
+class WindowSource {
+public:
+    // Smallest window the switcher lists, and the least opacity.
+    static constexpr double minWidth = 120;
+    static constexpr double minHeight = 80;
+    static constexpr double minAlpha = 0.05;
+    // Options of the two window lists.
+    static constexpr uint32_t onScreenOptions = windowListOnScreenOnly | windowListExcludeDesktopElements; // 17
+    static constexpr uint32_t allOptions = windowListExcludeDesktopElements;                               // 16
+    // Accessibility messaging timeouts, seconds.
+    static constexpr double offscreenScanTimeout = 0.15;
+    static constexpr double appWindowsTimeout = 0.3;
+
+    // All references must outlive the source.
+    WindowSource(WindowServer& server, Accessibility& ax, Permissions& permissions, PrivateAPI& privateAPI);
+
+    // Ordinary windows (layer 0, at least 120x80, alpha not below 0.05) of
+    // the given processes, in the window server's order (front first), all
+    // `visible`. An empty set gives nothing.
+    std::vector<WindowInfo> listWindows(uint32_t options, const std::set<int32_t>& pids);
+
+    // The on-screen windows of `pids` first; then, when asked, the titled
+    // windows of other desktops and full-screen spaces, larger recency stamp
+    // first (missing = 0), equal stamps in list order. Minimized windows and
+    // those of hidden apps come from offscreenWindows() instead.
+    std::vector<WindowInfo> windows(const std::set<int32_t>& pids, bool includeOtherDesktops,
+                                    const std::unordered_map<uint32_t, int>& recency);
+
+    // Minimized standard windows of the apps, and every standard window of a
+    // hidden app (as `hidden`), through Accessibility; empty when not trusted.
+    std::vector<WindowInfo> offscreenWindows(const std::vector<RunningApp>& apps);
+
+    // Owner and bounds of one window; nothing when it has gone.
+    std::optional<int32_t> ownerPID(uint32_t window);
+    std::optional<QRectF> windowBounds(uint32_t window);
+
+    // Processes owning at least one real window on any desktop.
+    std::set<int32_t> pidsWithWindows();
+
+    // The Accessibility element of window number `window` of process `pid`.
+    std::optional<AXElement> axWindow(uint32_t window, int32_t pid);
+
+    // Presses the close button of the app's focused (else main) window.
+    void closeWindow(int32_t pid);
+    // Flips full screen on the app's focused (else main) window; an unreadable
+    // state counts as "not full screen".
+    void toggleFullScreen(int32_t pid);
+
+    // Attribute readers: nothing when the read fails or has another type.
+    std::optional<std::vector<AXElement>> axElementsAttribute(const AXElement& e, AXElementsAttribute a);
+    std::optional<bool> axBoolAttribute(const AXElement& e, AXBoolAttribute a);
+    std::optional<AXElement> axElementAttribute(const AXElement& e, AXElementAttribute a);
+
+    WindowServer& server() { return server_; }
+    Accessibility& accessibility() { return ax_; }
+    Permissions& permissions() { return permissions_; }
+    PrivateAPI& privateAPI() { return private_; }
+
+private:
+    std::optional<AXElement> focusedOrMainWindow(int32_t pid);
+
+    WindowServer& server_;
+    Accessibility& ax_;
+    Permissions& permissions_;
+    PrivateAPI& private_;
+};
+
+} // namespace bq
