@@ -22,9 +22,11 @@ public:
 
     // Gives the desktop's facilities, or nothing with a one-line reason.
     using DesktopProvider = std::function<std::optional<Platform>(std::string* error)>;
+    // Gives the session's notification centre (null when there is none).
+    using NotificationsProvider = std::function<DistributedNotifications*()>;
     using Sink = std::function<void(std::string_view)>;
 
-    CommandLine(DesktopProvider desktop, Sink out, Sink err);
+    CommandLine(DesktopProvider desktop, NotificationsProvider notifications, Sink out, Sink err);
 
     // Nothing when the application is to start; otherwise the exit status.
     // `args` excludes the program path.
@@ -38,9 +40,9 @@ private:
     int list();
     int focus(const std::optional<std::string>& id);
     int show();
-    std::optional<Platform> connect();
 
     DesktopProvider desktop_;
+    NotificationsProvider notifications_;
     Sink out_;
     Sink err_;
 };

@@ -7,8 +7,8 @@
 // treat any failure as "missing". Trust itself is asked through Permissions.
 #pragma once
 
-#include <QSizeF>
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 
 #include <cstdint>
@@ -51,8 +51,7 @@ struct AXElement {
 };
 
 // A value or the reason there is none.
-template <class T>
-struct AXResult {
+template <class T> struct AXResult {
     AXError error = AXError::noValue;
     std::optional<T> value;
 

@@ -25,9 +25,9 @@ public:
     // Status numbers of registerHotKey, kept as the system's own so that a
     // failure logs the same number everywhere.
     static constexpr int32_t noErr = 0;
-    static constexpr int32_t paramErr = -50;          // no such key on this keyboard
-    static constexpr int32_t hotKeyExists = -9878;    // another application holds it
-    static constexpr int32_t hotKeyInvalid = -9879;   // the system refused it otherwise
+    static constexpr int32_t paramErr = -50;        // no such key on this keyboard
+    static constexpr int32_t hotKeyExists = -9878;  // another application holds it
+    static constexpr int32_t hotKeyInvalid = -9879; // the system refused it otherwise
 
     using Ref = uint64_t; // 0 is no reference
 

@@ -8,7 +8,11 @@ namespace {
 std::atomic<KeyLayout*> installed{nullptr};
 }
 
-KeyLayout* KeyLayout::current() { return installed.load(); }
-void KeyLayout::install(KeyLayout* layout) { installed.store(layout); }
+KeyLayout* KeyLayout::current() {
+    return installed.load();
+}
+void KeyLayout::install(KeyLayout* layout) {
+    installed.store(layout);
+}
 
 } // namespace bq

@@ -10,6 +10,11 @@ class Accessibility;
 class Workspace;
 class Permissions;
 class DistributedNotifications;
+class ScreenCapture;
+class HotKeys;
+class Input;
+class KeyLayout;
+class LauncherBadges;
 
 struct Platform {
     WindowServer* windowServer = nullptr;
@@ -17,6 +22,11 @@ struct Platform {
     Workspace* workspace = nullptr;
     Permissions* permissions = nullptr;
     DistributedNotifications* notifications = nullptr;
+    ScreenCapture* screenCapture = nullptr;
+    HotKeys* hotKeys = nullptr;
+    Input* input = nullptr;
+    KeyLayout* keyLayout = nullptr;
+    LauncherBadges* launcherBadges = nullptr;
 };
 
 } // namespace bq

@@ -10,7 +10,8 @@ void ScreenCapture::shareableWindowsAsync(
     static SerialQueue queue("brisquander.capture.content");
     queue.async([this, onScreenOnly, done = std::move(done)]() mutable {
         auto windows = shareableWindows(onScreenOnly);
-        Dispatch::onMain([done = std::move(done), windows = std::move(windows)]() mutable { done(std::move(windows)); });
+        Dispatch::onMain(
+            [done = std::move(done), windows = std::move(windows)]() mutable { done(std::move(windows)); });
     });
 }
 

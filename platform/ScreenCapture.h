@@ -30,10 +30,10 @@ struct CapturableWindow {
 
 // How a stream delivers its frames.
 struct StreamConfiguration {
-    int width = 2;  // output size in pixels; the window is scaled to fit
+    int width = 2; // output size in pixels; the window is scaled to fit
     int height = 2;
     double minimumFrameInterval = 1.0 / 30; // seconds between two frames at least
-    int queueDepth = 4;                      // frames handed out and not yet handled, at most
+    int queueDepth = 4;                     // frames handed out and not yet handled, at most
 };
 
 // One sample of a stream, as its output receives it.

@@ -10,8 +10,7 @@
 
 namespace bq {
 
-template <class... Args>
-class Signal {
+template <class... Args> class Signal {
 public:
     using Slot = std::function<void(Args...)>;
 
@@ -23,8 +22,8 @@ public:
     }
     // Removes a slot; unknown ids are ignored.
     void disconnect(int id) { slots_.erase(id); }
-    // Calls every slot (not named emit: that is a Qt macro). A slot may connect or disconnect others meanwhile:
-    // the set called is the one present when notify began, less those removed.
+    // Calls every slot (not named emit: that is a Qt macro). A slot may connect or disconnect others
+    // meanwhile: the set called is the one present when notify began, less those removed.
     void notify(Args... args) const {
         std::vector<int> ids;
         ids.reserve(slots_.size());

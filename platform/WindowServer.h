@@ -23,21 +23,21 @@ namespace bq {
 // Options of windowList(), combinable.
 enum WindowListOption : uint32_t {
     windowListAll = 0,
-    windowListOnScreenOnly = 1,       // only windows shown now
-    windowListIncludingWindow = 8,    // only the window given as `window`
+    windowListOnScreenOnly = 1,    // only windows shown now
+    windowListIncludingWindow = 8, // only the window given as `window`
     windowListExcludeDesktopElements = 16,
 };
 
 // One entry of the window list. Every field the server might not know is
 // optional, so callers decide what a missing value means.
 struct WindowListEntry {
-    std::optional<uint32_t> number;   // window id
-    std::optional<int32_t> ownerPID;  // process owning the window
-    std::optional<QRectF> bounds;     // client area in global coordinates
-    std::optional<int> layer;         // 0 = ordinary windows
-    std::optional<double> alpha;      // absent: opaque
-    std::optional<QString> name;      // the title
-    bool isOnscreen = false;          // mapped and on the current desktop
+    std::optional<uint32_t> number;  // window id
+    std::optional<int32_t> ownerPID; // process owning the window
+    std::optional<QRectF> bounds;    // client area in global coordinates
+    std::optional<int> layer;        // 0 = ordinary windows
+    std::optional<double> alpha;     // absent: opaque
+    std::optional<QString> name;     // the title
+    bool isOnscreen = false;         // mapped and on the current desktop
 };
 
 // Layers of windowList(), as the system's window levels.
@@ -132,7 +132,8 @@ public:
     // Brings the process forward: with a window (and frontProcessUserGenerated)
     // that window is activated, switching to its desktop first; with window 0
     // (and frontProcessAllWindows) the process's own front window. 0 on success.
-    virtual int setFrontProcessWithOptions(const ProcessSerialNumber& psn, uint32_t window, uint32_t options) = 0;
+    virtual int setFrontProcessWithOptions(const ProcessSerialNumber& psn, uint32_t window,
+                                           uint32_t options) = 0;
     // Posts one event record to the process (the key-window records).
     virtual int postEventRecordTo(const ProcessSerialNumber& psn, const EventRecord& record) = 0;
     // Switches one of the system's own hot keys (1, 2: the system switcher).

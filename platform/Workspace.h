@@ -43,7 +43,7 @@ public:
     virtual ~Workspace() = default;
 
     // Every running application known to the desktop, in a stable order
-    // (launch order where known).
+    // (on X11: by process id, which is about launch order).
     virtual std::vector<RunningApp> runningApplications() = 0;
     // The application of a process id, if it is running.
     virtual std::optional<RunningApp> application(int32_t pid) = 0;
@@ -63,6 +63,9 @@ public:
     virtual bool hide(int32_t pid) = 0;      // hides every window of the app
     virtual bool unhide(int32_t pid) = 0;    // shows them again
     virtual bool terminate(int32_t pid) = 0; // asks the app to quit (SIGTERM)
+    // Ends the app's process at once (SIGKILL), only when it belongs to this
+    // user; false when refused or not possible.
+    virtual bool forceTerminate(int32_t pid) { return false; }
     // Starts an app from its desktop file or executable path.
     virtual bool openApplication(const QString& bundlePath) = 0;
 

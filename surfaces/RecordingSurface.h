@@ -31,6 +31,7 @@ public:
     // The last arguments seen.
     std::vector<SurfaceCard> cards;
     int selection = 0;
+    StyleParameters style;
     bool windowMode = false;
     bool dark = false;
     double scale = 0;

@@ -8,6 +8,7 @@
 // Main thread only.
 #pragma once
 
+#include "app/preferences/SettingRecords.h"
 #include "platform/layers/LayerView.h"
 #include "surfaces/cards/CardBadge.h"
 #include "surfaces/cards/CardContent.h"
@@ -23,8 +24,6 @@
 #include <vector>
 
 namespace bq {
-
-struct StyleParameters;
 
 // What a view draws for one item.
 struct SurfaceCard {

@@ -22,7 +22,9 @@ HotKeyCenter::~HotKeyCenter() {
         currentCenter = nullptr;
 }
 
-HotKeyCenter* HotKeyCenter::current() { return currentCenter; }
+HotKeyCenter* HotKeyCenter::current() {
+    return currentCenter;
+}
 
 bool HotKeyCenter::hasShortcutModifier(uint32_t modifiers) {
     return modifiers & (HotKeyMask::option | HotKeyMask::command | HotKeyMask::control);

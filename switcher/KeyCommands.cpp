@@ -1,23 +1,10 @@
 #include "switcher/KeyCommands.h"
 
+#include "app/preferences/SettingRecords.h"
+
 #include <QList>
 
 namespace bq {
-
-int vimKeyStep(std::uint32_t keyCode) {
-    switch (keyCode) {
-    case KeyCode::H:
-        return -1;
-    case KeyCode::L:
-        return 1;
-    case KeyCode::K:
-        return -2;
-    case KeyCode::J:
-        return 2;
-    default:
-        return 0;
-    }
-}
 
 namespace {
 
@@ -43,7 +30,7 @@ KeyCommand typed(const KeyPress& key, const KeyContext& ctx) {
         if (key.text == QStringLiteral(" "))
             return of(KeyCommand::BeginSearch);
         if (ctx.vimKeys) {
-            if (int step = vimKeyStep(key.keyCode)) {
+            if (int step = vimKeySteps().value(key.keyCode, 0)) {
                 const int row = ctx.rowStep > 0 ? ctx.rowStep : 1;
                 return move(step == 2 ? row : step == -2 ? -row : step, false);
             }

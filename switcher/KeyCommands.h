@@ -52,9 +52,6 @@ struct KeyCommand {
     bool operator==(const KeyCommand&) const = default;
 };
 
-// The vim step of a key code: H -1, L +1, K -2, J +2 (±2 = one row), else 0.
-int vimKeyStep(std::uint32_t keyCode);
-
 KeyCommand decodeKey(const KeyPress& key, const KeyContext& ctx);
 
 } // namespace bq

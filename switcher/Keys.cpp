@@ -20,41 +20,18 @@ struct NamedKey {
 
 // Ordered as shown in the settings' key lists.
 constexpr NamedKey keyTable[] = {
-    {48, "Tab", true, "\u21E5"},
-    {49, "Space", true, "\u2423"},
-    {36, "Return", true, "\u21A9"},
-    {76, "Enter", true, "\u2324"},
-    {53, "Esc", false, nullptr},
-    {51, "Delete", true, "\u232B"},
-    {117, "Del", false, nullptr},
-    {123, "\u2190", false, nullptr},
-    {124, "\u2192", false, nullptr},
-    {126, "\u2191", false, nullptr},
-    {125, "\u2193", false, nullptr},
-    {115, "Home", true, "\u2196"},
-    {119, "End", true, "\u2198"},
-    {116, "Page Up", true, "\u21DE"},
-    {121, "Page Down", true, "\u21DF"},
-    {122, "F1", false, nullptr},
-    {120, "F2", false, nullptr},
-    {99, "F3", false, nullptr},
-    {118, "F4", false, nullptr},
-    {96, "F5", false, nullptr},
-    {97, "F6", false, nullptr},
-    {98, "F7", false, nullptr},
-    {100, "F8", false, nullptr},
-    {101, "F9", false, nullptr},
-    {109, "F10", false, nullptr},
-    {103, "F11", false, nullptr},
-    {111, "F12", false, nullptr},
-    {105, "F13", false, nullptr},
-    {107, "F14", false, nullptr},
-    {113, "F15", false, nullptr},
-    {106, "F16", false, nullptr},
-    {64, "F17", false, nullptr},
-    {79, "F18", false, nullptr},
-    {80, "F19", false, nullptr},
-    {90, "F20", false, nullptr},
+    {48, "Tab", true, "\u21E5"},     {49, "Space", true, "\u2423"},    {36, "Return", true, "\u21A9"},
+    {76, "Enter", true, "\u2324"},   {53, "Esc", false, nullptr},      {51, "Delete", true, "\u232B"},
+    {117, "Del", false, nullptr},    {123, "\u2190", false, nullptr},  {124, "\u2192", false, nullptr},
+    {126, "\u2191", false, nullptr}, {125, "\u2193", false, nullptr},  {115, "Home", true, "\u2196"},
+    {119, "End", true, "\u2198"},    {116, "Page Up", true, "\u21DE"}, {121, "Page Down", true, "\u21DF"},
+    {122, "F1", false, nullptr},     {120, "F2", false, nullptr},      {99, "F3", false, nullptr},
+    {118, "F4", false, nullptr},     {96, "F5", false, nullptr},       {97, "F6", false, nullptr},
+    {98, "F7", false, nullptr},      {100, "F8", false, nullptr},      {101, "F9", false, nullptr},
+    {109, "F10", false, nullptr},    {103, "F11", false, nullptr},     {111, "F12", false, nullptr},
+    {105, "F13", false, nullptr},    {107, "F14", false, nullptr},     {113, "F15", false, nullptr},
+    {106, "F16", false, nullptr},    {64, "F17", false, nullptr},      {79, "F18", false, nullptr},
+    {80, "F19", false, nullptr},     {90, "F20", false, nullptr},
 };
 
 constexpr std::array<uint32_t, 10> modifierKeyCodes = {54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
@@ -77,7 +54,8 @@ QString keyName(uint32_t keyCode) {
         return nameOf(*k);
     if (auto name = layoutKeyName(keyCode))
         return *name;
-    return QCoreApplication::translate("Keys", "Key %d").replace(QLatin1String("%d"), QString::number(keyCode));
+    return QCoreApplication::translate("Keys", "Key %d")
+        .replace(QLatin1String("%d"), QString::number(keyCode));
 }
 
 QString keySymbol(uint32_t keyCode) {

@@ -17,14 +17,18 @@ TrackpadGestures::SystemUseQuery& systemUseQuery() {
 TrackpadGestures::TrackpadGestures(Input& input, Permissions* permissions)
     : input_(input), permissions_(permissions) {}
 
-TrackpadGestures::~TrackpadGestures() { stop(); }
+TrackpadGestures::~TrackpadGestures() {
+    stop();
+}
 
 TrackpadGestures::SystemUse TrackpadGestures::systemUse(int fingers, bool vertical) {
     const SystemUseQuery& q = systemUseQuery();
     return q ? q(fingers, vertical) : SystemUse::none;
 }
 
-void TrackpadGestures::setSystemUseQuery(SystemUseQuery query) { systemUseQuery() = std::move(query); }
+void TrackpadGestures::setSystemUseQuery(SystemUseQuery query) {
+    systemUseQuery() = std::move(query);
+}
 
 void TrackpadGestures::start() {
     if (started_)

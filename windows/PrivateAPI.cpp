@@ -41,7 +41,8 @@ std::map<uint64_t, PrivateAPI::SpaceInfo> PrivateAPI::managedSpaces() {
             bool full = space.type && *space.type == spaceTypeFullScreen;
             if (!full)
                 counter += 1;
-            map[*space.id64] = SpaceInfo{counter, full, display.currentSpace && *display.currentSpace == *space.id64};
+            map[*space.id64] =
+                SpaceInfo{counter, full, display.currentSpace && *display.currentSpace == *space.id64};
         }
     }
     return map;
@@ -96,7 +97,9 @@ bool PrivateAPI::activateSelf() {
     return server_.setFrontProcessWithOptions(psn, 0, frontProcessAllWindows) == privateStatusOK;
 }
 
-bool PrivateAPI::hasSymbolicHotKeys() { return has(PrivateFunction::setSymbolicHotKeyEnabled); }
+bool PrivateAPI::hasSymbolicHotKeys() {
+    return has(PrivateFunction::setSymbolicHotKeyEnabled);
+}
 
 void PrivateAPI::setSystemSwitcherEnabled(bool enabled) {
     if (!hasSymbolicHotKeys())

@@ -20,7 +20,11 @@ bool ScreenRecordingPermission::screenCaptureAllowed() {
     return answer_ == Answer::granted;
 }
 
-ScreenRecordingPermission* ScreenRecordingPermission::shared() { return sharedPermission; }
-void ScreenRecordingPermission::setShared(ScreenRecordingPermission* p) { sharedPermission = p; }
+ScreenRecordingPermission* ScreenRecordingPermission::shared() {
+    return sharedPermission;
+}
+void ScreenRecordingPermission::setShared(ScreenRecordingPermission* p) {
+    sharedPermission = p;
+}
 
 } // namespace bq

@@ -9,7 +9,8 @@ std::optional<QString> WindowInfo::placeLabel() const {
     case Kind::visible:
         return std::nullopt;
     case Kind::otherDesktop:
-        return QCoreApplication::translate("WindowInfo", "Desktop %d").replace(QLatin1String("%d"), QString::number(desktopNumber));
+        return QCoreApplication::translate("WindowInfo", "Desktop %d")
+            .replace(QLatin1String("%d"), QString::number(desktopNumber));
     case Kind::fullScreen:
         return QCoreApplication::translate("WindowInfo", "Full Screen");
     case Kind::minimized:

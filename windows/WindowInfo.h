@@ -15,13 +15,13 @@ struct WindowInfo {
         otherDesktop, // on a desktop that is not shown
         fullScreen,   // full screen on a desktop that is not shown
         minimized,
-        hidden,       // its application is hidden
+        hidden, // its application is hidden
     };
 
-    uint32_t id = 0;  // window-server window number
-    int32_t pid = 0;  // owning process
-    QRectF bounds;    // global, top-left origin; (0,0,size) for windows found through Accessibility
-    QString title;    // empty when the window has none
+    uint32_t id = 0; // window-server window number
+    int32_t pid = 0; // owning process
+    QRectF bounds;   // global, top-left origin; (0,0,size) for windows found through Accessibility
+    QString title;   // empty when the window has none
     Kind kind = Kind::visible;
     int desktopNumber = 0; // for otherDesktop and fullScreen; 0 otherwise
 

@@ -8,7 +8,8 @@
 
 namespace bq {
 
-WindowSource::WindowSource(WindowServer& server, Accessibility& ax, Permissions& permissions, PrivateAPI& privateAPI)
+WindowSource::WindowSource(WindowServer& server, Accessibility& ax, Permissions& permissions,
+                           PrivateAPI& privateAPI)
     : server_(server), ax_(ax), permissions_(permissions), private_(privateAPI) {}
 
 std::vector<WindowInfo> WindowSource::listWindows(uint32_t options, const std::set<int32_t>& pids) {
@@ -193,7 +194,8 @@ void WindowSource::toggleFullScreen(int32_t pid) {
     ax_.setBoolAttribute(*window, AXBoolAttribute::fullScreen, !(full && *full));
 }
 
-std::optional<std::vector<AXElement>> WindowSource::axElementsAttribute(const AXElement& e, AXElementsAttribute a) {
+std::optional<std::vector<AXElement>> WindowSource::axElementsAttribute(const AXElement& e,
+                                                                        AXElementsAttribute a) {
     return ax_.elementsAttribute(e, a).value;
 }
 

@@ -29,8 +29,9 @@ public:
     static constexpr double minHeight = 80;
     static constexpr double minAlpha = 0.05;
     // Options of the two window lists.
-    static constexpr uint32_t onScreenOptions = windowListOnScreenOnly | windowListExcludeDesktopElements; // 17
-    static constexpr uint32_t allOptions = windowListExcludeDesktopElements;                               // 16
+    static constexpr uint32_t onScreenOptions =
+        windowListOnScreenOnly | windowListExcludeDesktopElements;           // 17
+    static constexpr uint32_t allOptions = windowListExcludeDesktopElements; // 16
     // Accessibility messaging timeouts, seconds.
     static constexpr double offscreenScanTimeout = 0.15;
     static constexpr double appWindowsTimeout = 0.3;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonValue>
 #include <QList>
 #include <QString>
@@ -26,20 +27,16 @@ namespace bq {
 // QJsonValue when the value cannot be written (a non-finite number); decode()
 // gives no value for anything that is not exactly the type's JSON form.
 
-template <class T>
-struct JsonCodec;
+template <class T> struct JsonCodec;
 
-template <class T>
-QJsonValue toJson(const T& value) {
+template <class T> QJsonValue toJson(const T& value) {
     return JsonCodec<T>::encode(value);
 }
-template <class T>
-std::optional<T> fromJson(const QJsonValue& json) {
+template <class T> std::optional<T> fromJson(const QJsonValue& json) {
     return JsonCodec<T>::decode(json);
 }
 
-template <>
-struct JsonCodec<bool> {
+template <> struct JsonCodec<bool> {
     static QJsonValue encode(bool v) { return QJsonValue(v); }
     static std::optional<bool> decode(const QJsonValue& j) {
         if (!j.isBool())
@@ -48,8 +45,7 @@ struct JsonCodec<bool> {
     }
 };
 
-template <>
-struct JsonCodec<double> {
+template <> struct JsonCodec<double> {
     static QJsonValue encode(double v) {
         if (!std::isfinite(v))
             return QJsonValue(QJsonValue::Undefined);
@@ -62,10 +58,39 @@ struct JsonCodec<double> {
     }
 };
 
-template <>
-struct JsonCodec<QStringList> {
-    static QJsonValue encode(const QStringList& v);
-    static std::optional<QStringList> decode(const QJsonValue& j);
+template <> struct JsonCodec<QString> {
+    static QJsonValue encode(const QString& v) { return QJsonValue(v); }
+    static std::optional<QString> decode(const QJsonValue& j) {
+        if (!j.isString())
+            return std::nullopt;
+        return j.toString();
+    }
+};
+
+// A list is an array of its elements; one bad element fails the whole list.
+template <class T> struct JsonCodec<QList<T>> {
+    static QJsonValue encode(const QList<T>& v) {
+        QJsonArray out;
+        for (const T& e : v) {
+            QJsonValue j = JsonCodec<T>::encode(e);
+            if (j.isUndefined())
+                return j;
+            out.append(j);
+        }
+        return out;
+    }
+    static std::optional<QList<T>> decode(const QJsonValue& j) {
+        if (!j.isArray())
+            return std::nullopt;
+        QList<T> out;
+        for (const QJsonValue& e : j.toArray()) {
+            std::optional<T> d = JsonCodec<T>::decode(e);
+            if (!d)
+                return std::nullopt;
+            out.append(*d);
+        }
+        return out;
+    }
 };
 
 // A whole number in the range of a 32-bit unsigned key code.
@@ -97,8 +122,7 @@ enum class ExtraItems { off, search, cards };
 enum class PrivateWindows { show, conceal, hide };
 enum class CapturePolicy { whileOpen, ahead };
 
-template <class E>
-struct EnumCase {
+template <class E> struct EnumCase {
     E value;
     const char* raw;
     const char* title; // English title, the key of the string table; null when untitled
@@ -106,15 +130,15 @@ struct EnumCase {
 
 // Specialized per enum: `context` (the string-table context of the titles)
 // and `cases` (every case in order).
-template <class E>
-struct EnumTraits;
+template <class E> struct EnumTraits;
 
 template <class E>
-concept SettingEnum = requires { EnumTraits<E>::cases; };
+concept SettingEnum = requires {
+    EnumTraits<E>::cases;
+};
 
 #define BQ_ENUM_TRAITS(Enum, ...)                                                                            \
-    template <>                                                                                              \
-    struct EnumTraits<Enum> {                                                                                \
+    template <> struct EnumTraits<Enum> {                                                                    \
         static constexpr const char* context = #Enum;                                                        \
         static constexpr std::array cases = {__VA_ARGS__};                                                   \
     }
@@ -185,18 +209,15 @@ BQ_ENUM_TRAITS(CapturePolicy, EnumCase<CapturePolicy>{CapturePolicy::whileOpen, 
                EnumCase<CapturePolicy>{CapturePolicy::ahead, "ahead", nullptr});
 
 // Every case, in declaration (= picker) order.
-template <SettingEnum E>
-QList<E> allCases() {
+template <SettingEnum E> QList<E> allCases() {
     QList<E> out;
     for (const auto& c : EnumTraits<E>::cases)
         out.append(c.value);
     return out;
 }
 
-// The stored raw value: the case name. (GestureFingers stores its number,
-// see gestureFingersRawValue; this gives its case name, its id in pickers.)
-template <SettingEnum E>
-QString rawValue(E value) {
+// The stored raw value: the case name (GestureFingers: see below).
+template <SettingEnum E> QString rawValue(E value) {
     for (const auto& c : EnumTraits<E>::cases)
         if (c.value == value)
             return QString::fromLatin1(c.raw);
@@ -204,8 +225,7 @@ QString rawValue(E value) {
 }
 
 // Exact, case-sensitive match of the whole string; no trimming, no titles.
-template <SettingEnum E>
-std::optional<E> fromRawValue(QStringView raw) {
+template <SettingEnum E> std::optional<E> fromRawValue(QStringView raw) {
     for (const auto& c : EnumTraits<E>::cases)
         if (raw == QLatin1String(c.raw))
             return c.value;
@@ -214,25 +234,23 @@ std::optional<E> fromRawValue(QStringView raw) {
 
 // The display text, from the string table with the English text as key and
 // fallback. Only enums with titles have one.
-template <SettingEnum E>
-QString title(E value) {
+template <SettingEnum E> QString title(E value) {
     for (const auto& c : EnumTraits<E>::cases)
         if (c.value == value && c.title)
             return QCoreApplication::translate(EnumTraits<E>::context, c.title);
     return {};
 }
 // "Cover Flow" is a name and is never translated.
-template <>
-QString title<LayoutStyle>(LayoutStyle value);
+template <> QString title<LayoutStyle>(LayoutStyle value);
 
-inline int gestureFingersRawValue(GestureFingers f) {
+// GestureFingers' raw value is its number; this overload wins over the template.
+inline int rawValue(GestureFingers f) {
     return static_cast<int>(f);
 }
 // 3 gives three, 4 gives four, anything else nothing.
 std::optional<GestureFingers> gestureFingersFromRawValue(int raw);
 
-template <SettingEnum E>
-struct JsonCodec<E> {
+template <SettingEnum E> struct JsonCodec<E> {
     static QJsonValue encode(E v) { return QJsonValue(rawValue(v)); }
     static std::optional<E> decode(const QJsonValue& j) {
         if (!j.isString())
@@ -241,9 +259,8 @@ struct JsonCodec<E> {
     }
 };
 // Stored as the JSON number 3 or 4.
-template <>
-struct JsonCodec<GestureFingers> {
-    static QJsonValue encode(GestureFingers v) { return QJsonValue(gestureFingersRawValue(v)); }
+template <> struct JsonCodec<GestureFingers> {
+    static QJsonValue encode(GestureFingers v) { return QJsonValue(rawValue(v)); }
     static std::optional<GestureFingers> decode(const QJsonValue& j);
 };
 

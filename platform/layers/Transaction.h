@@ -39,8 +39,9 @@ public:
     // Internal: the layer tells the transaction about an animation it added.
     static void registerAnimation(std::function<void(bool)>& onFinished);
 
+    struct Frame; // internal
+
 private:
-    struct Frame;
     std::shared_ptr<Frame> frame_;
 };
 

@@ -79,7 +79,8 @@ AXResult<QString> SimAccessibility::stringAttribute(const AXElement& e, AXString
     case AXStringAttribute::title:
         return w.title.isNull() ? AXResult<QString>::fail(AXError::noValue) : AXResult<QString>::ok(w.title);
     case AXStringAttribute::subrole:
-        return w.subrole.isNull() ? AXResult<QString>::fail(AXError::noValue) : AXResult<QString>::ok(w.subrole);
+        return w.subrole.isNull() ? AXResult<QString>::fail(AXError::noValue)
+                                  : AXResult<QString>::ok(w.subrole);
     case AXStringAttribute::role:
         return AXResult<QString>::ok(QStringLiteral("AXWindow"));
     }
@@ -114,7 +115,8 @@ AXResult<AXElement> SimAccessibility::elementAttribute(const AXElement& e, AXEle
     return AXResult<AXElement>::fail(AXError::attributeUnsupported);
 }
 
-AXResult<std::vector<AXElement>> SimAccessibility::elementsAttribute(const AXElement& e, AXElementsAttribute a) {
+AXResult<std::vector<AXElement>> SimAccessibility::elementsAttribute(const AXElement& e,
+                                                                     AXElementsAttribute a) {
     using R = AXResult<std::vector<AXElement>>;
     if (AXError err = reachable(e); err != AXError::success)
         return R::fail(err);
@@ -149,7 +151,8 @@ AXError SimAccessibility::setBoolAttribute(const AXElement& e, AXBoolAttribute a
     if (e.role != AXRole::window)
         return AXError::attributeUnsupported;
     uint32_t id = uint32_t(e.window);
-    desk_.calls.push_back("ax set " + std::to_string(int(a)) + " " + std::to_string(id) + (value ? " true" : " false"));
+    desk_.calls.push_back("ax set " + std::to_string(int(a)) + " " + std::to_string(id) +
+                          (value ? " true" : " false"));
     switch (a) {
     case AXBoolAttribute::minimized:
         desk_.setMinimized(id, value);
@@ -179,6 +182,8 @@ AXError SimAccessibility::performAction(const AXElement& e, AXAction action) {
     }
     if (e.role == AXRole::button && action == AXAction::press) {
         desk_.calls.push_back("ax press close " + std::to_string(id));
+        if (const SimWindow* w = desk_.window(id); w && w->refusesClose)
+            return AXError::success; // accepted, but the app keeps the window
         desk_.removeWindow(id);
         return AXError::success;
     }

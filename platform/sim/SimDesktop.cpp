@@ -6,8 +6,7 @@
 
 namespace bq::sim {
 
-SimDesktop::SimDesktop()
-    : windowServer(*this), accessibility(*this), workspace(*this), permissions(*this) {
+SimDesktop::SimDesktop() : windowServer(*this), accessibility(*this), workspace(*this), permissions(*this) {
     displays.push_back(SimDisplay{});
     ownPID = int32_t(getpid());
 }

@@ -52,14 +52,15 @@ struct SimWindow {
     QString title;
     int layer = windowLayerNormal;
     std::optional<double> alpha;
-    int display = 0;          // index into displays
-    int desktop = 1;          // 1-based on its display; 0 = on every desktop
+    int display = 0; // index into displays
+    int desktop = 1; // 1-based on its display; 0 = on every desktop
     bool minimized = false;
-    bool fullScreen = false;  // has its own full-screen space after its desktop
+    bool fullScreen = false; // has its own full-screen space after its desktop
     bool desktopElement = false;
     QString subrole = axStandardWindowSubrole;
-    bool inAXTree = true;     // listed in its app's AXWindows
+    bool inAXTree = true; // listed in its app's AXWindows
     bool hasCloseButton = true;
+    bool refusesClose = false; // pressing close leaves it open (the app asks to save)
 };
 
 struct SimDisplay {
@@ -88,14 +89,14 @@ public:
     SimWindow* window(uint32_t id);
 
     // --- changes, announced through the facilities' signals.
-    void launchApp(int32_t pid);           // didLaunchApplication
-    void quitApp(int32_t pid);             // removes its windows; didTerminateApplication
-    void removeWindow(uint32_t id);        // windowListChanged
-    void raiseWindow(uint32_t id);         // to the front; active window and front app follow
+    void launchApp(int32_t pid);    // didLaunchApplication
+    void quitApp(int32_t pid);      // removes its windows; didTerminateApplication
+    void removeWindow(uint32_t id); // windowListChanged
+    void raiseWindow(uint32_t id);  // to the front; active window and front app follow
     void setMinimized(uint32_t id, bool minimized);
     void setHidden(int32_t pid, bool hidden);
     void setCurrentDesktop(int display, int desktop); // activeSpaceDidChange
-    void setFrontmost(int32_t pid);        // didActivateApplication
+    void setFrontmost(int32_t pid);                   // didActivateApplication
 
     // --- state the tests set directly.
     std::vector<SimApp> apps;       // launch order
@@ -114,14 +115,16 @@ public:
     int setFrontProcessStatus = privateStatusOK;
 
     // --- what the code under test did.
-    std::vector<std::string> calls;      // e.g. "getProcessForPID 12", "setFront 12 0x5 0x200"
+    std::vector<std::string> calls; // e.g. "getProcessForPID 12", "setFront 12 0x5 0x200"
     std::vector<EventRecord> postedRecords;
     int screenCapturePreflights = 0;
-    double axTimeWaited = 0;             // seconds spent waiting on unresponsive apps
-    std::vector<double> axTimeouts;      // the timeout of every call to an unresponsive app
+    double axTimeWaited = 0;        // seconds spent waiting on unresponsive apps
+    std::vector<double> axTimeouts; // the timeout of every call to an unresponsive app
 
     // Space id of a desktop (1-based) on a display, and of a full-screen window.
-    static uint64_t desktopSpaceID(int display, int desktop) { return uint64_t(display + 1) * 1000 + desktop; }
+    static uint64_t desktopSpaceID(int display, int desktop) {
+        return uint64_t(display + 1) * 1000 + desktop;
+    }
     static uint64_t fullScreenSpaceID(uint32_t window) { return (uint64_t(1) << 32) | window; }
     // Whether a window is on screen now.
     bool isOnscreen(const SimWindow& w) const;

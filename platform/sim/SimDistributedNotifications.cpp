@@ -19,6 +19,8 @@ int SimDistributedNotifications::observe(const QString& name, std::function<void
     return id;
 }
 
-void SimDistributedNotifications::removeObserver(int id) { observers_.erase(id); }
+void SimDistributedNotifications::removeObserver(int id) {
+    observers_.erase(id);
+}
 
 } // namespace bq::sim

@@ -12,7 +12,9 @@ bool SimInput::grabKeyboard(KeyHandler handler) {
     return true;
 }
 
-void SimInput::ungrabKeyboard() { grab_ = nullptr; }
+void SimInput::ungrabKeyboard() {
+    grab_ = nullptr;
+}
 
 int SimInput::addLocalKeyMonitor(KeyHandler handler) {
     int id = nextMonitor_++;
@@ -20,7 +22,9 @@ int SimInput::addLocalKeyMonitor(KeyHandler handler) {
     return id;
 }
 
-void SimInput::removeLocalKeyMonitor(int id) { monitors_.erase(id); }
+void SimInput::removeLocalKeyMonitor(int id) {
+    monitors_.erase(id);
+}
 
 bool SimInput::startGestureStream(GestureHandler handler) {
     if (!gesturesAvailable)
@@ -29,7 +33,9 @@ bool SimInput::startGestureStream(GestureHandler handler) {
     return true;
 }
 
-void SimInput::stopGestureStream() { gestures_ = nullptr; }
+void SimInput::stopGestureStream() {
+    gestures_ = nullptr;
+}
 
 bool SimInput::sendGrabbed(const KeyEvent& e) {
     if (!grab_)

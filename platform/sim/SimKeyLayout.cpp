@@ -12,8 +12,8 @@ SimKeyLayout::Layout fromRows(const char16_t* const* keys, const uint32_t* codes
 }
 
 // Key codes of the letter and digit keys, and the space bar.
-constexpr uint32_t codes[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15, 16, 17, 31, 32, 34,
-                              35, 37, 38, 40, 45, 46, 18, 19, 20, 21, 23, 22, 26, 28, 25, 29, 49};
+constexpr uint32_t codes[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15, 16, 17, 31, 32,
+                              34, 35, 37, 38, 40, 45, 46, 18, 19, 20, 21, 23, 22, 26, 28, 25, 29, 49};
 
 } // namespace
 

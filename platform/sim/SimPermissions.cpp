@@ -14,7 +14,9 @@ bool SimPermissions::requestScreenCapture() {
     return desk_.screenRecordingGranted;
 }
 
-bool SimPermissions::accessibilityTrusted() { return desk_.accessibilityTrusted; }
+bool SimPermissions::accessibilityTrusted() {
+    return desk_.accessibilityTrusted;
+}
 
 bool SimPermissions::requestAccessibility(bool prompt) {
     if (prompt)

@@ -35,9 +35,13 @@ std::vector<DisplayInfo> SimWindowServer::displays() {
     return out;
 }
 
-std::optional<uint32_t> SimWindowServer::activeWindow() { return desk_.activeWindow; }
+std::optional<uint32_t> SimWindowServer::activeWindow() {
+    return desk_.activeWindow;
+}
 
-bool SimWindowServer::hasPrivateFunction(PrivateFunction f) { return !desk_.missingFunctions.count(f); }
+bool SimWindowServer::hasPrivateFunction(PrivateFunction f) {
+    return !desk_.missingFunctions.count(f);
+}
 
 std::optional<uint32_t> SimWindowServer::mainConnectionID() {
     desk_.calls.push_back("mainConnectionID");
@@ -70,7 +74,8 @@ std::optional<std::vector<ManagedDisplay>> SimWindowServer::copyManagedDisplaySp
     return out;
 }
 
-std::optional<std::vector<uint64_t>> SimWindowServer::copySpacesForWindows(uint32_t, uint32_t, uint32_t window) {
+std::optional<std::vector<uint64_t>> SimWindowServer::copySpacesForWindows(uint32_t, uint32_t,
+                                                                           uint32_t window) {
     desk_.calls.push_back("copySpacesForWindows " + std::to_string(window));
     if (!hasPrivateFunction(PrivateFunction::copySpacesForWindows))
         return std::nullopt;
@@ -107,7 +112,8 @@ int SimWindowServer::getProcessForPID(int32_t pid, ProcessSerialNumber* psn) {
     return privateStatusOK;
 }
 
-int SimWindowServer::setFrontProcessWithOptions(const ProcessSerialNumber& psn, uint32_t window, uint32_t options) {
+int SimWindowServer::setFrontProcessWithOptions(const ProcessSerialNumber& psn, uint32_t window,
+                                                uint32_t options) {
     char buf[96];
     snprintf(buf, sizeof buf, "setFront %u 0x%x 0x%x", psn.low, window, options);
     desk_.calls.push_back(buf);

@@ -19,9 +19,13 @@ std::optional<RunningApp> SimWorkspace::application(int32_t pid) {
     return desk_.runningApp(*a);
 }
 
-std::optional<RunningApp> SimWorkspace::frontmostApplication() { return application(desk_.frontmostPID); }
+std::optional<RunningApp> SimWorkspace::frontmostApplication() {
+    return application(desk_.frontmostPID);
+}
 
-int32_t SimWorkspace::ownPID() { return desk_.ownPID; }
+int32_t SimWorkspace::ownPID() {
+    return desk_.ownPID;
+}
 
 bool SimWorkspace::isHidden(int32_t pid) {
     const SimApp* a = desk_.app(pid);

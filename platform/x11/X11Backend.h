@@ -8,7 +8,12 @@
 #include "platform/x11/X11Clients.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11DistributedNotifications.h"
+#include "platform/x11/X11HotKeys.h"
+#include "platform/x11/X11Input.h"
+#include "platform/x11/X11KeyLayout.h"
+#include "platform/x11/X11LauncherBadges.h"
 #include "platform/x11/X11Permissions.h"
+#include "platform/x11/X11ScreenCapture.h"
 #include "platform/x11/X11WindowServer.h"
 #include "platform/x11/X11Workspace.h"
 
@@ -18,9 +23,17 @@
 namespace bq::x11 {
 
 struct X11Backend {
-    // Connects to $DISPLAY (or `display`) and builds every facility. Returns
-    // nullptr with a one-line reason in `error` when no X server is reachable.
-    static std::unique_ptr<X11Backend> create(std::string* error, const char* display = nullptr);
+    // What create() builds: everything (the application), or only the window
+    // model's facilities (connection, clients, window server, Accessibility,
+    // workspace, permissions, notifications), which the command line needs
+    // and which cost no extra connection or keyboard set-up.
+    enum class Scope { everything, windowModel };
+
+    // Connects to $DISPLAY (or `display`) and builds the facilities of
+    // `scope`; the others stay null. Returns nullptr with a one-line reason
+    // in `error` when no X server is reachable.
+    static std::unique_ptr<X11Backend> create(std::string* error, const char* display = nullptr,
+                                              Scope scope = Scope::everything);
     ~X11Backend();
 
     // Starts delivering desktop events through the facilities' signals on the
@@ -38,6 +51,14 @@ struct X11Backend {
     std::unique_ptr<X11Workspace> workspace;
     std::unique_ptr<X11Permissions> permissions;
     std::unique_ptr<X11DistributedNotifications> notifications;
+    // Installed as the process-wide KeyLayout while the backend lives.
+    std::unique_ptr<X11KeyLayout> keyLayout;
+    std::unique_ptr<X11HotKeys> hotKeys;
+    std::unique_ptr<X11Input> input;
+    // Window pictures on a connection of their own; null when it cannot be opened.
+    std::unique_ptr<X11ScreenCapture> screenCapture;
+    // Launcher badge labels announced on the session bus.
+    std::unique_ptr<X11LauncherBadges> launcherBadges;
 
 private:
     X11Backend() = default;

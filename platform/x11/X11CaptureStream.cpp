@@ -110,8 +110,8 @@ void X11CaptureStream::run(std::shared_ptr<State> state) {
     if (conn && !xcb_connection_has_error(conn)) {
         // Watch for the window going away; this fails when it is gone already.
         uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-        xcb_generic_error_t* err =
-            xcb_request_check(conn, xcb_change_window_attributes_checked(conn, window, XCB_CW_EVENT_MASK, &mask));
+        xcb_generic_error_t* err = xcb_request_check(
+            conn, xcb_change_window_attributes_checked(conn, window, XCB_CW_EVENT_MASK, &mask));
         startOK = !err;
         free(err);
         const xcb_query_extension_reply_t* ext = xcb_get_extension_data(conn, &xcb_damage_id);
@@ -126,7 +126,8 @@ void X11CaptureStream::run(std::shared_ptr<State> state) {
         }
         xcb_flush(conn);
     }
-    Dispatch::onMain([done = state->startDone, startOK] {
+    // Moved out: the callback may hold the stream, which holds this state.
+    Dispatch::onMain([done = std::move(state->startDone), startOK] {
         if (done)
             done(startOK);
     });
@@ -177,7 +178,8 @@ void X11CaptureStream::run(std::shared_ptr<State> state) {
             auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextFrame - now).count();
             // A full queue: look again after one interval.
             if (wait <= 0)
-                wait = std::max<long>(1, std::chrono::duration_cast<std::chrono::milliseconds>(interval).count());
+                wait = std::max<long>(
+                    1, std::chrono::duration_cast<std::chrono::milliseconds>(interval).count());
             timeoutMs = int(wait);
         }
         xcb_flush(conn);

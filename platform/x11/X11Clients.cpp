@@ -15,8 +15,7 @@ double monotonicSeconds() {
 }
 
 // Owns one xcb reply.
-template <class T>
-struct Reply {
+template <class T> struct Reply {
     T* p = nullptr;
     explicit Reply(T* r) : p(r) {}
     ~Reply() { free(p); }
@@ -88,9 +87,13 @@ X11Clients::X11Clients(X11Connection& conn) : conn_(conn) {
     });
 }
 
-X11Clients::~X11Clients() { conn_.removeListener(listener_); }
+X11Clients::~X11Clients() {
+    conn_.removeListener(listener_);
+}
 
-xcb_atom_t X11Clients::hiddenMarker() { return conn_.atom("_BRISQUANDER_HIDDEN"); }
+xcb_atom_t X11Clients::hiddenMarker() {
+    return conn_.atom("_BRISQUANDER_HIDDEN");
+}
 
 std::shared_ptr<const Snapshot> X11Clients::snapshot() {
     if (!attached_)
@@ -110,7 +113,8 @@ std::shared_ptr<Snapshot> X11Clients::read() {
     xcb_connection_t* c = conn_.conn();
     xcb_ewmh_connection_t* ewmh = conn_.ewmh();
     xcb_window_t root = conn_.root();
-    auto stacking = xcb_get_property(c, 0, root, ewmh->_NET_CLIENT_LIST_STACKING, XCB_ATOM_WINDOW, 0, maxLongs);
+    auto stacking =
+        xcb_get_property(c, 0, root, ewmh->_NET_CLIENT_LIST_STACKING, XCB_ATOM_WINDOW, 0, maxLongs);
     auto list = xcb_get_property(c, 0, root, ewmh->_NET_CLIENT_LIST, XCB_ATOM_WINDOW, 0, maxLongs);
     auto current = xcb_get_property(c, 0, root, ewmh->_NET_CURRENT_DESKTOP, XCB_ATOM_CARDINAL, 0, 1);
     auto count = xcb_get_property(c, 0, root, ewmh->_NET_NUMBER_OF_DESKTOPS, XCB_ATOM_CARDINAL, 0, 1);
@@ -126,18 +130,18 @@ std::shared_ptr<Snapshot> X11Clients::read() {
     snap->currentDesktop = cardinal(propertyReply(c, current)).value_or(0);
     snap->desktopCount = cardinal(propertyReply(c, count)).value_or(1);
     snap->activeWindow = cardinal(propertyReply(c, active)).value_or(0);
-    snap->clients = readClients(std::vector<xcb_window_t>(ids.begin(), ids.end()));
+    snap->clients = readClients(std::vector<xcb_window_t>(ids.begin(), ids.end()), snap->currentDesktop);
     return snap;
 }
 
 std::optional<Client> X11Clients::readClient(xcb_window_t w) {
-    auto v = readClients({w});
+    auto v = readClients({w}, snapshot()->currentDesktop);
     if (v.empty())
         return std::nullopt;
     return v.front();
 }
 
-std::vector<Client> X11Clients::readClients(const std::vector<xcb_window_t>& ids) {
+std::vector<Client> X11Clients::readClients(const std::vector<xcb_window_t>& ids, uint32_t currentDesktop) {
     xcb_connection_t* c = conn_.conn();
     xcb_ewmh_connection_t* e = conn_.ewmh();
     xcb_window_t root = conn_.root();
@@ -150,8 +154,8 @@ std::vector<Client> X11Clients::readClients(const std::vector<xcb_window_t>& ids
         xcb_get_window_attributes_cookie_t attrs;
         xcb_get_geometry_cookie_t geometry;
         xcb_translate_coordinates_cookie_t origin;
-        xcb_get_property_cookie_t pid, netName, visName, wmName, wmClass, desktop, state, type, transient, icccmState,
-            opacity, hidden, machine;
+        xcb_get_property_cookie_t pid, netName, visName, wmName, wmClass, desktop, state, type, transient,
+            icccmState, opacity, hidden, machine;
     };
     // Everything is asked first; replies are read afterwards, so the whole
     // batch costs one round trip.
@@ -223,7 +227,8 @@ std::vector<Client> X11Clients::readClients(const std::vector<xcb_window_t>& ids
             int instanceLen = int(strnlen(v, size_t(n)));
             cl.wmInstance = QString::fromLatin1(v, instanceLen);
             if (instanceLen + 1 < n)
-                cl.wmClass = QString::fromLatin1(v + instanceLen + 1, int(strnlen(v + instanceLen + 1, size_t(n - instanceLen - 1))));
+                cl.wmClass = QString::fromLatin1(
+                    v + instanceLen + 1, int(strnlen(v + instanceLen + 1, size_t(n - instanceLen - 1))));
         }
         cl.geometry = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
         cl.viewable = attrs->map_state == XCB_MAP_STATE_VIEWABLE;
@@ -238,7 +243,10 @@ std::vector<Client> X11Clients::readClients(const std::vector<xcb_window_t>& ids
             else if (a == e->_NET_WM_STATE_MODAL)
                 cl.modal = true;
         }
-        if (auto s = cardinal(icccmState); s && *s == XCB_ICCCM_WM_STATE_ICONIC)
+        // openbox also marks windows of other desktops Iconic; only on the
+        // desktop they are on (or with _NET_WM_STATE_HIDDEN) does it mean minimized.
+        if (auto s = cardinal(icccmState); s && *s == XCB_ICCCM_WM_STATE_ICONIC && cl.desktop &&
+                                           (*cl.desktop == allDesktops || *cl.desktop == currentDesktop))
             cl.iconic = true;
         std::vector<uint32_t> types = cardinals(type);
         if (!types.empty()) {

@@ -28,23 +28,23 @@ enum class ClientType { normal, dialog, utility, toolbar, menu, splash, dock, de
 
 struct Client {
     xcb_window_t id = 0;
-    int32_t pid = 0;                  // _NET_WM_PID; 0 unknown
-    QString title;                    // _NET_WM_NAME, _NET_WM_VISIBLE_NAME, WM_NAME
+    int32_t pid = 0; // _NET_WM_PID; 0 unknown
+    QString title;   // _NET_WM_NAME, _NET_WM_VISIBLE_NAME, WM_NAME
     bool hasTitle = false;
-    QString wmClass;                  // WM_CLASS class
-    QString wmInstance;               // WM_CLASS instance
-    QRect geometry;                   // client area, root coordinates
-    bool viewable = false;            // mapped (so on the current desktop, not iconic)
-    std::optional<uint32_t> desktop;  // _NET_WM_DESKTOP
-    bool iconic = false;              // WM_STATE Iconic or _NET_WM_STATE_HIDDEN
-    bool fullScreen = false;          // _NET_WM_STATE_FULLSCREEN
+    QString wmClass;                 // WM_CLASS class
+    QString wmInstance;              // WM_CLASS instance
+    QRect geometry;                  // client area, root coordinates
+    bool viewable = false;           // mapped (so on the current desktop, not iconic)
+    std::optional<uint32_t> desktop; // _NET_WM_DESKTOP
+    bool iconic = false;             // minimized (_NET_WM_STATE_HIDDEN)
+    bool fullScreen = false;         // _NET_WM_STATE_FULLSCREEN
     bool skipTaskbar = false;
     bool modal = false;
-    bool appHidden = false;           // hidden with its app (our own marker)
+    bool appHidden = false; // hidden with its app (our own marker)
     ClientType type = ClientType::normal;
     xcb_window_t transientFor = 0;
-    std::optional<double> opacity;    // _NET_WM_WINDOW_OPACITY, 0..1
-    QString clientMachine;            // WM_CLIENT_MACHINE
+    std::optional<double> opacity; // _NET_WM_WINDOW_OPACITY, 0..1
+    QString clientMachine;         // WM_CLIENT_MACHINE
 
     // An ordinary application window (what an app with a Dock presence owns).
     bool isOrdinary() const {
@@ -53,11 +53,11 @@ struct Client {
 };
 
 struct Snapshot {
-    std::vector<Client> clients;      // stacking order, bottom first
+    std::vector<Client> clients; // stacking order, bottom first
     uint32_t currentDesktop = 0;
     uint32_t desktopCount = 1;
     xcb_window_t activeWindow = 0;
-    bool ok = false;                  // the root could be read
+    bool ok = false; // the root could be read
 
     const Client* find(xcb_window_t w) const;
 };
@@ -88,7 +88,7 @@ public:
 
 private:
     std::shared_ptr<Snapshot> read();
-    std::vector<Client> readClients(const std::vector<xcb_window_t>& ids);
+    std::vector<Client> readClients(const std::vector<xcb_window_t>& ids, uint32_t currentDesktop);
 
     X11Connection& conn_;
     std::mutex mutex_;

@@ -6,18 +6,18 @@
 
 #include <QString>
 
+#include <map>
 #include <mutex>
 #include <optional>
-#include <unordered_map>
 
 namespace bq::x11 {
 
 struct DesktopEntry {
-    QString id;    // file name without ".desktop"
+    QString id; // file name without ".desktop"
     QString path;
-    QString name;  // Name
-    QString icon;  // Icon
-    QString exec;  // Exec
+    QString name; // Name
+    QString icon; // Icon
+    QString exec; // Exec
 };
 
 class X11DesktopEntries {
@@ -32,9 +32,9 @@ private:
     void scanAll();
 
     std::mutex mutex_;
-    std::unordered_map<QString, std::optional<DesktopEntry>> matched_;
+    std::map<QString, std::optional<DesktopEntry>> matched_;
     bool scanned_ = false;
-    std::unordered_map<QString, DesktopEntry> byWMClass_; // lower-cased StartupWMClass
+    std::map<QString, DesktopEntry> byWMClass_; // lower-cased StartupWMClass
 };
 
 } // namespace bq::x11

@@ -10,7 +10,8 @@ namespace bq::x11 {
 
 namespace {
 
-constexpr uint16_t lockVariants[] = {0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
+constexpr uint16_t lockVariants[] = {0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2,
+                                     XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
 constexpr uint8_t badAccess = 10;
 
 } // namespace
@@ -35,8 +36,8 @@ HotKeys::Registration X11HotKeys::registerHotKey(uint32_t keyCode, uint32_t modi
     // Checked requests: the answer is needed now, not as an error event later.
     std::vector<xcb_void_cookie_t> cookies;
     for (uint16_t lock : lockVariants)
-        cookies.push_back(xcb_grab_key_checked(c, 0, connection_.root(), mods | lock, *key, XCB_GRAB_MODE_ASYNC,
-                                               XCB_GRAB_MODE_ASYNC));
+        cookies.push_back(xcb_grab_key_checked(c, 0, connection_.root(), mods | lock, *key,
+                                               XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
     bool refused = false, taken = false;
     std::vector<uint16_t> held;
     for (size_t i = 0; i < cookies.size(); ++i) {

@@ -22,7 +22,9 @@ namespace {
 // wide makes the normalized width of 1.0.
 constexpr double trackpadUnits = 3937.0;
 
-double fixed(xcb_input_fp1616_t v) { return double(v) / 65536.0; }
+double fixed(xcb_input_fp1616_t v) {
+    return double(v) / 65536.0;
+}
 
 // Sees this application's key events (the Qt windows are on Qt's own
 // connection) and hands them to the monitors.
@@ -38,8 +40,8 @@ protected:
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             auto* k = static_cast<QKeyEvent*>(event);
-            KeyEvent e = input_.keyEvent(event->type() == QEvent::KeyPress, xcb_keycode_t(k->nativeScanCode()),
-                                         uint16_t(k->nativeModifiers()));
+            KeyEvent e = input_.keyEvent(event->type() == QEvent::KeyPress,
+                                         xcb_keycode_t(k->nativeScanCode()), uint16_t(k->nativeModifiers()));
             e.isRepeat = k->isAutoRepeat();
             input_.deliverLocal(e);
             return true;
@@ -72,8 +74,8 @@ X11Input::~X11Input() {
 }
 
 uint64_t X11Input::modifiers() {
-    xcb_query_pointer_reply_t* r =
-        xcb_query_pointer_reply(connection_.conn(), xcb_query_pointer(connection_.conn(), connection_.root()), nullptr);
+    xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(
+        connection_.conn(), xcb_query_pointer(connection_.conn(), connection_.root()), nullptr);
     if (!r)
         return 0;
     uint64_t flags = eventFlags(r->mask);
@@ -83,9 +85,11 @@ uint64_t X11Input::modifiers() {
 
 bool X11Input::grabKeyboard(KeyHandler handler) {
     xcb_connection_t* c = connection_.conn();
-    xcb_grab_keyboard_reply_t* r = xcb_grab_keyboard_reply(
-        c, xcb_grab_keyboard(c, 0, connection_.root(), XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
-        nullptr);
+    xcb_grab_keyboard_reply_t* r =
+        xcb_grab_keyboard_reply(c,
+                                xcb_grab_keyboard(c, 0, connection_.root(), XCB_CURRENT_TIME,
+                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+                                nullptr);
     bool ok = r && r->status == XCB_GRAB_STATUS_SUCCESS;
     free(r);
     if (!ok)
@@ -196,7 +200,8 @@ bool X11Input::selectGestures(bool on) {
         for (int t = XCB_INPUT_GESTURE_PINCH_BEGIN; t <= XCB_INPUT_GESTURE_SWIPE_END; ++t)
             mask.bits[t / 32] |= 1u << (t % 32);
     }
-    xcb_generic_error_t* err = xcb_request_check(c, xcb_input_xi_select_events_checked(c, connection_.root(), 1, &mask.head));
+    xcb_generic_error_t* err =
+        xcb_request_check(c, xcb_input_xi_select_events_checked(c, connection_.root(), 1, &mask.head));
     if (err) {
         free(err);
         return false;

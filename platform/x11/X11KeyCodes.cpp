@@ -157,7 +157,9 @@ std::optional<xcb_keycode_t> xKeyCode(uint32_t keyCode) {
     return xcb_keycode_t(maps.toX[keyCode]);
 }
 
-uint32_t keyCodeOf(xcb_keycode_t xKeyCode) { return maps.fromX[xKeyCode]; }
+uint32_t keyCodeOf(xcb_keycode_t xKeyCode) {
+    return maps.fromX[xKeyCode];
+}
 
 uint16_t xModifiers(uint32_t mask) {
     uint16_t m = 0;

@@ -3,6 +3,10 @@
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11KeyCodes.h"
 
+// xkb.h names a field `explicit`, a C++ keyword.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
@@ -15,12 +19,12 @@ namespace {
 // Dead keys type nothing by themselves; show the accent they put on.
 QString deadKeyText(xkb_keysym_t sym) {
     static const std::pair<xkb_keysym_t, char16_t> accents[] = {
-        {XKB_KEY_dead_grave, u'`'},       {XKB_KEY_dead_acute, u'\u00B4'},
-        {XKB_KEY_dead_circumflex, u'^'},  {XKB_KEY_dead_tilde, u'~'},
-        {XKB_KEY_dead_macron, u'\u00AF'}, {XKB_KEY_dead_breve, u'\u02D8'},
-        {XKB_KEY_dead_abovedot, u'\u02D9'}, {XKB_KEY_dead_diaeresis, u'\u00A8'},
+        {XKB_KEY_dead_grave, u'`'},          {XKB_KEY_dead_acute, u'\u00B4'},
+        {XKB_KEY_dead_circumflex, u'^'},     {XKB_KEY_dead_tilde, u'~'},
+        {XKB_KEY_dead_macron, u'\u00AF'},    {XKB_KEY_dead_breve, u'\u02D8'},
+        {XKB_KEY_dead_abovedot, u'\u02D9'},  {XKB_KEY_dead_diaeresis, u'\u00A8'},
         {XKB_KEY_dead_abovering, u'\u02DA'}, {XKB_KEY_dead_doubleacute, u'\u02DD'},
-        {XKB_KEY_dead_caron, u'\u02C7'},  {XKB_KEY_dead_cedilla, u'\u00B8'},
+        {XKB_KEY_dead_caron, u'\u02C7'},     {XKB_KEY_dead_cedilla, u'\u00B8'},
         {XKB_KEY_dead_ogonek, u'\u02DB'},
     };
     for (auto [s, c] : accents)
@@ -50,8 +54,18 @@ X11KeyLayout::X11KeyLayout(X11Connection& connection) : connection_(connection) 
     if (deviceId_ < 0)
         return;
     context_ = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-    listener_ = connection_.addListener([this](xcb_generic_event_t* ev) {
-        if ((ev->response_type & 0x7f) == XCB_MAPPING_NOTIFY)
+    // A client using XKB hears of a new keymap only through XKB's own events.
+    const uint16_t events = XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY;
+    const uint16_t parts = 0xff; // every part of the map
+    xcb_xkb_select_events_details_t details{};
+    details.affectNewKeyboard = XCB_XKB_NKN_DETAIL_KEYCODES;
+    details.newKeyboardDetails = XCB_XKB_NKN_DETAIL_KEYCODES;
+    xcb_xkb_select_events_aux(connection_.conn(), xcb_xkb_device_spec_t(deviceId_), events, 0, 0, parts,
+                              parts, &details);
+    const uint8_t xkbEvent = event;
+    listener_ = connection_.addListener([this, xkbEvent](xcb_generic_event_t* ev) {
+        const uint8_t type = ev->response_type & 0x7f;
+        if (type == XCB_MAPPING_NOTIFY || type == xkbEvent)
             stale_ = true;
         return false;
     });
@@ -68,14 +82,16 @@ X11KeyLayout::~X11KeyLayout() {
         xkb_context_unref(context_);
 }
 
-void X11KeyLayout::reload() { stale_ = true; }
+void X11KeyLayout::reload() {
+    stale_ = true;
+}
 
 bool X11KeyLayout::ensureKeymap() {
     if (!context_)
         return false;
     if (stale_) {
-        xkb_keymap* fresh =
-            xkb_x11_keymap_new_from_device(context_, connection_.conn(), deviceId_, XKB_KEYMAP_COMPILE_NO_FLAGS);
+        xkb_keymap* fresh = xkb_x11_keymap_new_from_device(context_, connection_.conn(), deviceId_,
+                                                           XKB_KEYMAP_COMPILE_NO_FLAGS);
         if (fresh) {
             if (scratch_)
                 xkb_state_unref(scratch_);

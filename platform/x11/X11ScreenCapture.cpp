@@ -53,8 +53,9 @@ public:
         free_.push_back(s);
         if (free_.size() > keptFree) {
             // Drop the smallest: big windows need big segments.
-            auto smallest = std::min_element(free_.begin(), free_.end(),
-                                             [](const Segment& a, const Segment& b) { return a.size < b.size; });
+            auto smallest =
+                std::min_element(free_.begin(), free_.end(),
+                                 [](const Segment& a, const Segment& b) { return a.size < b.size; });
             destroy(*smallest);
             free_.erase(smallest);
         }
@@ -157,8 +158,8 @@ QImage X11ScreenCapture::grabWindow(xcb_connection_t* conn, xcb_window_t window,
     }
     // No copy: the image owns the reply and frees it.
     return QImage(
-        xcb_get_image_data(reply), width, height, width * 4, formatForDepth(depth),
-        [](void* r) { free(r); }, reply);
+        xcb_get_image_data(reply), width, height, width * 4, formatForDepth(depth), [](void* r) { free(r); },
+        reply);
 }
 
 std::unique_ptr<X11ScreenCapture> X11ScreenCapture::open(X11Clients& clients, const char* display,
@@ -188,7 +189,8 @@ X11ScreenCapture::X11ScreenCapture(X11Clients& clients, xcb_connection_t* conn, 
     if (auto* v = xcb_composite_query_version_reply(conn_, compVersion, nullptr)) {
         free(v);
         xcb_generic_error_t* err = xcb_request_check(
-            conn_, xcb_composite_redirect_subwindows_checked(conn_, screen->root, XCB_COMPOSITE_REDIRECT_AUTOMATIC));
+            conn_,
+            xcb_composite_redirect_subwindows_checked(conn_, screen->root, XCB_COMPOSITE_REDIRECT_AUTOMATIC));
         redirected_ = !err;
         free(err);
     }
@@ -211,7 +213,9 @@ X11ScreenCapture::~X11ScreenCapture() {
     xcb_disconnect(conn_);
 }
 
-void X11ScreenCapture::setShmEnabled(bool enabled) { useShm_ = enabled; }
+void X11ScreenCapture::setShmEnabled(bool enabled) {
+    useShm_ = enabled;
+}
 
 std::optional<std::vector<CapturableWindow>> X11ScreenCapture::shareableWindows(bool onScreenOnly) {
     auto snap = clients_.snapshot();

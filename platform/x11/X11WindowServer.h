@@ -24,7 +24,8 @@ public:
     std::optional<std::vector<uint64_t>> copySpacesForWindows(uint32_t connection, uint32_t mask,
                                                               uint32_t window) override;
     int getProcessForPID(int32_t pid, ProcessSerialNumber* psn) override;
-    int setFrontProcessWithOptions(const ProcessSerialNumber& psn, uint32_t window, uint32_t options) override;
+    int setFrontProcessWithOptions(const ProcessSerialNumber& psn, uint32_t window,
+                                   uint32_t options) override;
     int postEventRecordTo(const ProcessSerialNumber& psn, const EventRecord& record) override;
     int setSymbolicHotKeyEnabled(int hotKey, bool enabled) override;
 

@@ -89,11 +89,3 @@ TEST(KeyCommands, Table) {
     for (const Case& c : cases)
         EXPECT_EQ(decodeKey(c.key, c.ctx), c.expected) << c.what;
 }
-
-TEST(KeyCommands, VimSteps) {
-    EXPECT_EQ(vimKeyStep(KeyCode::H), -1);
-    EXPECT_EQ(vimKeyStep(KeyCode::L), 1);
-    EXPECT_EQ(vimKeyStep(KeyCode::K), -2);
-    EXPECT_EQ(vimKeyStep(KeyCode::J), 2);
-    EXPECT_EQ(vimKeyStep(13), 0);
-}

@@ -14,7 +14,9 @@
 
 #include <QString>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +26,9 @@ using namespace bq::x11;
 
 namespace {
 
-void run(const std::string& cmd) { ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd; }
+void run(const std::string& cmd) {
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+}
 
 class X11Keyboard : public ::testing::Test {
 protected:
@@ -49,7 +53,8 @@ protected:
         conn->pump();
     }
     bool numLockOn() {
-        auto* r = xcb_query_pointer_reply(conn->conn(), xcb_query_pointer(conn->conn(), conn->root()), nullptr);
+        auto* r =
+            xcb_query_pointer_reply(conn->conn(), xcb_query_pointer(conn->conn(), conn->root()), nullptr);
         bool on = r && (r->mask & XCB_MOD_MASK_2);
         free(r);
         return on;
@@ -144,8 +149,8 @@ TEST_F(X11Keyboard, GrabDeliversPressesReleasesModifiersAndText) {
         {T::keyUp, 0, 0, ""},
         {T::flagsChanged, 56, EventFlag::shift, ""},
         {T::keyDown, 11, EventFlag::shift, "B"},
-        {T::keyUp, 11, EventFlag::shift, ""},
-        {T::flagsChanged, 56, 0, ""},
+        {T::flagsChanged, 56, 0, ""}, // xdotool lets go of Shift first
+        {T::keyUp, 11, 0, ""},
     };
     ASSERT_EQ(events.size(), std::size(want));
     for (size_t i = 0; i < events.size(); ++i) {
@@ -195,11 +200,19 @@ TEST_F(X11Keyboard, AltTabIsTakenUnderStockOpenbox) {
         GTEST_SKIP();
     const char* source = std::getenv("BQ_SOURCE_DIR");
     ASSERT_TRUE(source);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
     std::string cmd = std::string("BQ_HOTKEYS_STOCK_CHILD=1 ") + source +
-                      "/tools/xsession.sh --stock-openbox /proc/" + std::to_string(getpid()) +
-                      "/exe --gtest_filter=X11Keyboard.StockOpenboxChild >/dev/null 2>&1";
-    // The stock bindings must really hold Alt+Tab: a real refusal, not a skip.
-    EXPECT_EQ(std::system(cmd.c_str()), 0);
+                      "/tools/xsession.sh --stock-openbox " + self +
+                      " --gtest_filter=X11Keyboard.StockOpenboxChild 2>&1";
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_TRUE(p);
+    char buf[512];
+    while (fgets(buf, sizeof buf, p))
+        out += buf;
+    EXPECT_EQ(pclose(p), 0) << out;
+    // It really ran there (a skip would pass too).
+    EXPECT_NE(out.find("[       OK ] X11Keyboard.StockOpenboxChild"), std::string::npos) << out;
 }
 
 } // namespace

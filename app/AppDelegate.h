@@ -1,0 +1,109 @@
+// The application delegate: creates and owns every long-lived object of the
+// resident switcher, wires them to each other and to the settings once
+// launching has finished, and gives the system keys back on the way out.
+// Everything here runs on the main thread.
+#pragma once
+
+#include "app/preferences/SettingRecords.h"
+#include "platform/Dispatch.h"
+#include "platform/Platform.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace bq {
+
+class AppTracker;
+class HotKeyCenter;
+class Preferences;
+class PrivateAPI;
+class ScreenRecordingPermission;
+class ShortcutHealth;
+class SwitcherController;
+class TrackpadGestures;
+class WindowCapture;
+class WindowSource;
+
+class AppDelegate : public QObject {
+    Q_OBJECT
+public:
+    // The developer options that put the process in automation mode.
+    static const QStringList& automationOptions();
+
+    // `platform` must outlive the delegate. Creates, in order, the shared
+    // preferences, the tracker, the hot keys and the gesture recognizer.
+    AppDelegate(Platform platform, QStringList arguments, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // The start-up sequence: starts the tracker, creates the switcher,
+    // registers the shortcuts and subscribes to everything.
+    void applicationDidFinishLaunching();
+    // Another start of the application while this one runs.
+    bool applicationShouldHandleReopen();
+    // Normal termination: the system switcher keys are given back.
+    void applicationWillTerminate();
+    // The "show" command of the command line: a switch with nothing held.
+    void showFromCommandLine();
+    // SIGTERM, SIGINT, SIGHUP (delivered on the main thread).
+    void handleTermination(int signal);
+
+    void updateKeysGoToApp();
+    void setGestureTap(bool enabled);
+    void applyShortcuts(const QList<ShortcutConfig>& shortcuts);
+    void writeShortcutStatus(const QList<ShortcutConfig>& shortcuts, const std::set<QUuid>& blocked);
+    void writePermissionStatus();
+
+    // The lines of "shortcuts.txt" and "permissions.txt".
+    QString shortcutStatusText(const QList<ShortcutConfig>& shortcuts, const std::set<QUuid>& blocked) const;
+    QString permissionStatusText() const;
+
+    // Ends the process (exit status 0); replaceable in tests.
+    std::function<void(int)> exitProcess;
+
+    Preferences& prefs;
+    AppTracker& tracker() const { return *tracker_; }
+    HotKeyCenter& hotKeys() const { return *hotKeys_; }
+    TrackpadGestures& gestures() const { return *gestures_; }
+    ShortcutHealth& health() const { return *health_; }
+    SwitcherController* switcher() const { return switcher_.get(); }
+    bool recordingKeys() const { return recordingKeys_; }
+    bool keysGoToApp() const { return keysGoToApp_; }
+    bool automation() const { return automation_; }
+    bool systemSwitcherEnabled() const { return systemSwitcherEnabled_; }
+
+private:
+    void installStatusItem();
+    void setSystemSwitcher(bool enabled);
+    bool hasArgument(const QString& option) const;
+
+    Platform platform_;
+    QStringList arguments_;
+    // Stateless window-model services the tracker and the switcher share.
+    std::unique_ptr<ScreenRecordingPermission> screenPermission_;
+    std::unique_ptr<PrivateAPI> privateAPI_;
+    std::unique_ptr<WindowSource> windows_;
+    std::unique_ptr<WindowCapture> capture_;
+
+    std::unique_ptr<AppTracker> tracker_;
+    std::unique_ptr<HotKeyCenter> hotKeys_;
+    std::unique_ptr<TrackpadGestures> gestures_;
+    std::unique_ptr<ShortcutHealth> health_;
+    std::unique_ptr<SwitcherController> switcher_;
+
+    bool recordingKeys_ = false;
+    bool keysGoToApp_ = false;
+    bool automation_ = false;
+    bool systemSwitcherEnabled_ = true;
+    Cancellable layoutDebounce_, rivalRecheck_, warmUp_;
+    std::vector<int> workspaceSignals_;
+    int showObserver_ = 0;
+    int reopenObserver_ = 0;
+    std::shared_ptr<AppDelegate*> self_;
+};
+
+} // namespace bq

@@ -1,0 +1,40 @@
+// The application's own language choice: the languages it offers, the
+// per-application override ("AppleLanguages" in the app's defaults domain,
+// shown from the next start), and the localization in use.
+#pragma once
+
+#include "platform/Defaults.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace bq::L10n {
+
+struct Language {
+    QString code; // localization identifier ("pt-BR")
+    QString name; // the language's own name for itself
+    QString id() const { return code; }
+    bool operator==(const Language&) const = default;
+};
+
+// The 22 offered languages, English first.
+const QList<Language>& languages();
+
+// The first code stored under "AppleLanguages" in `defaults` (the app's own
+// domain); none when the key is missing, not an array of texts, or empty.
+std::optional<QString> overrideLanguage(const Defaults& defaults = Defaults::standard());
+// A code stores a one-element array under "AppleLanguages"; none removes the
+// key so the system language applies again.
+void setOverrideLanguage(const std::optional<QString>& code, Defaults& defaults = Defaults::standard());
+
+// The string tables the application ships. English, the language the texts
+// are written in, is the only one.
+const QStringList& localizations();
+// The first localization that the override or the system's languages ask
+// for, else English.
+QString currentLanguage(const Defaults& defaults = Defaults::standard());
+
+} // namespace bq::L10n

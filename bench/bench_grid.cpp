@@ -1,0 +1,127 @@
+// Frame times of the row view at 1920 x 1080: 50 window cards on glass with a
+// blurred backdrop, the selection plate springing between tiles, every frame
+// of each move rendered until the spring rests (display-link steps of 1/120 s
+// on a virtual clock, wall time measured per frame). Prints the median and
+// the worst frame; the first frame after present (which builds the shadow
+// caches) is reported on its own.
+#include "surfaces/GridSwitcherView.h"
+
+#include "platform/Dispatch.h"
+#include "platform/layers/Renderer.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+using namespace bq;
+
+namespace {
+
+CardContent picture(int w, int h, int i) {
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor::fromHsv((i * 37) % 360, 160, 200));
+    QPainter p(&img);
+    p.fillRect(QRect(0, 0, w, h / 10), QColor(40, 40, 40));
+    for (int y = h / 5; y < h; y += h / 8)
+        p.fillRect(QRect(w / 10, y, w * 7 / 10, std::max(1, h / 40)), QColor(250, 250, 250));
+    p.end();
+    CardContent c;
+    c.image = img;
+    c.size = QSizeF(w, h);
+    c.isFramed = true;
+    return c;
+}
+
+double millisSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    VirtualDispatch clock;
+    ScopedDispatch scoped(clock);
+
+    GridSwitcherView view(GridSwitcherView::Mode::row);
+    view.resize(1920, 1080);
+    view.show();
+    QApplication::processEvents();
+
+    StyleParameters style;
+    style.background = BackgroundStyle::glass;
+    style.dim = 0.25;
+    const QSizeF box = view.cardSize(true, style, 50);
+    std::vector<SurfaceCard> cards;
+    for (int i = 0; i < 50; ++i) {
+        // Captures arrive at the card box's pixel size, in a few window shapes.
+        const double aspect = (i % 4 == 0) ? 1.0 : (i % 4 == 1) ? 1.6 : (i % 4 == 2) ? 1.33 : 2.2;
+        SurfaceCard card;
+        card.content = picture(int(box.height() * aspect), int(box.height()), i);
+        card.title = QString("App %1").arg(i);
+        card.detail = QString("Document %1 — a window title").arg(i);
+        if (i % 7 == 0)
+            card.badge = CardBadge::onDesktop(2);
+        cards.push_back(card);
+    }
+
+    // The blurred screen under the panel, at a quarter of its resolution.
+    QImage backdrop(480, 270, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&backdrop);
+        QLinearGradient g(0, 0, 480, 270);
+        g.setColorAt(0, QColor(30, 60, 120));
+        g.setColorAt(1, QColor(160, 80, 60));
+        p.fillRect(backdrop.rect(), g);
+    }
+    RenderOptions options;
+    options.scale = 1;
+    options.backdrop = &backdrop;
+    options.backdropRect = QRectF(0, 0, 1920, 1080);
+
+    auto t0 = std::chrono::steady_clock::now();
+    view.present(cards, 0, true, style, true, 1);
+    view.setTitle(cards[0].title, cards[0].detail, false);
+    const double presentMs = millisSince(t0);
+    options.time = clock.now();
+    t0 = std::chrono::steady_clock::now();
+    QImage first = render(*view.rootLayer(), options);
+    const double firstMs = millisSince(t0);
+
+    std::vector<double> frames;
+    const int moves[] = {1, 2, 3, 10, 11, 20, 5, 30, 49, 0, 25, 26};
+    for (int target : moves) {
+        view.select(target);
+        view.setTitle(cards[size_t(target)].title, cards[size_t(target)].detail, true);
+        for (int step = 0; step < 240; ++step) {
+            clock.advance(1.0 / 120);
+            options.time = clock.now();
+            t0 = std::chrono::steady_clock::now();
+            QImage frame = render(*view.rootLayer(), options);
+            frames.push_back(millisSince(t0));
+            if (!view.rootLayer()->hasRunningAnimations(clock.now()))
+                break;
+        }
+    }
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    const double worst = sorted.back();
+    std::vector<double> rowYs;
+    for (const QRectF& f : view.frames())
+        if (std::find(rowYs.begin(), rowYs.end(), f.y()) == rowYs.end())
+            rowYs.push_back(f.y());
+    std::printf("bench_grid: row view, 50 cards (%zu rows, tile height %.0f), 1920x1080 frames\n",
+                rowYs.size(), view.rowHeight());
+    std::printf("  present: %.2f ms, first frame: %.2f ms\n", presentMs, firstMs);
+    std::printf("  selection frames: %zu, median %.2f ms, worst %.2f ms (targets: median < 8, worst < 16)\n",
+                frames.size(), median, worst);
+    return (median < 8 && worst < 16) ? 0 : 1;
+}

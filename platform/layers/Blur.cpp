@@ -1,0 +1,159 @@
+#include "platform/layers/Blur.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace bq {
+
+namespace {
+
+// Box radii of three passes whose sum approximates a Gaussian of sigma.
+void boxesForGauss(double sigma, int radii[3]) {
+    double wIdeal = std::sqrt(12 * sigma * sigma / 3 + 1);
+    int wl = int(std::floor(wIdeal));
+    if (wl % 2 == 0)
+        --wl;
+    int wu = wl + 2;
+    double mIdeal = (12 * sigma * sigma - 3 * wl * wl - 12 * wl - 9) / (-4.0 * wl - 4);
+    int m = int(std::round(mIdeal));
+    for (int i = 0; i < 3; ++i)
+        radii[i] = ((i < m ? wl : wu) - 1) / 2;
+}
+
+// One box pass along rows with clamped edges: src and dst are w x h.
+void boxRows(const uint32_t* src, uint32_t* dst, int w, int h, int r) {
+    if (r <= 0) {
+        std::copy(src, src + size_t(w) * h, dst);
+        return;
+    }
+    const int n = 2 * r + 1;
+    const uint32_t inv = uint32_t((1u << 16) / n);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* in = src + size_t(y) * w;
+        uint32_t* out = dst + size_t(y) * w;
+        uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        auto px = [&](int x) { return in[std::clamp(x, 0, w - 1)]; };
+        for (int i = -r; i <= r; ++i) {
+            uint32_t p = px(i);
+            s0 += p & 0xff, s1 += (p >> 8) & 0xff, s2 += (p >> 16) & 0xff, s3 += p >> 24;
+        }
+        for (int x = 0; x < w; ++x) {
+            out[x] = ((s0 * inv) >> 16) | (((s1 * inv) >> 16) << 8) | (((s2 * inv) >> 16) << 16) |
+                     (((s3 * inv) >> 16) << 24);
+            uint32_t a = px(x + r + 1), b = px(x - r);
+            s0 += (a & 0xff) - (b & 0xff);
+            s1 += ((a >> 8) & 0xff) - ((b >> 8) & 0xff);
+            s2 += ((a >> 16) & 0xff) - ((b >> 16) & 0xff);
+            s3 += (a >> 24) - (b >> 24);
+        }
+    }
+}
+
+void transpose(const uint32_t* src, uint32_t* dst, int w, int h) {
+    constexpr int B = 32;
+    for (int y0 = 0; y0 < h; y0 += B)
+        for (int x0 = 0; x0 < w; x0 += B)
+            for (int y = y0; y < std::min(h, y0 + B); ++y)
+                for (int x = x0; x < std::min(w, x0 + B); ++x)
+                    dst[size_t(x) * h + y] = src[size_t(y) * w + x];
+}
+
+} // namespace
+
+void blurImage(QImage& image, double sigma) {
+    if (image.isNull() || !(sigma > 0.2) || !std::isfinite(sigma))
+        return;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    sigma = std::min(sigma, 500.0);
+    int w = image.width(), h = image.height();
+    int radii[3];
+    boxesForGauss(sigma, radii);
+    std::vector<uint32_t> a(size_t(w) * h), b(size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
+        auto line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        std::copy(line, line + w, a.data() + size_t(y) * w);
+    }
+    for (int i = 0; i < 3; ++i) {
+        boxRows(a.data(), b.data(), w, h, radii[i]);
+        std::swap(a, b);
+    }
+    transpose(a.data(), b.data(), w, h);
+    std::swap(a, b);
+    for (int i = 0; i < 3; ++i) {
+        boxRows(a.data(), b.data(), h, w, radii[i]);
+        std::swap(a, b);
+    }
+    transpose(a.data(), b.data(), h, w);
+    for (int y = 0; y < h; ++y) {
+        auto line = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        std::copy(b.data() + size_t(y) * w, b.data() + size_t(y + 1) * w, line);
+    }
+}
+
+void saturateImage(QImage& image, double amount) {
+    if (image.isNull() || amount == 1 || !std::isfinite(amount))
+        return;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Saturation matrix about Rec. 709 luma, in fixed point.
+    const double lr = 0.2126, lg = 0.7152, lb = 0.0722, s = amount;
+    const double m[3][3] = {{lr * (1 - s) + s, lg * (1 - s), lb * (1 - s)},
+                            {lr * (1 - s), lg * (1 - s) + s, lb * (1 - s)},
+                            {lr * (1 - s), lg * (1 - s), lb * (1 - s) + s}};
+    int q[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            q[i][j] = int(std::lround(m[i][j] * 1024));
+    for (int y = 0; y < image.height(); ++y) {
+        auto line = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            uint32_t p = line[x];
+            int a = int(p >> 24), r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+            int nr = std::clamp((q[0][0] * r + q[0][1] * g + q[0][2] * b) >> 10, 0, a);
+            int ng = std::clamp((q[1][0] * r + q[1][1] * g + q[1][2] * b) >> 10, 0, a);
+            int nb = std::clamp((q[2][0] * r + q[2][1] * g + q[2][2] * b) >> 10, 0, a);
+            line[x] = (uint32_t(a) << 24) | (uint32_t(nr) << 16) | (uint32_t(ng) << 8) | uint32_t(nb);
+        }
+    }
+}
+
+QImage boxDownscale(const QImage& src, int factor) {
+    if (src.isNull() || src.width() <= 0 || src.height() <= 0)
+        return {};
+    factor = std::max(1, factor);
+    QImage in = src.format() == QImage::Format_ARGB32_Premultiplied || src.format() == QImage::Format_RGB32
+                    ? src
+                    : src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int w = std::max(1, in.width() / factor), h = std::max(1, in.height() / factor);
+    int fx = std::min(factor, in.width()), fy = std::min(factor, in.height());
+    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    std::vector<uint32_t> acc(size_t(w) * 4);
+    const uint32_t n = uint32_t(fx * fy);
+    for (int y = 0; y < h; ++y) {
+        std::fill(acc.begin(), acc.end(), 0);
+        for (int dy = 0; dy < fy; ++dy) {
+            auto line = reinterpret_cast<const uint32_t*>(in.constScanLine(y * fy + dy));
+            for (int x = 0; x < w; ++x) {
+                uint32_t* a = &acc[size_t(x) * 4];
+                const uint32_t* p = line + size_t(x) * fx;
+                for (int dx = 0; dx < fx; ++dx) {
+                    uint32_t v = p[dx];
+                    a[0] += v & 0xff, a[1] += (v >> 8) & 0xff, a[2] += (v >> 16) & 0xff, a[3] += v >> 24;
+                }
+            }
+        }
+        auto o = reinterpret_cast<uint32_t*>(out.scanLine(y));
+        bool opaque = in.format() == QImage::Format_RGB32;
+        for (int x = 0; x < w; ++x) {
+            const uint32_t* a = &acc[size_t(x) * 4];
+            uint32_t al = opaque ? 255 : a[3] / n;
+            o[x] = (a[0] / n) | ((a[1] / n) << 8) | ((a[2] / n) << 16) | (al << 24);
+        }
+    }
+    return out;
+}
+
+} // namespace bq

@@ -1,0 +1,91 @@
+#include "platform/x11/X11Backend.h"
+
+namespace bq::x11 {
+
+std::unique_ptr<X11Backend> X11Backend::create(std::string* error, const char* display, Scope scope) {
+    auto connection = X11Connection::open(display, error);
+    if (!connection)
+        return nullptr;
+    std::unique_ptr<X11Backend> b(new X11Backend);
+    b->connection = std::move(connection);
+    b->clients = std::make_unique<X11Clients>(*b->connection);
+    b->windowServer = std::make_unique<X11WindowServer>(*b->clients);
+    b->accessibility = std::make_unique<X11Accessibility>(*b->clients, *b->windowServer);
+    b->workspace = std::make_unique<X11Workspace>(*b->clients, *b->windowServer);
+    b->permissions = std::make_unique<X11Permissions>();
+    b->notifications = std::make_unique<X11DistributedNotifications>();
+    if (scope == Scope::windowModel)
+        return b;
+    b->keyLayout = std::make_unique<X11KeyLayout>(*b->connection);
+    KeyLayout::install(b->keyLayout.get());
+    b->hotKeys = std::make_unique<X11HotKeys>(*b->connection);
+    b->input = std::make_unique<X11Input>(*b->connection, b->hotKeys.get(), b->keyLayout.get());
+    b->screenCapture = X11ScreenCapture::open(*b->clients, display);
+    b->launcherBadges = std::make_unique<X11LauncherBadges>();
+    return b;
+}
+
+X11Backend::~X11Backend() {
+    if (keyLayout && KeyLayout::current() == keyLayout.get())
+        KeyLayout::install(nullptr);
+    if (listener_)
+        connection->removeListener(listener_);
+}
+
+void X11Backend::startEvents() {
+    if (listener_)
+        return;
+    xcb_connection_t* c = connection->conn();
+    // The one place that sets this connection's event mask on the root (a
+    // later set would replace it): add bits here rather than elsewhere.
+    const uint32_t rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, connection->root(), XCB_CW_EVENT_MASK, &rootMask);
+
+    // Client windows report their own state changes (minimized, desktop,
+    // hidden marker) as property changes on themselves.
+    auto watchClients = [this] {
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        for (const Client& cl : clients->snapshot()->clients)
+            xcb_change_window_attributes(connection->conn(), cl.id, XCB_CW_EVENT_MASK, &mask);
+        connection->flush();
+    };
+    listener_ = connection->addListener([this, watchClients](xcb_generic_event_t* ev) {
+        if ((ev->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        auto* p = reinterpret_cast<xcb_property_notify_event_t*>(ev);
+        xcb_ewmh_connection_t* e = connection->ewmh();
+        bool listChanged = p->window == connection->root() &&
+                           (p->atom == e->_NET_CLIENT_LIST_STACKING || p->atom == e->_NET_CLIENT_LIST);
+        if (listChanged)
+            watchClients();
+        windowServer->handleEvent(ev);
+        bool relevant = listChanged || p->atom == e->_NET_ACTIVE_WINDOW || p->atom == e->_NET_WM_STATE ||
+                        p->atom == clients->hiddenMarker();
+        if (relevant)
+            workspace->refresh();
+        if (p->window == connection->root() && p->atom == e->_NET_CURRENT_DESKTOP)
+            workspace->activeSpaceDidChange.notify();
+        return false;
+    });
+    clients->setEventLoopAttached(true);
+    connection->attachToEventLoop();
+    watchClients();
+    workspace->refresh();
+}
+
+Platform X11Backend::platform() {
+    Platform p;
+    p.windowServer = windowServer.get();
+    p.accessibility = accessibility.get();
+    p.workspace = workspace.get();
+    p.permissions = permissions.get();
+    p.notifications = notifications.get();
+    p.hotKeys = hotKeys.get();
+    p.input = input.get();
+    p.keyLayout = keyLayout.get();
+    p.screenCapture = screenCapture.get();
+    p.launcherBadges = launcherBadges.get();
+    return p;
+}
+
+} // namespace bq::x11

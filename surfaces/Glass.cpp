@@ -1,0 +1,224 @@
+#include "surfaces/Glass.h"
+
+#include "platform/layers/Transaction.h"
+#include "surfaces/SwitcherSurface.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <charconv>
+#include <cmath>
+
+namespace bq {
+
+// --- tint amount --------------------------------------------------------------
+
+double glassTintAmountFrom(const std::optional<QVariant>& stored) {
+    constexpr double fallback = 0.5;
+    if (!stored || !stored->isValid())
+        return fallback;
+    const QVariant& v = *stored;
+    switch (v.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: {
+        double d = v.toDouble();
+        return std::isfinite(d) ? d : fallback;
+    }
+    case QMetaType::QString: {
+        // A C-locale decimal number, nothing before or after it.
+        QByteArray s = v.toString().toUtf8();
+        if (s.isEmpty() || QChar(s.front()).isSpace())
+            return fallback;
+        const char* b = s.constData();
+        const char* e = b + s.size();
+        if (*b == '+')
+            ++b;
+        double d = 0;
+        auto r = std::from_chars(b, e, d);
+        if (r.ec != std::errc() || r.ptr != e || !std::isfinite(d))
+            return fallback;
+        return d;
+    }
+    default:
+        return fallback;
+    }
+}
+
+GlassStyle glassStyleForTint(double tint) { return tint < 0.2 ? GlassStyle::clear : GlassStyle::regular; }
+
+namespace {
+std::function<std::optional<QVariant>()>& tintSource() {
+    static std::function<std::optional<QVariant>()> f;
+    return f;
+}
+} // namespace
+
+void setGlassTintSource(std::function<std::optional<QVariant>()> source) { tintSource() = std::move(source); }
+
+double glassTintAmount() { return glassTintAmountFrom(tintSource() ? tintSource()() : std::nullopt); }
+
+// --- the glass layer -------------------------------------------------------------
+
+std::shared_ptr<GlassLayer> GlassLayer::make(GlassMaterial material, double cornerRadius) {
+    return std::make_shared<GlassLayer>(material, cornerRadius);
+}
+
+GlassLayer::GlassLayer(GlassMaterial material, double cornerRadius) : material_(material) {
+    setCornerRadius(cornerRadius);
+}
+
+void GlassLayer::setStyle(GlassStyle s) {
+    if (s == style_)
+        return;
+    style_ = s;
+    setNeedsDisplay();
+}
+
+void GlassLayer::setDark(std::optional<bool> dark) {
+    if (dark == dark_)
+        return;
+    dark_ = dark;
+    setNeedsDisplay();
+}
+
+void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env) const {
+    if (b.width() <= 0 || b.height() <= 0)
+        return;
+    const double r = std::min({cornerRadius(), b.width() / 2, b.height() / 2});
+    QPainterPath path;
+    path.addRoundedRect(b, r, r);
+    const bool hud = material_ == GlassMaterial::hudWindow;
+    const bool dark = hud || dark_.value_or(true);
+    const bool blurred = env.backdrop && !env.backdrop->isNull() && env.backdropRect.width() > 0;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (blurred) {
+        // The blurred screen, lined up with where it lies in the target.
+        const QImage& img = *env.backdrop;
+        QTransform toDevice(env.backdropRect.width() / img.width(), 0, 0, env.backdropRect.height() / img.height(),
+                            env.backdropRect.x(), env.backdropRect.y());
+        bool invertible = false;
+        QTransform fromDevice = p.transform().inverted(&invertible);
+        if (invertible) {
+            QBrush brush(img);
+            brush.setTransform(toDevice * fromDevice);
+            p.fillPath(path, brush);
+        }
+    }
+    // The tint: denser without a blurred picture under it so text stays legible.
+    const bool clear = style_ == GlassStyle::clear;
+    double alpha;
+    QColor tint;
+    if (dark) {
+        tint = hud ? QColor(16, 16, 18) : QColor(34, 34, 37);
+        alpha = blurred ? (clear ? 0.30 : (hud ? 0.62 : 0.52)) : (clear ? 0.62 : (hud ? 0.86 : 0.80));
+    } else {
+        tint = QColor(244, 244, 247);
+        alpha = blurred ? (clear ? 0.32 : 0.62) : (clear ? 0.66 : 0.86);
+    }
+    tint.setAlphaF(alpha);
+    p.fillPath(path, tint);
+    // A soft sheen along the top edge (y grows upward: the top is maxY).
+    QLinearGradient sheen(QPointF(0, b.bottom()), QPointF(0, b.bottom() - std::min(b.height(), 120.0) * 0.6));
+    sheen.setColorAt(0, QColor::fromRgbF(1, 1, 1, dark ? 0.09 : 0.25));
+    sheen.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0));
+    p.fillPath(path, sheen);
+    // Hairline edge.
+    QPainterPath edge;
+    edge.addRoundedRect(b.adjusted(0.5, 0.5, -0.5, -0.5), std::max(0.0, r - 0.5), std::max(0.0, r - 0.5));
+    p.strokePath(edge, QPen(dark ? QColor::fromRgbF(1, 1, 1, 0.16) : QColor::fromRgbF(0, 0, 0, 0.10), 1));
+    p.restore();
+}
+
+// --- the glass view ------------------------------------------------------------
+
+GlassView::GlassView(GlassMaterial material, double cornerRadius, QWidget* parent)
+    : LayerView(parent), glass_(GlassLayer::make(material, cornerRadius)) {
+    glass_->setActionsDisabled(true);
+    glass_->setAnchorPoint({0, 0});
+    rootLayer()->addSublayer(glass_);
+    glass_->setBounds(QRectF(0, 0, width(), height()));
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void GlassView::layoutLayers() { glass_->setBounds(QRectF(0, 0, width(), height())); }
+
+GlassView* makeGlassBackground(GlassMaterial material, double cornerRadius, QWidget* parent) {
+    auto* v = new GlassView(material, cornerRadius, parent);
+    v->glass().setStyle(glassStyleForTint(glassTintAmount()));
+    return v;
+}
+
+void setGlassCornerRadius(QWidget* view, double radius) {
+    if (auto* g = dynamic_cast<GlassView*>(view))
+        g->glass().setCornerRadius(radius);
+}
+
+void refreshGlassStyle(QWidget* view) {
+    if (auto* g = dynamic_cast<GlassView*>(view))
+        g->glass().setStyle(glassStyleForTint(glassTintAmount()));
+}
+
+void setFrameInstantly(QWidget* view, const QRectF& frame) {
+    if (!view || !std::isfinite(frame.x() + frame.y() + frame.width() + frame.height()))
+        return;
+    const QWidget* parent = view->parentWidget();
+    const double yDown = parent ? parent->height() - frame.y() - frame.height() : frame.y();
+    QRect target(int(std::lround(frame.x())), int(std::lround(yDown)), int(std::lround(std::max(0.0, frame.width()))),
+                 int(std::lround(std::max(0.0, frame.height()))));
+    if (view->geometry() == target)
+        return;
+    // Widgets never animate their geometry; the transaction keeps any layer
+    // change the resize causes from animating too.
+    Transaction tx;
+    tx.setDisableActions(true);
+    view->setGeometry(target);
+}
+
+void popIn(Layer& layer, double scale) {
+    if (!std::isfinite(scale))
+        scale = 1;
+    const QRectF b = layer.bounds();
+    const QPointF a = layer.anchorPoint();
+    const double dx = b.width() * (0.5 - a.x()), dy = b.height() * (0.5 - a.y());
+    const Transform3D from = Transform3D::translation(dx, dy, 0).scaled(scale, scale, 1).translated(-dx, -dy, 0);
+    auto spring = SpringAnimation::make("transform", from, Transform3D::identity(), 1, 900, 60);
+    spring->duration = spring->settlingDuration();
+    layer.addAnimation(std::move(spring), "enter");
+}
+
+void placeStageGlass(GlassView* glass, const SwitcherSurface& surface, const StyleParameters& style, bool dark,
+                     Theme theme) {
+    if (!glass)
+        return;
+    if (style.background != BackgroundStyle::glass) {
+        glass->hide();
+        return;
+    }
+    std::optional<QRectF> r = surface.glassBounds();
+    QWidget* parent = glass->parentWidget();
+    if (!r || !(r->width() > 40) || !parent) {
+        glass->hide();
+        return;
+    }
+    refreshGlassStyle(glass);
+    glass->glass().setDark(theme == Theme::system ? std::nullopt : std::optional<bool>(dark));
+    // From the surface's y-up space to the parent's, rounded outward.
+    QRectF w = surface.toWidgetRect(*r);
+    QPointF tl = surface.mapTo(parent, w.topLeft());
+    QRectF inParent(tl, w.size());
+    QRect out(QPoint(int(std::floor(inParent.left())), int(std::floor(inParent.top()))),
+              QPoint(int(std::ceil(inParent.right())) - 1, int(std::ceil(inParent.bottom())) - 1));
+    setGlassCornerRadius(glass, std::min(out.height() * 0.18, 32.0));
+    QRectF yUp(out.x(), parent->height() - out.y() - out.height(), out.width(), out.height());
+    setFrameInstantly(glass, yUp);
+    glass->show();
+}
+
+} // namespace bq

@@ -1,0 +1,96 @@
+// Glass: the frosted panels everything in the switcher floats on. A glass
+// layer draws the blurred backdrop of its window (when there is one), a tint
+// for its material and appearance, a soft top highlight and a hairline
+// edge, cut to a rounded rectangle. With a compositor (or no backdrop) only
+// the tint shows, a little denser.
+#pragma once
+
+#include "app/preferences/SettingEnums.h"
+#include "app/preferences/SettingRecords.h"
+#include "platform/layers/Layer.h"
+#include "platform/layers/LayerView.h"
+
+#include <QRectF>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace bq {
+
+class SwitcherSurface;
+
+enum class GlassMaterial { popover, hudWindow, fullScreenUI };
+enum class GlassStyle { regular, clear };
+
+// The tint amount setting ("NSGlassTintAmount" in the defaults): a number,
+// or a string holding exactly a decimal number in the C locale; anything
+// else (missing, empty, leading white space, trailing letters) gives 0.5.
+double glassTintAmountFrom(const std::optional<QVariant>& stored);
+// Below 0.2 the glass uses the clear style.
+GlassStyle glassStyleForTint(double tint);
+
+// The glass drawing itself, as a layer (for layer-built views).
+class GlassLayer : public Layer {
+public:
+    static std::shared_ptr<GlassLayer> make(GlassMaterial material, double cornerRadius);
+    GlassLayer(GlassMaterial material, double cornerRadius);
+    GlassMaterial material() const { return material_; }
+    GlassStyle style() const { return style_; }
+    void setStyle(GlassStyle s);
+    // Explicit appearance; absent = the material's default (dark).
+    std::optional<bool> dark() const { return dark_; }
+    void setDark(std::optional<bool> dark);
+    void drawOwnContent(QPainter& p, const QRectF& bounds, const DrawEnv& env) const override;
+
+private:
+    GlassMaterial material_;
+    GlassStyle style_ = GlassStyle::regular;
+    std::optional<bool> dark_;
+};
+
+// A glass view: a widget whose root layer is a GlassLayer. Its corner
+// radius is the root layer's.
+class GlassView : public LayerView {
+public:
+    GlassView(GlassMaterial material, double cornerRadius, QWidget* parent = nullptr);
+    GlassLayer& glass() const { return *glass_; }
+
+protected:
+    void layoutLayers() override;
+
+private:
+    std::shared_ptr<GlassLayer> glass_;
+};
+
+// Where the tint amount comes from (the settings store); set once by the
+// application. Unset reads as missing.
+void setGlassTintSource(std::function<std::optional<QVariant>()> source);
+// The current tint amount (0.5 when unreadable).
+double glassTintAmount();
+
+// A new, hidden-until-shown glass view with the current style.
+GlassView* makeGlassBackground(GlassMaterial material, double cornerRadius, QWidget* parent = nullptr);
+// Changes a glass view's corner radius; any other widget (or null) is left alone.
+void setGlassCornerRadius(QWidget* view, double radius);
+// Re-applies the clear or regular style from the current tint amount.
+void refreshGlassStyle(QWidget* view);
+// Moves a widget to `frame`, given in its parent's y-up coordinates
+// (points, (0, 0) lower-left), at once; does nothing when already there or
+// when the frame is not finite.
+void setFrameInstantly(QWidget* view, const QRectF& frame);
+// The entrance spring: a scale from `scale` to identity about the layer's
+// centre whatever its anchor point (mass 1, stiffness 900, damping 60, for
+// its settling duration), added under "enter". The model is not changed.
+void popIn(Layer& layer, double scale);
+
+// Fits the stage glass (a sibling of the surface in the panel) to the
+// surface's glassBounds: hidden unless the background style is glass, the
+// bounds are wider than 40 pt and the glass has a parent; radius
+// min(height x 0.18, 32); with a light or dark theme the glass takes the
+// `dark` appearance, with the system theme its default look.
+void placeStageGlass(GlassView* glass, const SwitcherSurface& surface, const StyleParameters& style, bool dark,
+                     Theme theme);
+
+} // namespace bq

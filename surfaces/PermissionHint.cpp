@@ -1,0 +1,86 @@
+#include "surfaces/PermissionHint.h"
+
+#include "platform/layers/Fonts.h"
+#include "platform/layers/Transaction.h"
+#include "surfaces/SearchBar.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace bq {
+
+namespace {
+constexpr double kHeight = 34;
+// Above the panel's bottom edge.
+constexpr double kLift = 56;
+
+// A padlock, for when the symbol table has none: a rounded body under a
+// shackle, at twice the point size like the table's symbols.
+QImage drawnLock(const QColor& color, double pointSize) {
+    const int px = int(std::ceil(pointSize * 2));
+    QImage image(px, px, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double u = px / 22.0;
+    p.setPen(QPen(color, 2.4 * u));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(7 * u, 2.5 * u, 8 * u, 12 * u), 4 * u, 4 * u);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawRoundedRect(QRectF(4 * u, 9.5 * u, 14 * u, 11 * u), 2.5 * u, 2.5 * u);
+    return image;
+}
+
+} // namespace
+
+PermissionHint::PermissionHint(QWidget* parent) : LayerView(parent) {
+    glass_ = GlassLayer::make(GlassMaterial::hudWindow, 17);
+    glass_->setHidden(true);
+    rootLayer()->addSublayer(glass_);
+    root_ = Layer::make();
+    glass_->addSublayer(root_);
+    glyph_ = Layer::make();
+    glyph_->setContentsGravity(ContentsGravity::resizeAspect);
+    text_ = TextLayer::make();
+    root_->addSublayer(glyph_);
+    root_->addSublayer(text_);
+    hide();
+}
+
+PermissionHint::~PermissionHint() = default;
+
+void PermissionHint::show(const QString& message, const QRectF& panel, double scale) {
+    // The HUD glass is dark: label colours are its light ones.
+    const QFont font = Fonts::system(13, QFont::Medium);
+    const double w = std::ceil(QFontMetricsF(font).horizontalAdvance(message)) + 58;
+    setFrameInstantly(this, QRectF(panel.center().x() - w / 2, panel.y() + kLift, w, kHeight));
+    const QRectF bounds(0, 0, w, kHeight);
+
+    Transaction tx;
+    tx.setDisableActions(true);
+    glass_->setFrame(bounds);
+    root_->setFrame(bounds);
+    glyph_->setFrame(QRectF(15, 10, 14, 14));
+    const QColor secondary = QColor::fromRgbF(1, 1, 1, 0.55);
+    glyph_->setContents(symbolImage("lock.fill", secondary, 11).value_or(drawnLock(secondary, 11)));
+    text_->setContentsScale(scale);
+    text_->setFrame(QRectF(37, 8.5, w - 48, 17));
+    AttributedText t;
+    t.runs.push_back({message, font, QColor::fromRgbF(1, 1, 1, 0.9)});
+    t.truncation = TruncationMode::end;
+    text_->setString(t);
+    glass_->setHidden(false);
+    QWidget::show();
+}
+
+void PermissionHint::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (onClick)
+        onClick();
+}
+
+} // namespace bq

@@ -1,0 +1,260 @@
+// Runs every switch, from the trigger to the focused window: builds the item
+// list, holds the keyboard for the length of the switch, polls the held
+// modifiers, shows the panel after the show delay, moves the selection,
+// searches, performs card actions and focuses the chosen item. One instance
+// lives for the whole process; everything here runs on the main thread.
+#pragma once
+
+#include "app/preferences/SettingEnums.h"
+#include "app/preferences/SettingRecords.h"
+#include "platform/Dispatch.h"
+#include "platform/Input.h"
+#include "platform/Platform.h"
+#include "surfaces/SwitcherSurface.h"
+#include "switcher/KeyCommands.h"
+#include "switcher/SwitchItem.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+class QMenu;
+class QScreen;
+
+namespace bq {
+
+class AppTracker;
+class Preferences;
+class PrivateAPI;
+class SwitcherPanel;
+class WindowCapture;
+class WindowSource;
+
+class SwitcherController {
+public:
+    enum class PracticeEvent { began, moved, released, cancelled };
+    enum class ItemAction { close, minimize, fullScreen, hide, quit, restore, unhide, closeFront };
+
+    // What the controller is given; every pointer must outlive it.
+    struct Services {
+        Platform platform;
+        Input* input = nullptr;
+        WindowSource* windows = nullptr;
+        PrivateAPI* privateAPI = nullptr;
+        AppTracker* tracker = nullptr;
+        Preferences* prefs = nullptr;
+        WindowCapture* capture = nullptr; // null: no window pictures
+        // Makes the view of a layout as a child of `parent`.
+        std::function<SwitcherSurface*(LayoutStyle, QWidget* parent)> makeSurface;
+        // The system beep of a refused action.
+        std::function<void()> beep;
+    };
+
+    explicit SwitcherController(Services services);
+    ~SwitcherController();
+    SwitcherController(const SwitcherController&) = delete;
+    SwitcherController& operator=(const SwitcherController&) = delete;
+
+    // --- entry points for the application wiring.
+    // A hot key: starts a switch (holdFlags = the shortcut's modifier flags);
+    // while one runs the caller moves instead (move(±1, true)).
+    void open(bool forward, SwitchScope scope, std::optional<uint64_t> holdFlags);
+    // Trackpad swipes: begin opens a held-less switch, step moves, end commits.
+    void gestureBegan();
+    void gestureStep(int delta);
+    void gestureEnded();
+    void gestureCancelled();
+    // The command-line "show" request: a switch with nothing held.
+    void showFromCommandLine();
+    void runDemo();
+    void prewarm();
+    // The desktop changed / an app other than this process lost the front.
+    void activeSpaceChanged();
+    void appDeactivated(std::optional<RunningApp> app);
+
+    void commit();
+    void cancel(const QString& reason);
+    void end(bool committed, const QString& reason);
+    void move(int delta, bool wrap);
+    void select(int index);
+    void perform(ItemAction action, std::optional<int> index = std::nullopt);
+
+    // The tour's practice hook: while set, commit and cancel only report.
+    std::function<void(PracticeEvent)> practice;
+    // Called when the permission hint is clicked.
+    std::function<void()> onOpenPermissions;
+    bool passive = false; // self-tests: no grab, no reactivation
+    bool openedByGesture = false;
+
+    // --- state, read by the wiring, the tests and the diagnostics.
+    bool isActive() const { return isActive_; }
+    bool isVisible() const { return isVisible_; }
+    bool searchActive() const { return searchActive_; }
+    const QString& query() const { return query_; }
+    int selection() const { return selection_; }
+    bool windowMode() const { return windowMode_; }
+    const std::vector<SwitchItem>& items() const { return items_; }
+    const std::vector<SwitchItem>& allItems() const { return allItems_; }
+    const std::vector<SwitchItem>& windowList() const { return windowList_; }
+    const std::optional<SwitchItem>& origin() const { return origin_; }
+    SwitcherSurface* surface() const { return surface_; }
+    SwitcherPanel* panel() const { return panel_.get(); }
+    const QString& lastEndReason() const { return lastEndReason_; }
+    const std::vector<std::pair<QString, double>>& timings() const { return timings_; }
+    const QString& selfTestOpening() const { return selfTestOpening_; }
+    const QString& selfTestHandOff() const { return selfTestHandOff_; }
+    double warmUpTime() const { return warmUpTime_; }
+    const std::map<uint32_t, CardContent>& thumbnails() const { return thumbnails_; }
+
+    // --- keys, search and pointer input.
+    bool handleKey(const KeyEvent& e); // false when no switch is running
+    void beginSearch();
+    void refilter(std::optional<QString> keeping);
+    std::vector<QString> searchFields(const SwitchItem& item) const;
+    void cardClicked(int index);
+    void backgroundClicked();
+    void scrolled(const SurfaceScrollEvent& e, bool phaseEnded = false);
+    void showContextMenu(int index, const SurfaceMouseEvent& e);
+    QMenu* contextMenu() const { return menu_; }
+    void hoverSelect(QPointF point);
+
+    // --- cards and captions.
+    SurfaceCard makeCard(const SwitchItem& item, QSizeF cardSize) const;
+    std::pair<QString, std::optional<QString>> titleLine(const SwitchItem& item) const;
+    std::optional<QString> detailText(const SwitchItem& item, bool withTitle) const;
+    bool isPrivateWindow(const WindowInfo& w) const;
+    bool mayShowPicture(const SwitchItem& item) const;
+    QSize captureSize(const WindowInfo& window, QSizeF cardSize, double scale) const;
+    void refreshSurface();
+
+    // --- list changes while open.
+    void remove(const std::function<bool(const SwitchItem&)>& where);
+    void replaceWindow(uint32_t id, const WindowInfo& with);
+    void offscreenWindowsChanged();
+    void appTerminated(int32_t pid);
+
+    // --- diagnostics.
+    QString debugSummary() const;
+    QString selfTestState() const;
+    QString settingsSummary() const;
+    QStringList itemDescriptions() const;
+    QString describeItem(const SwitchItem& item) const;
+    static QString describeFrame(const CardHover& hover);
+    QString cardIndex(QPointF screenPoint) const;
+    void typeQuery(const QString& text);
+
+    // Test seam: the clock-driven modifier poll (normally a 1/120 s timer).
+    void pollModifiers();
+    static constexpr double modifierPollInterval = 1.0 / 120;
+
+private:
+    struct Weak;
+    std::function<void()> guarded(std::function<void(SwitcherController&)> fn) const;
+
+    // open, in steps
+    bool buildList(bool forward, std::optional<RunningApp> front);
+    void attachSurface();
+    QScreen* chooseScreen(std::optional<int32_t> frontPID) const;
+    std::vector<SwitchItem> windowItems(const QRect& screen);
+    std::vector<SwitchItem> appItems(std::optional<int32_t> frontPID) const;
+    std::map<int32_t, int> countWindowsPerApp();
+    std::vector<SwitchItem> windowlessAppItems();
+    std::vector<SwitchItem> offscreenItems(const std::set<uint32_t>& excluding) const;
+    void rebuildAllItems();
+    void mark(const QString& name);
+    void startModifierPoll();
+    void stopModifierPoll();
+    void takeKeyboard();
+    void releaseKeyboard();
+
+    // focus
+    void focus(const SwitchItem& item);
+    void scheduleFocus(const SwitchItem& item, double after);
+    void flushPendingFocus();
+    void activateApp(const RunningApp& app, bool relaunch);
+    void reactivateOnCurrentDesktop();
+    void openRecent(const RecentApp& recent);
+
+    // showing
+    void showPanel();
+    void hidePanel(bool committed);
+    void scheduleParking();
+    void park();
+    void updateTitle(bool animated);
+    void updateSearchBar();
+    void updatePermissionHint();
+
+    // pictures
+    void startCaptures(bool missingOnly);
+    void thumbnailArrived(uint32_t id, const CardContent& content, int generation);
+    void captureAhead(std::optional<std::set<int32_t>> pids);
+    void schedulePrewarm(std::optional<std::set<int32_t>> pids, double after);
+
+    // actions
+    void closeWindowPolitely(const WindowInfo& w, int32_t pid);
+    void setMinimized(const WindowInfo& w, int32_t pid, bool minimized);
+    void toggleWindowFullScreen(const WindowInfo& w, int32_t pid);
+    void refreshWindowsLater(const std::vector<uint32_t>& ids, int32_t pid);
+    void checkClosedLater(const std::vector<SwitchItem>& gone, int32_t pid);
+    void runMenuAction(ItemAction action, const QString& key);
+    void typed(const KeyCommand& c);
+
+    bool accessibilityTrusted() const;
+    bool screenRecordingAllowed() const;
+    void beep() const;
+    void report(PracticeEvent e) const;
+
+    Services s_;
+    std::shared_ptr<SwitcherController*> self_; // weak handle for scheduled work
+    std::unique_ptr<SwitcherPanel> panel_;
+    QPointer<SwitcherSurface> surface_;
+    std::optional<LayoutStyle> surfaceLayout_;
+    QMenu* menu_ = nullptr;
+
+    std::vector<SwitchItem> windowList_, allItems_, items_;
+    std::vector<RecentApp> recentList_;
+    std::optional<SwitchItem> origin_;
+    int selection_ = 0;
+    bool windowMode_ = false;
+    SwitchScope scope_ = SwitchScope::allWindows;
+    std::map<int32_t, RunningApp> byPID_;
+    std::set<int32_t> sessionPIDs_;
+    std::optional<uint64_t> holdFlag_;
+    bool isActive_ = false, isVisible_ = false, isDemo_ = false, released_ = false;
+    bool spaceChanged_ = false, awaitingSpaceChange_ = false;
+    Cancellable showWork_, pollTimer_, parkWork_, prewarmWork_;
+    double scrollAccumulator_ = 0;
+    QString query_;
+    bool searchActive_ = false;
+    double screenScale_ = 1;
+    StyleParameters style_;
+    bool isDark_ = true;
+    std::map<uint32_t, CardContent> thumbnails_;
+    std::set<uint32_t> privateWindowIDs_;
+    int captureGeneration_ = 0;
+    std::vector<std::pair<QString, double>> timings_;
+    double timingStart_ = 0;
+    double warmUpTime_ = 0;
+    std::map<int32_t, int> appWindowCounts_;
+    std::optional<int32_t> openedOver_;
+    std::optional<double> broughtForwardAt_;
+    struct PendingFocus {
+        SwitchItem item;
+        Cancellable work;
+    };
+    std::optional<PendingFocus> pendingFocus_;
+    QString lastEndReason_, selfTestOpening_, selfTestHandOff_;
+    bool keyboardHeld_ = false;
+    int32_t lastActivePID_ = 0;
+    std::vector<int> signalIds_;
+};
+
+} // namespace bq

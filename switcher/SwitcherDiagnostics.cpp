@@ -1,0 +1,112 @@
+// Read-only summaries of the switcher's state for the developer self-tests.
+#include "switcher/SwitcherController.h"
+
+#include "app/preferences/Preferences.h"
+#include "switcher/ItemList.h"
+#include "switcher/SwitcherPanel.h"
+
+#include <algorithm>
+#include <map>
+
+namespace bq {
+
+namespace {
+
+QString boolText(bool b) {
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString kindOf(const SwitchItem& item) {
+    if (item.recent)
+        return QStringLiteral("quit");
+    if (item.window)
+        return QStringLiteral("window");
+    return QStringLiteral("app");
+}
+
+} // namespace
+
+QString SwitcherController::debugSummary() const {
+    return QStringLiteral("visible=") + boolText(isVisible_) + QStringLiteral(" panel=") +
+           boolText(panel_->isOrderedIn()) + QStringLiteral(" ");
+}
+
+QString SwitcherController::selfTestState() const {
+    std::map<QString, int> kinds;
+    for (const SwitchItem& it : items_)
+        ++kinds[kindOf(it)];
+    QStringList counted;
+    for (const auto& [kind, n] : kinds)
+        counted << kind + QStringLiteral("=") + QString::number(n);
+    const bool valid = selection_ >= 0 && selection_ < int(items_.size());
+    QString selKind = QStringLiteral("-");
+    if (valid) {
+        const SwitchItem& sel = items_[size_t(selection_)];
+        selKind = sel.window ? QStringLiteral("Optional(") + kindName(sel.window->kind) + QStringLiteral(")")
+                             : QStringLiteral("nil");
+    }
+    return QStringLiteral("visible=") + boolText(isVisible_) + QStringLiteral(" shown[") +
+           counted.join(QLatin1Char(' ')) + QStringLiteral("]") + QStringLiteral(" all=") +
+           QString::number(allItems_.size()) + QStringLiteral(" tabWindows=0 ") +
+           QStringLiteral("selected=") + QString::number(selection_) + QStringLiteral(":") +
+           (valid ? kindOf(items_[size_t(selection_)]) : QStringLiteral("-")) +
+           QStringLiteral(" live=-/0f/raw0") + QStringLiteral(" thumbs=") +
+           QString::number(thumbnails_.size()) + QStringLiteral(" selKind=") + selKind +
+           QStringLiteral(" query=") + QString::number(query_.size()) + QStringLiteral("ch ended=") +
+           lastEndReason_;
+}
+
+QString SwitcherController::settingsSummary() const {
+    int windowless = 0;
+    for (const SwitchItem& it : items_)
+        if (it.app && !it.window && !it.recent)
+            ++windowless;
+    return QStringLiteral("dockBadges=0 windowless=") + QString::number(windowless) +
+           QStringLiteral(" order=") + rawValue(s_.prefs->windowOrder());
+}
+
+QStringList SwitcherController::itemDescriptions() const {
+    QStringList out;
+    for (const SwitchItem& it : items_)
+        out << describeItem(it);
+    return out;
+}
+
+QString SwitcherController::describeItem(const SwitchItem& item) const {
+    QString name = item.app && !item.app->localizedName.isEmpty() ? item.app->localizedName
+                   : item.recent                                  ? item.recent->name
+                                                                  : QStringLiteral("?");
+    const QString head = QStringLiteral("  ") + name;
+    if (item.recent)
+        return head + QStringLiteral(" quit");
+    if (!item.window)
+        return head + QStringLiteral(" app-only");
+    const WindowInfo& w = *item.window;
+    const bool inList = std::any_of(windowList_.begin(), windowList_.end(),
+                                    [&](const SwitchItem& x) { return x.window && x.window->id == w.id; });
+    return head + QStringLiteral(" ") + kindName(w.kind) + QStringLiteral(" thumb=") +
+           boolText(thumbnails_.count(w.id) > 0) + QStringLiteral(" mayPicture=") +
+           boolText(mayShowPicture(item)) + QStringLiteral(" checked=false size=") +
+           QString::number(int(w.bounds.width())) + QStringLiteral("x") +
+           QString::number(int(w.bounds.height())) + QStringLiteral(" inList=") + boolText(inList);
+}
+
+QString SwitcherController::describeFrame(const CardHover& hover) {
+    return QString::number(hover.index) + QStringLiteral(" frame=") + QString::number(int(hover.frame.x())) +
+           QStringLiteral(",") + QString::number(int(hover.frame.y())) + QStringLiteral(" ") +
+           QString::number(int(hover.frame.width())) + QStringLiteral("x") +
+           QString::number(int(hover.frame.height()));
+}
+
+QString SwitcherController::cardIndex(QPointF screenPoint) const {
+    if (!surface_)
+        return QStringLiteral("none");
+    // Screen (y down) to the surface's layer coordinates (y up).
+    const QPoint local = surface_->mapFromGlobal(screenPoint.toPoint());
+    const QPointF layerPoint(local.x(), surface_->height() - local.y());
+    if (auto hover = surface_->cardHover(layerPoint))
+        return describeFrame(*hover);
+    return QStringLiteral("none");
+}
+
+} // namespace bq

@@ -1,0 +1,195 @@
+// The command-line words on the sim desktop: texts, places, the note, exit
+// statuses, and what focus does when parts of the desktop refuse.
+#include "app/CommandLine.h"
+#include "platform/sim/SimDesktop.h"
+
+#include <gtest/gtest.h>
+
+using namespace bq;
+using bq::sim::SimDesktop;
+
+namespace {
+
+struct Outcome {
+    std::optional<int> status;
+    std::string out, err;
+};
+
+struct Fixture {
+    SimDesktop desk;
+    bool desktopReachable = true;
+    bool busReachable = true;
+
+    Outcome run(std::vector<std::string> args) {
+        Outcome r;
+        CommandLine cli(
+            [&](std::string* error) -> std::optional<Platform> {
+                if (!desktopReachable) {
+                    *error = "no X display (DISPLAY is not set)";
+                    return std::nullopt;
+                }
+                return desk.platform();
+            },
+            [&]() -> DistributedNotifications* { return busReachable ? &desk.notifications : nullptr; },
+            [&](std::string_view s) { r.out += s; }, [&](std::string_view s) { r.err += s; });
+        r.status = cli.run(args);
+        return r;
+    }
+};
+
+} // namespace
+
+TEST(CommandLine, UsageTextIsExactly258Bytes) {
+    EXPECT_EQ(CommandLine::usageText.size(), 258u);
+    EXPECT_EQ(CommandLine::usageText.back(), 'r');
+    // Descriptions start at the 31st character of each command line.
+    for (const char* cmd : {"  Brisquander list ", "  Brisquander focus <id> ", "  Brisquander show "}) {
+        size_t at = CommandLine::usageText.find(cmd);
+        ASSERT_NE(at, std::string::npos) << cmd;
+        size_t text = CommandLine::usageText.find_first_not_of(' ', at + strlen(cmd));
+        EXPECT_EQ(text - at, 30u) << cmd;
+    }
+    EXPECT_EQ(CommandLine::listNote.size() + 1, 75u);
+}
+
+TEST(CommandLine, WordsAndTheirStatuses) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<int> status;
+        std::string out;
+    };
+    const std::string usage = CommandLine::usageText + "\n";
+    const std::string focusUsage = CommandLine::focusUsage + "\n";
+    const std::vector<Case> cases = {
+        {{}, std::nullopt, ""},
+        {{"--settings"}, std::nullopt, ""},
+        {{"-x", "list"}, std::nullopt, ""},
+        {{"LIST"}, 0, usage},
+        {{"help", "list"}, 0, usage},
+        {{"focus"}, 1, focusUsage},
+        {{"focus", "abc"}, 1, focusUsage},
+        {{"focus", "-5"}, 1, focusUsage},
+        {{"focus", "4294967296"}, 1, focusUsage},
+        {{"focus", " 7"}, 1, focusUsage},
+        {{"focus", "+"}, 1, focusUsage},
+        {{"focus", "12345"}, 1, focusUsage}, // names no window
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        Outcome r = f.run(c.args);
+        std::string label =
+            c.args.empty() ? "(none)" : c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
+        EXPECT_EQ(r.status, c.status) << label;
+        EXPECT_EQ(r.out, c.out) << label;
+        EXPECT_EQ(r.err, "") << label;
+        EXPECT_TRUE(f.desk.notifications.posted.empty()) << label;
+        for (const std::string& call : f.desk.calls)
+            EXPECT_EQ(call.rfind("setFront", 0), std::string::npos) << label << ": " << call;
+    }
+}
+
+TEST(CommandLine, ParsesWindowIDs) {
+    EXPECT_EQ(CommandLine::parseWindowID("+42"), 42u);
+    EXPECT_EQ(CommandLine::parseWindowID("4294967295"), 4294967295u);
+    EXPECT_EQ(CommandLine::parseWindowID("0007"), 7u);
+    EXPECT_FALSE(CommandLine::parseWindowID("99999999999999999999"));
+    EXPECT_FALSE(CommandLine::parseWindowID("++1"));
+    EXPECT_FALSE(CommandLine::parseWindowID("1 "));
+}
+
+TEST(CommandLine, ListShowsEveryWindowOnceWithItsPlace) {
+    Fixture f;
+    f.desk.displays[0].desktops = 4;
+    f.desk.addApp(10, "Editor", "editor");
+    f.desk.addApp(20, "", "nameless");
+    f.desk.addApp(30, "Panel", "panel", ActivationPolicy::accessory);
+    f.desk.addApp(40, "Player", "player");
+    f.desk.addWindow(6, 40, "song").desktop = 2;
+    f.desk.setHidden(40, true);
+    auto& full = f.desk.addWindow(5, 20, "movie");
+    full.fullScreen = true;
+    full.desktop = 3;
+    f.desk.addWindow(4, 30, "tool palette");
+    f.desk.addWindow(3, 10, "min").minimized = true;
+    f.desk.addWindow(2, 10, "away\tand tabbed").desktop = 2;
+    f.desk.addWindow(1, 10, "notes");
+
+    Outcome r = f.run({"list"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "ID\tAPP\tWHERE\tTITLE\n"
+                     "1\tEditor\tVisible\tnotes\n"
+                     "2\tEditor\tDesktop 2\taway\tand tabbed\n"
+                     "5\t?\tFull Screen\tmovie\n"
+                     "3\tEditor\tMinimized\tmin\n"
+                     "6\tPlayer\tHidden\tsong\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(CommandLine, ListNoteGoesToStandardErrorOnlyWithoutScreenRecording) {
+    Fixture f;
+    f.desk.addApp(10, "Editor");
+    f.desk.addWindow(1, 10, "notes");
+    f.desk.screenRecordingGranted = false;
+    Outcome r = f.run({"list"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "ID\tAPP\tWHERE\tTITLE\n1\tEditor\tVisible\tnotes\n");
+    EXPECT_EQ(r.err, CommandLine::listNote + "\n");
+}
+
+TEST(CommandLine, FocusBringsTheWindowForwardAcrossDesktopsAndFromMinimized) {
+    Fixture f;
+    f.desk.displays[0].desktops = 2;
+    f.desk.addApp(10, "Editor");
+    auto& w = f.desk.addWindow(7, 10, "away");
+    w.desktop = 2;
+    w.minimized = true;
+    f.desk.addWindow(1, 10, "here");
+    Outcome r = f.run({"focus", "+7"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(f.desk.displays[0].currentDesktop, 2);
+    EXPECT_FALSE(f.desk.window(7)->minimized);
+    EXPECT_EQ(f.desk.activeWindow, 7u);
+    EXPECT_EQ(f.desk.windows.front().id, 7u);
+}
+
+TEST(CommandLine, FocusFallsBackToActivationAndStopsWithoutAccessibility) {
+    Fixture f;
+    f.desk.addApp(10, "Editor");
+    f.desk.addWindow(7, 10, "min").minimized = true;
+    f.desk.addWindow(1, 10, "here");
+    f.desk.addApp(20, "Other");
+    f.desk.addWindow(2, 20, "other");
+    f.desk.missingFunctions = {PrivateFunction::setFrontProcessWithOptions};
+    f.desk.accessibilityTrusted = false;
+    Outcome r = f.run({"focus", "7"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(f.desk.frontmostPID, 10) << "the owner was activated";
+    EXPECT_TRUE(f.desk.window(7)->minimized) << "no Accessibility: stays where activation put it";
+}
+
+TEST(CommandLine, ShowPostsTheNotification) {
+    Fixture f;
+    int seen = 0;
+    f.desk.notifications.observe(showCommandNotification, [&] { ++seen; });
+    Outcome r = f.run({"show", "ignored"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out + r.err, "");
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(f.desk.notifications.posted, (std::vector<QString>{"app.brisquander.show"}));
+}
+
+TEST(CommandLine, UnreachableDesktopOrBusIsReportedOnStandardError) {
+    Fixture f;
+    f.desktopReachable = false;
+    f.busReachable = false;
+    for (std::vector<std::string> args : {std::vector<std::string>{"list"}, {"focus", "7"}, {"show"}}) {
+        Outcome r = f.run(args);
+        EXPECT_EQ(r.status, 1) << args[0];
+        EXPECT_EQ(r.out, "") << args[0];
+        EXPECT_EQ(r.err.rfind("brisquander: ", 0), 0u) << args[0];
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args[0];
+    }
+    // A malformed id is still a usage error, display or not.
+    EXPECT_EQ(f.run({"focus", "x"}).out, CommandLine::focusUsage + "\n");
+}

@@ -1,0 +1,197 @@
+// The file-backed defaults: one JSON document per domain, written through at
+// once and atomically, never lost to a crash, never silently overwritten.
+#include "app/preferences/Preferences.h"
+#include "platform/FileDefaults.h"
+#include "platform/sim/SimTrackpadSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace bq;
+
+namespace {
+
+QStringList warnings;
+void collect(QtMsgType type, const QMessageLogContext&, const QString& msg) {
+    if (type == QtWarningMsg)
+        warnings << msg;
+}
+
+// Collects the warnings logged during its life.
+struct LogCapture {
+    LogCapture() {
+        warnings.clear();
+        previous = qInstallMessageHandler(collect);
+    }
+    ~LogCapture() { qInstallMessageHandler(previous); }
+    QtMessageHandler previous;
+};
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(FileDefaults, FolderFollowsXdgConfigHome) {
+    QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/tmp/cfg-test");
+    EXPECT_EQ(FileDefaults::defaultFolder(), "/tmp/cfg-test/app.brisquander");
+    qputenv("XDG_CONFIG_HOME", "relative/path"); // not absolute: ignored
+    EXPECT_EQ(FileDefaults::defaultFolder(), QDir::homePath() + "/.config/app.brisquander");
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(FileDefaults::defaultFolder(), QDir::homePath() + "/.config/app.brisquander");
+    if (!saved.isNull())
+        qputenv("XDG_CONFIG_HOME", saved);
+}
+
+TEST(FileDefaults, WritesThroughAndReadsBack) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/app.brisquander"; // created on first write
+    {
+        FileDefaults d("app.brisquander", folder);
+        EXPECT_FALSE(d.contains("layout"));
+        d.setValue("layout", "tiles");
+        d.setValue("AppleLanguages", QJsonArray{"pt-BR"});
+        d.setValue("gone", 1);
+        d.remove("gone");
+        EXPECT_EQ(d.filePath(), folder + "/app.brisquander.json");
+        // Already on disk, before the store goes away.
+        QJsonObject onDisk = QJsonDocument::fromJson(readAll(d.filePath())).object();
+        EXPECT_EQ(onDisk, (QJsonObject{{"layout", "tiles"}, {"AppleLanguages", QJsonArray{"pt-BR"}}}));
+    }
+    FileDefaults again("app.brisquander", folder);
+    EXPECT_EQ(again.value("layout"), QJsonValue("tiles"));
+    EXPECT_FALSE(again.contains("gone"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              QStringList{"app.brisquander.json"}); // no temporaries left
+}
+
+TEST(FileDefaults, SettingsSurviveARestart) {
+    QTemporaryDir dir;
+    sim::SimTrackpadSettings trackpad;
+    {
+        FileDefaults d("app.brisquander", dir.path());
+        Preferences p(d, trackpad);
+        p.applyLayout(LayoutStyle::magneticGrid);
+        p.setExcludedApps({"org.example.App"});
+    }
+    FileDefaults d("app.brisquander", dir.path());
+    Preferences p(d, trackpad);
+    EXPECT_EQ(p.layout(), LayoutStyle::magneticGrid);
+    EXPECT_EQ(p.style(), StyleParameters::defaults(LayoutStyle::magneticGrid));
+    EXPECT_EQ(p.excludedApps(), QStringList{"org.example.App"});
+}
+
+TEST(FileDefaults, UnreadableDocumentIsMovedAsideNotOverwritten) {
+    for (QByteArray broken :
+         {QByteArray("{\"layout\": \"tiles\", \"sty"), QByteArray(""), QByteArray("[1,2]")}) {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/app.brisquander.json";
+        writeAll(path, broken);
+        LogCapture log;
+        sim::SimTrackpadSettings trackpad;
+        FileDefaults d("app.brisquander", dir.path());
+        Preferences p(d, trackpad);
+        EXPECT_EQ(p.layout(), LayoutStyle::row) << broken.constData();
+        EXPECT_EQ(warnings.size(), 1) << broken.constData();
+        ASSERT_FALSE(d.movedAsidePath().isEmpty());
+        EXPECT_TRUE(QFileInfo(d.movedAsidePath()).fileName().startsWith("app.brisquander.unreadable"));
+        EXPECT_EQ(readAll(d.movedAsidePath()), broken);
+
+        p.setTheme(Theme::dark); // a fresh document; the old one stays aside
+        EXPECT_EQ(QJsonDocument::fromJson(readAll(path)).object(), (QJsonObject{{"theme", "dark"}}));
+        EXPECT_EQ(readAll(d.movedAsidePath()), broken);
+    }
+}
+
+TEST(FileDefaults, UnwritableFolderKeepsChangesInMemory) {
+    QTemporaryDir dir;
+    writeAll(dir.path() + "/blocker", "a file where the folder should be");
+    const QString folder = dir.path() + "/blocker/app.brisquander";
+    LogCapture log;
+    sim::SimTrackpadSettings trackpad;
+    FileDefaults d("app.brisquander", folder);
+    Preferences p(d, trackpad);
+    p.setTheme(Theme::dark);
+    p.setVimKeys(true);
+    p.resetToDefaults();
+    p.setVimKeys(true);
+    EXPECT_TRUE(p.vimKeys());
+    EXPECT_EQ(d.value("vimKeys"), QJsonValue(true));
+    EXPECT_FALSE(d.lastWriteSucceeded());
+    EXPECT_EQ(warnings.size(), 1); // one line, not one per change
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+// A writer killed at a random point of its writes leaves a complete document:
+// the last one it committed, never part of one.
+TEST(FileDefaults, KilledWriterLeavesTheStoreWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/app.brisquander.json";
+    const int big = 400000; // large enough that a write takes a while
+    auto payload = [&](int n) { return QJsonObject{{"n", n}, {"blob", QString(big, QChar('a' + n % 26))}}; };
+    {
+        FileDefaults d("app.brisquander", dir.path());
+        d.setValue("payload", payload(0));
+    }
+    for (int round = 0; round < 8; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Reports each committed write, then starts the next at once.
+            FileDefaults d("app.brisquander", dir.path());
+            for (int n = 1;; ++n) {
+                d.setValue("payload", payload(n));
+                char c = 1;
+                if (write(ready[1], &c, 1) != 1)
+                    _exit(1);
+            }
+        }
+        close(ready[1]);
+        // After a few commits the child is busy with the next write; each
+        // round kills it a little further into that write.
+        for (int commits = 0; commits < 2; ++commits) {
+            char c;
+            ASSERT_EQ(read(ready[0], &c, 1), 1);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(250 * round));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(ready[0]);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        QJsonParseError error{};
+        QJsonObject doc = QJsonDocument::fromJson(readAll(path), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << "round " << round;
+        QJsonObject p = doc.value("payload").toObject();
+        int n = p.value("n").toInt();
+        EXPECT_EQ(p, payload(n)) << "round " << round;
+        FileDefaults reopened("app.brisquander", dir.path());
+        EXPECT_TRUE(reopened.movedAsidePath().isEmpty());
+        EXPECT_EQ(reopened.value("payload").toObject().value("n").toInt(), n);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"app.brisquander.json"});
+    }
+}

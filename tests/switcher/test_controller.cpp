@@ -1,0 +1,234 @@
+// The life of one switch on the simulated desktop: open, the modifier poll,
+// the show delay, commit, cancel, the practice hook, the demonstration run
+// and desktop changes.
+#include "SwitcherFixture.h"
+
+using namespace bq;
+using bq::test::SwitcherFixture;
+using PE = SwitcherController::PracticeEvent;
+
+using ControllerTest = SwitcherFixture;
+
+TEST_F(ControllerTest, QuickPressSwitchesBackWithoutShowingThePanel) {
+    pressHeld();
+    ASSERT_TRUE(ctl->isActive());
+    EXPECT_TRUE(input.keyboardGrabbed());
+    EXPECT_EQ(itemNames(), (std::vector<QString>{"three", "two", "one"}));
+    EXPECT_EQ(selectedName(), "two");
+    clock.advance(0.02); // well inside the 0.06 s show delay
+    release();
+    EXPECT_FALSE(ctl->isActive());
+    EXPECT_FALSE(ctl->isVisible());
+    EXPECT_EQ(ctl->lastEndReason(), "commit()");
+    EXPECT_FALSE(input.keyboardGrabbed());
+    EXPECT_TRUE(calledPrefix("setFront 12 0x66")) << "window 102 of app two brought forward";
+    EXPECT_FALSE(ctl->panel()->isOrderedIn());
+    EXPECT_FALSE(surface->calls.contains("animateEnter"));
+    // Nothing is shown later either.
+    clock.advance(1);
+    EXPECT_FALSE(ctl->panel()->isOrderedIn());
+}
+
+TEST_F(ControllerTest, HeldSwitchShowsAfterTheDelayAndStepsWithTab) {
+    pressHeld();
+    clock.advance(0.05);
+    EXPECT_FALSE(ctl->isVisible());
+    clock.advance(0.02);
+    EXPECT_TRUE(ctl->isVisible());
+    EXPECT_TRUE(ctl->panel()->isOrderedIn());
+    EXPECT_EQ(surface->cards.size(), 3u);
+    EXPECT_EQ(surface->selection, 1);
+    key(KeyCode::Tab, "\t");
+    EXPECT_EQ(selectedName(), "one");
+    key(KeyCode::Tab, "\t");
+    EXPECT_EQ(selectedName(), "three") << "wraps";
+    key(KeyCode::Tab, "\t", EventFlag::shift);
+    EXPECT_EQ(selectedName(), "one");
+    release();
+    EXPECT_FALSE(ctl->isActive());
+    EXPECT_FALSE(ctl->panel()->isOrderedIn());
+    EXPECT_TRUE(calledPrefix("setFront 11 0x65"));
+}
+
+TEST_F(ControllerTest, EscapeCancelsAndReturnsToTheOrigin) {
+    pressHeld();
+    clock.advance(0.1);
+    desk.calls.clear();
+    key(KeyCode::Escape, "\x1b");
+    EXPECT_FALSE(ctl->isActive());
+    EXPECT_EQ(ctl->lastEndReason(), "cancel<-handleKey(_:)");
+    EXPECT_TRUE(called("activate 13"));
+    EXPECT_FALSE(calledPrefix("setFront"));
+    EXPECT_FALSE(input.keyboardGrabbed());
+    release(); // a late release changes nothing
+    EXPECT_FALSE(calledPrefix("setFront"));
+}
+
+TEST_F(ControllerTest, OpeningStates) {
+    // Nothing held: released at once, no poll, shown on the next turn.
+    ctl->open(true, SwitchScope::allWindows, std::nullopt);
+    EXPECT_TRUE(ctl->isActive());
+    clock.advance(0);
+    EXPECT_TRUE(ctl->isVisible());
+    input.setModifiers(0);
+    clock.advance(1);
+    EXPECT_TRUE(ctl->isActive()) << "no modifier to release";
+    // A second trigger never re-opens.
+    const int sel = ctl->selection();
+    ctl->open(false, SwitchScope::allWindows, option);
+    EXPECT_EQ(ctl->selection(), sel);
+    key(KeyCode::Return, "\r");
+    EXPECT_FALSE(ctl->isActive());
+    EXPECT_EQ(ctl->lastEndReason(), "commit()");
+
+    // Keep-open: the release shows the panel at once and the switch stays.
+    prefs.setReleaseAction(ReleaseAction::keepOpen);
+    pressHeld();
+    clock.advance(0.01);
+    release();
+    EXPECT_TRUE(ctl->isActive());
+    EXPECT_TRUE(ctl->isVisible());
+    clock.advance(5);
+    EXPECT_TRUE(ctl->isActive());
+    key(49, " "); // Space chooses once released
+    EXPECT_FALSE(ctl->isActive());
+}
+
+TEST_F(ControllerTest, ScopesAndBeeps) {
+    // The current app with one window: beep, no switch.
+    pressHeld(true, SwitchScope::currentApp);
+    EXPECT_TRUE(ctl->isActive()) << "one window of the front app is a list of one";
+    ctl->cancel("test");
+    desk.frontmostPID = 0;
+    pressHeld(true, SwitchScope::currentApp);
+    EXPECT_FALSE(ctl->isActive());
+    EXPECT_EQ(beeps, 1);
+    desk.frontmostPID = 13;
+    // Other apps leave the front app out.
+    pressHeld(true, SwitchScope::otherApps);
+    EXPECT_EQ(itemNames(), (std::vector<QString>{"two", "one"}));
+    ctl->cancel("test");
+    // Without Screen Recording the switch lists apps, front app first.
+    activate(103);
+    desk.screenRecordingGranted = false;
+    clock.advance(4); // the permission cache is re-read
+    pressHeld();
+    EXPECT_FALSE(ctl->windowMode());
+    EXPECT_EQ(itemNames(), (std::vector<QString>{"three", "two", "one"}));
+    EXPECT_FALSE(ctl->items()[0].window.has_value());
+    ctl->cancel("test");
+}
+
+TEST_F(ControllerTest, PracticeHookOnlyReports) {
+    ctl->practice = [this](PE e) { practiced.push_back(e); };
+    pressHeld();
+    key(KeyCode::Tab, "\t");
+    desk.calls.clear();
+    release();
+    EXPECT_EQ(practiced, (std::vector<PE>{PE::began, PE::moved, PE::released}));
+    EXPECT_FALSE(calledPrefix("setFront"));
+    EXPECT_FALSE(calledPrefix("activate"));
+    EXPECT_FALSE(input.keyboardGrabbed());
+
+    practiced.clear();
+    pressHeld();
+    clock.advance(0.1);
+    key(13, "w"); // the close action key does nothing real while practising
+    EXPECT_EQ(ctl->items().size(), 3u);
+    key(KeyCode::Escape, "\x1b");
+    EXPECT_EQ(practiced, (std::vector<PE>{PE::began, PE::cancelled}));
+    EXPECT_EQ(ctl->lastEndReason(), "cancel(reason:)");
+    EXPECT_FALSE(calledPrefix("activate"));
+    EXPECT_FALSE(calledPrefix("ax press"));
+
+    // A direct end (a card action that ends the switch) is an ending too.
+    practiced.clear();
+    pressHeld();
+    ctl->end(false, "remove(where:)");
+    EXPECT_FALSE(input.keyboardGrabbed());
+}
+
+TEST_F(ControllerTest, MinimizedAndOtherDesktopWindowsAreFocused) {
+    // Minimized windows follow the visible ones, most recently used first:
+    // with "one" and "two" minimized, "two" comes right after the front
+    // window and a quick press restores it.
+    desk.setMinimized(101, true);
+    desk.setMinimized(102, true);
+    tracker.scanOffscreenWindows();
+    clock.advance(0.5);
+    pressHeld();
+    ASSERT_EQ(selectedName(), "two");
+    EXPECT_EQ(itemNames(), (std::vector<QString>{"three", "two", "one"}));
+    EXPECT_EQ(ctl->items()[1].window->kind, WindowInfo::Kind::minimized);
+    desk.calls.clear();
+    release();
+    EXPECT_TRUE(calledPrefix("ax set 0 102 false")) << "un-minimized first";
+    EXPECT_TRUE(calledPrefix("setFront 12 0x66"));
+}
+
+TEST_F(ControllerTest, CancelAfterADesktopChangeReactivatesTheNewDesktop) {
+    desk.displays[0].desktops = 2;
+    desk.window(101)->desktop = 2;
+    pressHeld();
+    clock.advance(0.1);
+    desk.setCurrentDesktop(0, 2);
+    desk.calls.clear();
+    key(KeyCode::Escape, "\x1b");
+    EXPECT_TRUE(called("activate 11")) << "the app in front on the new desktop";
+    EXPECT_FALSE(called("activate 13"));
+}
+
+TEST_F(ControllerTest, DemonstrationStepsAndCancels) {
+    for (int i = 0; i < 7; ++i) {
+        addApp(20 + i, "extra", 200 + uint32_t(i));
+        desk.launchApp(20 + i);
+    }
+    activate(103);
+    ctl->runDemo();
+    ASSERT_TRUE(ctl->isActive());
+    ASSERT_EQ(ctl->items().size(), 10u);
+    const int start = ctl->selection();
+    clock.advance(0.9);
+    EXPECT_EQ(ctl->selection(), start + 1);
+    clock.advance(0.75 * 4);
+    EXPECT_EQ(ctl->selection(), start + 5);
+    EXPECT_TRUE(ctl->isActive());
+    clock.advance(5.05 - 3.9 - 0.01);
+    EXPECT_TRUE(ctl->isActive());
+    clock.advance(0.02);
+    EXPECT_FALSE(ctl->isActive());
+    EXPECT_EQ(ctl->lastEndReason(), "cancel<-runDemo()");
+
+    // Ended early by Escape: the later steps and the closing cancel do nothing.
+    ctl->runDemo();
+    key(KeyCode::Escape, "\x1b");
+    pressHeld();
+    const int sel = ctl->selection();
+    clock.advance(6);
+    EXPECT_TRUE(ctl->isActive());
+    EXPECT_EQ(ctl->selection(), sel);
+    ctl->cancel("test");
+}
+
+TEST_F(ControllerTest, GestureSwitchEndsOnADesktopChange) {
+    ctl->gestureBegan();
+    ASSERT_TRUE(ctl->isActive());
+    EXPECT_TRUE(ctl->openedByGesture);
+    ctl->gestureStep(1);
+    desk.calls.clear();
+    desk.setCurrentDesktop(0, 1);
+    EXPECT_FALSE(ctl->isActive());
+    EXPECT_EQ(ctl->lastEndReason(), "activeSpaceChanged()");
+    EXPECT_TRUE(calledPrefix("activate"));
+}
+
+TEST_F(ControllerTest, TimingMarksAndOpeningDescription) {
+    pressHeld();
+    QStringList names;
+    for (const auto& [name, ms] : ctl->timings())
+        names << name;
+    EXPECT_EQ(names, (QStringList{"apps", "surface", "windows", "list", "offscreen", "capture", "tabs"}));
+    EXPECT_EQ(ctl->selfTestOpening(), "front=13 focused=103 target=102 list=103vis/13,102vis/12,101vis/11");
+    release();
+    EXPECT_EQ(ctl->selfTestHandOff(), "switched at once");
+}

@@ -1,0 +1,258 @@
+// Window pictures and the live stream on the real desktop: covered windows
+// come out whole, batches arrive complete, unmapped or closed windows give
+// no picture, and a stream follows its window and ends with it.
+#include "platform/x11/X11Backend.h"
+#include "support/XDesktop.h"
+#include "windows/LivePreview.h"
+#include "windows/WindowCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <map>
+
+using namespace bq;
+using namespace bq::x11;
+using bq::xtest::XDesktop;
+
+namespace {
+
+// Runs the main thread's event loop until `condition` holds or time is up.
+bool spin(const std::function<bool()>& condition, double seconds = 5.0) {
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > qint64(seconds * 1000))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+struct Census {
+    int white = 0, dark = 0, red = 0, other = 0;
+};
+Census census(const QImage& img) {
+    Census c;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            QColor p = img.pixelColor(x, y);
+            if (p.red() > 200 && p.green() > 200 && p.blue() > 200)
+                c.white++;
+            else if (p.red() < 60 && p.green() < 60 && p.blue() < 60)
+                c.dark++;
+            else if (p.red() > 200 && p.green() < 60 && p.blue() < 60)
+                c.red++;
+            else
+                c.other++;
+        }
+    return c;
+}
+
+class X11Capture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "needs the private desktop (tools/xsession.sh)";
+        std::string error;
+        backend = X11Backend::create(&error);
+        ASSERT_TRUE(backend) << error;
+        backend->startEvents();
+        ASSERT_TRUE(backend->screenCapture);
+        ASSERT_TRUE(backend->screenCapture->redirected()) << "Xvfb runs with Composite";
+        windows = std::make_unique<WindowCapture>(*backend->screenCapture, *backend->permissions);
+    }
+    void TearDown() override { windows.reset(); }
+
+    // A white xterm showing `lines` rows of X at `geometry`.
+    std::optional<xcb_window_t> textXterm(const QString& title, const QString& geometry, int lines) {
+        QString script = QStringLiteral("for i in $(seq %1); do echo XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX; done; "
+                                        "sleep 600")
+                             .arg(lines);
+        int64_t pid = desk.start("xterm", {"-T", title, "-geometry", geometry, "-bg", "white", "-fg", "black",
+                                           "-e", "sh", "-c", script});
+        return pid ? desk.waitForWindowOf(pid) : std::nullopt;
+    }
+    CapturableWindow find(xcb_window_t w) {
+        CapturableWindow out;
+        spin([&] {
+            auto list = backend->screenCapture->shareableWindows(false);
+            for (auto& c : list.value_or(std::vector<CapturableWindow>{}))
+                if (c.id == w && c.onScreen) {
+                    out = c;
+                    return true;
+                }
+            return false;
+        });
+        return out;
+    }
+    // What the screen shows over `r` (root coordinates).
+    QImage screen(QRect r) {
+        auto* reply = xcb_get_image_reply(desk.conn(),
+                                          xcb_get_image(desk.conn(), XCB_IMAGE_FORMAT_Z_PIXMAP, desk.root(),
+                                                        r.x(), r.y(), r.width(), r.height(), ~0u),
+                                          nullptr);
+        if (!reply)
+            return {};
+        QImage img(xcb_get_image_data(reply), r.width(), r.height(), r.width() * 4, QImage::Format_RGB32);
+        QImage copy = img.copy();
+        free(reply);
+        return copy;
+    }
+
+    XDesktop desk;
+    std::unique_ptr<X11Backend> backend;
+    std::unique_ptr<WindowCapture> windows;
+};
+
+TEST_F(X11Capture, ACoveredWindowShowsItsOwnText) {
+    auto below = textXterm("covered", "60x12+0+0", 10);
+    ASSERT_TRUE(below);
+    CapturableWindow w = find(*below);
+    ASSERT_GT(w.frame.width(), 100);
+    // Wait until xterm has drawn its text.
+    ASSERT_TRUE(
+        spin([&] { return census(windows->captureImage(w, w.frame.width(), w.frame.height())).dark > 500; }));
+
+    int64_t coverPID =
+        desk.start("xterm", {"-T", "cover", "-geometry", "100x40+0+0", "-bg", "red", "-e", "sleep", "600"});
+    auto cover = desk.waitForWindowOf(coverPID);
+    ASSERT_TRUE(cover);
+    const QRect area = w.frame.toRect().adjusted(10, 10, -10, -10);
+    ASSERT_TRUE(spin([&] {
+        Census c = census(screen(area));
+        return c.red > c.white * 10;
+    })) << "the red xterm covers the white one on screen";
+
+    QImage picture = windows->captureImage(w, w.frame.width(), w.frame.height());
+    ASSERT_EQ(picture.size(), w.frame.size().toSize());
+    Census c = census(picture);
+    EXPECT_EQ(c.red, 0) << "nothing of the covering window";
+    EXPECT_GT(c.white, c.dark) << "the white background";
+    EXPECT_GT(c.dark, 500) << "and the text, not black";
+    EXPECT_LT(c.dark, picture.width() * picture.height() / 2);
+
+    // Card-sized, the same picture, reduced.
+    QImage card = windows->capture(w, QSizeF(w.frame.width() / 4, w.frame.height() / 4));
+    EXPECT_EQ(card.size(), (w.frame.size() / 4).toSize());
+    EXPECT_EQ(census(card).red, 0);
+}
+
+TEST_F(X11Capture, ABatchOfTwentyWindowsArrivesComplete) {
+    std::vector<CaptureRequest> requests;
+    for (int i = 0; i < 20; ++i) {
+        auto w = desk.startXterm(QStringLiteral("batch %1").arg(i));
+        ASSERT_TRUE(w);
+        requests.push_back({*w, {240, 160}, {120, 80}});
+    }
+    for (auto& r : requests)
+        find(r.id);
+    std::map<uint32_t, CardContent> got;
+    int deliveries = 0;
+    std::optional<bool> finished;
+    windows->captureCards(
+        false, requests,
+        [&](uint32_t id, const CardContent& c) {
+            EXPECT_TRUE(QThread::currentThread() == QCoreApplication::instance()->thread());
+            got[id] = c;
+            deliveries++;
+        },
+        [&](bool ok) { finished = ok; });
+    ASSERT_TRUE(spin([&] { return finished.has_value(); }, 10));
+    EXPECT_TRUE(*finished);
+    EXPECT_EQ(deliveries, 20);
+    ASSERT_EQ(got.size(), 20u);
+    for (auto& [id, c] : got) {
+        EXPECT_EQ(c.image.size(), QSize(240, 160)) << id;
+        EXPECT_EQ(c.size, QSizeF(120, 80));
+        EXPECT_TRUE(c.isFramed);
+        EXPECT_TRUE(c.reflection && !c.reflection->isNull());
+        EXPECT_GT(census(c.image).white, 240 * 160 / 2) << "xterm's white background, covered or not";
+    }
+}
+
+TEST_F(X11Capture, MinimizedAndClosedWindowsGiveNoPicture) {
+    auto kept = desk.startXterm("kept");
+    auto minimized = desk.startXterm("minimized");
+    int64_t closingPID = desk.start("xterm", {"-T", "closing", "-e", "sleep", "600"});
+    auto closing = desk.waitForWindowOf(closingPID);
+    ASSERT_TRUE(kept && minimized && closing);
+    find(*kept);
+    CapturableWindow gone = find(*closing);
+    CapturableWindow iconic = find(*minimized);
+    desk.minimize(*minimized);
+    ASSERT_TRUE(xtest::waitFor([&] { return desk.isIconic(*minimized); }));
+    desk.stop(closingPID);
+    ASSERT_TRUE(xtest::waitFor([&] {
+        auto l = desk.clientList();
+        return std::find(l.begin(), l.end(), *closing) == l.end();
+    }));
+
+    EXPECT_TRUE(windows->captureImage(iconic, 200, 100).isNull());
+    EXPECT_TRUE(windows->captureImage(gone, 200, 100).isNull());
+    EXPECT_TRUE(windows->capture(*closing, QSizeF(200, 100)).isNull());
+
+    std::vector<uint32_t> delivered;
+    std::optional<bool> finished;
+    windows->captureCards(
+        true,
+        {{*kept, {200, 120}, {100, 60}},
+         {*minimized, {200, 120}, {100, 60}},
+         {*closing, {200, 120}, {100, 60}}},
+        [&](uint32_t id, const CardContent&) { delivered.push_back(id); }, [&](bool ok) { finished = ok; });
+    ASSERT_TRUE(spin([&] { return finished.has_value(); }));
+    EXPECT_EQ(delivered, (std::vector<uint32_t>{*kept}));
+}
+
+TEST_F(X11Capture, ALiveStreamFollowsItsWindowAtABoundedRateAndEndsWithIt) {
+    int64_t pid = desk.start("xterm", {"-T", "busy", "-e", "sh", "-c", "while :; do date +%N; done"});
+    auto busy = desk.waitForWindowOf(pid);
+    ASSERT_TRUE(busy);
+    find(*busy);
+
+    LivePreview preview(*backend->screenCapture);
+    std::vector<LivePreview::Frame> frames;
+    std::vector<uint32_t> stills;
+    preview.start(
+        *busy, {320, 200}, true, [&](const LivePreview::Frame& f) { frames.push_back(f); },
+        [&](uint32_t id, const QImage&) { stills.push_back(id); });
+    ASSERT_TRUE(spin([&] { return frames.size() >= 3; }));
+    EXPECT_EQ(frames[0].windowID, *busy);
+    EXPECT_EQ(frames[0].surface.size(), QSize(320, 200));
+    EXPECT_TRUE(frames[0].reflection) << "the first frame carries a reflection";
+
+    // Counted over a second: never more than 30 frames (a little slack for
+    // the edges of the window), however fast the terminal scrolls.
+    size_t before = frames.size();
+    QElapsedTimer t;
+    t.start();
+    spin([] { return false; }, 1.0);
+    double seconds = double(t.elapsed()) / 1000.0;
+    EXPECT_LE(double(frames.size() - before), seconds * 30 + 2);
+    EXPECT_GE(frames.size() - before, 5u);
+
+    desk.stop(pid);
+    ASSERT_TRUE(spin([&] { return !preview.windowID(); })) << "the stream ends with its window";
+    EXPECT_FALSE(preview.streaming());
+    spin([] { return false; }, 0.2);
+    EXPECT_TRUE(stills.empty()) << "no still picture for a window that is gone";
+
+    // A stream stopped by the caller hands its last frame back.
+    auto quiet = desk.startXterm("quiet");
+    ASSERT_TRUE(quiet);
+    find(*quiet);
+    frames.clear();
+    preview.start(
+        *quiet, {200, 120}, false, [&](const LivePreview::Frame& f) { frames.push_back(f); },
+        [&](uint32_t id, const QImage&) { stills.push_back(id); });
+    ASSERT_TRUE(spin([&] { return !frames.empty(); }));
+    preview.stop();
+    ASSERT_TRUE(spin([&] { return !stills.empty(); }));
+    EXPECT_EQ(stills, (std::vector<uint32_t>{*quiet}));
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+// Real switches on the private desktop: three xterms "one", "two", "three"
+// activated in that order, the switcher wired with Option-Tab, and xdotool
+// pressing the keys as a user would.
+#include "support/SwitchSession.h"
+#include "support/XDesktop.h"
+
+#include "app/preferences/Preferences.h"
+#include "switcher/SwitcherPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QString>
+
+using namespace bq;
+using namespace bq::xtest;
+
+namespace {
+
+class RealSwitch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "needs the private desktop (tools/xsession.sh)";
+        desk = std::make_unique<XDesktop>();
+        for (const char* t : {"one", "two", "three"}) {
+            auto w = desk->startXterm(QString::fromLatin1(t));
+            ASSERT_TRUE(w) << t;
+            xterm[t] = *w;
+        }
+        session = std::make_unique<SwitchSession>();
+        ASSERT_TRUE(session->ok());
+        ASSERT_TRUE(session->registerShortcuts());
+        for (const char* t : {"one", "two", "three"})
+            activate(xterm[t]);
+    }
+    void TearDown() override {
+        xdotoolAsync({"keyup", "alt", "keyup", "shift"});
+        session.reset();
+        desk.reset();
+    }
+    void activate(xcb_window_t w) {
+        desk->activate(w);
+        ASSERT_TRUE(spinUntil([&] { return desk->activeWindow() == w; })) << desk->title(w);
+        spin(0.15); // the tracker notes the activation and stamps the window
+    }
+    bool becomesActive(xcb_window_t w, double seconds = 3) {
+        return spinUntil([&] { return desk->activeWindow() == w; }, seconds);
+    }
+    SwitcherController& ctl() { return *session->controller; }
+
+    std::unique_ptr<XDesktop> desk;
+    std::unique_ptr<SwitchSession> session;
+    std::map<std::string, xcb_window_t> xterm;
+};
+
+TEST_F(RealSwitch, QuickPressSwitchesBackWithoutThePanel) {
+    ASSERT_TRUE(xdotoolAsync({"key", "alt+Tab"}));
+    EXPECT_TRUE(becomesActive(xterm["two"]));
+    spin(0.3);
+    EXPECT_EQ(session->panelShows, 0) << "the panel is never mapped";
+    EXPECT_FALSE(ctl().isActive());
+    EXPECT_EQ(ctl().lastEndReason(), "commit()");
+}
+
+TEST_F(RealSwitch, HoldTabTabReleaseChoosesTheThirdWindow) {
+    ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
+    spin(0.3);
+    EXPECT_TRUE(ctl().isVisible());
+    EXPECT_TRUE(ctl().panel()->isOrderedIn());
+    ASSERT_TRUE(xdotoolAsync({"key", "Tab", "keyup", "alt"}));
+    EXPECT_TRUE(becomesActive(xterm["one"]));
+    EXPECT_TRUE(spinUntil([&] { return !ctl().panel()->isOrderedIn(); }));
+}
+
+TEST_F(RealSwitch, EscapeBeforeTheReleaseLeavesTheOrigin) {
+    ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
+    spin(0.3);
+    ASSERT_TRUE(xdotoolAsync({"key", "Tab", "key", "Escape", "keyup", "alt"}));
+    spin(0.3);
+    EXPECT_FALSE(ctl().isActive());
+    EXPECT_EQ(ctl().lastEndReason(), "cancel<-handleKey(_:)");
+    EXPECT_EQ(desk->activeWindow(), xterm["three"]);
+    EXPECT_FALSE(ctl().panel()->isOrderedIn());
+    // The keyboard is free again: a key reaches the hot key, not a stale grab.
+    ASSERT_TRUE(xdotoolAsync({"key", "alt+Tab"}));
+    EXPECT_TRUE(becomesActive(xterm["two"]));
+}
+
+TEST_F(RealSwitch, QuickPressRestoresAMinimizedWindow) {
+    desk->minimize(xterm["one"]);
+    desk->minimize(xterm["two"]);
+    ASSERT_TRUE(spinUntil([&] { return desk->isIconic(xterm["one"]) && desk->isIconic(xterm["two"]); }));
+    activate(xterm["three"]);
+    spin(0.5); // the off-screen scan sees the minimized windows
+    ASSERT_TRUE(xdotoolAsync({"key", "alt+Tab"}));
+    EXPECT_TRUE(becomesActive(xterm["two"]));
+    EXPECT_FALSE(desk->isIconic(xterm["two"]));
+}
+
+TEST_F(RealSwitch, ChoosingAWindowOnAnotherDesktopSwitchesThere) {
+    desk->setDesktop(xterm["two"], 1);
+    ASSERT_TRUE(spinUntil([&] { return desk->windowDesktop(xterm["two"]) == 1u; }));
+    activate(xterm["three"]);
+    ASSERT_TRUE(xdotoolAsync({"key", "alt+Tab"}));
+    EXPECT_TRUE(becomesActive(xterm["two"]));
+    EXPECT_EQ(desk->currentDesktop(), 1u) << "desktop 2 is current";
+    desk->setCurrentDesktop(0);
+}
+
+TEST_F(RealSwitch, CurrentAppListsOnlyItsWindows) {
+    const auto windows = desk->startMultiWindow(QStringLiteral("Multi"), 3);
+    ASSERT_EQ(windows.size(), 3u);
+    activate(windows[0]);
+    spin(0.5); // the tracker's list of apps is refreshed after a launch
+    ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "grave"}));
+    ASSERT_TRUE(spinUntil([&] { return ctl().isVisible(); }));
+    std::set<uint32_t> listed;
+    for (const SwitchItem& it : ctl().items()) {
+        ASSERT_TRUE(it.window.has_value());
+        listed.insert(it.window->id);
+    }
+    EXPECT_EQ(listed, std::set<uint32_t>(windows.begin(), windows.end()));
+    ASSERT_TRUE(xdotoolAsync({"keyup", "alt"}));
+    EXPECT_TRUE(becomesActive(windows[1]) || becomesActive(windows[2]));
+}
+
+TEST_F(RealSwitch, ThePanelShowsTheCards) {
+    ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
+    ASSERT_TRUE(spinUntil([&] { return ctl().isVisible(); }));
+    spin(0.6); // pictures arrive and the entrance settles
+    const QString shot =
+        QString::fromLocal8Bit(qgetenv("BQ_SHOT_DIR").isEmpty() ? "/tmp" : qgetenv("BQ_SHOT_DIR")) +
+        QStringLiteral("/switch-panel.png");
+    QProcess import;
+    import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot});
+    ASSERT_TRUE(spinUntil([&] { return import.state() == QProcess::NotRunning; }, 20));
+    EXPECT_EQ(import.exitCode(), 0);
+    if (qEnvironmentVariableIsSet("BQ_DEBUG_PANEL")) {
+        fprintf(stderr, "panel %d,%d %dx%d visible=%d\n", ctl().panel()->x(), ctl().panel()->y(),
+                ctl().panel()->width(), ctl().panel()->height(), ctl().panel()->isVisible());
+        ctl().panel()->grab().save(QStringLiteral("/tmp/switch-panel-grab.png"));
+        QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("xwininfo -root -children | head -20 >&2")});
+    }
+    EXPECT_EQ(ctl().items().size(), 3u);
+    EXPECT_EQ(ctl().thumbnails().size(), 3u) << "each card got its window's picture";
+    ASSERT_TRUE(xdotoolAsync({"key", "Escape", "keyup", "alt"}));
+}
+
+// --- keys while open
+
+TEST_F(RealSwitch, CloseActionKeyClosesTheSelectedXtermAndStaysOpen) {
+    ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
+    ASSERT_TRUE(spinUntil([&] { return ctl().isVisible(); }));
+    ASSERT_EQ(ctl().items()[size_t(ctl().selection())].window->id, xterm["two"]);
+    ASSERT_TRUE(xdotoolAsync({"key", "w"}));
+    EXPECT_TRUE(spinUntil([&] {
+        auto list = desk->clientList();
+        return std::find(list.begin(), list.end(), xterm["two"]) == list.end();
+    })) << "xterm two went away";
+    spin(1.0); // past the check for a refused close
+    EXPECT_TRUE(ctl().isActive()) << "the switch stays open";
+    EXPECT_EQ(ctl().items().size(), 2u);
+    ASSERT_TRUE(xdotoolAsync({"key", "Escape", "keyup", "alt"}));
+}
+
+TEST_F(RealSwitch, KeepOpenSearchAndEscapeSteps) {
+    session->prefs->setReleaseAction(ReleaseAction::keepOpen);
+    ASSERT_TRUE(xdotoolAsync({"key", "alt+Tab"}));
+    ASSERT_TRUE(spinUntil([&] { return ctl().isVisible(); }));
+    EXPECT_TRUE(ctl().isActive()) << "released, the panel stays";
+    ASSERT_TRUE(xdotoolAsync({"type", "on"}));
+    ASSERT_TRUE(spinUntil([&] { return ctl().query() == "on"; }));
+    EXPECT_TRUE(ctl().searchActive());
+    ASSERT_EQ(ctl().items().size(), 1u);
+    // Escape steps back: clears the text, then leaves search, then cancels.
+    ASSERT_TRUE(xdotoolAsync({"key", "Escape"}));
+    ASSERT_TRUE(spinUntil([&] { return ctl().query().isEmpty(); }));
+    EXPECT_TRUE(ctl().searchActive());
+    EXPECT_EQ(ctl().items().size(), 3u);
+    ASSERT_TRUE(xdotoolAsync({"key", "Escape"}));
+    ASSERT_TRUE(spinUntil([&] { return !ctl().searchActive(); }));
+    EXPECT_TRUE(ctl().isActive());
+    ASSERT_TRUE(xdotoolAsync({"type", "on"}));
+    ASSERT_TRUE(xdotoolAsync({"key", "Return"}));
+    EXPECT_TRUE(becomesActive(xterm["one"]));
+    EXPECT_FALSE(ctl().isActive());
+}
+
+} // namespace

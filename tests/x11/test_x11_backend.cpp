@@ -1,0 +1,110 @@
+// The X11 backend's desktop events and app actions with real clients:
+// launch, activation, hide / unhide and quit, and the app's icon.
+#include "support/XDesktop.h"
+
+#include "platform/x11/X11Backend.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using namespace bq;
+using namespace bq::xtest;
+
+namespace {
+
+// Waits while the Qt event loop delivers the backend's events.
+bool pumpUntil(const std::function<bool()>& condition, double seconds = 5.0) {
+    return waitFor(
+        [&] {
+            QCoreApplication::processEvents();
+            return condition();
+        },
+        seconds);
+}
+
+} // namespace
+
+TEST(X11Backend, AnnouncesLaunchActivationHideAndQuitOfRealApps) {
+    XDesktop desk;
+    std::string error;
+    auto backend = x11::X11Backend::create(&error, nullptr, x11::X11Backend::Scope::windowModel);
+    ASSERT_TRUE(backend) << error;
+    backend->startEvents();
+    Workspace& ws = *backend->workspace;
+
+    std::vector<int32_t> launched, activated, hidden, unhidden, terminated;
+    ws.didLaunchApplication.connect([&](const RunningApp& a) { launched.push_back(a.pid); });
+    ws.didActivateApplication.connect([&](const RunningApp& a) { activated.push_back(a.pid); });
+    ws.didHideApplication.connect([&](const RunningApp& a) { hidden.push_back(a.pid); });
+    ws.didUnhideApplication.connect([&](const RunningApp& a) { unhidden.push_back(a.pid); });
+    ws.didTerminateApplication.connect([&](const RunningApp& a) { terminated.push_back(a.pid); });
+    int listChanges = 0;
+    backend->windowServer->windowListChanged.connect([&] { ++listChanges; });
+
+    auto first = desk.startXterm("backend-first");
+    auto windows = desk.startMultiWindow("backend-multi", 2);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(windows.size(), 2u);
+    int32_t term = int32_t(*desk.windowPID(*first));
+    int32_t multi = int32_t(*desk.windowPID(windows[0]));
+
+    EXPECT_TRUE(pumpUntil([&] {
+        return std::count(launched.begin(), launched.end(), term) &&
+               std::count(launched.begin(), launched.end(), multi);
+    }));
+    EXPECT_GT(listChanges, 0);
+    auto app = ws.application(multi);
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app->bundleIdentifier, QString("bq-multiwindow"));
+    EXPECT_EQ(app->activationPolicy, ActivationPolicy::regular);
+
+    QImage icon = ws.icon(multi, 32);
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.width(), 32);
+    EXPECT_EQ(QColor(icon.pixel(16, 16)), QColor(Qt::red));
+
+    // Activation: the owner of the window brought forward.
+    ASSERT_TRUE(ws.activate(term));
+    EXPECT_TRUE(pumpUntil([&] { return !activated.empty() && activated.back() == term; }));
+    EXPECT_EQ(ws.frontmostApplication()->pid, term);
+
+    // Hide puts every window of the app away, and the whole desktop sees it.
+    ASSERT_TRUE(ws.hide(multi));
+    EXPECT_TRUE(pumpUntil([&] { return std::count(hidden.begin(), hidden.end(), multi) > 0; }));
+    EXPECT_TRUE(desk.isIconic(windows[0]) && desk.isIconic(windows[1]));
+    EXPECT_TRUE(ws.isHidden(multi));
+    Result list = runBrisquander({"list"});
+    EXPECT_NE(list.out.find("\tHidden\tbackend-multi 1\n"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("\tHidden\tbackend-multi 2\n"), std::string::npos) << list.out;
+
+    ASSERT_TRUE(ws.unhide(multi));
+    EXPECT_TRUE(pumpUntil([&] { return std::count(unhidden.begin(), unhidden.end(), multi) > 0; }));
+    EXPECT_TRUE(pumpUntil([&] { return !desk.isIconic(windows[0]) && !desk.isIconic(windows[1]); }));
+    EXPECT_FALSE(ws.isHidden(multi));
+
+    // Quit: noticed when the process has ended (pidfd), once.
+    ASSERT_TRUE(ws.terminate(term));
+    EXPECT_TRUE(pumpUntil([&] { return std::count(terminated.begin(), terminated.end(), term) > 0; }));
+    EXPECT_TRUE(ws.isTerminated(term));
+    EXPECT_FALSE(ws.application(term));
+    EXPECT_EQ(std::count(terminated.begin(), terminated.end(), term), 1);
+}
+
+TEST(X11Backend, WindowThatVanishesIsSkippedAndItsOwnerIsForgotten) {
+    XDesktop desk;
+    std::string error;
+    auto backend = x11::X11Backend::create(&error, nullptr, x11::X11Backend::Scope::windowModel);
+    ASSERT_TRUE(backend) << error;
+    auto w = desk.startXterm("backend-vanish");
+    ASSERT_TRUE(w);
+    auto pid = desk.windowPID(*w);
+    desk.stop(*pid);
+    ASSERT_TRUE(waitFor([&] { return !desk.windowPID(*w); }));
+    // The window is gone; asking about it gives nothing rather than failing.
+    backend->clients->invalidate();
+    EXPECT_FALSE(backend->clients->readClient(*w));
+    EXPECT_TRUE(backend->windowServer->windowList(windowListIncludingWindow, *w).empty());
+    EXPECT_EQ(backend->accessibility->windowNumber({AXRole::window, int32_t(*pid), *w}).error,
+              AXError::invalidElement);
+}

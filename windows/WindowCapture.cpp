@@ -1,0 +1,196 @@
+#include "windows/WindowCapture.h"
+
+#include "platform/Dispatch.h"
+#include "platform/Permissions.h"
+#include "surfaces/cards/CardPictures.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace bq {
+
+namespace {
+
+// The capture workers: a few serial queues that pull the requests of a batch
+// from one shared list, so a batch spreads over all of them and one slow
+// window does not hold up the rest.
+std::vector<SerialQueue*>& workers() {
+    static std::vector<SerialQueue*> queues = [] {
+        unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
+        std::vector<SerialQueue*> q;
+        for (unsigned i = 0; i < n; ++i)
+            q.push_back(new SerialQueue("brisquander.capture")); // live for the process
+        return q;
+    }();
+    return queues;
+}
+
+} // namespace
+
+// ---- CaptureBatch
+
+struct CaptureBatch::State {
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> finished{false};
+    std::vector<CaptureRequest> requests;
+    std::unordered_map<uint32_t, CapturableWindow> index;
+    std::vector<size_t> todo; // request indexes with a window
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> remaining{0};
+    WindowCapture::Deliver deliver;
+    std::function<void(bool)> done;
+};
+
+void CaptureBatch::cancel() {
+    if (state_)
+        state_->cancelled = true;
+}
+
+bool CaptureBatch::cancelled() const {
+    return state_ && state_->cancelled;
+}
+bool CaptureBatch::finished() const {
+    return !state_ || state_->finished;
+}
+
+// ---- WindowCapture
+
+WindowCapture::WindowCapture(ScreenCapture& capture, Permissions& permissions)
+    : capture_(capture), permissions_(permissions) {}
+
+int WindowCapture::capturePixels(double v) {
+    return std::max(1, int(std::lround(v)));
+}
+
+WindowCapture::Plan WindowCapture::plan(QSizeF frame, double pixelsPerPoint, QSizeF pixelSize) {
+    const QSizeF full = frame * pixelsPerPoint;
+    const double ratio = pixelSize.width() > 1 ? full.width() / pixelSize.width() : full.width();
+    if (ratio > downscaleRatio)
+        return {QSizeF(std::min(full.width(), 2 * pixelSize.width()),
+                       std::min(full.height(), 2 * pixelSize.height())),
+                true};
+    return {pixelSize, false};
+}
+
+std::optional<std::vector<CapturableWindow>> WindowCapture::shareableContent(bool onScreenOnly) {
+    if (!permissions_.preflightScreenCapture())
+        return std::nullopt;
+    return capture_.shareableWindows(onScreenOnly);
+}
+
+QImage WindowCapture::captureImage(const CapturableWindow& window, double width, double height) {
+    return capture_.captureImage(window, QSize(capturePixels(width), capturePixels(height)));
+}
+
+QImage WindowCapture::capture(const CapturableWindow& window, QSizeF pixelSize) {
+    Plan p = plan(window.frame.size(), capture_.pixelsPerPoint(), pixelSize);
+    QImage image = captureImage(window, p.captureSize.width(), p.captureSize.height());
+    if (image.isNull() || !p.downscale)
+        return image;
+    QImage reduced = downscaledImage(image, pixelSize.width(), pixelSize.height());
+    return reduced.isNull() ? image : reduced;
+}
+
+QImage WindowCapture::capture(uint32_t windowID, QSizeF pixelSize) {
+    auto windows = capture_.shareableWindows(true);
+    if (!windows)
+        return {};
+    for (const auto& w : *windows)
+        if (w.id == windowID)
+            return capture(w, pixelSize);
+    return {};
+}
+
+void WindowCapture::captureAsync(uint32_t windowID, QSizeF pixelSize, std::function<void(QImage)> done) {
+    workers().front()->async([this, windowID, pixelSize, done = std::move(done)] {
+        QImage image = capture(windowID, pixelSize);
+        Dispatch::onMain([done, image] { done(image); });
+    });
+}
+
+CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<CaptureRequest> requests,
+                                         Deliver deliver, std::function<void(bool)> finished) {
+    auto state = std::make_shared<CaptureBatch::State>();
+    state->requests = std::move(requests);
+    state->deliver = std::move(deliver);
+    state->done = std::move(finished);
+
+    auto finish = [state](bool ok) {
+        Dispatch::onMain([state, ok] {
+            state->finished = true;
+            if (state->done)
+                state->done(ok);
+        });
+    };
+
+    // One capture of the batch, on a worker.
+    auto child = [this, state](size_t i) {
+        const CaptureRequest& r = state->requests[i];
+        if (state->cancelled)
+            return;
+        QImage image = capture(state->index.at(r.id), r.pixelSize);
+        if (image.isNull() || state->cancelled)
+            return;
+        CardContent content;
+        content.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage reflection = makeReflection(content.image, 0);
+        if (!reflection.isNull())
+            content.reflection = reflection;
+        content.bottomInset = 0;
+        content.size = r.box;
+        content.isFramed = true;
+        content.isPlaceholder = false;
+        Dispatch::onMain([state, id = r.id, content = std::move(content)] {
+            if (!state->cancelled && state->deliver)
+                state->deliver(id, content);
+        });
+    };
+
+    auto& pool = workers();
+    pool.front()->async([this, state, includeOffscreen, child, finish, &pool] {
+        auto windows = capture_.shareableWindows(!includeOffscreen);
+        if (!windows) {
+            finish(false);
+            return;
+        }
+        for (const auto& w : *windows)
+            state->index[w.id] = w; // a later window with the same number wins
+        for (size_t i = 0; i < state->requests.size(); ++i)
+            if (state->index.count(state->requests[i].id))
+                state->todo.push_back(i);
+        if (state->todo.empty()) {
+            finish(true);
+            return;
+        }
+        state->remaining = state->todo.size();
+        size_t lanes = std::min(pool.size(), state->todo.size());
+        for (size_t l = 0; l < lanes; ++l) {
+            pool[l]->async([state, child, finish] {
+                for (;;) {
+                    size_t k = state->next++;
+                    if (k >= state->todo.size())
+                        return;
+                    child(state->todo[k]);
+                    if (--state->remaining == 0)
+                        finish(true);
+                }
+            });
+        }
+    });
+    return CaptureBatch(state);
+}
+
+void openSettingsURL(const QString& url) {
+    QUrl u(url, QUrl::StrictMode);
+    if (u.isValid() && !u.scheme().isEmpty())
+        QDesktopServices::openUrl(u);
+}
+
+} // namespace bq
