@@ -81,6 +81,14 @@ GridSwitcherView::GridSwitcherView(Mode mode, QWidget* parent) : SwitcherSurface
     highlight_->setHidden(true);
     content_->addSublayer(highlight_);
 
+    // The tiles are clipped to the view; a clipped group is also kept by the
+    // renderer as one cached picture while only the plate and caption move.
+    tileLayer_ = Layer::make();
+    tileLayer_->name = "tiles";
+    tileLayer_->setMasksToBounds(true);
+    tileLayer_->setCornerRadius(0.5);
+    content_->addSublayer(tileLayer_);
+
     label_ = TextLayer::make();
     label_->name = "label";
     label_->setWrapped(true);
@@ -122,6 +130,7 @@ void GridSwitcherView::present(const std::vector<SurfaceCard>& cards, int select
         rootLayer()->setBackgroundColor(onDark_ ? QColor::fromRgbF(0, 0, 0, style.dim)
                                                 : QColor::fromRgbF(1, 1, 1, style.dim * 0.55));
         content_->setFrame(bounds);
+        tileLayer_->setFrame(bounds);
 
         if (mode_ == Mode::apps) {
             highlight_->setBackgroundColor(QColor::fromRgbF(0, 0, 0, onDark_ ? 0.34 : 0.14));
@@ -160,7 +169,7 @@ void GridSwitcherView::present(const std::vector<SurfaceCard>& cards, int select
             t.count = Layer::make();
             for (const LayerPtr& part : {t.picture, t.icon, t.badge, t.count})
                 t.layer->addSublayer(part);
-            content_->insertSublayerBelow(t.layer, label_.get());
+            tileLayer_->addSublayer(t.layer);
             tiles_.push_back(std::move(t));
         }
         for (size_t i = 0; i < tiles_.size(); ++i) {

@@ -103,6 +103,7 @@ private:
     int rowStep_ = 1;
     LayerPtr content_;
     LayerPtr highlight_;
+    LayerPtr tileLayer_; // holds the tiles, above the plate
     std::shared_ptr<TextLayer> label_;
     std::shared_ptr<GlassLayer> panel_;
     std::vector<WindowTile> tiles_;

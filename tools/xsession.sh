@@ -41,7 +41,9 @@ eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | {
 
 # Keep per-run state out of the user's home.
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
 
 openbox --config-file "$rc" >"$work/openbox.log" 2>&1 &
 pids+=($!)

@@ -1,0 +1,142 @@
+// The resident application on the real desktop: its status files, its
+// hot keys, the command line's "show", a second start and SIGTERM.
+#include "support/XDesktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+
+using namespace bq::xtest;
+
+namespace {
+
+QString binary() {
+    return qEnvironmentVariable("BQ_BINARY");
+}
+
+QString cacheFile(const QString& name) {
+    return qEnvironmentVariable("XDG_CACHE_HOME") + "/app.brisquander/" + name;
+}
+
+QString readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+// Mapped override-redirect windows of a process: the switcher's panel.
+int mappedPanels(XDesktop& desk, int64_t pid) {
+    xcb_connection_t* c = desk.conn();
+    auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, desk.root()), nullptr);
+    if (!tree)
+        return 0;
+    int n = 0;
+    xcb_window_t* kids = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        auto* attrs = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, kids[i]), nullptr);
+        bool panel = attrs && attrs->override_redirect && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(attrs);
+        if (panel && desk.windowPID(kids[i]) == uint32_t(pid))
+            ++n;
+    }
+    free(tree);
+    return n;
+}
+
+class App : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFile::remove(cacheFile("shortcuts.txt"));
+        QFile::remove(cacheFile("permissions.txt"));
+    }
+    void TearDown() override {
+        if (app.state() != QProcess::NotRunning) {
+            app.kill();
+            app.waitForFinished(3000);
+        }
+    }
+    bool startApp() {
+        app.setProgram(binary());
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start();
+        if (!app.waitForStarted(5000))
+            return false;
+        return waitFor([] { return QFile::exists(cacheFile("shortcuts.txt")); }, 10);
+    }
+    QProcess app;
+};
+
+TEST_F(App, StartsAsAnAccessoryAndWritesItsStatusFiles) {
+    XDesktop desk;
+    auto one = desk.startXterm("one");
+    ASSERT_TRUE(one);
+    ASSERT_TRUE(startApp());
+    EXPECT_EQ(readFile(cacheFile("shortcuts.txt")).toStdString(),
+              "⌥ Tab allWindows: ok\n⌥ ` currentApp: ok\nother switcher running: none\n");
+    ASSERT_TRUE(waitFor([] { return QFile::exists(cacheFile("permissions.txt")); }));
+    EXPECT_EQ(readFile(cacheFile("permissions.txt")).toStdString(),
+              "screenRecording=true accessibility=true\n");
+    for (xcb_window_t w : desk.clientList())
+        EXPECT_NE(desk.windowPID(w), uint32_t(app.processId())) << "the app must not list a window";
+    EXPECT_EQ(mappedPanels(desk, app.processId()), 0);
+}
+
+TEST_F(App, SwitchesShowsFromTheCommandLineAndEndsCleanly) {
+    XDesktop desk;
+    auto one = desk.startXterm("one");
+    ASSERT_TRUE(one);
+    auto two = desk.startXterm("two");
+    ASSERT_TRUE(two);
+    auto three = desk.startXterm("three");
+    ASSERT_TRUE(three);
+    for (auto w : {*one, *two, *three}) {
+        desk.activate(w);
+        ASSERT_TRUE(waitFor([&] { return desk.activeWindow() == w; }));
+    }
+    ASSERT_TRUE(startApp());
+
+    // A quick press goes straight back to the previous window.
+    XDesktop::xdotool({"key", "alt+Tab"});
+    EXPECT_TRUE(waitFor([&] { return desk.activeWindow() == *two; })) << desk.title(*desk.activeWindow());
+
+    // "show" opens the running instance's switcher, which stays open with
+    // nothing held; Escape closes it again.
+    Result show = runBrisquander({"show"});
+    EXPECT_EQ(show.status, 0);
+    EXPECT_TRUE(waitFor([&] { return mappedPanels(desk, app.processId()) == 1; }));
+    XDesktop::xdotool({"key", "Escape"});
+    EXPECT_TRUE(waitFor([&] { return mappedPanels(desk, app.processId()) == 0; }));
+    EXPECT_EQ(desk.activeWindow(), *two);
+
+    // A second start hands over and leaves; the first keeps running.
+    Result second = runProgram(binary(), {});
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(app.state(), QProcess::Running);
+
+    ::kill(pid_t(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(5000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
+}
+
+// Under openbox's own key bindings Alt-Tab belongs to the window manager.
+TEST(AppStockOpenbox, ReportsTheTakenShortcut) {
+    QString script =
+        QStringLiteral("\"$BQ_BINARY\" & pid=$!; "
+                       "for i in $(seq 100); do [ -f \"$XDG_CACHE_HOME/app.brisquander/shortcuts.txt\" ] "
+                       "&& break; sleep 0.05; done; "
+                       "cat \"$XDG_CACHE_HOME/app.brisquander/shortcuts.txt\"; kill $pid; wait $pid");
+    Result r = runProgram(qEnvironmentVariable("BQ_SOURCE_DIR") + "/tools/xsession.sh",
+                          {"--stock-openbox", "sh", "-c", script}, {}, 30);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("⌥ Tab allWindows: TAKEN by another app\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("⌥ ` currentApp: ok\n"), std::string::npos) << r.out;
+}
+
+} // namespace
