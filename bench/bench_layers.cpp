@@ -82,7 +82,7 @@ struct Row {
             double z = -0.7 * e * b;
             cards[i]->setTransform(Transform3D::translation(x, 0, z).rotated(-(e * g * 50) * kPi / 180, 0, 1, 0));
             cards[i]->setZPosition(-a * 0.01);
-            cards[i]->sublayers()[2]->setOpacity(std::min(beyond * 0.035 + e * 0.16, 0.45));
+            if (getenv("NOSHADE") == nullptr) cards[i]->sublayers()[2]->setOpacity(std::min(beyond * 0.035 + e * 0.16, 0.45));
         }
     }
 };

@@ -29,7 +29,9 @@ Dispatch& Dispatch::current() {
     return qt;
 }
 
-void Dispatch::install(Dispatch* d) { installed.store(d); }
+void Dispatch::install(Dispatch* d) {
+    installed.store(d);
+}
 
 bool Dispatch::isMainThread() {
     if (auto* app = QCoreApplication::instance())
@@ -71,7 +73,8 @@ Cancellable QtDispatch::schedule(double seconds, Task fn) {
         QTimer::singleShot(ms, Qt::PreciseTimer, app, run);
     } else {
         QMetaObject::invokeMethod(
-            app, [ms, app, run]() { QTimer::singleShot(ms, Qt::PreciseTimer, app, run); }, Qt::QueuedConnection);
+            app, [ms, app, run]() { QTimer::singleShot(ms, Qt::PreciseTimer, app, run); },
+            Qt::QueuedConnection);
     }
     return Cancellable(alive);
 }
@@ -89,10 +92,13 @@ struct SerialQueue::State {
 };
 
 namespace {
+// The states of the live queues. States, not queues: a queue may be destroyed
+// on another thread (even by its own last task) while waitAllIdle() looks at
+// it, and its state outlives it.
 std::mutex registryMutex;
-std::set<SerialQueue*>& registry() {
-    static std::set<SerialQueue*> queues;
-    return queues;
+std::map<const void*, std::shared_ptr<void>>& registry() {
+    static std::map<const void*, std::shared_ptr<void>> states;
+    return states;
 }
 } // namespace
 
@@ -109,6 +115,8 @@ SerialQueue::SerialQueue(std::string label) : label_(std::move(label)), state_(s
             state->running = true;
             lock.unlock();
             task();
+            // Released unlocked: it may hold the last reference to this queue.
+            task = nullptr;
             lock.lock();
             state->running = false;
             if (state->tasks.empty())
@@ -118,19 +126,21 @@ SerialQueue::SerialQueue(std::string label) : label_(std::move(label)), state_(s
         state->idleCv.notify_all();
     });
     std::lock_guard g(registryMutex);
-    registry().insert(this);
+    registry().emplace(state_.get(), state_);
 }
 
 SerialQueue::~SerialQueue() {
     {
         std::lock_guard g(registryMutex);
-        registry().erase(this);
+        registry().erase(state_.get());
     }
+    std::deque<Task> dropped;
     {
         std::lock_guard lock(state_->mutex);
         state_->stop = true;
-        state_->tasks.clear();
+        dropped.swap(state_->tasks);
     }
+    dropped.clear();
     state_->wake.notify_all();
     if (state_->worker.get_id() == std::this_thread::get_id())
         state_->worker.detach();
@@ -160,17 +170,19 @@ bool SerialQueue::idle() const {
 
 void SerialQueue::waitAllIdle() {
     for (;;) {
-        std::vector<SerialQueue*> queues;
+        std::vector<std::shared_ptr<State>> states;
         {
             std::lock_guard g(registryMutex);
-            queues.assign(registry().begin(), registry().end());
+            for (auto& [key, state] : registry())
+                states.push_back(std::static_pointer_cast<State>(state));
         }
         bool allIdle = true;
-        for (auto* q : queues) {
-            if (!q->idle()) {
-                allIdle = false;
-                q->waitIdle();
-            }
+        for (auto& st : states) {
+            std::unique_lock lock(st->mutex);
+            if (st->stop || (st->tasks.empty() && !st->running))
+                continue;
+            allIdle = false;
+            st->idleCv.wait(lock, [&] { return st->stop || (st->tasks.empty() && !st->running); });
         }
         if (allIdle)
             return;

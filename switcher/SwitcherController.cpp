@@ -34,6 +34,7 @@ constexpr double kFirstWarmUp = 1.5;
 constexpr double kDeactivatedWarmUp = 0.3;
 constexpr double kGestureFollowUp = 1.2;
 constexpr double kSpaceFollowUp = 0.05;
+constexpr double kOffscreenRescanDelay = 0.1;
 
 } // namespace
 
@@ -54,18 +55,30 @@ SwitcherController::SwitcherController(Services services)
         screenScale_ = screen->devicePixelRatio();
     }
     if (Workspace* ws = s_.platform.workspace) {
-        signalIds_.push_back(ws->activeSpaceDidChange.connect([this] { activeSpaceChanged(); }));
+        spaceSignal_ = ws->activeSpaceDidChange.connect([this] { activeSpaceChanged(); });
         // The desktop names the app that comes forward; the one before it lost the front.
         if (auto front = ws->frontmostApplication())
             lastActivePID_ = front->pid;
-        signalIds_.push_back(ws->didActivateApplication.connect([this](const RunningApp& app) {
+        activateSignal_ = ws->didActivateApplication.connect([this](const RunningApp& app) {
             std::optional<RunningApp> previous;
             if (lastActivePID_ && lastActivePID_ != app.pid)
                 previous = s_.platform.workspace->application(lastActivePID_);
             lastActivePID_ = app.pid;
             if (previous)
                 appDeactivated(previous);
-        }));
+        });
+    }
+    // X11 reports no hide notification for a window minimized on its own;
+    // keep the tracker's minimized and hidden windows fresh from the window
+    // list instead, so the next switch (a quick press too) lists them.
+    if (WindowServer* server = s_.platform.windowServer) {
+        windowListSignal_ = server->windowListChanged.connect([this] {
+            offscreenRescan_.cancel();
+            offscreenRescan_ = Dispatch::after(kOffscreenRescanDelay, guarded([](SwitcherController& c) {
+                                                   if (c.s_.tracker)
+                                                       c.s_.tracker->scanOffscreenWindows();
+                                               }));
+        });
     }
     schedulePrewarm(std::nullopt, kFirstWarmUp);
     if (s_.tracker) {
@@ -83,10 +96,11 @@ SwitcherController::SwitcherController(Services services)
 SwitcherController::~SwitcherController() {
     releaseKeyboard();
     if (Workspace* ws = s_.platform.workspace) {
-        // Both connections were made on the same workspace; ids are unique per signal.
-        ws->activeSpaceDidChange.disconnect(signalIds_.size() > 0 ? signalIds_[0] : 0);
-        ws->didActivateApplication.disconnect(signalIds_.size() > 1 ? signalIds_[1] : 0);
+        ws->activeSpaceDidChange.disconnect(spaceSignal_);
+        ws->didActivateApplication.disconnect(activateSignal_);
     }
+    if (WindowServer* server = s_.platform.windowServer)
+        server->windowListChanged.disconnect(windowListSignal_);
     if (s_.tracker) {
         s_.tracker->onTerminate = nullptr;
         s_.tracker->onOffscreenWindowsChange = nullptr;

@@ -230,7 +230,7 @@ private:
     std::optional<uint64_t> holdFlag_;
     bool isActive_ = false, isVisible_ = false, isDemo_ = false, released_ = false;
     bool spaceChanged_ = false, awaitingSpaceChange_ = false;
-    Cancellable showWork_, pollTimer_, parkWork_, prewarmWork_;
+    Cancellable showWork_, pollTimer_, parkWork_, prewarmWork_, offscreenRescan_;
     double scrollAccumulator_ = 0;
     QString query_;
     bool searchActive_ = false;
@@ -254,7 +254,7 @@ private:
     QString lastEndReason_, selfTestOpening_, selfTestHandOff_;
     bool keyboardHeld_ = false;
     int32_t lastActivePID_ = 0;
-    std::vector<int> signalIds_;
+    int spaceSignal_ = 0, activateSignal_ = 0, windowListSignal_ = 0;
 };
 
 } // namespace bq

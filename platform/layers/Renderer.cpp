@@ -409,6 +409,8 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
     bool group = s.opacity < 1 && l.allowsGroupOpacity() && hasDrawableSublayers(l);
     bool clipChildren = l.masksToBounds() && s.cornerRadius > 0 && hasDrawableSublayers(l);
     bool masked = l.mask() != nullptr;
+    // Perspective alone needs no offscreen picture: QPainter draws images
+    // and paths through a projective map directly.
     if (!projective && !group && !clipChildren && !masked && !fade) {
         drawBody(p, l, s, m, opacity, ctx, depth);
         return;

@@ -94,7 +94,7 @@ TEST_F(RealSwitch, QuickPressRestoresAMinimizedWindow) {
     activate(xterm["three"]);
     spin(0.5); // the off-screen scan sees the minimized windows
     ASSERT_TRUE(xdotoolAsync({"key", "alt+Tab"}));
-    EXPECT_TRUE(becomesActive(xterm["two"]));
+    EXPECT_TRUE(becomesActive(xterm["two"])) << ctl().selfTestOpening().toStdString();
     EXPECT_FALSE(desk->isIconic(xterm["two"]));
 }
 
@@ -102,8 +102,9 @@ TEST_F(RealSwitch, ChoosingAWindowOnAnotherDesktopSwitchesThere) {
     desk->setDesktop(xterm["two"], 1);
     ASSERT_TRUE(spinUntil([&] { return desk->windowDesktop(xterm["two"]) == 1u; }));
     activate(xterm["three"]);
-    ASSERT_TRUE(xdotoolAsync({"key", "alt+Tab"}));
-    EXPECT_TRUE(becomesActive(xterm["two"]));
+    // Windows of other desktops follow the visible ones: three, one, two.
+    ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab", "key", "Tab", "keyup", "alt"}));
+    EXPECT_TRUE(becomesActive(xterm["two"])) << ctl().selfTestOpening().toStdString();
     EXPECT_EQ(desk->currentDesktop(), 1u) << "desktop 2 is current";
     desk->setCurrentDesktop(0);
 }
@@ -140,7 +141,8 @@ TEST_F(RealSwitch, ThePanelShowsTheCards) {
         fprintf(stderr, "panel %d,%d %dx%d visible=%d\n", ctl().panel()->x(), ctl().panel()->y(),
                 ctl().panel()->width(), ctl().panel()->height(), ctl().panel()->isVisible());
         ctl().panel()->grab().save(QStringLiteral("/tmp/switch-panel-grab.png"));
-        QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("xwininfo -root -children | head -20 >&2")});
+        QProcess::execute(QStringLiteral("sh"),
+                          {QStringLiteral("-c"), QStringLiteral("xwininfo -root -children | head -20 >&2")});
     }
     EXPECT_EQ(ctl().items().size(), 3u);
     EXPECT_EQ(ctl().thumbnails().size(), 3u) << "each card got its window's picture";

@@ -1,0 +1,186 @@
+// The application's wiring on the simulated desktop: which hot keys get
+// registered when, what the status files say, and the system switcher keys.
+#include "app/AppDelegate.h"
+#include "app/StatusFiles.h"
+#include "app/preferences/Preferences.h"
+#include "platform/KeyLayout.h"
+#include "platform/NotificationCenter.h"
+#include "platform/sim/SimDefaults.h"
+#include "platform/sim/SimDesktop.h"
+#include "platform/sim/SimHotKeys.h"
+#include "platform/sim/SimInput.h"
+#include "platform/sim/SimKeyLayout.h"
+#include "platform/sim/SimTrackpadSettings.h"
+#include "switcher/ShortcutHealth.h"
+#include "switcher/SwitcherController.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace bq;
+using namespace bq::sim;
+
+namespace {
+
+constexpr uint32_t tab = 48, grave = 50;
+constexpr uint32_t optionMask = 0x800, commandMask = 0x100, shiftMask = 0x200;
+
+std::string readStatus(const QString& name) {
+    QFile f(StatusFiles::folder() + "/" + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
+
+class Delegate : public ::testing::Test {
+protected:
+    Delegate() : scope(dispatch), prefs(defaults, trackpad) {
+        Preferences::installShared(&prefs);
+        SimKeyLayout::Layout us = SimKeyLayout::us();
+        us[grave] = "`";
+        keyLayout.setLayouts(us, us);
+        KeyLayout::install(&keyLayout);
+        desk.addApp(100, "Terminal", "org.example.terminal");
+        desk.addWindow(1, 100, "one");
+        desk.addApp(200, "Editor", "org.example.editor");
+        desk.addWindow(2, 200, "two");
+        desk.setFrontmost(100);
+        QFile::remove(StatusFiles::folder() + "/shortcuts.txt");
+    }
+    ~Delegate() override {
+        app.reset();
+        Preferences::installShared(nullptr);
+        KeyLayout::install(nullptr);
+    }
+    AppDelegate& launch() {
+        Platform p = desk.platform();
+        p.hotKeys = &hotKeys;
+        p.input = &input;
+        p.keyLayout = &keyLayout;
+        app = std::make_unique<AppDelegate>(p, QStringList{"brisquander"});
+        app->exitProcess = [this](int status) { exitStatus = status; };
+        app->applicationDidFinishLaunching();
+        dispatch.runPending();
+        return *app;
+    }
+    ShortcutConfig shortcut(QList<ModifierKey> mods, uint32_t key, SwitchScope scope) {
+        ShortcutConfig s;
+        s.id = QUuid::createUuid();
+        s.modifiers = mods;
+        s.keyCode = key;
+        s.scope = scope;
+        return s;
+    }
+
+    VirtualDispatch dispatch;
+    ScopedDispatch scope;
+    SimDefaults defaults;
+    SimTrackpadSettings trackpad;
+    Preferences prefs;
+    SimDesktop desk;
+    SimHotKeys hotKeys;
+    SimInput input;
+    SimKeyLayout keyLayout;
+    std::unique_ptr<AppDelegate> app;
+    std::optional<int> exitStatus;
+};
+
+TEST_F(Delegate, RegistersTheDefaultsWithTheirShiftTwinsAndWritesTheStatus) {
+    launch();
+    EXPECT_TRUE(hotKeys.isRegistered(tab, optionMask));
+    EXPECT_TRUE(hotKeys.isRegistered(tab, optionMask | shiftMask));
+    EXPECT_TRUE(hotKeys.isRegistered(grave, optionMask));
+    EXPECT_TRUE(hotKeys.isRegistered(grave, optionMask | shiftMask));
+    EXPECT_EQ(readStatus("shortcuts.txt"),
+              "⌥ Tab allWindows: ok\n⌥ ` currentApp: ok\nother switcher running: none\n");
+    EXPECT_EQ(readStatus("permissions.txt"), "screenRecording=true accessibility=true\n");
+    EXPECT_TRUE(app->health().blocked().empty());
+}
+
+TEST_F(Delegate, ATakenShortcutIsReportedAndTheOthersStillWork) {
+    hotKeys.takeByOtherApp(tab, optionMask);
+    launch();
+    EXPECT_EQ(readStatus("shortcuts.txt"),
+              "⌥ Tab allWindows: TAKEN by another app\n⌥ ` currentApp: ok\nother switcher running: none\n");
+    EXPECT_EQ(app->health().blocked(), std::set<QUuid>{Preferences::defaultShortcuts()[0].id});
+    EXPECT_TRUE(hotKeys.isRegistered(grave, optionMask));
+}
+
+TEST_F(Delegate, ABareKeyShortcutIsNeverRegisteredNorCalledTaken) {
+    launch();
+    prefs.setShortcuts({shortcut({}, tab, SwitchScope::allWindows)});
+    EXPECT_FALSE(hotKeys.isRegistered(tab, 0));
+    EXPECT_EQ(hotKeys.registrationCount(), 0u);
+    EXPECT_TRUE(app->health().blocked().empty());
+    EXPECT_EQ(readStatus("shortcuts.txt"),
+              " Tab allWindows: not registered (no modifier)\nother switcher running: none\n");
+}
+
+TEST_F(Delegate, OnlyExactlyCommandTabTurnsTheSystemSwitcherOff) {
+    launch();
+    struct Case {
+        QList<ModifierKey> mods;
+        uint32_t key;
+        bool systemOn;
+    };
+    const Case cases[] = {
+        {{ModifierKey::command}, tab, false},
+        {{ModifierKey::option, ModifierKey::command}, tab, true},
+        {{ModifierKey::command}, grave, true},
+        {{ModifierKey::option}, tab, true},
+    };
+    for (const Case& c : cases) {
+        prefs.setShortcuts({shortcut(c.mods, c.key, SwitchScope::allWindows)});
+        EXPECT_EQ(app->systemSwitcherEnabled(), c.systemOn) << c.key;
+        EXPECT_EQ(desk.windowServer.symbolicHotKeyEnabled[1], c.systemOn);
+        EXPECT_EQ(desk.windowServer.symbolicHotKeyEnabled[2], c.systemOn);
+    }
+    prefs.setShortcuts({shortcut({ModifierKey::command}, tab, SwitchScope::allWindows)});
+    app->handleTermination(15);
+    EXPECT_EQ(exitStatus, 0);
+    EXPECT_TRUE(desk.windowServer.symbolicHotKeyEnabled[1]);
+    EXPECT_TRUE(desk.windowServer.symbolicHotKeyEnabled[2]);
+}
+
+TEST_F(Delegate, RecordingAndAppExceptionsTakeTheKeysAway) {
+    launch();
+    QFile::remove(StatusFiles::folder() + "/shortcuts.txt");
+    NotificationCenter::shared().post("BrisquanderShortcutRecording", true);
+    EXPECT_EQ(hotKeys.registrationCount(), 0u);
+    EXPECT_FALSE(app->systemSwitcherEnabled());
+    EXPECT_FALSE(QFile::exists(StatusFiles::folder() + "/shortcuts.txt"));
+    NotificationCenter::shared().post("BrisquanderShortcutRecording", false);
+    EXPECT_TRUE(hotKeys.isRegistered(tab, optionMask));
+    EXPECT_TRUE(app->systemSwitcherEnabled());
+
+    prefs.setPassthroughApps({"org.example.editor"});
+    dispatch.runPending();
+    EXPECT_TRUE(hotKeys.isRegistered(tab, optionMask)); // the terminal is in front
+    desk.setFrontmost(200);
+    EXPECT_TRUE(app->keysGoToApp());
+    EXPECT_EQ(hotKeys.registrationCount(), 0u);
+    desk.setFrontmost(100);
+    EXPECT_FALSE(app->keysGoToApp());
+    EXPECT_TRUE(hotKeys.isRegistered(tab, optionMask));
+}
+
+TEST_F(Delegate, TheHotKeyOpensAndThenStepsTheSwitch) {
+    launch();
+    ASSERT_NE(app->switcher(), nullptr);
+    input.setModifiers(0x80000);
+    hotKeys.press(tab, optionMask);
+    dispatch.runPending();
+    ASSERT_TRUE(app->switcher()->isActive());
+    int first = app->switcher()->selection();
+    hotKeys.press(tab, optionMask);
+    dispatch.runPending();
+    EXPECT_NE(app->switcher()->selection(), first);
+    app->switcher()->cancel("test");
+    dispatch.runPending();
+
+    // "show" from the command line opens a switch that nothing holds.
+    desk.notifications.post(showCommandNotification);
+    dispatch.runPending();
+    EXPECT_TRUE(app->switcher()->isActive());
+}
+
+} // namespace
