@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QThreadPool>
 
 #include <cmath>
 
@@ -118,6 +119,7 @@ BENCHMARK(BM_BackdropBlur)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (getenv("ONETHREAD")) QThreadPool::globalInstance()->setMaxThreadCount(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

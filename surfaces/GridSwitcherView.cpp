@@ -292,8 +292,12 @@ void GridSwitcherView::springFrame(Layer& layer, const QRectF& frame, double cor
         if (!isLabel)
             layer.setCornerRadius(cornerRadius);
     }
-    if (!animated || reduceMotion())
+    if (!animated || reduceMotion()) {
+        // A spring still running toward an earlier target would pull the plate away.
+        for (const char* key : {"position", "bounds", "cornerRadius"})
+            layer.removeAnimation(key);
         return;
+    }
     auto spring = [&](const char* key, AnimValue from, AnimValue to) {
         auto anim = SpringAnimation::make(key, from, to, kSpringMass, kSpringStiffness, kSpringDamping);
         anim->duration = anim->settlingDuration();

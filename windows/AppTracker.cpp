@@ -87,10 +87,14 @@ std::vector<RunningApp> AppTracker::switchableApps() {
         switchableCache_ = buildSwitchable();
         return *switchableCache_;
     }
+    // The cached records are snapshots: read the state that changes afresh.
     std::vector<RunningApp> out;
-    for (const RunningApp& app : *switchableCache_)
-        if (!workspace_.isTerminated(app.pid))
-            out.push_back(app);
+    for (const RunningApp& app : *switchableCache_) {
+        if (workspace_.isTerminated(app.pid))
+            continue;
+        out.push_back(app);
+        out.back().isHidden = workspace_.isHidden(app.pid);
+    }
     return out;
 }
 

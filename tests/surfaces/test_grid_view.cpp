@@ -318,6 +318,13 @@ TEST_F(GridViewTest, SelectionPlateSpringsToTheNewTile) {
     clock.advance(2);
     EXPECT_NEAR(view->highlight().presentation(clock.now()).position.x(), to.center().x(), 0.5);
     renderView(*view, "grid-row-selected-3");
+
+    // With reduced motion the plate jumps.
+    setReduceMotion(true);
+    view->select(0);
+    setReduceMotion(false);
+    EXPECT_EQ(view->highlight().animation("position"), nullptr);
+    EXPECT_NEAR(view->highlight().presentation(clock.now()).position.x(), from.center().x(), 0.5);
 }
 
 TEST_F(GridViewTest, NewPictureCrossFadesAndRelayoutsOnlyWhenItsShapeChanges) {

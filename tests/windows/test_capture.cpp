@@ -81,7 +81,7 @@ TEST_F(Batch, EveryCapturableWindowIsDeliveredAsAFramedCard) {
     EXPECT_EQ(big.bottomInset, 0);
     ASSERT_TRUE(big.reflection);
     EXPECT_FALSE(big.reflection->isNull());
-    EXPECT_EQ(big.image.pixelColor(150, 100), SimScreenCapture::colorFor(10));
+    EXPECT_EQ(big.image.pixelColor(150, 100).rgb(), SimScreenCapture::colorFor(10).rgb());
 
     std::map<uint32_t, QSize> sizes;
     for (auto& c : capture.captures())

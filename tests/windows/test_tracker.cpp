@@ -121,16 +121,16 @@ TEST_F(Tracker, WindowStampsArePrunedToTheLast200) {
     make();
     for (uint32_t w = 1; w <= 400; ++w)
         tracker->noteWindowUsed(w);
-    tracker->noteWindowUsed(400); // the same window again: no growth
+    tracker->noteWindowUsed(5); // the same window again: a new stamp, no growth
     EXPECT_EQ(tracker->windowRecency().size(), 400u);
-    EXPECT_EQ(tracker->windowRecency().at(400), 401);
+    EXPECT_EQ(tracker->windowRecency().at(5), 401);
 
-    tracker->noteWindowUsed(401);
+    tracker->noteWindowUsed(401); // the 401st window: stamp 402, threshold 202
     EXPECT_EQ(tracker->windowRecency().size(), 200u);
     EXPECT_EQ(tracker->windowLastUsed().size(), 200u);
-    EXPECT_FALSE(tracker->windowRecency().count(201)) << "stamp 201 is at the threshold";
-    EXPECT_TRUE(tracker->windowRecency().count(202));
-    EXPECT_TRUE(tracker->windowRecency().count(401));
+    EXPECT_FALSE(tracker->windowRecency().count(202)) << "stamp 202 is at the threshold";
+    for (uint32_t kept : {5u, 203u, 400u, 401u})
+        EXPECT_TRUE(tracker->windowRecency().count(kept)) << kept;
 }
 
 TEST_F(Tracker, AQuitAppIsRecordedOnceNewestFirstAndAtMostEight) {

@@ -1,0 +1,150 @@
+// Ordering and the start selection of the item list, as tables.
+#include "switcher/ItemList.h"
+
+#include <gtest/gtest.h>
+
+using namespace bq;
+using K = WindowInfo::Kind;
+
+namespace {
+
+SwitchItem win(uint32_t id, const char* app, const char* title = "", K kind = K::visible, int desktop = 0) {
+    SwitchItem it;
+    RunningApp a;
+    a.pid = int32_t(id / 10);
+    a.localizedName = QString::fromUtf8(app);
+    it.app = a;
+    WindowInfo w;
+    w.id = id;
+    w.pid = a.pid;
+    w.title = QString::fromUtf8(title);
+    w.kind = kind;
+    w.desktopNumber = desktop;
+    it.window = w;
+    return it;
+}
+
+SwitchItem appOnly(int32_t pid, const char* app) {
+    SwitchItem it;
+    RunningApp a;
+    a.pid = pid;
+    a.localizedName = QString::fromUtf8(app);
+    it.app = a;
+    return it;
+}
+
+std::vector<QString> keys(const std::vector<SwitchItem>& items) {
+    std::vector<QString> out;
+    for (const SwitchItem& it : items)
+        out.push_back(it.identityKey());
+    return out;
+}
+
+} // namespace
+
+TEST(ItemList, IdentityKeys) {
+    EXPECT_EQ(win(4711, "Safari").identityKey(), "w4711");
+    EXPECT_EQ(appOnly(532, "Mail").identityKey(), "a532");
+    SwitchItem recent;
+    recent.recent = RecentApp{QStringLiteral("org.gnome.Maps"), {}, QStringLiteral("Maps"), {}, {}};
+    EXPECT_EQ(recent.identityKey(), "rorg.gnome.Maps");
+    EXPECT_EQ(SwitchItem{}.identityKey(), "a0");
+}
+
+TEST(ItemList, Orders) {
+    struct Case {
+        const char* what;
+        ItemOrder order;
+        std::vector<SwitchItem> in;
+        std::vector<QString> out;
+    };
+    ItemOrder created{WindowOrder::created};
+    ItemOrder alpha{WindowOrder::alphabetical};
+    ItemOrder desktop{WindowOrder::desktop};
+    ItemOrder minimizedLast{WindowOrder::recent, WindowPlacement::show, WindowPlacement::end,
+                            WindowPlacement::show};
+    ItemOrder allLast{WindowOrder::created, WindowPlacement::end, WindowPlacement::end, WindowPlacement::end};
+    const Case cases[] = {
+        {"recent keeps the model's order",
+         ItemOrder{},
+         {win(30, "B"), win(10, "A"), win(20, "C")},
+         {"w30", "w10", "w20"}},
+        {"created: newer first, apps count 0 and keep their order",
+         created,
+         {appOnly(1, "X"), win(10, "A"), appOnly(2, "Y"), win(30, "B")},
+         {"w30", "w10", "a1", "a2"}},
+        {"alphabetical by app, then title, numbers by value",
+         alpha,
+         {win(10, "b", "x"), win(20, "A", "doc 10"), win(30, "a", "doc 9"), win(40, "\u00c4pfel")},
+         {"w30", "w20", "w40", "w10"}},
+        {"alphabetical equal titles keep the model order",
+         alpha,
+         {win(20, "A", "same"), win(10, "A", "same")},
+         {"w20", "w10"}},
+        {"desktop: current, 1, 2, full screen, minimized and hidden",
+         desktop,
+         {win(10, "A", "", K::minimized), win(20, "A", "", K::fullScreen, 1),
+          win(30, "A", "", K::otherDesktop, 2), win(40, "A"), win(50, "A", "", K::hidden),
+          win(60, "A", "", K::otherDesktop, 1), appOnly(7, "Z")},
+         {"w40", "a7", "w60", "w30", "w20", "w10", "w50"}},
+        {"minimized at the end, recency among themselves",
+         minimizedLast,
+         {win(10, "A", "", K::minimized), win(20, "B"), win(30, "C", "", K::minimized), win(40, "D")},
+         {"w20", "w40", "w10", "w30"}},
+        {"every placement at the end, in sorted order",
+         allLast,
+         {win(10, "A", "", K::hidden), win(20, "B", "", K::fullScreen), win(30, "C"),
+          win(40, "D", "", K::minimized)},
+         {"w30", "w40", "w20", "w10"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(keys(orderedItems(c.in, c.order)), c.out) << c.what;
+}
+
+TEST(ItemList, StartSelection) {
+    const std::vector<SwitchItem> three = {win(10, "A"), win(20, "B"), win(30, "C")};
+    struct Case {
+        const char* what;
+        std::vector<SwitchItem> list;
+        bool windowMode;
+        std::optional<uint32_t> front;
+        bool forward;
+        QString origin;
+        int selection;
+    };
+    const Case cases[] = {
+        {"forward from the front window", three, true, 10u, true, "w10", 1},
+        {"backward wraps to the end", three, true, 10u, false, "w10", 2},
+        {"forward from the last wraps to the first", three, true, 30u, true, "w30", 0},
+        {"no front window: forward takes the first", three, true, std::nullopt, true, "w10", 0},
+        {"no front window: backward takes the last", three, true, std::nullopt, false, "w10", 2},
+        {"app mode: the origin is the first app",
+         {appOnly(1, "A"), appOnly(2, "B")},
+         false,
+         std::nullopt,
+         true,
+         "a1",
+         1},
+        {"one item: selection 0 both ways", {win(10, "A")}, true, 10u, false, "w10", 0},
+    };
+    for (const Case& c : cases) {
+        const StartSelection s = startSelection(c.list, c.list, c.windowMode, c.front, c.forward);
+        ASSERT_TRUE(s.origin) << c.what;
+        EXPECT_EQ(s.origin->identityKey(), c.origin) << c.what;
+        EXPECT_EQ(s.selection, c.selection) << c.what;
+    }
+    // A target that is search-only (not shown): forward falls back to 1.
+    std::vector<SwitchItem> shown = {win(10, "A"), win(30, "C")};
+    EXPECT_EQ(startSelection(three, shown, true, 10u, true).selection, 1);
+    EXPECT_EQ(startSelection(three, shown, true, 30u, false).selection, 1) << "backward: the last index";
+}
+
+TEST(ItemList, RecentItemsAndDescription) {
+    RecentApp r{QStringLiteral("org.gnome.Maps"), {}, QStringLiteral("Maps"), {}, {}};
+    const auto all = buildAllItems({win(4711, "A")}, {r}, true);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_TRUE(all[1].searchOnly);
+    EXPECT_EQ(shownItems(all).size(), 1u);
+    EXPECT_EQ(describeList({win(4711, "A"), appOnly(53, "M"), win(12, "B", "", K::minimized)}),
+              "4711vis/471,app/53,12min/1");
+}

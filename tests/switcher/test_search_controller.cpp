@@ -1,0 +1,110 @@
+// Search and keys in a running switch: how typing starts, narrows and ranks,
+// Escape steps back, and recently quit apps take part.
+#include "SwitcherFixture.h"
+
+using namespace bq;
+using bq::test::SwitcherFixture;
+
+using SearchTest = SwitcherFixture;
+
+TEST_F(SearchTest, TypingAfterTheReleaseSearchesAndEscapeStepsBack) {
+    prefs.setReleaseAction(ReleaseAction::keepOpen);
+    pressHeld();
+    release();
+    ASSERT_TRUE(ctl->isActive());
+    key(31, "o");
+    EXPECT_TRUE(ctl->searchActive());
+    key(45, "n");
+    EXPECT_EQ(ctl->query(), "on");
+    EXPECT_EQ(itemNames(), (std::vector<QString>{"one"}));
+    EXPECT_EQ(ctl->selection(), 0);
+    key(KeyCode::Delete, "\x7f");
+    EXPECT_EQ(ctl->query(), "o");
+    key(44, "/"); // never typed into the query
+    EXPECT_EQ(ctl->query(), "o");
+    key(KeyCode::Escape, "\x1b");
+    EXPECT_TRUE(ctl->query().isEmpty());
+    EXPECT_EQ(ctl->items().size(), 3u);
+    EXPECT_TRUE(ctl->searchActive());
+    key(KeyCode::Escape, "\x1b");
+    EXPECT_FALSE(ctl->searchActive());
+    EXPECT_TRUE(ctl->isActive());
+    key(KeyCode::Escape, "\x1b");
+    EXPECT_FALSE(ctl->isActive());
+}
+
+TEST_F(SearchTest, WhileHeldLettersAreCommandsAndSpaceSearches) {
+    pressHeld();
+    key(17, "t"); // no action on T: nothing
+    EXPECT_FALSE(ctl->searchActive());
+    key(49, " ");
+    EXPECT_TRUE(ctl->searchActive());
+    EXPECT_TRUE(ctl->isVisible()) << "search shows the panel at once";
+    key(17, "t");
+    EXPECT_EQ(ctl->query(), "t");
+    EXPECT_EQ(itemNames(), (std::vector<QString>{"three", "two"})) << "equal scores keep the list order";
+    key(13, "w"); // typed, not the close action, while searching
+    EXPECT_EQ(itemNames(), (std::vector<QString>{"two"}));
+    // Releasing the modifier no longer ends a search.
+    release();
+    EXPECT_TRUE(ctl->isActive());
+    key(KeyCode::Return, "\r");
+    EXPECT_FALSE(ctl->isActive());
+    EXPECT_TRUE(calledPrefix("setFront 12 0x66")) << "the best match";
+}
+
+TEST_F(SearchTest, RecentlyQuitAppsAreFoundAndRankBelowRunningOnes) {
+    desk.addApp(14, "twofold", "app.twofold").bundlePath =
+        QStringLiteral("/usr/share/applications/twofold.desktop");
+    desk.addWindow(105, 14, "twofold");
+    desk.launchApp(14);
+    clock.advance(0.5);
+    desk.quitApp(14);
+    clock.advance(0.5);
+    ctl->open(true, SwitchScope::allWindows, std::nullopt);
+    clock.advance(0);
+    ASSERT_EQ(ctl->allItems().size(), 4u);
+    EXPECT_EQ(ctl->items().size(), 3u) << "search-only until typed";
+    ctl->typeQuery("two");
+    EXPECT_EQ(itemNames(), (std::vector<QString>{"two", "twofold"}));
+    ASSERT_TRUE(ctl->items()[1].recent.has_value());
+    ctl->typeQuery("");
+    EXPECT_EQ(ctl->items().size(), 3u);
+    EXPECT_EQ(ctl->selection(), 1) << "clamped to the shown list";
+    ctl->cancel("test");
+}
+
+TEST_F(SearchTest, ArrowsAndRows) {
+    for (int i = 0; i < 5; ++i) {
+        addApp(30 + i, "more", 300 + uint32_t(i));
+        desk.launchApp(30 + i);
+    }
+    activate(103);
+    pressHeld();
+    clock.advance(0.1);
+    surface->rowStepValue = 4;
+    ASSERT_EQ(ctl->selection(), 1);
+    key(KeyCode::Down);
+    EXPECT_EQ(ctl->selection(), 5);
+    key(KeyCode::Down);
+    EXPECT_EQ(ctl->selection(), 7) << "stops at the end";
+    key(KeyCode::Right);
+    EXPECT_EQ(ctl->selection(), 7);
+    key(KeyCode::Up);
+    EXPECT_EQ(ctl->selection(), 3);
+    key(KeyCode::Left);
+    EXPECT_EQ(ctl->selection(), 2);
+    prefs.setVimKeys(true);
+    key(KeyCode::J, "j");
+    EXPECT_EQ(ctl->selection(), 6);
+    key(KeyCode::H, "h"); // moves, never hides while vim keys are on
+    EXPECT_EQ(ctl->selection(), 5);
+    EXPECT_FALSE(calledPrefix("hide"));
+    ctl->cancel("test");
+}
+
+TEST_F(SearchTest, KeysOutsideASwitchAreNotConsumed) {
+    KeyEvent e;
+    e.keyCode = KeyCode::Tab;
+    EXPECT_FALSE(ctl->handleKey(e));
+}
