@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QThreadPool>
 
 #include <cmath>
 
@@ -81,9 +80,10 @@ struct Row {
             double beyond = std::max(a - 1, 0.0);
             double x = g * (beyond * b * 0.26 + e * b * 0.72);
             double z = -0.7 * e * b;
-            cards[i]->setTransform(Transform3D::translation(x, 0, z).rotated(-(e * g * 50) * kPi / 180, 0, 1, 0));
+            cards[i]->setTransform(
+                Transform3D::translation(x, 0, z).rotated(-(e * g * 50) * kPi / 180, 0, 1, 0));
             cards[i]->setZPosition(-a * 0.01);
-            if (getenv("NOSHADE") == nullptr) cards[i]->sublayers()[2]->setOpacity(std::min(beyond * 0.035 + e * 0.16, 0.45));
+            cards[i]->sublayers()[2]->setOpacity(std::min(beyond * 0.035 + e * 0.16, 0.45));
         }
     }
 };
@@ -119,7 +119,6 @@ BENCHMARK(BM_BackdropBlur)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (getenv("ONETHREAD")) QThreadPool::globalInstance()->setMaxThreadCount(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -41,6 +41,8 @@ bool BackdropBlur::hasBackdrop() const {
     return b && !b->image.isNull();
 }
 
-void BackdropBlur::layoutLayers() { fill_->setBounds(QRectF(0, 0, width(), height())); }
+void BackdropBlur::layoutLayers() {
+    fill_->setBounds(QRectF(0, 0, width(), height()));
+}
 
 } // namespace bq

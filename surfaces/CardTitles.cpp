@@ -57,8 +57,12 @@ QStringList middleCutTo(const QStringList& chars, int keep) {
 
 } // namespace
 
-TitleCut activeTitleCut() { return cutStorage(); }
-void setActiveTitleCut(TitleCut cut) { cutStorage() = cut; }
+TitleCut activeTitleCut() {
+    return cutStorage();
+}
+void setActiveTitleCut(TitleCut cut) {
+    cutStorage() = cut;
+}
 
 QString truncatedTitle(const QString& text, TitleCut cut, const std::function<double(const QString&)>& width,
                        double maxWidth) {
@@ -75,7 +79,8 @@ QString truncatedTitle(const QString& text, TitleCut cut, const std::function<do
         while (chars.size() > 8) {
             chars.removeAt(chars.size() / 2);
             const int m = int(chars.size());
-            QString candidate = chars.mid(0, m / 2).join(QString()) + kEllipsis + chars.mid(m / 2).join(QString());
+            QString candidate =
+                chars.mid(0, m / 2).join(QString()) + kEllipsis + chars.mid(m / 2).join(QString());
             if (fits(candidate))
                 return candidate;
         }

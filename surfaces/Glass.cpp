@@ -49,7 +49,9 @@ double glassTintAmountFrom(const std::optional<QVariant>& stored) {
     }
 }
 
-GlassStyle glassStyleForTint(double tint) { return tint < 0.2 ? GlassStyle::clear : GlassStyle::regular; }
+GlassStyle glassStyleForTint(double tint) {
+    return tint < 0.2 ? GlassStyle::clear : GlassStyle::regular;
+}
 
 namespace {
 std::function<std::optional<QVariant>()>& tintSource() {
@@ -58,9 +60,13 @@ std::function<std::optional<QVariant>()>& tintSource() {
 }
 } // namespace
 
-void setGlassTintSource(std::function<std::optional<QVariant>()> source) { tintSource() = std::move(source); }
+void setGlassTintSource(std::function<std::optional<QVariant>()> source) {
+    tintSource() = std::move(source);
+}
 
-double glassTintAmount() { return glassTintAmountFrom(tintSource() ? tintSource()() : std::nullopt); }
+double glassTintAmount() {
+    return glassTintAmountFrom(tintSource() ? tintSource()() : std::nullopt);
+}
 
 // --- the glass layer -------------------------------------------------------------
 
@@ -101,8 +107,9 @@ void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env
     if (blurred) {
         // The blurred screen, lined up with where it lies in the target.
         const QImage& img = *env.backdrop;
-        QTransform toDevice(env.backdropRect.width() / img.width(), 0, 0, env.backdropRect.height() / img.height(),
-                            env.backdropRect.x(), env.backdropRect.y());
+        QTransform toDevice(env.backdropRect.width() / img.width(), 0, 0,
+                            env.backdropRect.height() / img.height(), env.backdropRect.x(),
+                            env.backdropRect.y());
         bool invertible = false;
         QTransform fromDevice = p.transform().inverted(&invertible);
         if (invertible) {
@@ -147,7 +154,9 @@ GlassView::GlassView(GlassMaterial material, double cornerRadius, QWidget* paren
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void GlassView::layoutLayers() { glass_->setBounds(QRectF(0, 0, width(), height())); }
+void GlassView::layoutLayers() {
+    glass_->setBounds(QRectF(0, 0, width(), height()));
+}
 
 GlassView* makeGlassBackground(GlassMaterial material, double cornerRadius, QWidget* parent) {
     auto* v = new GlassView(material, cornerRadius, parent);
@@ -170,7 +179,8 @@ void setFrameInstantly(QWidget* view, const QRectF& frame) {
         return;
     const QWidget* parent = view->parentWidget();
     const double yDown = parent ? parent->height() - frame.y() - frame.height() : frame.y();
-    QRect target(int(std::lround(frame.x())), int(std::lround(yDown)), int(std::lround(std::max(0.0, frame.width()))),
+    QRect target(int(std::lround(frame.x())), int(std::lround(yDown)),
+                 int(std::lround(std::max(0.0, frame.width()))),
                  int(std::lround(std::max(0.0, frame.height()))));
     if (view->geometry() == target)
         return;
@@ -187,14 +197,15 @@ void popIn(Layer& layer, double scale) {
     const QRectF b = layer.bounds();
     const QPointF a = layer.anchorPoint();
     const double dx = b.width() * (0.5 - a.x()), dy = b.height() * (0.5 - a.y());
-    const Transform3D from = Transform3D::translation(dx, dy, 0).scaled(scale, scale, 1).translated(-dx, -dy, 0);
+    const Transform3D from =
+        Transform3D::translation(dx, dy, 0).scaled(scale, scale, 1).translated(-dx, -dy, 0);
     auto spring = SpringAnimation::make("transform", from, Transform3D::identity(), 1, 900, 60);
     spring->duration = spring->settlingDuration();
     layer.addAnimation(std::move(spring), "enter");
 }
 
-void placeStageGlass(GlassView* glass, const SwitcherSurface& surface, const StyleParameters& style, bool dark,
-                     Theme theme) {
+void placeStageGlass(GlassView* glass, const SwitcherSurface& surface, const StyleParameters& style,
+                     bool dark, Theme theme) {
     if (!glass)
         return;
     if (style.background != BackgroundStyle::glass) {

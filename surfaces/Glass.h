@@ -90,7 +90,7 @@ void popIn(Layer& layer, double scale);
 // bounds are wider than 40 pt and the glass has a parent; radius
 // min(height x 0.18, 32); with a light or dark theme the glass takes the
 // `dark` appearance, with the system theme its default look.
-void placeStageGlass(GlassView* glass, const SwitcherSurface& surface, const StyleParameters& style, bool dark,
-                     Theme theme);
+void placeStageGlass(GlassView* glass, const SwitcherSurface& surface, const StyleParameters& style,
+                     bool dark, Theme theme);
 
 } // namespace bq

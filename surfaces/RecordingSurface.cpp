@@ -3,7 +3,9 @@
 namespace bq {
 
 namespace {
-QString mode(bool windowMode) { return windowMode ? QStringLiteral("window") : QStringLiteral("apps"); }
+QString mode(bool windowMode) {
+    return windowMode ? QStringLiteral("window") : QStringLiteral("apps");
+}
 } // namespace
 
 QSizeF RecordingSurface::cardSize(bool wm, const StyleParameters& st, int count) {
@@ -54,8 +56,12 @@ void RecordingSurface::setTitle(const QString& primary, const std::optional<QStr
     titleDetail = detail;
 }
 
-void RecordingSurface::animateEnter() { calls << QStringLiteral("animateEnter"); }
-void RecordingSurface::animateExit() { calls << QStringLiteral("animateExit"); }
+void RecordingSurface::animateEnter() {
+    calls << QStringLiteral("animateEnter");
+}
+void RecordingSurface::animateExit() {
+    calls << QStringLiteral("animateExit");
+}
 
 void RecordingSurface::showSearch(const QString& query, const QString& prompt, int matches, bool active) {
     calls << QStringLiteral("showSearch(%1|%2,%3,%4)")
@@ -69,6 +75,8 @@ std::optional<CardHover> RecordingSurface::cardHover(QPointF point) {
     return hover;
 }
 
-void RecordingSurface::rest() { calls << QStringLiteral("rest"); }
+void RecordingSurface::rest() {
+    calls << QStringLiteral("rest");
+}
 
 } // namespace bq

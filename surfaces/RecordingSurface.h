@@ -15,7 +15,8 @@ public:
 
     // One line per call, e.g. "cardSize(window,3)", "present(3,1,window,dark,2)",
     // "select(2)", "updateCard(1)", "showLiveFrame(0,picture,reflection)",
-    // "setTitle(Safari|Docs,animated)", "animateEnter", "animateExit",
+    // "setTitle(Safari|Docs,animated)" ("still" without animation; an absent
+    // picture or reflection shows as "-"), "animateEnter", "animateExit",
     // "showSearch(q|prompt,4,active)", "cardHover(10,20)", "rest".
     QStringList calls;
 

@@ -16,7 +16,9 @@ QImage SurfaceCard::iconForDrawing() const {
 }
 
 namespace {
-double side(double v) { return std::isfinite(v) && v > 0 ? v : 0; }
+double side(double v) {
+    return std::isfinite(v) && v > 0 ? v : 0;
+}
 } // namespace
 
 FittedSize fittedCardSize(QSizeF content, double boxHeight, double lo, double hi) {

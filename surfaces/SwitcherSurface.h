@@ -32,11 +32,11 @@ struct SurfaceCard {
     QString title;                      // the app's name
     std::optional<QString> detail;      // the window or tab title
     std::optional<CardBadge> badge;
-    bool canControl = false;            // accepts window actions (not drawn)
-    std::optional<QImage> appIcon;      // the app icon with its launcher badge drawn in
-    std::optional<int> count;           // the app's window count (app cards only)
-    std::optional<QString> dockBadge;   // the app's launcher badge label
-    std::optional<QImage> bareIcon;     // the app icon without the badge
+    bool canControl = false;          // accepts window actions (not drawn)
+    std::optional<QImage> appIcon;    // the app icon with its launcher badge drawn in
+    std::optional<int> count;         // the app's window count (app cards only)
+    std::optional<QString> dockBadge; // the app's launcher badge label
+    std::optional<QImage> bareIcon;   // the app icon without the badge
 
     // Icon precedence of icon-only drawing: appIcon, else icon, else the
     // content's image; a null image when there is none.

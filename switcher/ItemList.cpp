@@ -1,6 +1,7 @@
 #include "switcher/ItemList.h"
 
-#include <QCollator>
+#include "switcher/FuzzyMatcher.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -27,13 +28,43 @@ int desktopSortKey(const SwitchItem& item) {
 }
 
 int compareLocalized(const QString& a, const QString& b) {
-    static thread_local QCollator collator = [] {
-        QCollator c;
-        c.setNumericMode(true);
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator.compare(a, b);
+    // Folded like search (case and accents ignored), digit runs by value, so
+    // "Doc 9" comes before "doc 10" whatever the process locale.
+    const FuzzyMatcher::Text x = FuzzyMatcher::fold(a);
+    const FuzzyMatcher::Text y = FuzzyMatcher::fold(b);
+    auto digit = [](FuzzyMatcher::Char c) { return c >= '0' && c <= '9'; };
+    size_t i = 0, j = 0;
+    while (i < x.size() && j < y.size()) {
+        if (digit(x[i]) && digit(y[j])) {
+            size_t ei = i, ej = j;
+            while (ei < x.size() && digit(x[ei]))
+                ++ei;
+            while (ej < y.size() && digit(y[ej]))
+                ++ej;
+            size_t si = i, sj = j;
+            while (si + 1 < ei && x[si] == '0')
+                ++si;
+            while (sj + 1 < ej && y[sj] == '0')
+                ++sj;
+            if (ei - si != ej - sj)
+                return ei - si < ej - sj ? -1 : 1;
+            for (; si < ei; ++si, ++sj)
+                if (x[si] != y[sj])
+                    return x[si] < y[sj] ? -1 : 1;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        if (x[i] != y[j])
+            return x[i] < y[j] ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < x.size())
+        return 1;
+    if (j < y.size())
+        return -1;
+    return 0;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "app/preferences/Preferences.h"
 #include "platform/Permissions.h"
+#include "surfaces/PermissionHint.h"
+#include "surfaces/SearchBar.h"
 #include "switcher/ItemList.h"
 #include "switcher/SwitcherPanel.h"
 #include "windows/AppTracker.h"
@@ -358,6 +360,8 @@ void SwitcherController::showPanel() {
 }
 
 void SwitcherController::hidePanel(bool committed) {
+    searchBar_->hide();
+    permissionHint_->hide();
     if (!isVisible_)
         return;
     isVisible_ = false;
@@ -384,15 +388,38 @@ void SwitcherController::park() {
 void SwitcherController::updateSearchBar() {
     const QString prompt = tr("Search windows and apps");
     if (surface_ && surface_->showsSearchInline()) {
+        searchBar_->hide();
         surface_->showSearch(query_, prompt, int(items_.size()), searchActive_ && isVisible_);
         return;
     }
-    // The floating bar of the other layouts.
-    if (surface_ && searchActive_ && isVisible_)
-        surface_->showSearch(query_, prompt, int(items_.size()), true);
+    if (searchActive_ && isVisible_) {
+        searchBar_->setGeometry(panel_->content()->rect());
+        const bool dark = style_.background == BackgroundStyle::dark ? true : isDark_;
+        searchBar_->update(query_, int(items_.size()), prompt, dark,
+                           surface_ ? surface_->searchFieldBottom() : std::nullopt, screenScale_);
+        searchBar_->raise();
+    } else {
+        searchBar_->hide();
+    }
 }
 
-void SwitcherController::updatePermissionHint() {}
+void SwitcherController::updatePermissionHint() {
+    std::optional<QString> message;
+    if (scope_ != SwitchScope::apps) {
+        if (!screenRecordingAllowed())
+            message = tr("Allow Screen Recording to see window previews");
+        else if (!accessibilityTrusted())
+            message = tr("Allow Accessibility to switch to exact windows");
+    }
+    if (!message) {
+        permissionHint_->hide();
+        return;
+    }
+    const QRect r = panel_->content()->rect();
+    permissionHint_->setGeometry(r);
+    permissionHint_->show(*message, QRectF(0, 0, r.width(), r.height()), screenScale_);
+    permissionHint_->raise();
+}
 
 void SwitcherController::prewarm() {
     if (isActive_)

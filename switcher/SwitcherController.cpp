@@ -8,6 +8,8 @@
 #include "platform/Permissions.h"
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
+#include "surfaces/PermissionHint.h"
+#include "surfaces/SearchBar.h"
 #include "switcher/ItemList.h"
 #include "switcher/SwitcherPanel.h"
 #include "windows/AppTracker.h"
@@ -23,6 +25,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <chrono>
 
 namespace bq {
 
@@ -50,6 +53,17 @@ SwitcherController::SwitcherController(Services services)
     : s_(std::move(services)), self_(std::make_shared<SwitcherController*>(this)),
       panel_(std::make_unique<SwitcherPanel>()) {
     style_ = s_.prefs->style();
+    // The overlays sit above the layout view, which is put under the search bar.
+    searchBar_ = new SearchBar(panel_->content());
+    permissionHint_ = new PermissionHint(panel_->content());
+    permissionHint_->onClick = [weak = std::weak_ptr<SwitcherController*>(self_)] {
+        auto c = weak.lock();
+        if (!c)
+            return;
+        (*c)->end(false, QStringLiteral("init(tracker:prefs:)"));
+        if ((*c)->onOpenPermissions)
+            (*c)->onOpenPermissions();
+    };
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         panel_->setScreenFrame(screen->geometry());
         screenScale_ = screen->devicePixelRatio();
@@ -349,6 +363,7 @@ void SwitcherController::attachSurface() {
         if (auto c = weak.lock())
             (*c)->scrolled(e);
     };
+    view->stackUnder(searchBar_);
     view->show();
     surface_ = view;
     surfaceLayout_ = layout;
@@ -613,7 +628,9 @@ void SwitcherController::commit() {
             scheduleFocus(item, remaining);
         } else {
             selfTestHandOff_ = QStringLiteral("switched at once");
+            fprintf(stderr, "TRACE commit %.3f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count() * 1000);
             focus(item);
+            fprintf(stderr, "TRACE focused %.3f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count() * 1000);
         }
     }
     end(true, QStringLiteral("commit()"));
@@ -693,7 +710,9 @@ void SwitcherController::focus(const SwitchItem& item) {
         // the window frontmost and key (switching desktop when needed).
         if (w.kind == WindowInfo::Kind::minimized && trusted)
             raiseThroughAX();
+        fprintf(stderr, "TRACE beforeFocusWindow %.3f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count() * 1000);
         if (priv && priv->focusWindow(w.id, pid)) {
+            fprintf(stderr, "TRACE afterFocusWindow %.3f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count() * 1000);
             if (w.kind != WindowInfo::Kind::minimized && trusted)
                 raiseThroughAX();
             return;

@@ -32,6 +32,8 @@ class QScreen;
 namespace bq {
 
 class AppTracker;
+class PermissionHint;
+class SearchBar;
 class Preferences;
 class PrivateAPI;
 class SwitcherPanel;
@@ -107,6 +109,8 @@ public:
     const std::optional<SwitchItem>& origin() const { return origin_; }
     SwitcherSurface* surface() const { return surface_; }
     SwitcherPanel* panel() const { return panel_.get(); }
+    SearchBar* searchBar() const { return searchBar_; }
+    PermissionHint* permissionHint() const { return permissionHint_; }
     const QString& lastEndReason() const { return lastEndReason_; }
     const std::vector<std::pair<QString, double>>& timings() const { return timings_; }
     const QString& selfTestOpening() const { return selfTestOpening_; }
@@ -218,6 +222,8 @@ private:
     QPointer<SwitcherSurface> surface_;
     std::optional<LayoutStyle> surfaceLayout_;
     QMenu* menu_ = nullptr;
+    SearchBar* searchBar_ = nullptr; // child of the panel content
+    PermissionHint* permissionHint_ = nullptr;
 
     std::vector<SwitchItem> windowList_, allItems_, items_;
     std::vector<RecentApp> recentList_;

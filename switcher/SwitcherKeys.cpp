@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <chrono>
 
 namespace bq {
 
@@ -29,8 +30,10 @@ bool SwitcherController::handleKey(const KeyEvent& e) {
     if (e.type != KeyEvent::Type::keyDown) {
         // With the keyboard grabbed, the release of a held modifier arrives
         // here first; look at the state at once instead of at the next poll.
-        if (e.type == KeyEvent::Type::flagsChanged || e.type == KeyEvent::Type::keyUp)
+        if (e.type == KeyEvent::Type::flagsChanged || e.type == KeyEvent::Type::keyUp) {
+            fprintf(stderr, "TRACE keyup %u %.3f mods=%llx\n", e.keyCode, std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count() * 1000, (unsigned long long)s_.input->modifiers());
             pollModifiers();
+        }
         return true;
     }
     KeyPress key;

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-inter fonts-dejavu-core
   xvfb openbox xterm xfonts-base x11-utils x11-xkb-utils xdotool wmctrl dbus imagemagick
+  rofi alttab # the peers bench/bench_switch compares against
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,10 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -18,15 +22,21 @@ namespace bq {
 
 namespace {
 
+constexpr int workerNice = 4;
+
 // The capture workers: a few serial queues that pull the requests of a batch
 // from one shared list, so a batch spreads over all of them and one slow
 // window does not hold up the rest.
 std::vector<SerialQueue*>& workers() {
     static std::vector<SerialQueue*> queues = [] {
-        unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
+        unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u);
         std::vector<SerialQueue*> q;
-        for (unsigned i = 0; i < n; ++i)
+        for (unsigned i = 0; i < n; ++i) {
             q.push_back(new SerialQueue("brisquander.capture")); // live for the process
+            // Below the main thread: with every core busy scaling pictures,
+            // the event loop still gets its turn.
+            q.back()->async([] { setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), workerNice); });
+        }
         return q;
     }();
     return queues;

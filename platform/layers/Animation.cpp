@@ -7,7 +7,9 @@ namespace bq {
 
 namespace {
 
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
+double lerp(double a, double b, double t) {
+    return a + (b - a) * t;
+}
 
 double clamp01(double t) {
     if (!(t > 0))
@@ -91,13 +93,15 @@ std::optional<AnimValue> BasicAnimation::valueAt(double elapsed, const AnimValue
     return additive ? addValues(model, v) : v;
 }
 
-std::unique_ptr<Animation> BasicAnimation::clone() const { return std::make_unique<BasicAnimation>(*this); }
+std::unique_ptr<Animation> BasicAnimation::clone() const {
+    return std::make_unique<BasicAnimation>(*this);
+}
 
 // --- spring -----------------------------------------------------------------
 
 std::unique_ptr<SpringAnimation> SpringAnimation::make(std::string keyPath, std::optional<AnimValue> from,
-                                                       std::optional<AnimValue> to, double mass, double stiffness,
-                                                       double damping) {
+                                                       std::optional<AnimValue> to, double mass,
+                                                       double stiffness, double damping) {
     auto a = std::make_unique<SpringAnimation>();
     a->keyPath = std::move(keyPath);
     a->from = std::move(from);
@@ -114,8 +118,8 @@ namespace {
 // Displacement y(t) = x(t) - 1 of a unit spring and a bound of |y| from t on.
 struct SpringSolution {
     double w0 = 0, zeta = 0;
-    double A = -1, B = 0;   // under/critically damped coefficients
-    double r1 = 0, r2 = 0;  // overdamped roots
+    double A = -1, B = 0;  // under/critically damped coefficients
+    double r1 = 0, r2 = 0; // overdamped roots
     double C1 = 0, C2 = 0;
     double wd = 0;
     bool valid = false;
@@ -182,7 +186,9 @@ double SpringAnimation::progress(double elapsed) const {
     return 1 + s.y(elapsed);
 }
 
-std::unique_ptr<Animation> SpringAnimation::clone() const { return std::make_unique<SpringAnimation>(*this); }
+std::unique_ptr<Animation> SpringAnimation::clone() const {
+    return std::make_unique<SpringAnimation>(*this);
+}
 
 // --- keyframes --------------------------------------------------------------
 
@@ -211,7 +217,9 @@ std::optional<AnimValue> KeyframeAnimation::valueAt(double elapsed, const AnimVa
     return values.back();
 }
 
-std::unique_ptr<Animation> KeyframeAnimation::clone() const { return std::make_unique<KeyframeAnimation>(*this); }
+std::unique_ptr<Animation> KeyframeAnimation::clone() const {
+    return std::make_unique<KeyframeAnimation>(*this);
+}
 
 // --- fade -------------------------------------------------------------------
 
@@ -229,6 +237,8 @@ double FadeTransition::fraction(double elapsed) const {
     return timing.value(clamp01(elapsed / duration));
 }
 
-std::unique_ptr<Animation> FadeTransition::clone() const { return std::make_unique<FadeTransition>(*this); }
+std::unique_ptr<Animation> FadeTransition::clone() const {
+    return std::make_unique<FadeTransition>(*this);
+}
 
 } // namespace bq

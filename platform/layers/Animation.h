@@ -42,7 +42,7 @@ public:
     virtual ~Animation() = default;
 
     std::string keyPath;
-    double beginTime = 0;  // absolute; 0 = the time it is added
+    double beginTime = 0; // absolute; 0 = the time it is added
     double duration = 0.25;
     TimingFunction timing = TimingFunction::linear();
     // Keep the final value after the end (fill mode forwards).
@@ -92,8 +92,8 @@ public:
     double initialVelocity = 0;
 
     static std::unique_ptr<SpringAnimation> make(std::string keyPath, std::optional<AnimValue> from,
-                                                 std::optional<AnimValue> to, double mass,
-                                                 double stiffness, double damping);
+                                                 std::optional<AnimValue> to, double mass, double stiffness,
+                                                 double damping);
     // The time after which the spring stays within 0.1 % of its distance
     // (what the settling duration of Core Animation's springs means);
     // bounded to 0...60 s. Non-positive or NaN parameters give 0.

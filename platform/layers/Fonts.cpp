@@ -25,9 +25,10 @@ void ensureLoaded() {
                                   QStringLiteral("/usr/share/fonts/truetype/inter")};
         for (const QString& dir : dirs) {
             QDir d(dir);
-            for (const QString& name : d.entryList({QStringLiteral("Inter-*.otf"), QStringLiteral("Inter-*.ttf"),
-                                                    QStringLiteral("Inter.ttc")},
-                                                   QDir::Files)) {
+            for (const QString& name :
+                 d.entryList({QStringLiteral("Inter-*.otf"), QStringLiteral("Inter-*.ttf"),
+                              QStringLiteral("Inter.ttc")},
+                             QDir::Files)) {
                 if (name.contains(QLatin1String("Italic")))
                     continue;
                 int id = QFontDatabase::addApplicationFont(d.filePath(name));

@@ -11,9 +11,12 @@ namespace bq {
 
 namespace {
 
-bool finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+bool finite(const QPointF& p) {
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
 bool finite(const QRectF& r) {
-    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
+    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) &&
+           std::isfinite(r.height());
 }
 bool finite(const Transform3D& t) {
     const double* m = &t.m11;
@@ -22,9 +25,13 @@ bool finite(const Transform3D& t) {
             return false;
     return true;
 }
-double sane(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
+double sane(double v, double fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
 
-double scaleOf(const Transform3D& t) { return std::hypot(t.m11, t.m12, t.m13); }
+double scaleOf(const Transform3D& t) {
+    return std::hypot(t.m11, t.m12, t.m13);
+}
 
 } // namespace
 
@@ -55,7 +62,9 @@ Layer::~Layer() {
 
 // --- tree --------------------------------------------------------------------
 
-void Layer::addSublayer(const LayerPtr& layer) { insertSublayer(layer, sublayers_.size() + 1); }
+void Layer::addSublayer(const LayerPtr& layer) {
+    insertSublayer(layer, sublayers_.size() + 1);
+}
 
 void Layer::insertSublayer(const LayerPtr& layer, size_t index) {
     if (!layer || layer.get() == this)
@@ -140,7 +149,9 @@ void Layer::changedPlacement() {
     notifyHost();
 }
 
-void Layer::setNeedsDisplay() { changedContent(); }
+void Layer::setNeedsDisplay() {
+    changedContent();
+}
 
 bool Layer::actionAllowed(const std::string& key) const {
     if (actionsDisabled_ || !Transaction::active() || Transaction::actionsDisabled())
@@ -373,8 +384,12 @@ void Layer::setDrawFunction(DrawFunction fn) {
 
 // --- animations ------------------------------------------------------------------
 
-void Layer::setActionsDisabled(bool off) { actionsDisabled_ = off; }
-void Layer::setDisabledActions(std::set<std::string> keys) { disabledKeys_ = std::move(keys); }
+void Layer::setActionsDisabled(bool off) {
+    actionsDisabled_ = off;
+}
+void Layer::setDisabledActions(std::set<std::string> keys) {
+    disabledKeys_ = std::move(keys);
+}
 
 void Layer::addAnimation(std::unique_ptr<Animation> anim, const std::string& keyIn) {
     if (!anim)
@@ -634,7 +649,8 @@ AnimValue Layer::presentedValue(const std::string& keyPath, double time) const {
 // --- geometry queries -------------------------------------------------------------
 
 QTransform Layer::toParentTransform() const {
-    return layerToParent(state_, superlayer_ && superlayer_->mask_.get() != this ? &superlayer_->state_ : nullptr)
+    return layerToParent(state_,
+                         superlayer_ && superlayer_->mask_.get() != this ? &superlayer_->state_ : nullptr)
         .flattened();
 }
 

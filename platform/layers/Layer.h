@@ -146,7 +146,7 @@ public:
     bool isHidden() const { return hidden_; }
     void setHidden(bool hidden); // not animated
     double opacity() const { return state_.opacity; }
-    void setOpacity(double o);     // clamped to 0...1, NaN counts as 1
+    void setOpacity(double o); // clamped to 0...1, NaN counts as 1
     // Draw the layer and its sublayers as one group before applying the
     // opacity (otherwise each piece is faded on its own).
     bool allowsGroupOpacity() const { return groupOpacity_; }

@@ -32,7 +32,8 @@ bool AttributedText::operator==(const AttributedText& o) const {
         truncation != o.truncation)
         return false;
     for (size_t i = 0; i < runs.size(); ++i)
-        if (runs[i].text != o.runs[i].text || runs[i].font != o.runs[i].font || runs[i].color != o.runs[i].color)
+        if (runs[i].text != o.runs[i].text || runs[i].font != o.runs[i].font ||
+            runs[i].color != o.runs[i].color)
             return false;
     return true;
 }
@@ -239,8 +240,8 @@ void GradientLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv&)
     QGradientStops stops;
     for (size_t i = 0; i < colors_.size(); ++i) {
         double at = locations_.size() == colors_.size() ? locations_[i]
-                    : colors_.size() > 1               ? double(i) / double(colors_.size() - 1)
-                                                       : 0.0;
+                    : colors_.size() > 1                ? double(i) / double(colors_.size() - 1)
+                                                        : 0.0;
         stops.append({std::clamp(at, 0.0, 1.0), colors_[i]});
     }
     QPointF s(b.x() + start_.x() * b.width(), b.y() + start_.y() * b.height());

@@ -19,7 +19,9 @@ LayerView::LayerView(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-LayerView::~LayerView() { root_->setHost(nullptr); }
+LayerView::~LayerView() {
+    root_->setHost(nullptr);
+}
 
 void LayerView::setBackdrop(const QImage* image, const QRectF& screenRect) {
     backdrop_ = image;
@@ -27,12 +29,18 @@ void LayerView::setBackdrop(const QImage* image, const QRectF& screenRect) {
     update();
 }
 
-QPointF LayerView::toLayer(const QPointF& w) const { return QPointF(w.x(), height() - w.y()); }
-QPointF LayerView::toWidget(const QPointF& l) const { return QPointF(l.x(), height() - l.y()); }
+QPointF LayerView::toLayer(const QPointF& w) const {
+    return QPointF(w.x(), height() - w.y());
+}
+QPointF LayerView::toWidget(const QPointF& l) const {
+    return QPointF(l.x(), height() - l.y());
+}
 QRectF LayerView::toWidgetRect(const QRectF& r) const {
     return QRectF(r.x(), height() - r.y() - r.height(), r.width(), r.height());
 }
-QRectF LayerView::toLayerRect(const QRectF& r) const { return toWidgetRect(r); }
+QRectF LayerView::toLayerRect(const QRectF& r) const {
+    return toWidgetRect(r);
+}
 
 void LayerView::layerTreeNeedsDisplay() {
     if (updateQueued_)

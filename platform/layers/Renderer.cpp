@@ -40,7 +40,9 @@ double deviceScale(const QTransform& m) {
 }
 
 // The homogeneous w of a point under a projective QTransform.
-double wOf(const QTransform& m, const QPointF& p) { return p.x() * m.m13() + p.y() * m.m23() + m.m33(); }
+double wOf(const QTransform& m, const QPointF& p) {
+    return p.x() * m.m13() + p.y() * m.m23() + m.m33();
+}
 
 bool inFront(const QTransform& m, const QRectF& r) {
     if (!m.isAffine())
@@ -62,7 +64,8 @@ QRectF gravityRect(const QRectF& b, QSizeF img, ContentsGravity g, double conten
         double s = g == ContentsGravity::resizeAspect ? std::min(b.width() / iw, b.height() / ih)
                                                       : std::max(b.width() / iw, b.height() / ih);
         QSizeF sz(iw * s, ih * s);
-        return QRectF(b.center().x() - sz.width() / 2, b.center().y() - sz.height() / 2, sz.width(), sz.height());
+        return QRectF(b.center().x() - sz.width() / 2, b.center().y() - sz.height() / 2, sz.width(),
+                      sz.height());
     }
     default:
         break;
@@ -106,7 +109,9 @@ QTransform imageToLayer(const QImage& img, const QRectF& target) {
                       target.bottom());
 }
 
-bool visibleAt(const Layer& l, const LayerState& s) { return !l.isHidden() && s.opacity > 0; }
+bool visibleAt(const Layer& l, const LayerState& s) {
+    return !l.isHidden() && s.opacity > 0;
+}
 
 bool hasDrawableSublayers(const Layer& l) {
     for (auto& s : l.sublayers())
@@ -221,7 +226,8 @@ void drawShadow(QPainter& p, const Layer& l, const LayerState& s, const QTransfo
                       .arg(fromContents ? 0 : pathHash(shape));
     auto& cache = l.renderCache();
     if (cache.shadowKey != key) {
-        int w = std::max(1, int(std::ceil(rect.width() * kb))), h = std::max(1, int(std::ceil(rect.height() * kb)));
+        int w = std::max(1, int(std::ceil(rect.width() * kb))),
+            h = std::max(1, int(std::ceil(rect.height() * kb)));
         QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         {
@@ -374,7 +380,8 @@ QImage flatten(const Layer& l, const LayerState& s, const QRectF& rect, double k
                 QPainter mp(&mask);
                 mp.setRenderHint(QPainter::Antialiasing);
                 mp.setRenderHint(QPainter::SmoothPixmapTransform);
-                drawTree(mp, *maskLayer, ms, layerToParent(ms, nullptr).flattened() * base, 1.0, inner, depth + 1);
+                drawTree(mp, *maskLayer, ms, layerToParent(ms, nullptr).flattened() * base, 1.0, inner,
+                         depth + 1);
                 mp.end();
                 ip.resetTransform();
                 ip.setCompositionMode(QPainter::CompositionMode_DestinationIn);
@@ -393,7 +400,8 @@ void drawPicture(QPainter& p, const QImage& img, const QRectF& rect, const QTran
     p.save();
     p.setOpacity(opacity);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QTransform it(rect.width() / img.width(), 0, 0, -rect.height() / img.height(), rect.left(), rect.bottom());
+    QTransform it(rect.width() / img.width(), 0, 0, -rect.height() / img.height(), rect.left(),
+                  rect.bottom());
     p.setTransform(it * m);
     p.drawImage(0, 0, img);
     p.restore();
@@ -431,7 +439,8 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
     k = std::max(0.01, std::ceil(k * 8) / 8);
     auto& cache = l.renderCache();
     bool animated = l.hasRunningAnimations(ctx.time);
-    if (animated || cache.flatRevision != l.contentRevision() || cache.flatScale != k || cache.flatRect != rect) {
+    if (animated || cache.flatRevision != l.contentRevision() || cache.flatScale != k ||
+        cache.flatRect != rect) {
         cache.flat = flatten(l, s, rect, k, ctx, depth);
         cache.flatRect = rect;
         cache.flatScale = k;
@@ -469,8 +478,8 @@ QImage renderLayerAlone(const Layer& layer, double time, double scale, QRectF& r
 void renderInto(QPainter& painter, const Layer& root, const RenderOptions& o, double targetHeightPx) {
     double scale = sanitizeScale(o.scale);
     LayerState s = root.presentation(o.time);
-    QTransform base = QTransform::fromTranslate(-s.bounds.x(), -s.bounds.y()) * QTransform::fromScale(scale, -scale) *
-                      QTransform::fromTranslate(0, targetHeightPx);
+    QTransform base = QTransform::fromTranslate(-s.bounds.x(), -s.bounds.y()) *
+                      QTransform::fromScale(scale, -scale) * QTransform::fromTranslate(0, targetHeightPx);
     Ctx ctx;
     ctx.time = o.time;
     ctx.backdrop = o.backdrop;

@@ -11,8 +11,12 @@ double TimingFunction::value(double t) const {
         return 1;
     // Solve x(u) = t for the curve parameter u (Newton, then bisection),
     // then answer y(u).
-    auto bx = [&](double u) { return 3 * c1x * u * (1 - u) * (1 - u) + 3 * c2x * u * u * (1 - u) + u * u * u; };
-    auto by = [&](double u) { return 3 * c1y * u * (1 - u) * (1 - u) + 3 * c2y * u * u * (1 - u) + u * u * u; };
+    auto bx = [&](double u) {
+        return 3 * c1x * u * (1 - u) * (1 - u) + 3 * c2x * u * u * (1 - u) + u * u * u;
+    };
+    auto by = [&](double u) {
+        return 3 * c1y * u * (1 - u) * (1 - u) + 3 * c2y * u * u * (1 - u) + u * u * u;
+    };
     auto dx = [&](double u) {
         return 3 * c1x * (1 - u) * (1 - u) + 6 * (c2x - c1x) * u * (1 - u) + 3 * (1 - c2x) * u * u;
     };

@@ -56,16 +56,28 @@ Transaction::~Transaction() {
     }
 }
 
-void Transaction::setDisableActions(bool off) { frame_->disable = off; }
+void Transaction::setDisableActions(bool off) {
+    frame_->disable = off;
+}
 void Transaction::setAnimationDuration(double seconds) {
     frame_->duration = (seconds > 0 && std::isfinite(seconds)) ? seconds : 0;
 }
-void Transaction::setTimingFunction(const TimingFunction& f) { frame_->timing = f; }
-void Transaction::setCompletion(std::function<void()> fn) { frame_->completion = std::move(fn); }
+void Transaction::setTimingFunction(const TimingFunction& f) {
+    frame_->timing = f;
+}
+void Transaction::setCompletion(std::function<void()> fn) {
+    frame_->completion = std::move(fn);
+}
 
-bool Transaction::active() { return !stack().empty(); }
-bool Transaction::actionsDisabled() { return stack().empty() || stack().back()->disable; }
-double Transaction::animationDuration() { return stack().empty() ? 0 : stack().back()->duration; }
+bool Transaction::active() {
+    return !stack().empty();
+}
+bool Transaction::actionsDisabled() {
+    return stack().empty() || stack().back()->disable;
+}
+double Transaction::animationDuration() {
+    return stack().empty() ? 0 : stack().back()->duration;
+}
 TimingFunction Transaction::timingFunction() {
     return stack().empty() ? TimingFunction::defaultCurve() : stack().back()->timing;
 }

@@ -53,13 +53,16 @@ Transform3D Transform3D::perspective(double distance) {
 Transform3D Transform3D::translated(double tx, double ty, double tz) const {
     return translation(tx, ty, tz) * *this;
 }
-Transform3D Transform3D::scaled(double sx, double sy, double sz) const { return scale(sx, sy, sz) * *this; }
+Transform3D Transform3D::scaled(double sx, double sy, double sz) const {
+    return scale(sx, sy, sz) * *this;
+}
 Transform3D Transform3D::rotated(double radians, double x, double y, double z) const {
     return rotation(radians, x, y, z) * *this;
 }
 
 Transform3D Transform3D::operator*(const Transform3D& b) const {
-    const double A[4][4] = {{m11, m12, m13, m14}, {m21, m22, m23, m24}, {m31, m32, m33, m34}, {m41, m42, m43, m44}};
+    const double A[4][4] = {
+        {m11, m12, m13, m14}, {m21, m22, m23, m24}, {m31, m32, m33, m34}, {m41, m42, m43, m44}};
     const double B[4][4] = {{b.m11, b.m12, b.m13, b.m14},
                             {b.m21, b.m22, b.m23, b.m24},
                             {b.m31, b.m32, b.m33, b.m34},
@@ -95,7 +98,9 @@ Point3 Transform3D::mapPoint(const Point3& p, double minW) const {
     return {x / w, y / w, z / w};
 }
 
-QTransform Transform3D::flattened() const { return QTransform(m11, m12, m14, m21, m22, m24, m41, m42, m44); }
+QTransform Transform3D::flattened() const {
+    return QTransform(m11, m12, m14, m21, m22, m24, m41, m42, m44);
+}
 
 Transform3D Transform3D::interpolate(const Transform3D& a, const Transform3D& b, double t) {
     auto l = [t](double x, double y) { return x + (y - x) * t; };

@@ -20,7 +20,7 @@ std::unique_ptr<X11Backend> X11Backend::create(std::string* error, const char* d
     KeyLayout::install(b->keyLayout.get());
     b->hotKeys = std::make_unique<X11HotKeys>(*b->connection);
     b->input = std::make_unique<X11Input>(*b->connection, b->hotKeys.get(), b->keyLayout.get());
-    b->screenCapture = X11ScreenCapture::open(*b->clients, display);
+    b->screenCapture = X11ScreenCapture::open(display);
     b->launcherBadges = std::make_unique<X11LauncherBadges>();
     return b;
 }

@@ -2,6 +2,8 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
@@ -70,8 +72,23 @@ void X11LauncherBadges::apply(const QString& uri, const QVariantMap& properties,
                   old->second.hasCount != e.hasCount;
         entries_[*id] = e;
     }
-    if (!sender.isEmpty() && watcher_ && !watcher_->watchedServices().contains(sender))
+    if (!sender.isEmpty() && watcher_ && !watcher_->watchedServices().contains(sender)) {
         watcher_->addWatchedService(sender);
+        // The sender may have left before the watch began (a one-shot
+        // announcer): ask the bus once whether it is still there.
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        QDBusMessage ask = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+        ask << sender;
+        auto* call = new QDBusPendingCallWatcher(bus.asyncCall(ask), this);
+        connect(call, &QDBusPendingCallWatcher::finished, this, [this, sender](QDBusPendingCallWatcher* w) {
+            QDBusPendingReply<bool> reply = *w;
+            if (reply.isValid() && !reply.value())
+                onOwnerGone(sender);
+            w->deleteLater();
+        });
+    }
     if (changed)
         this->changed.notify();
 }

@@ -1,7 +1,6 @@
 #include "platform/x11/X11ScreenCapture.h"
 
 #include "platform/x11/X11CaptureStream.h"
-#include "platform/x11/X11Clients.h"
 
 #include <xcb/composite.h>
 #include <xcb/shm.h>
@@ -162,8 +161,7 @@ QImage X11ScreenCapture::grabWindow(xcb_connection_t* conn, xcb_window_t window,
         reply);
 }
 
-std::unique_ptr<X11ScreenCapture> X11ScreenCapture::open(X11Clients& clients, const char* display,
-                                                         std::string* error) {
+std::unique_ptr<X11ScreenCapture> X11ScreenCapture::open(const char* display, std::string* error) {
     const char* name = display ? display : std::getenv("DISPLAY");
     if (!name || !*name) {
         if (error)
@@ -178,12 +176,16 @@ std::unique_ptr<X11ScreenCapture> X11ScreenCapture::open(X11Clients& clients, co
             *error = std::string("cannot open X display \"") + name + "\" for window pictures";
         return nullptr;
     }
-    return std::unique_ptr<X11ScreenCapture>(new X11ScreenCapture(clients, conn, name));
+    return std::unique_ptr<X11ScreenCapture>(new X11ScreenCapture(conn, name));
 }
 
-X11ScreenCapture::X11ScreenCapture(X11Clients& clients, xcb_connection_t* conn, std::string display)
-    : clients_(clients), conn_(conn), display_(std::move(display)) {
+X11ScreenCapture::X11ScreenCapture(xcb_connection_t* conn, std::string display)
+    : conn_(conn), display_(std::move(display)) {
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data;
+    atoms_.clientListStacking = atom("_NET_CLIENT_LIST_STACKING");
+    atoms_.pid = atom("_NET_WM_PID");
+    atoms_.windowType = atom("_NET_WM_WINDOW_TYPE");
+    atoms_.typeDesktop = atom("_NET_WM_WINDOW_TYPE_DESKTOP");
 
     auto compVersion = xcb_composite_query_version(conn_, 0, 4);
     if (auto* v = xcb_composite_query_version_reply(conn_, compVersion, nullptr)) {
@@ -217,26 +219,74 @@ void X11ScreenCapture::setShmEnabled(bool enabled) {
     useShm_ = enabled;
 }
 
+xcb_atom_t X11ScreenCapture::atom(const char* name) {
+    auto* r =
+        xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 0, uint16_t(std::strlen(name)), name), nullptr);
+    xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+    free(r);
+    return a;
+}
+
 std::optional<std::vector<CapturableWindow>> X11ScreenCapture::shareableWindows(bool onScreenOnly) {
-    auto snap = clients_.snapshot();
-    if (!snap || !snap->ok)
+    // Read on the capture connection, not through the shared client list:
+    // replies read on a worker must not wake the main thread's connection.
+    xcb_connection_t* c = conn_;
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto* list = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, atoms_.clientListStacking, XCB_ATOM_WINDOW, 0, 1 << 16), nullptr);
+    if (!list || list->format != 32) {
+        free(list);
         return std::nullopt;
-    std::vector<CapturableWindow> out;
-    out.reserve(snap->clients.size());
-    // Front first, as the window list is.
-    for (auto it = snap->clients.rbegin(); it != snap->clients.rend(); ++it) {
-        const Client& c = *it;
-        if (c.type == ClientType::desktop)
-            continue;
-        if (onScreenOnly && !c.viewable)
-            continue;
-        CapturableWindow w;
-        w.id = c.id;
-        w.pid = c.pid;
-        w.frame = QRectF(c.geometry);
-        w.onScreen = c.viewable;
-        out.push_back(w);
     }
+    std::vector<xcb_window_t> ids(static_cast<xcb_window_t*>(xcb_get_property_value(list)),
+                                  static_cast<xcb_window_t*>(xcb_get_property_value(list)) +
+                                      xcb_get_property_value_length(list) / 4);
+    free(list);
+
+    struct Cookies {
+        xcb_get_geometry_cookie_t geometry;
+        xcb_translate_coordinates_cookie_t origin;
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_property_cookie_t pid, type;
+    };
+    std::vector<Cookies> cookies;
+    cookies.reserve(ids.size());
+    for (xcb_window_t w : ids)
+        cookies.push_back({xcb_get_geometry(c, w), xcb_translate_coordinates(c, w, root, 0, 0),
+                           xcb_get_window_attributes(c, w),
+                           xcb_get_property(c, 0, w, atoms_.pid, XCB_ATOM_CARDINAL, 0, 1),
+                           xcb_get_property(c, 0, w, atoms_.windowType, XCB_ATOM_ATOM, 0, 16)});
+    std::vector<CapturableWindow> out;
+    out.reserve(ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) {
+        auto* geo = xcb_get_geometry_reply(c, cookies[i].geometry, nullptr);
+        auto* origin = xcb_translate_coordinates_reply(c, cookies[i].origin, nullptr);
+        auto* attr = xcb_get_window_attributes_reply(c, cookies[i].attributes, nullptr);
+        auto* pid = xcb_get_property_reply(c, cookies[i].pid, nullptr);
+        auto* type = xcb_get_property_reply(c, cookies[i].type, nullptr);
+        bool desktop = false;
+        if (type && type->format == 32) {
+            auto* v = static_cast<xcb_atom_t*>(xcb_get_property_value(type));
+            desktop = std::find(v, v + xcb_get_property_value_length(type) / 4, atoms_.typeDesktop) !=
+                      v + xcb_get_property_value_length(type) / 4;
+        }
+        if (geo && origin && attr && !desktop) {
+            CapturableWindow w;
+            w.id = ids[i];
+            if (pid && pid->format == 32 && xcb_get_property_value_length(pid) >= 4)
+                w.pid = int32_t(*static_cast<uint32_t*>(xcb_get_property_value(pid)));
+            w.frame = QRectF(origin->dst_x, origin->dst_y, geo->width, geo->height);
+            w.onScreen = attr->map_state == XCB_MAP_STATE_VIEWABLE;
+            if (w.onScreen || !onScreenOnly)
+                out.push_back(w);
+        }
+        free(geo);
+        free(origin);
+        free(attr);
+        free(pid);
+        free(type);
+    }
+    std::reverse(out.begin(), out.end()); // front first, as the window list is
     return out;
 }
 

@@ -1,8 +1,8 @@
 // Window pictures on X11.
 //
-// The capture holds its own connection, so that worker threads reading large
-// image replies never contend with the main thread's event handling. On that
-// connection it redirects every top-level window into off-screen storage
+// The capture holds its own connection, for the window list and the pixels,
+// so that worker threads reading large image replies never wake or block the
+// main thread's connection. On that connection it redirects every top-level window into off-screen storage
 // (Composite, automatic mode: no compositor needed) for as long as the
 // process runs, which is what makes covered windows come out whole instead
 // of black. Pixels are read with MIT-SHM where the server offers it (plain
@@ -27,14 +27,11 @@
 
 namespace bq::x11 {
 
-class X11Clients;
-
 class X11ScreenCapture : public ScreenCapture {
 public:
-    // `clients` gives the window list and must outlive the capture. Opens the
-    // capture connection to `display` (nullptr: $DISPLAY); nullptr with a
-    // reason in `error` when no server is reachable.
-    static std::unique_ptr<X11ScreenCapture> open(X11Clients& clients, const char* display = nullptr,
+    // Opens the capture connection to `display` (nullptr: $DISPLAY); nullptr
+    // with a reason in `error` when no server is reachable.
+    static std::unique_ptr<X11ScreenCapture> open(const char* display = nullptr,
                                                   std::string* error = nullptr);
     ~X11ScreenCapture() override;
 
@@ -58,10 +55,13 @@ public:
     static QImage grabWindow(xcb_connection_t* conn, xcb_window_t window, ShmPool* shm);
 
 private:
-    X11ScreenCapture(X11Clients& clients, xcb_connection_t* conn, std::string display);
+    X11ScreenCapture(xcb_connection_t* conn, std::string display);
+    xcb_atom_t atom(const char* name);
 
-    X11Clients& clients_;
     xcb_connection_t* conn_;
+    struct {
+        xcb_atom_t clientListStacking, pid, windowType, typeDesktop;
+    } atoms_{};
     std::string display_;
     bool redirected_ = false;
     std::unique_ptr<ShmPool> shm_;

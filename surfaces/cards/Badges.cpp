@@ -52,7 +52,9 @@ QString symbolFor(CardBadge::Kind k) {
     return {};
 }
 
-QFont pillFont(double height) { return Fonts::system(pillFontSize(height), QFont::DemiBold); }
+QFont pillFont(double height) {
+    return Fonts::system(pillFontSize(height), QFont::DemiBold);
+}
 
 } // namespace
 
@@ -103,7 +105,9 @@ QString pillLabel(const QString& label) {
     return label;
 }
 
-double pillFontSize(double height) { return std::isfinite(height) ? height * 0.62 : 0; }
+double pillFontSize(double height) {
+    return std::isfinite(height) ? height * 0.62 : 0;
+}
 
 double pillWidth(const QString& label, double height) {
     if (!(height > 0) || !std::isfinite(height))
@@ -128,7 +132,8 @@ void drawPill(QPainter& p, const QString& label, const QRectF& r, double iconSid
         const double k = std::max(1.0, std::sqrt(std::abs(p.transform().determinant())));
         const double pad = blur * 3 + 1;
         QRectF area = r.adjusted(-pad, -pad, pad, pad);
-        int w = std::max(1, int(std::ceil(area.width() * k))), h = std::max(1, int(std::ceil(area.height() * k)));
+        int w = std::max(1, int(std::ceil(area.width() * k))),
+            h = std::max(1, int(std::ceil(area.height() * k)));
         if (w < 4096 && h < 4096) {
             QImage sh(w, h, QImage::Format_ARGB32_Premultiplied);
             sh.fill(Qt::transparent);
@@ -163,7 +168,8 @@ QRectF iconPillRect(const QString& label, double s) {
     return QRectF(x, s - yUp - ph, pw, ph);
 }
 
-void drawIconWithBadge(QPainter& p, const QImage& icon, const QString& label, const QRectF& rect, double side) {
+void drawIconWithBadge(QPainter& p, const QImage& icon, const QString& label, const QRectF& rect,
+                       double side) {
     if (!p.isActive())
         return;
     if (!icon.isNull()) {

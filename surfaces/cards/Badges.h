@@ -33,7 +33,8 @@ double pillWidth(const QString& label, double height);
 // Draws the red pill with `label` into `r`; `iconSide` scales its shadow.
 void drawPill(QPainter& p, const QString& label, const QRectF& r, double iconSide);
 // Draws `icon` over `rect` (side `side`) and the pill over its top-right corner.
-void drawIconWithBadge(QPainter& p, const QImage& icon, const QString& label, const QRectF& rect, double side);
+void drawIconWithBadge(QPainter& p, const QImage& icon, const QString& label, const QRectF& rect,
+                       double side);
 // The pill's rectangle for drawIconWithBadge, in y-down coordinates of a
 // square of side `side` whose top-left is (0, 0).
 QRectF iconPillRect(const QString& label, double side);

@@ -14,9 +14,9 @@ struct CardContent {
     QImage image;                     // the picture (premultiplied ARGB32)
     std::optional<QImage> reflection; // mirrored, fading copy drawn under the card
     double bottomInset = 0;           // transparent fraction at the bottom of `image` (icons)
-    QSizeF size;                      // what a framed picture stands for (window size or card box); zero for icons
-    bool isFramed = false;            // drawn as a window picture (rounded, shadow, badge, small icon)
-    bool isPlaceholder = false;       // the plate already shows the app icon
+    QSizeF size;                // what a framed picture stands for (window size or card box); zero for icons
+    bool isFramed = false;      // drawn as a window picture (rounded, shadow, badge, small icon)
+    bool isPlaceholder = false; // the plate already shows the app icon
 
     // Pixel size of the image, with a missing image as 0 x 0.
     QSize pixelSize() const { return image.isNull() ? QSize(0, 0) : image.size(); }

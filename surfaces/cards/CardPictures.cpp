@@ -28,7 +28,9 @@ QImage newBitmap(int w, int h) {
     return img;
 }
 
-QColor srgb(double r, double g, double b, double a = 1) { return QColor::fromRgbF(r, g, b, a); }
+QColor srgb(double r, double g, double b, double a = 1) {
+    return QColor::fromRgbF(r, g, b, a);
+}
 
 // Pixel sizes of a framed card box at a backing scale, capped in width.
 bool plateSize(double width, double height, double scale, double cap, int& pw, int& ph) {
@@ -45,14 +47,17 @@ bool plateSize(double width, double height, double scale, double cap, int& pw, i
 }
 
 // y-up rectangle of a bitmap of height H as a QPainter (y-down) rectangle.
-QRectF down(double x, double y, double w, double h, double H) { return QRectF(x, H - y - h, w, h); }
+QRectF down(double x, double y, double w, double h, double H) {
+    return QRectF(x, H - y - h, w, h);
+}
 
 } // namespace
 
 double measureBottomInset(const QImage& src) {
     if (src.isNull() || src.width() <= 0 || src.height() <= 0)
         return 0;
-    QImage img = src.format() == kFormat || src.format() == QImage::Format_ARGB32 ? src : src.convertToFormat(kFormat);
+    QImage img =
+        src.format() == kFormat || src.format() == QImage::Format_ARGB32 ? src : src.convertToFormat(kFormat);
     const int w = img.width(), h = img.height();
     for (int y = h - 1; y >= 0; --y) {
         auto line = reinterpret_cast<const uint32_t*>(img.constScanLine(y));
@@ -140,7 +145,8 @@ std::optional<CardContent> makeIconCard(const QImage& icon, int side) {
     return iconCardFrom(std::move(img));
 }
 
-std::optional<CardContent> makePlaceholderCard(const QImage& icon, double width, double height, double scale) {
+std::optional<CardContent> makePlaceholderCard(const QImage& icon, double width, double height,
+                                               double scale) {
     int pw, ph;
     if (!plateSize(width, height, scale, 1000, pw, ph))
         return std::nullopt;
@@ -165,8 +171,8 @@ std::optional<CardContent> makePlaceholderCard(const QImage& icon, double width,
     return c;
 }
 
-std::optional<CardContent> makeLabeledCard(const QImage& icon, const QString& text, double width, double height,
-                                           double scale) {
+std::optional<CardContent> makeLabeledCard(const QImage& icon, const QString& text, double width,
+                                           double height, double scale) {
     int pw, ph;
     if (!plateSize(width, height, scale, 720, pw, ph))
         return std::nullopt;
@@ -187,7 +193,8 @@ std::optional<CardContent> makeLabeledCard(const QImage& icon, const QString& te
         const QRectF T(pw * 0.04, ph - v, std::min(v * 6, pw * 0.46), v * 0.78); // y up
         QPainterPath tab;
         tab.setFillRule(Qt::WindingFill);
-        tab.addRoundedRect(down(T.x(), T.y() - 0.2 * v, T.width(), T.height() + 0.4 * v, H), 0.22 * v, 0.22 * v);
+        tab.addRoundedRect(down(T.x(), T.y() - 0.2 * v, T.width(), T.height() + 0.4 * v, H), 0.22 * v,
+                           0.22 * v);
         p.fillPath(tab, body);
 
         const double g = std::floor(v * 0.5);
@@ -205,8 +212,8 @@ std::optional<CardContent> makeLabeledCard(const QImage& icon, const QString& te
             p.setFont(f);
             p.setPen(QColor::fromRgbF(1, 1, 1, 0.55));
             p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                       fm.elidedText(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')), Qt::ElideRight,
-                                     r.width()));
+                       fm.elidedText(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                                     Qt::ElideRight, r.width()));
         }
 
         // The title large in the body, centred and wrapped.

@@ -22,7 +22,8 @@ QPainterPath line(double x1, double y1, double x2, double y2) {
 
 const std::map<QString, Draw>& table() {
     static const std::map<QString, Draw> t = {
-        {QStringLiteral("minus"), [](QPainter& p, const QPen& s, const QBrush&) { p.strokePath(line(0.12, 0.5, 0.88, 0.5), s); }},
+        {QStringLiteral("minus"),
+         [](QPainter& p, const QPen& s, const QBrush&) { p.strokePath(line(0.12, 0.5, 0.88, 0.5), s); }},
         {QStringLiteral("plus"),
          [](QPainter& p, const QPen& s, const QBrush&) {
              p.strokePath(line(0.12, 0.5, 0.88, 0.5), s);
@@ -115,9 +116,12 @@ const std::map<QString, Draw>& table() {
 
 } // namespace
 
-bool has(const QString& name) { return table().count(name) > 0; }
+bool has(const QString& name) {
+    return table().count(name) > 0;
+}
 
-bool draw(QPainter& p, const QString& name, const QRectF& box, double pointSize, const QColor& color, bool bold) {
+bool draw(QPainter& p, const QString& name, const QRectF& box, double pointSize, const QColor& color,
+          bool bold) {
     auto it = table().find(name);
     if (it == table().end() || !p.isActive() || !(pointSize > 0) || !std::isfinite(pointSize))
         return false;

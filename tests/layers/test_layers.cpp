@@ -164,8 +164,8 @@ TEST(Layer, TransactionCompletionAndFillForwards) {
         tx.setCompletion([&] { ++done; });
         l->setOpacity(0.5);
     }
-    auto exit = BasicAnimation::make("transform", Transform3D::identity(), Transform3D::scale(0.98, 0.98, 1), 0.08,
-                                     TimingFunction::easeIn());
+    auto exit = BasicAnimation::make("transform", Transform3D::identity(), Transform3D::scale(0.98, 0.98, 1),
+                                     0.08, TimingFunction::easeIn());
     exit->fillForwards = true;
     exit->removedOnCompletion = false;
     l->addAnimation(std::move(exit), "exit");
@@ -318,8 +318,8 @@ TEST(Renderer, GroupOpacityCornersShadowsAndMasks) {
     EXPECT_NEAR(at(img, 40, 40).red(), 128, 3); // not 64: one group, not two layers
     EXPECT_EQ(at(img, 140, 50), QColor(Qt::red));
     EXPECT_EQ(at(img, 101, 11), QColor(Qt::white));
-    EXPECT_LT(at(img, 50, 116).red(), 200);   // shadow below the card
-    EXPECT_GT(at(img, 50, 178).red(), 250);   // nothing above it
+    EXPECT_LT(at(img, 50, 116).red(), 200); // shadow below the card
+    EXPECT_GT(at(img, 50, 178).red(), 250); // nothing above it
     EXPECT_EQ(at(img, 120, 140), QColor(Qt::green));
     EXPECT_EQ(at(img, 160, 140), QColor(Qt::white));
 }

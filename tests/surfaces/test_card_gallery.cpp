@@ -111,7 +111,8 @@ LayerPtr framedTile(const CardContent& c, const QRectF& frame, const std::option
         tile->addSublayer(imageLayer(*icon, QRectF(8, 8, 32, 32), 0, false));
     if (badge)
         if (auto b = badgeImage(*badge))
-            tile->addSublayer(imageLayer(*b, QRectF(frame.width() - 30, frame.height() - 30, 22, 22), 0, false));
+            tile->addSublayer(
+                imageLayer(*b, QRectF(frame.width() - 30, frame.height() - 30, 22, 22), 0, false));
     return tile;
 }
 
@@ -150,21 +151,25 @@ TEST(CardGallery, RendersCardsOnGlass) {
     };
     CardContent win{windowPicture(1600, 1000, QColor(60, 130, 230))};
     win.isFramed = true;
-    add(framedTile(win, QRectF(x, y, 304, th), appIcon(64, QColor(60, 130, 230)), CardBadge::onDesktop(2)), 304);
+    add(framedTile(win, QRectF(x, y, 304, th), appIcon(64, QColor(60, 130, 230)), CardBadge::onDesktop(2)),
+        304);
     auto ph = makePlaceholderCard(icon2, 304, th, 1);
     ASSERT_TRUE(ph);
     add(framedTile(*ph, QRectF(x, y, 304, th), std::nullopt, CardBadge::of(CardBadge::Kind::minimized)), 304);
-    auto tab = makeLabeledCard(icon, QStringLiteral("Release notes for the spring update — what changed"), 304, th, 1);
+    auto tab = makeLabeledCard(icon, QStringLiteral("Release notes for the spring update — what changed"),
+                               304, th, 1);
     ASSERT_TRUE(tab);
     add(framedTile(*tab, QRectF(x, y, 304, th), std::nullopt, CardBadge::of(CardBadge::Kind::tab)), 304);
     CardContent tall{windowPicture(500, 1000, QColor(120, 180, 90))};
     tall.isFramed = true;
-    add(framedTile(tall, QRectF(x, y, 114, th), std::nullopt, CardBadge::of(CardBadge::Kind::privateWindow)), 114);
+    add(framedTile(tall, QRectF(x, y, 114, th), std::nullopt, CardBadge::of(CardBadge::Kind::privateWindow)),
+        114);
     // An icon card with a launcher badge pill.
     QImage badged = badgedIconImage(appIcon(512, QColor(200, 60, 120)), QStringLiteral("12"));
     auto iconCard = makeIconCard(badged, 256);
     ASSERT_TRUE(iconCard);
-    root->addSublayer(imageLayer(iconCard->image, QRectF(x, y - iconCard->bottomInset * th, th, th), 0, false));
+    root->addSublayer(
+        imageLayer(iconCard->image, QRectF(x, y - iconCard->bottomInset * th, th, th), 0, false));
     // Every badge glyph in a strip.
     const CardBadge all[] = {CardBadge::onDesktop(12),
                              CardBadge::of(CardBadge::Kind::minimized),
@@ -191,8 +196,8 @@ TEST(CardGallery, RendersCardsOnGlass) {
     const double b = 280, c = 175;
     stage->setSublayerTransform(Transform3D::perspective(3.6 * b));
     root->addSublayer(stage);
-    QColor accents[] = {QColor(60, 130, 230), QColor(230, 120, 40), QColor(120, 180, 90), QColor(160, 90, 200),
-                        QColor(40, 170, 170)};
+    QColor accents[] = {QColor(60, 130, 230), QColor(230, 120, 40), QColor(120, 180, 90),
+                        QColor(160, 90, 200), QColor(40, 170, 170)};
     for (int i = -2; i <= 2; ++i) {
         double l = i, a = std::fabs(l), e = std::min(a, 1.0);
         e = e * e * (3 - 2 * e);
@@ -233,7 +238,7 @@ TEST(CardGallery, RendersCardsOnGlass) {
 
     // Spot checks where a missing layer or a wrong transform would show.
     auto px = [&](double lx, double ly) { return QColor(img.pixel(int(lx), int(H - 1 - ly))); };
-    EXPECT_EQ(px(100 + 152, 560 + 95).red(), 248); // the window picture's body
+    EXPECT_EQ(px(100 + 152, 560 + 95).red(), 248);               // the window picture's body
     EXPECT_NEAR(px(100 + 304 + 24 + 20, 560 + 20).red(), 43, 3); // placeholder plate grey
     QColor glassEdge = px(70, 440), open = QColor(screen.pixel(70, int(H - 1 - 440)));
     EXPECT_NE(glassEdge, open); // the glass covers the desktop

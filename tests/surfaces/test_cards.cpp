@@ -55,7 +55,8 @@ TEST(CardPictures, ReflectionSizesAndFade) {
         QSize in, out;
     } cases[] = {{{1, 1}, {1, 1}}, {{3000, 2000}, {1500, 420}}, {{2, 3}, {1, 1}}, {{400, 250}, {200, 53}}};
     for (auto c : cases)
-        EXPECT_EQ(makeReflection(solid(c.in.width(), c.in.height(), Qt::white), 0).size(), c.out) << c.in.width();
+        EXPECT_EQ(makeReflection(solid(c.in.width(), c.in.height(), Qt::white), 0).size(), c.out)
+            << c.in.width();
     EXPECT_TRUE(makeReflection(QImage(), 0).isNull());
     // Half transparent at the card, nothing at the far end; the mirrored bottom row comes first.
     QImage img = solid(200, 200, Qt::white);
@@ -149,8 +150,9 @@ TEST(SwitcherSurface, RecordingSurfaceRecordsTheCallOrder) {
     s.select(1);
     s.updateCard(9, CardContent{}); // out of range: recorded, ignored
     s.animateEnter();
-    EXPECT_EQ(s.calls, (QStringList{"cardSize(window,3)", "present(3,7,window,dark,2)", "setTitle(Files|Home,still)",
-                                    "select(1)", "updateCard(9)", "animateEnter"}));
+    EXPECT_EQ(s.calls,
+              (QStringList{"cardSize(window,3)", "present(3,7,window,dark,2)", "setTitle(Files|Home,still)",
+                           "select(1)", "updateCard(9)", "animateEnter"}));
     s.present({}, -1, false, style, false, 1);
     EXPECT_EQ(s.selection, 0);
 }
@@ -188,7 +190,8 @@ TEST(Badges, CacheKeysAndImages) {
 TEST(Badges, PillLabelsAndGeometry) {
     EXPECT_EQ(pillLabel(QStringLiteral("1234")), QStringLiteral("1234"));
     EXPECT_EQ(pillLabel(QStringLiteral("12345")), QStringLiteral("123…"));
-    EXPECT_EQ(pillLabel(QStringLiteral("👍🏽👍🏽👍🏽👍🏽")), QStringLiteral("👍🏽👍🏽👍🏽👍🏽")); // characters, not code units
+    EXPECT_EQ(pillLabel(QStringLiteral("👍🏽👍🏽👍🏽👍🏽")),
+              QStringLiteral("👍🏽👍🏽👍🏽👍🏽")); // characters, not code units
     QRectF icon = iconPillRect(QStringLiteral("3"), 512);
     EXPECT_NEAR(icon.height(), 153.6, 1e-9);
     EXPECT_GE(icon.width(), 153.6);
@@ -213,15 +216,15 @@ TEST(CardTitles, TruncationModes) {
         double maxWidth;
         QString expected;
     } cases[] = {
-        {TitleCut::middle, "abcdefgh", 3, "abcdefgh"},    // 8 characters: never shortened
+        {TitleCut::middle, "abcdefgh", 3, "abcdefgh"}, // 8 characters: never shortened
         {TitleCut::middle, "abcdefghij", 10, "abcd…eghij"},
         {TitleCut::middle, "abcdefghij", 9, "abcd…ghij"},
         {TitleCut::middle, "abcdefghij", 5, "abcdefghij"}, // nothing fits: unchanged
         {TitleCut::start, "hello world", 11, "…ello world"},
         {TitleCut::start, "hello world", 10, "…llo world"},
-        {TitleCut::start, "hello world", 6, "…world"},    // "… world" trimmed
+        {TitleCut::start, "hello world", 6, "…world"}, // "… world" trimmed
         {TitleCut::end, "hello world", 11, "hello worl…"},
-        {TitleCut::end, "hello world", 6, "hello…"},       // "hello …" trimmed
+        {TitleCut::end, "hello world", 6, "hello…"}, // "hello …" trimmed
         {TitleCut::end, "abcd", 1, "abcd"},
     };
     for (auto& c : cases)
@@ -340,7 +343,8 @@ TEST(Glass, StageGlassPlacement) {
     }
     // Moving to the current frame does nothing; a plain widget keeps its look.
     QRect before = glass->geometry();
-    setFrameInstantly(glass, QRectF(before.x(), 600 - before.y() - before.height(), before.width(), before.height()));
+    setFrameInstantly(
+        glass, QRectF(before.x(), 600 - before.y() - before.height(), before.width(), before.height()));
     EXPECT_EQ(glass->geometry(), before);
     QWidget plain;
     setGlassCornerRadius(&plain, 10);
@@ -359,7 +363,8 @@ TEST(DockBadges, TableAndSummary) {
     auto t = dockBadgeLabels(&sim);
     EXPECT_EQ(t.size(), 2u);
     EXPECT_EQ(t[QStringLiteral("firefox")], QStringLiteral("4"));
-    EXPECT_EQ(dumpDockBadges(&sim), QStringLiteral("launcher: 2 labelled (firefox=4, org.gnome.Evolution=12)"));
+    EXPECT_EQ(dumpDockBadges(&sim),
+              QStringLiteral("launcher: 2 labelled (firefox=4, org.gnome.Evolution=12)"));
     sim.setListening(false);
     EXPECT_EQ(dumpDockBadges(&sim), QStringLiteral("no dock"));
 }

@@ -3,6 +3,10 @@
 // and desktop changes.
 #include "SwitcherFixture.h"
 
+#include "platform/layers/Layer.h"
+#include "surfaces/PermissionHint.h"
+#include "surfaces/SearchBar.h"
+
 using namespace bq;
 using bq::test::SwitcherFixture;
 using PE = SwitcherController::PracticeEvent;
@@ -231,4 +235,44 @@ TEST_F(ControllerTest, TimingMarksAndOpeningDescription) {
     EXPECT_EQ(ctl->selfTestOpening(), "front=13 focused=103 target=102 list=103vis/13,102vis/12,101vis/11");
     release();
     EXPECT_EQ(ctl->selfTestHandOff(), "switched at once");
+}
+
+TEST_F(ControllerTest, PermissionHint) {
+    struct Case {
+        bool screen, ax;
+        SwitchScope scope;
+        QString message; // empty: hidden
+    };
+    const Case cases[] = {
+        {true, true, SwitchScope::allWindows, {}},
+        {false, false, SwitchScope::allWindows, "Allow Screen Recording to see window previews"},
+        {true, false, SwitchScope::allWindows, "Allow Accessibility to switch to exact windows"},
+        {false, false, SwitchScope::apps, {}},
+    };
+    for (const Case& c : cases) {
+        desk.screenRecordingGranted = c.screen;
+        desk.accessibilityTrusted = c.ax;
+        clock.advance(4); // the permission cache is re-read
+        ctl->open(true, c.scope, std::nullopt);
+        clock.advance(0);
+        ASSERT_TRUE(ctl->isVisible());
+        EXPECT_EQ(ctl->permissionHint()->isVisible(), !c.message.isEmpty()) << c.message.toStdString();
+        if (!c.message.isEmpty())
+            EXPECT_EQ(ctl->permissionHint()->text().string().plainText(), c.message);
+        ctl->cancel("test");
+        EXPECT_FALSE(ctl->permissionHint()->isVisible());
+    }
+}
+
+TEST_F(ControllerTest, SearchBarFollowsSearchMode) {
+    ctl->open(true, SwitchScope::allWindows, std::nullopt);
+    clock.advance(0);
+    EXPECT_FALSE(ctl->searchBar()->isVisible());
+    ctl->typeQuery("tw");
+    EXPECT_TRUE(ctl->searchBar()->isVisible());
+    EXPECT_EQ(ctl->searchBar()->text().string().plainText(), "tw");
+    key(KeyCode::Escape, "\x1b");
+    key(KeyCode::Escape, "\x1b");
+    EXPECT_FALSE(ctl->searchBar()->isVisible()) << "left search mode";
+    ctl->cancel("test");
 }

@@ -68,6 +68,7 @@ TEST_F(SearchTest, RecentlyQuitAppsAreFoundAndRankBelowRunningOnes) {
     ctl->typeQuery("two");
     EXPECT_EQ(itemNames(), (std::vector<QString>{"two", "twofold"}));
     ASSERT_TRUE(ctl->items()[1].recent.has_value());
+    ctl->select(1);
     ctl->typeQuery("");
     EXPECT_EQ(ctl->items().size(), 3u);
     EXPECT_EQ(ctl->selection(), 1) << "clamped to the shown list";

@@ -138,7 +138,6 @@ TEST_F(X11Capture, ACoveredWindowShowsItsOwnText) {
 
     // Card-sized, the same picture, reduced.
     QImage card = windows->capture(w, QSizeF(w.frame.width() / 4, w.frame.height() / 4));
-    picture.save("/tmp/h5_covered.png"); screen(w.frame.toRect()).save("/tmp/h5_screen.png"); card.save("/tmp/h5_card.png");
     EXPECT_EQ(card.size(), (w.frame.size() / 4).toSize());
     EXPECT_EQ(census(card).red, 0);
 }
