@@ -90,10 +90,7 @@ int runHost(int argc, char** argv) {
     SwitcherController controller(std::move(s));
     HotKeyCenter hotKeys(*backend->hotKeys);
     auto step = [&](bool forward) {
-        if (controller.isActive())
-            controller.move(forward ? 1 : -1, true);
-        else
-            controller.open(forward, SwitchScope::allWindows, EventFlag::option);
+        controller.shortcutPressed(forward, SwitchScope::allWindows, EventFlag::option);
     };
     if (!hotKeys.registerHotKey(48, HotKeyMask::option, [&] { step(true); })) {
         std::fprintf(stderr, "host: Option-Tab is taken\n");
@@ -297,10 +294,8 @@ int runBench(int argc, char** argv) {
         pause(0.03); // a brisk press: Alt comes up well inside the show delay
         const double r0 = now();
         w.key(XK_Alt_L, false);
-        if (auto t1 = w.waitForActiveChange(before, 2)) {
+        if (auto t1 = w.waitForActiveChange(before, 2))
             quick.add((*t1 - r0) * 1000);
-            fprintf(stderr, "TRACE bench release %.3f active %.3f\n", r0 * 1000, *t1 * 1000);
-        }
         pause(0.4);
     }
     host.terminate();

@@ -16,25 +16,6 @@ namespace {
 constexpr double kHeight = 34;
 // Above the panel's bottom edge.
 constexpr double kLift = 56;
-
-// A padlock, for when the symbol table has none: a rounded body under a
-// shackle, at twice the point size like the table's symbols.
-QImage drawnLock(const QColor& color, double pointSize) {
-    const int px = int(std::ceil(pointSize * 2));
-    QImage image(px, px, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double u = px / 22.0;
-    p.setPen(QPen(color, 2.4 * u));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(7 * u, 2.5 * u, 8 * u, 12 * u), 4 * u, 4 * u);
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    p.drawRoundedRect(QRectF(4 * u, 9.5 * u, 14 * u, 11 * u), 2.5 * u, 2.5 * u);
-    return image;
-}
-
 } // namespace
 
 PermissionHint::PermissionHint(QWidget* parent) : LayerView(parent) {
@@ -66,7 +47,7 @@ void PermissionHint::show(const QString& message, const QRectF& panel, double sc
     root_->setFrame(bounds);
     glyph_->setFrame(QRectF(15, 10, 14, 14));
     const QColor secondary = QColor::fromRgbF(1, 1, 1, 0.55);
-    glyph_->setContents(symbolImage("lock.fill", secondary, 11).value_or(drawnLock(secondary, 11)));
+    glyph_->setContents(symbolImage("lock.fill", secondary, 11).value_or(QImage()));
     text_->setContentsScale(scale);
     text_->setFrame(QRectF(37, 8.5, w - 48, 17));
     AttributedText t;

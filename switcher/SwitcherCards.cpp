@@ -6,9 +6,11 @@
 #include "platform/Permissions.h"
 #include "surfaces/PermissionHint.h"
 #include "surfaces/SearchBar.h"
+#include "surfaces/cards/CardPictures.h"
 #include "switcher/ItemList.h"
 #include "switcher/SwitcherPanel.h"
 #include "windows/AppTracker.h"
+#include "windows/LivePreview.h"
 #include "windows/TabSource.h"
 #include "windows/WindowCapture.h"
 #include "windows/WindowSource.h"
@@ -19,6 +21,8 @@
 #include <QLocale>
 #include <QScreen>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,7 +31,10 @@ namespace bq {
 namespace {
 
 constexpr double kMaxCaptureSide = 3200;
-constexpr double kParkDelay = 0.4; // a hidden panel is parked this long after
+constexpr double kParkDelay = 0.4;
+constexpr double kMemoryReliefDelay = 2.0;
+constexpr double kLiveStartDelay =
+    0.16; // the selection settles before a stream starts // a hidden panel is parked this long after
 constexpr int kAheadLimitSome = 4;
 constexpr int kAheadLimitAll = 12;
 
@@ -36,8 +43,8 @@ QString tr(const char* text) {
 }
 
 // "2 min ago"-style text for a past moment.
-QString relativeTime(const QDateTime& when) {
-    const qint64 secs = std::max<qint64>(0, when.secsTo(QDateTime::currentDateTime()));
+QString relativeTime(const QDateTime& when, const QDateTime& now) {
+    const qint64 secs = std::max<qint64>(0, when.secsTo(now));
     if (secs < 60)
         return tr("%1 sec. ago").arg(secs);
     if (secs < 3600)
@@ -91,9 +98,16 @@ SurfaceCard SwitcherController::makeCard(const SwitchItem& item, QSizeF cardSize
         card.badge = CardBadge::of(CardBadge::Kind::recent);
         return card;
     }
-    std::optional<CardContent> cover;
-    if (item.app && tracker)
+    std::optional<CardContent> cover, working;
+    std::optional<QString> label;
+    if (item.app && tracker) {
         cover = tracker->cover(*item.app);
+        label = dockBadgeLabel(*item.app);
+        if (label)
+            working = tracker->badgedCover(*item.app, *label);
+        if (!working)
+            working = cover;
+    }
     if (windowMode_) {
         if (!item.app) {
             // no picture
@@ -103,15 +117,17 @@ SurfaceCard SwitcherController::makeCard(const SwitchItem& item, QSizeF cardSize
             card.content =
                 tracker->placeholderCover(*item.app, cardSize.width(), cardSize.height(), screenScale_);
         }
-    } else if (cover) {
-        card.content = resized(*cover, cardSize);
+    } else if (working) {
+        card.content = resized(*working, cardSize);
     }
-    if (cover) {
+    if (working) {
         if (!windowMode_ || p.showAppIcons())
-            card.icon = cover->image;
-        card.appIcon = cover->image;
-        card.bareIcon = cover->image;
+            card.icon = working->image;
+        card.appIcon = working->image;
     }
+    if (cover)
+        card.bareIcon = cover->image;
+    card.dockBadge = label;
     card.title = item.app ? item.app->localizedName : QString();
     card.detail = detailText(item, true);
     if (item.window && isPrivateWindow(*item.window)) {
@@ -145,8 +161,9 @@ SurfaceCard SwitcherController::makeCard(const SwitchItem& item, QSizeF cardSize
 }
 
 std::optional<QString> SwitcherController::detailText(const SwitchItem& item, bool withTitle) const {
+    const QDateTime now = s_.tracker ? s_.tracker->now() : QDateTime::currentDateTime();
     if (item.recent)
-        return tr("Quit %1 \u00b7 select to reopen").arg(relativeTime(item.recent->quitAt));
+        return tr("Quit %1 \u00b7 select to reopen").arg(relativeTime(item.recent->quitAt, now));
     if (item.window) {
         QStringList parts;
         const WindowInfo& w = *item.window;
@@ -168,8 +185,8 @@ std::optional<QString> SwitcherController::detailText(const SwitchItem& item, bo
                 if (ai != appUse.end())
                     last = ai->second;
             }
-            if (last && last->secsTo(QDateTime::currentDateTime()) > 60)
-                parts << tr("used %1").arg(relativeTime(*last));
+            if (last && last->msecsTo(now) > 60000)
+                parts << tr("used %1").arg(relativeTime(*last, now));
         }
         if (parts.isEmpty())
             return std::nullopt;
@@ -207,6 +224,7 @@ void SwitcherController::refreshSurface() {
         cards.push_back(makeCard(item, size));
     surface_->present(cards, selection_, windowMode_, style_, isDark_, screenScale_);
     updateTitle(false);
+    updateLivePreview();
 }
 
 void SwitcherController::updateTitle(bool animated) {
@@ -284,11 +302,82 @@ void SwitcherController::thumbnailArrived(uint32_t id, const CardContent& conten
         return;
     for (size_t i = 0; i < items_.size(); ++i) {
         if (items_[i].window && items_[i].window->id == id) {
-            if (mayShowPicture(items_[i]))
+            // A live frame on the card is newer than any capture.
+            if (mayShowPicture(items_[i]) && liveShownID_ != id)
                 surface_->updateCard(int(i), content);
             break;
         }
     }
+}
+
+void SwitcherController::updateLivePreview() {
+    liveWork_.cancel();
+    if (!live_)
+        return;
+    const bool valid = selection_ >= 0 && selection_ < int(items_.size());
+    const SwitchItem* item = valid ? &items_[size_t(selection_)] : nullptr;
+    if (s_.prefs->livePreview() && isVisible_ && windowMode_ && !isTileGrid(s_.prefs->layout()) && item &&
+        item->window && mayShowPicture(*item) && item->window->kind == WindowInfo::Kind::visible) {
+        const uint32_t id = item->window->id;
+        if (live_->windowID() == id)
+            return;
+        live_->stop();
+        liveShownID_.reset();
+        liveWork_ = Dispatch::after(kLiveStartDelay,
+                                    guarded([id](SwitcherController& c) { c.startLivePreview(id); }));
+        return;
+    }
+    live_->stop();
+    liveShownID_.reset();
+}
+
+void SwitcherController::startLivePreview(uint32_t id) {
+    if (!isVisible_ || !surface_ || !live_ || selection_ < 0 || selection_ >= int(items_.size()))
+        return;
+    const SwitchItem& item = items_[size_t(selection_)];
+    if (!item.window || item.window->id != id || live_->windowID() == id)
+        return;
+    const QSizeF card = surface_->cardSize(true, style_, int(items_.size()));
+    const QSize size = captureSize(*item.window, card, screenScale_);
+    const bool reflect = is3D(s_.prefs->layout()) && style_.reflection > 0.001;
+    live_->start(
+        id, QSizeF(size), reflect,
+        [weak = std::weak_ptr<SwitcherController*>(self_)](const LivePreview::Frame& f) {
+            if (auto c = weak.lock())
+                (*c)->liveFrameArrived(f.windowID, f.surface, f.reflection);
+        },
+        [weak = std::weak_ptr<SwitcherController*>(self_)](uint32_t window, const QImage& image) {
+            if (auto c = weak.lock())
+                (*c)->liveFinished(window, image);
+        });
+}
+
+void SwitcherController::liveFrameArrived(uint32_t id, const QImage& picture,
+                                          const std::optional<QImage>& reflection) {
+    ++liveRawFrames_;
+    if (!isVisible_ || !surface_ || !live_ || live_->windowID() != id || !thumbnails_.count(id))
+        return;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].window && items_[i].window->id == id) {
+            liveShownID_ = id;
+            ++liveFrames_;
+            surface_->showLiveFrame(int(i), picture, reflection);
+            return;
+        }
+    }
+}
+
+void SwitcherController::liveFinished(uint32_t id, const QImage& image) {
+    if (!surface_ || image.isNull())
+        return;
+    if (s_.prefs->privateWindows() != PrivateWindows::show && privateWindowIDs_.count(id))
+        return;
+    CardContent c;
+    c.image = image;
+    c.reflection = makeReflection(image, 0);
+    c.size = surface_->cardSize(true, style_, std::max(1, int(items_.size())));
+    c.isFramed = true;
+    thumbnails_[id] = c;
 }
 
 void SwitcherController::captureAhead(std::optional<std::set<int32_t>> pids) {
@@ -371,7 +460,18 @@ void SwitcherController::hidePanel(bool committed) {
     panel_->orderOut();
     if (surface_)
         surface_->rest();
+    if (!committed && s_.prefs->animations())
+        scheduleMemoryRelief();
     scheduleParking();
+}
+
+void SwitcherController::scheduleMemoryRelief() {
+    static Cancellable pending;
+    pending.cancel();
+    pending = Dispatch::after(kMemoryReliefDelay, [] {
+        static SerialQueue relief("brisquander.relief");
+        relief.async([] { malloc_trim(0); });
+    });
 }
 
 void SwitcherController::scheduleParking() {

@@ -8,11 +8,14 @@
 #include "platform/Permissions.h"
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
+#include "surfaces/CardTitles.h"
+#include "surfaces/DockBadges.h"
 #include "surfaces/PermissionHint.h"
 #include "surfaces/SearchBar.h"
 #include "switcher/ItemList.h"
 #include "switcher/SwitcherPanel.h"
 #include "windows/AppTracker.h"
+#include "windows/LivePreview.h"
 #include "windows/PrivateAPI.h"
 #include "windows/ScreenRecordingPermission.h"
 #include "windows/TabSource.h"
@@ -22,10 +25,10 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScreen>
 
 #include <algorithm>
-#include <chrono>
 
 namespace bq {
 
@@ -38,6 +41,31 @@ constexpr double kDeactivatedWarmUp = 0.3;
 constexpr double kGestureFollowUp = 1.2;
 constexpr double kSpaceFollowUp = 0.05;
 constexpr double kOffscreenRescanDelay = 0.1;
+constexpr double kRaiseFollowUp = 0.03;
+constexpr double kReleaseSettle = 0.001;
+
+} // namespace
+
+namespace {
+
+// Hands every pointer move over a view to `moved`, in the view's layer
+// coordinates (y up).
+class HoverFilter : public QObject {
+public:
+    HoverFilter(QWidget* view, std::function<void(QPointF)> moved)
+        : QObject(view), view_(view), moved_(std::move(moved)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseMove) {
+            const QPointF p = static_cast<QMouseEvent*>(e)->position();
+            moved_(QPointF(p.x(), view_->height() - p.y()));
+        }
+        return false;
+    }
+
+private:
+    QWidget* view_;
+    std::function<void(QPointF)> moved_;
+};
 
 } // namespace
 
@@ -53,6 +81,8 @@ SwitcherController::SwitcherController(Services services)
     : s_(std::move(services)), self_(std::make_shared<SwitcherController*>(this)),
       panel_(std::make_unique<SwitcherPanel>()) {
     style_ = s_.prefs->style();
+    if (s_.platform.screenCapture)
+        live_ = std::make_unique<LivePreview>(*s_.platform.screenCapture);
     // The overlays sit above the layout view, which is put under the search bar.
     searchBar_ = new SearchBar(panel_->content());
     permissionHint_ = new PermissionHint(panel_->content());
@@ -152,6 +182,13 @@ void SwitcherController::mark(const QString& name) {
 // ---------------------------------------------------------------------------
 // Opening
 
+void SwitcherController::shortcutPressed(bool forward, SwitchScope scope, uint64_t holdFlags) {
+    if (isActive_)
+        move(forward ? 1 : -1, true);
+    else
+        open(forward, scope, holdFlags);
+}
+
 void SwitcherController::open(bool forward, SwitchScope scope, std::optional<uint64_t> holdFlags) {
     if (isActive_)
         return;
@@ -226,6 +263,8 @@ bool SwitcherController::buildList(bool forward, std::optional<RunningApp> front
 
     // Surface, style and screen.
     attachSurface();
+    setActiveTitleCut(p.titleCut()); // the views read it when they shorten titles
+    readDockBadges();
     mark(QStringLiteral("surface"));
     QScreen* screen = chooseScreen(frontPID);
     QRect screenFrame = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
@@ -329,6 +368,37 @@ bool SwitcherController::buildList(bool forward, std::optional<RunningApp> front
     return true;
 }
 
+void SwitcherController::readDockBadges() {
+    if (!s_.prefs->dockBadges() || !accessibilityTrusted() || badgeRead_)
+        return;
+    badgeRead_ = true;
+    static SerialQueue reader("brisquander.badges");
+    LauncherBadges* source = s_.platform.launcherBadges;
+    std::weak_ptr<SwitcherController*> weak = self_;
+    reader.async([source, weak] {
+        std::map<QString, QString> labels = dockBadgeLabels(source);
+        Dispatch::onMain([weak, labels = std::move(labels)] {
+            auto c = weak.lock();
+            if (!c)
+                return;
+            (*c)->badgeRead_ = false;
+            if (labels != (*c)->badges_) {
+                (*c)->badges_ = labels;
+                (*c)->refreshSurface();
+            }
+        });
+    });
+}
+
+std::optional<QString> SwitcherController::dockBadgeLabel(const RunningApp& app) const {
+    if (!s_.prefs->dockBadges() || app.bundleIdentifier.isEmpty())
+        return std::nullopt;
+    auto it = badges_.find(app.bundleIdentifier);
+    if (it == badges_.end())
+        return std::nullopt;
+    return it->second;
+}
+
 void SwitcherController::rebuildAllItems() {
     allItems_ = buildAllItems(windowList_, recentList_, s_.prefs->recentApps() == ExtraItems::search);
 }
@@ -364,6 +434,13 @@ void SwitcherController::attachSurface() {
             (*c)->scrolled(e);
     };
     view->stackUnder(searchBar_);
+    // Pointing at a card can select it (selectOnHover).
+    view->setMouseTracking(true);
+    view->installEventFilter(
+        new HoverFilter(view, [weak = std::weak_ptr<SwitcherController*>(self_)](QPointF p) {
+            if (auto c = weak.lock())
+                (*c)->hoverSelect(p);
+        }));
     view->show();
     surface_ = view;
     surfaceLayout_ = layout;
@@ -565,22 +642,16 @@ void SwitcherController::releaseKeyboard() {
 
 void SwitcherController::startModifierPoll() {
     stopModifierPoll();
-    // A repeating timer built from one-shots on the current dispatch, so
-    // tests can drive it on a virtual clock.
-    std::function<void()> tick;
-    auto schedule = std::make_shared<std::function<void()>>();
-    *schedule = [this, weak = std::weak_ptr<SwitcherController*>(self_), schedule]() {
-        if (!weak.lock())
-            return;
-        pollTimer_ = Dispatch::after(modifierPollInterval, [weak, schedule] {
-            auto c = weak.lock();
-            if (!c)
-                return;
-            (*schedule)();
-            (*c)->pollModifiers();
-        });
-    };
-    (*schedule)();
+    schedulePoll();
+}
+
+// The 1/120 s poll as a chain of one-shots on the current dispatch, so tests
+// drive it on a virtual clock; ending the switch cancels the pending one.
+void SwitcherController::schedulePoll() {
+    pollTimer_ = Dispatch::after(modifierPollInterval, guarded([](SwitcherController& c) {
+                                     c.schedulePoll();
+                                     c.pollModifiers();
+                                 }));
 }
 
 void SwitcherController::stopModifierPoll() {
@@ -592,6 +663,18 @@ void SwitcherController::pollModifiers() {
         return;
     const uint64_t now = s_.input->modifiers();
     if ((now & *holdFlag_) == *holdFlag_)
+        return;
+    // The server's key state can be ahead of the key events still queued for
+    // this switch (an Escape pressed just before the release): let those be
+    // handled first, then act on the release.
+    if (releasePending_.pending())
+        return;
+    releasePending_ =
+        Dispatch::after(kReleaseSettle, guarded([](SwitcherController& c) { c.modifiersReleased(); }));
+}
+
+void SwitcherController::modifiersReleased() {
+    if (!isActive_ || released_)
         return;
     if (s_.prefs->releaseAction() == ReleaseAction::switchWindow) {
         commit();
@@ -612,8 +695,7 @@ void SwitcherController::commit() {
     if (!isActive_)
         return;
     if (practice) {
-        end(true, QStringLiteral("commit()"));
-        report(PracticeEvent::released);
+        end(true, QStringLiteral("commit()")); // reports the release
         return;
     }
     if (selection_ >= 0 && selection_ < int(items_.size())) {
@@ -628,9 +710,7 @@ void SwitcherController::commit() {
             scheduleFocus(item, remaining);
         } else {
             selfTestHandOff_ = QStringLiteral("switched at once");
-            fprintf(stderr, "TRACE commit %.3f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count() * 1000);
             focus(item);
-            fprintf(stderr, "TRACE focused %.3f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count() * 1000);
         }
     }
     end(true, QStringLiteral("commit()"));
@@ -640,8 +720,7 @@ void SwitcherController::cancel(const QString& reason) {
     if (!isActive_)
         return;
     if (practice) {
-        end(false, QStringLiteral("cancel(reason:)"));
-        report(PracticeEvent::cancelled);
+        end(false, QStringLiteral("cancel(reason:)")); // reports the cancellation
         return;
     }
     if (!passive) {
@@ -654,6 +733,7 @@ void SwitcherController::cancel(const QString& reason) {
 }
 
 void SwitcherController::end(bool committed, const QString& reason) {
+    const bool wasActive = isActive_;
     lastEndReason_ = reason;
     isActive_ = false;
     isDemo_ = false;
@@ -662,8 +742,13 @@ void SwitcherController::end(bool committed, const QString& reason) {
     openedByGesture = false;
     query_.clear();
     ++captureGeneration_;
+    liveWork_.cancel();
+    if (live_)
+        live_->stop();
+    liveShownID_.reset();
     showWork_.cancel();
     stopModifierPoll();
+    releasePending_.cancel();
     scrollAccumulator_ = 0;
     // Every way out gives the keyboard back; a crash gives it back too, as
     // the X server drops a dead client's grab.
@@ -671,6 +756,10 @@ void SwitcherController::end(bool committed, const QString& reason) {
     if (menu_)
         menu_->close();
     hidePanel(committed);
+    // The tour hears of every ending, also of those that come straight here
+    // (a card action, the list running empty, a desktop change).
+    if (wasActive)
+        report(committed ? PracticeEvent::released : PracticeEvent::cancelled);
 }
 
 // ---------------------------------------------------------------------------
@@ -710,11 +799,11 @@ void SwitcherController::focus(const SwitchItem& item) {
         // the window frontmost and key (switching desktop when needed).
         if (w.kind == WindowInfo::Kind::minimized && trusted)
             raiseThroughAX();
-        fprintf(stderr, "TRACE beforeFocusWindow %.3f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count() * 1000);
         if (priv && priv->focusWindow(w.id, pid)) {
-            fprintf(stderr, "TRACE afterFocusWindow %.3f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count() * 1000);
+            // Made main and raised a moment later, as the windows queue would:
+            // its window lookups would only hold up the window manager now.
             if (w.kind != WindowInfo::Kind::minimized && trusted)
-                raiseThroughAX();
+                Dispatch::after(kRaiseFollowUp, raiseThroughAX);
             return;
         }
         if (trusted)

@@ -32,6 +32,7 @@ class QScreen;
 namespace bq {
 
 class AppTracker;
+class LivePreview;
 class PermissionHint;
 class SearchBar;
 class Preferences;
@@ -66,8 +67,11 @@ public:
     SwitcherController& operator=(const SwitcherController&) = delete;
 
     // --- entry points for the application wiring.
-    // A hot key: starts a switch (holdFlags = the shortcut's modifier flags);
-    // while one runs the caller moves instead (move(±1, true)).
+    // A shortcut's hot key: moves the selection by one (wrapping) while a
+    // switch runs, else opens one held by `holdFlags` (the shortcut's
+    // modifiers as EventFlag bits).
+    void shortcutPressed(bool forward, SwitchScope scope, uint64_t holdFlags);
+    // Starts a switch; nothing held (gesture, command line, demo) = nullopt.
     void open(bool forward, SwitchScope scope, std::optional<uint64_t> holdFlags);
     // Trackpad swipes: begin opens a held-less switch, step moves, end commits.
     void gestureBegan();
@@ -130,11 +134,16 @@ public:
     QMenu* contextMenu() const { return menu_; }
     void hoverSelect(QPointF point);
 
+    // Returns free memory to the system 2 s after the last call (one pending
+    // request for the whole process; the settings window calls it too).
+    static void scheduleMemoryRelief();
+
     // --- cards and captions.
     SurfaceCard makeCard(const SwitchItem& item, QSizeF cardSize) const;
     std::pair<QString, std::optional<QString>> titleLine(const SwitchItem& item) const;
     std::optional<QString> detailText(const SwitchItem& item, bool withTitle) const;
     bool isPrivateWindow(const WindowInfo& w) const;
+    std::optional<QString> dockBadgeLabel(const RunningApp& app) const;
     bool mayShowPicture(const SwitchItem& item) const;
     QSize captureSize(const WindowInfo& window, QSizeF cardSize, double scale) const;
     void refreshSurface();
@@ -154,13 +163,14 @@ public:
     static QString describeFrame(const CardHover& hover);
     QString cardIndex(QPointF screenPoint) const;
     void typeQuery(const QString& text);
+    void applyFakeDockBadges();
 
     // Test seam: the clock-driven modifier poll (normally a 1/120 s timer).
     void pollModifiers();
+    void modifiersReleased();
     static constexpr double modifierPollInterval = 1.0 / 120;
 
 private:
-    struct Weak;
     std::function<void()> guarded(std::function<void(SwitcherController&)> fn) const;
 
     // open, in steps
@@ -173,8 +183,10 @@ private:
     std::vector<SwitchItem> windowlessAppItems();
     std::vector<SwitchItem> offscreenItems(const std::set<uint32_t>& excluding) const;
     void rebuildAllItems();
+    void readDockBadges();
     void mark(const QString& name);
     void startModifierPoll();
+    void schedulePoll();
     void stopModifierPoll();
     void takeKeyboard();
     void releaseKeyboard();
@@ -200,6 +212,10 @@ private:
     void startCaptures(bool missingOnly);
     void thumbnailArrived(uint32_t id, const CardContent& content, int generation);
     void captureAhead(std::optional<std::set<int32_t>> pids);
+    void updateLivePreview();
+    void startLivePreview(uint32_t id);
+    void liveFrameArrived(uint32_t id, const QImage& picture, const std::optional<QImage>& reflection);
+    void liveFinished(uint32_t id, const QImage& image);
     void schedulePrewarm(std::optional<std::set<int32_t>> pids, double after);
 
     // actions
@@ -236,7 +252,7 @@ private:
     std::optional<uint64_t> holdFlag_;
     bool isActive_ = false, isVisible_ = false, isDemo_ = false, released_ = false;
     bool spaceChanged_ = false, awaitingSpaceChange_ = false;
-    Cancellable showWork_, pollTimer_, parkWork_, prewarmWork_, offscreenRescan_;
+    Cancellable showWork_, pollTimer_, parkWork_, prewarmWork_, offscreenRescan_, releasePending_;
     double scrollAccumulator_ = 0;
     QString query_;
     bool searchActive_ = false;
@@ -245,7 +261,13 @@ private:
     bool isDark_ = true;
     std::map<uint32_t, CardContent> thumbnails_;
     std::set<uint32_t> privateWindowIDs_;
+    std::map<QString, QString> badges_; // launcher badge label by app id
+    bool badgeRead_ = false;
     int captureGeneration_ = 0;
+    std::unique_ptr<LivePreview> live_; // null without a capture facility
+    Cancellable liveWork_;
+    std::optional<uint32_t> liveShownID_;
+    int liveFrames_ = 0, liveRawFrames_ = 0;
     std::vector<std::pair<QString, double>> timings_;
     double timingStart_ = 0;
     double warmUpTime_ = 0;

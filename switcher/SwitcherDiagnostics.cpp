@@ -4,6 +4,7 @@
 #include "app/preferences/Preferences.h"
 #include "switcher/ItemList.h"
 #include "switcher/SwitcherPanel.h"
+#include "windows/LivePreview.h"
 
 #include <algorithm>
 #include <map>
@@ -32,6 +33,10 @@ QString SwitcherController::debugSummary() const {
 }
 
 QString SwitcherController::selfTestState() const {
+    const std::optional<uint32_t> liveID = live_ ? live_->windowID() : std::nullopt;
+    const QString liveText = (liveID ? QString::number(*liveID) : QStringLiteral("-")) + QStringLiteral("/") +
+                             QString::number(liveFrames_) + QStringLiteral("f/raw") +
+                             QString::number(liveRawFrames_);
     std::map<QString, int> kinds;
     for (const SwitchItem& it : items_)
         ++kinds[kindOf(it)];
@@ -49,11 +54,10 @@ QString SwitcherController::selfTestState() const {
            counted.join(QLatin1Char(' ')) + QStringLiteral("]") + QStringLiteral(" all=") +
            QString::number(allItems_.size()) + QStringLiteral(" tabWindows=0 ") +
            QStringLiteral("selected=") + QString::number(selection_) + QStringLiteral(":") +
-           (valid ? kindOf(items_[size_t(selection_)]) : QStringLiteral("-")) +
-           QStringLiteral(" live=-/0f/raw0") + QStringLiteral(" thumbs=") +
-           QString::number(thumbnails_.size()) + QStringLiteral(" selKind=") + selKind +
-           QStringLiteral(" query=") + QString::number(query_.size()) + QStringLiteral("ch ended=") +
-           lastEndReason_;
+           (valid ? kindOf(items_[size_t(selection_)]) : QStringLiteral("-")) + QStringLiteral(" live=") +
+           liveText + QStringLiteral(" thumbs=") + QString::number(thumbnails_.size()) +
+           QStringLiteral(" selKind=") + selKind + QStringLiteral(" query=") +
+           QString::number(query_.size()) + QStringLiteral("ch ended=") + lastEndReason_;
 }
 
 QString SwitcherController::settingsSummary() const {
@@ -61,8 +65,8 @@ QString SwitcherController::settingsSummary() const {
     for (const SwitchItem& it : items_)
         if (it.app && !it.window && !it.recent)
             ++windowless;
-    return QStringLiteral("dockBadges=0 windowless=") + QString::number(windowless) +
-           QStringLiteral(" order=") + rawValue(s_.prefs->windowOrder());
+    return QStringLiteral("dockBadges=") + QString::number(badges_.size()) + QStringLiteral(" windowless=") +
+           QString::number(windowless) + QStringLiteral(" order=") + rawValue(s_.prefs->windowOrder());
 }
 
 QStringList SwitcherController::itemDescriptions() const {
@@ -89,6 +93,17 @@ QString SwitcherController::describeItem(const SwitchItem& item) const {
            boolText(mayShowPicture(item)) + QStringLiteral(" checked=false size=") +
            QString::number(int(w.bounds.width())) + QStringLiteral("x") +
            QString::number(int(w.bounds.height())) + QStringLiteral(" inList=") + boolText(inList);
+}
+
+void SwitcherController::applyFakeDockBadges() {
+    const QString labels[] = {QStringLiteral("3"), QStringLiteral("128"), QStringLiteral("12")};
+    std::vector<QString> ids;
+    for (const SwitchItem& it : items_)
+        if (it.app && !it.app->bundleIdentifier.isEmpty())
+            ids.push_back(it.app->bundleIdentifier);
+    for (size_t i = 0; i < ids.size() && i < 3; ++i)
+        badges_[ids[i]] = labels[i];
+    refreshSurface();
 }
 
 QString SwitcherController::describeFrame(const CardHover& hover) {

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <chrono>
 
 namespace bq {
 
@@ -30,10 +29,8 @@ bool SwitcherController::handleKey(const KeyEvent& e) {
     if (e.type != KeyEvent::Type::keyDown) {
         // With the keyboard grabbed, the release of a held modifier arrives
         // here first; look at the state at once instead of at the next poll.
-        if (e.type == KeyEvent::Type::flagsChanged || e.type == KeyEvent::Type::keyUp) {
-            fprintf(stderr, "TRACE keyup %u %.3f mods=%llx\n", e.keyCode, std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count() * 1000, (unsigned long long)s_.input->modifiers());
+        if (e.type == KeyEvent::Type::flagsChanged || e.type == KeyEvent::Type::keyUp)
             pollModifiers();
-        }
         return true;
     }
     KeyPress key;
@@ -148,6 +145,7 @@ void SwitcherController::select(int index) {
     if (surface_)
         surface_->select(index);
     updateTitle(true);
+    updateLivePreview();
 }
 
 void SwitcherController::hoverSelect(QPointF point) {

@@ -2,12 +2,20 @@
 
 #include "platform/layers/Blur.h"
 #include "platform/layers/RenderCache.h"
+#include "platform/layers/Warp.h"
 
+#include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <typeinfo>
 
 namespace bq {
 
@@ -174,6 +182,59 @@ QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth =
     return r.intersected(QRectF(-50000, -50000, 100000, 100000));
 }
 
+// The painter's raster image when drawing into it directly looks the same
+// as drawing through the painter: source-over, no clip beyond one system
+// rectangle. Sets `clip` to the pixels that may change.
+QImage* directTarget(QPainter& p, QRect& clip) {
+    QPaintEngine* engine = p.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || p.hasClipping() ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    // Writing into a shared image would detach it from the painter.
+    if (!image->isDetached())
+        return nullptr;
+    const QRegion system = engine->systemClip();
+    if (system.isEmpty())
+        clip = image->rect();
+    else if (system.rectCount() == 1)
+        clip = system.boundingRect();
+    else
+        return nullptr;
+    return image;
+}
+
+// Draws `img` through `toLayer` (image pixels to layer space) and `m`
+// (layer space to the painter's) at `opacity`, smoothly.
+void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, const QTransform& m,
+                     double opacity) {
+    if (img.isNull() || !(opacity > 0))
+        return;
+    p.save();
+    p.setTransform(toLayer * m);
+    // Whole-pixel offsets take QPainter's plain blit, which is fast and
+    // single-threaded; anything it would resample is warped here.
+    const QTransform device = p.deviceTransform();
+    const bool wholePixels = device.type() <= QTransform::TxTranslate &&
+                             std::abs(device.dx() - std::round(device.dx())) < 1e-6 &&
+                             std::abs(device.dy() - std::round(device.dy())) < 1e-6;
+    QRect clip;
+    QImage* target = wholePixels ? nullptr : directTarget(p, clip);
+    if (target) {
+        if (warpImage(*target, clip, img, device, opacity)) {
+            p.restore();
+            return;
+        }
+    }
+    p.setOpacity(opacity);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(0, 0, img);
+    p.restore();
+}
+
 QImage tinted(const QImage& alphaShape, const QColor& color) {
     QImage out = alphaShape;
     QPainter p(&out);
@@ -191,70 +252,246 @@ size_t pathHash(const QPainterPath& path) {
     return h;
 }
 
+// The corner radius when `path` is exactly a rounded rectangle (or a plain
+// one) as roundedPath() builds it.
+std::optional<double> roundedRectRadius(const QPainterPath& path) {
+    if (path.elementCount() < 4)
+        return std::nullopt;
+    const QRectF r = path.boundingRect();
+    const QPainterPath::Element first = path.elementAt(0);
+    if (!first.isMoveTo() || std::abs(first.x - r.x()) > 1e-9)
+        return std::nullopt;
+    const double radius = first.y - r.y();
+    const QPainterPath ref = roundedPath(r, radius);
+    if (ref.elementCount() != path.elementCount() || ref.fillRule() != path.fillRule())
+        return std::nullopt;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const auto a = path.elementAt(i), b = ref.elementAt(i);
+        if (a.type != b.type || std::abs(a.x - b.x) > 1e-6 || std::abs(a.y - b.y) > 1e-6)
+            return std::nullopt;
+    }
+    return radius;
+}
+
+// A blurred, tinted shadow picture and the rectangle it covers, relative to
+// the shape's bounding rectangle's origin (layer units).
+struct ShadowPicture {
+    QImage image;
+    QRectF rect;
+};
+
+// Shadow pictures shared by every layer whose shadow has the same shape,
+// size, blur, scale and colour (the tiles of a grid share a handful).
+class ShadowStore {
+public:
+    std::optional<ShadowPicture> find(const QString& key) {
+        std::lock_guard lock(mutex_);
+        auto it = index_.find(key);
+        if (it == index_.end())
+            return std::nullopt;
+        entries_.splice(entries_.begin(), entries_, *it);
+        return entries_.front().second;
+    }
+
+    void insert(const QString& key, const ShadowPicture& picture) {
+        std::lock_guard lock(mutex_);
+        if (index_.contains(key))
+            return;
+        entries_.emplace_front(key, picture);
+        index_.insert(key, entries_.begin());
+        bytes_ += size_t(picture.image.sizeInBytes());
+        while (bytes_ > kBudget && entries_.size() > 1) {
+            bytes_ -= size_t(entries_.back().second.image.sizeInBytes());
+            index_.remove(entries_.back().first);
+            entries_.pop_back();
+        }
+    }
+
+private:
+    static constexpr size_t kBudget = size_t(32) << 20;
+    using Entries = std::list<std::pair<QString, ShadowPicture>>;
+    std::mutex mutex_;
+    Entries entries_;
+    QHash<QString, Entries::iterator> index_;
+    size_t bytes_ = 0;
+};
+
+ShadowStore& shadowStore() {
+    static ShadowStore store;
+    return store;
+}
+
+// Blurs are computed at a lower resolution when the blur hides it: the
+// picture is then drawn scaled up.
+int blurReduction(double sigmaPx) {
+    return sigmaPx >= 16 ? 4 : sigmaPx >= 6 ? 2 : 1;
+}
+
+// The image with its column `c` repeated `nx` more times and its row `r`
+// repeated `ny` more times.
+QImage stretched(const QImage& small, int c, int nx, int r, int ny) {
+    const int w = small.width() + nx, h = small.height() + ny;
+    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+        const int sy = y <= r ? y : (y <= r + ny ? r : y - ny);
+        const auto* in = reinterpret_cast<const uint32_t*>(small.constScanLine(sy));
+        auto* o = reinterpret_cast<uint32_t*>(out.scanLine(y));
+        std::copy(in, in + c + 1, o);
+        std::fill(o + c + 1, o + c + 1 + nx, in[c]);
+        std::copy(in + c + 1, in + small.width(), o + c + 1 + nx);
+    }
+    return out;
+}
+
+// The shadow of a rounded rectangle of `size` points. Far enough from the
+// corners a blurred rectangle's edge profile no longer changes along the
+// edge, so a small rectangle is blurred and its middle row and column are
+// repeated out to the full size.
+ShadowPicture roundedRectShadow(QSizeF size, double radius, double sigma, double k, const QColor& color) {
+    const int f = blurReduction(sigma * k);
+    const double ks = k / f; // working pixels per point
+    const double wp = size.width() * ks, hp = size.height() * ks;
+    const double rp = std::clamp(radius * ks, 0.0, std::min(wp, hp) / 2);
+    const double sp = sigma * ks;
+    const int pad = int(std::ceil(3 * sp + 2));
+    const int fullW = int(std::ceil(wp)) + 2 * pad, fullH = int(std::ceil(hp)) + 2 * pad;
+    // Rows and columns past `mid` from either side of the small picture lie
+    // in the flat part of the edge.
+    const int mid = 2 * pad + int(std::ceil(rp));
+    const int nx = std::max(0, fullW - (2 * mid + 2)), ny = std::max(0, fullH - (2 * mid + 2));
+    QImage img(fullW - nx, fullH - ny, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter ip(&img);
+        ip.setRenderHint(QPainter::Antialiasing);
+        ip.fillPath(roundedPath(QRectF(pad, pad, wp - nx, hp - ny), rp), Qt::black);
+    }
+    blurImage(img, sp);
+    img = tinted(img, color);
+    if (nx > 0 || ny > 0)
+        img = stretched(img, mid, nx, mid, ny);
+    const double h = fullH / ks;
+    return {img, QRectF(-pad / ks, hp / ks + pad / ks - h, fullW / ks, h)};
+}
+
+// Any other shape: `paint` fills it (layer space, y up, relative to the
+// shape rectangle's origin) in black.
+ShadowPicture shapeShadow(QSizeF size, double sigma, double k, const QColor& color,
+                          const std::function<void(QPainter&)>& paint) {
+    const int f = blurReduction(sigma * k);
+    const double ks = k / f;
+    const double sp = sigma * ks;
+    const int pad = int(std::ceil(3 * sp + 2));
+    const int w = std::max(1, int(std::ceil(size.width() * ks)) + 2 * pad),
+              h = std::max(1, int(std::ceil(size.height() * ks)) + 2 * pad);
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter ip(&img);
+        ip.setRenderHint(QPainter::Antialiasing);
+        ip.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Shape y up, its top edge at row `pad`.
+        ip.setTransform(QTransform::fromScale(ks, -ks) *
+                        QTransform::fromTranslate(pad, pad + size.height() * ks));
+        paint(ip);
+    }
+    blurImage(img, sp);
+    const double top = size.height() + pad / ks;
+    return {tinted(img, color), QRectF(-pad / ks, top - h / ks, w / ks, h / ks)};
+}
+
 void drawShadow(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m) {
     if (!(s.shadowOpacity > 0) || l.shadowColor().alpha() == 0)
         return;
     double k = std::min(deviceScale(m), kMaxPixelScale);
     QPainterPath shape = l.shadowPath();
+    std::optional<double> radius;
     bool fromContents = false;
     if (shape.isEmpty()) {
         if (s.backgroundColor.alpha() > 0 || l.masksToBounds())
-            shape = roundedPath(s.bounds, s.cornerRadius);
+            radius = std::clamp(s.cornerRadius, 0.0, std::min(s.bounds.width(), s.bounds.height()) / 2);
         else if (!l.contents().isNull())
             fromContents = true;
         else
             return;
+    } else {
+        radius = roundedRectRadius(shape);
     }
-    QRectF shapeRect = fromContents ? s.bounds : shape.boundingRect();
-    double sigma = s.shadowRadius;
-    double pad = sigma * 3 + 1;
-    QRectF rect = shapeRect.adjusted(-pad, -pad, pad, pad);
-    if (rect.width() * k > kMaxOffscreenSide || rect.height() * k > kMaxOffscreenSide)
-        k = std::max(0.05, std::min(kMaxOffscreenSide / rect.width(), kMaxOffscreenSide / rect.height()));
+    const QRectF shapeRect =
+        fromContents || (radius && l.shadowPath().isEmpty()) ? s.bounds : shape.boundingRect();
+    if (shapeRect.width() <= 0 || shapeRect.height() <= 0)
+        return;
+    const double sigma = s.shadowRadius;
+    const double pad = sigma * 3 + 2;
+    const QSizeF padded = shapeRect.adjusted(-pad, -pad, pad, pad).size();
+    if (padded.width() * k > kMaxOffscreenSide || padded.height() * k > kMaxOffscreenSide)
+        k = std::max(0.05, std::min(kMaxOffscreenSide / padded.width(), kMaxOffscreenSide / padded.height()));
     double kb = std::round(k * 8) / 8; // bucket so small scale jitter keeps the cache
     if (kb <= 0)
         kb = k;
-    QString key = QStringLiteral("%1|%2,%3,%4,%5|%6|%7|%8|%9")
-                      .arg(kb)
-                      .arg(shapeRect.x())
-                      .arg(shapeRect.y())
-                      .arg(shapeRect.width())
-                      .arg(shapeRect.height())
-                      .arg(sigma)
-                      .arg(l.shadowColor().rgba())
-                      .arg(fromContents ? QString::number(l.contents().cacheKey()) : QString())
-                      .arg(fromContents ? 0 : pathHash(shape));
+    // Sizes in quarter pixels: shapes that differ by less share a picture.
+    const auto quarter = [&](double points) { return std::round(points * kb * 4) / (kb * 4); };
+    const QSizeF size(quarter(shapeRect.width()), quarter(shapeRect.height()));
+    const QColor color = l.shadowColor();
+    QString key;
+    QRectF gravity;
+    if (radius) {
+        key = QStringLiteral("r|%1|%2x%3|%4|%5|%6")
+                  .arg(kb)
+                  .arg(size.width())
+                  .arg(size.height())
+                  .arg(quarter(*radius))
+                  .arg(sigma)
+                  .arg(color.rgba());
+    } else if (fromContents) {
+        gravity = gravityRect(s.bounds, l.contents().size(), l.contentsGravity(), l.contentsScale())
+                      .translated(-shapeRect.topLeft());
+        key = QStringLiteral("c|%1|%2x%3|%4,%5,%6,%7|%8|%9")
+                  .arg(kb)
+                  .arg(size.width())
+                  .arg(size.height())
+                  .arg(gravity.x())
+                  .arg(gravity.y())
+                  .arg(gravity.width())
+                  .arg(gravity.height())
+                  .arg(sigma)
+                  .arg(color.rgba())
+                  .append(QStringLiteral("|%1").arg(l.contents().cacheKey()));
+    } else {
+        shape.translate(-shapeRect.topLeft());
+        key = QStringLiteral("p|%1|%2x%3|%4|%5|%6")
+                  .arg(kb)
+                  .arg(size.width())
+                  .arg(size.height())
+                  .arg(sigma)
+                  .arg(color.rgba())
+                  .arg(pathHash(shape));
+    }
     auto& cache = l.renderCache();
     if (cache.shadowKey != key) {
-        int w = std::max(1, int(std::ceil(rect.width() * kb))),
-            h = std::max(1, int(std::ceil(rect.height() * kb)));
-        QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        {
-            QPainter ip(&img);
-            ip.setRenderHint(QPainter::Antialiasing);
-            ip.setRenderHint(QPainter::SmoothPixmapTransform);
-            ip.setTransform(QTransform::fromTranslate(-rect.x(), -rect.y()) * QTransform::fromScale(kb, -kb) *
-                            QTransform::fromTranslate(0, h));
-            if (fromContents) {
-                QRectF t = gravityRect(s.bounds, l.contents().size(), l.contentsGravity(), l.contentsScale());
-                ip.setTransform(imageToLayer(l.contents(), t) * ip.transform());
-                ip.drawImage(0, 0, l.contents());
+        std::optional<ShadowPicture> picture = shadowStore().find(key);
+        if (!picture) {
+            if (radius) {
+                picture = roundedRectShadow(size, *radius, sigma, kb, color);
+            } else if (fromContents) {
+                const QImage& contents = l.contents();
+                picture = shapeShadow(size, sigma, kb, color, [&](QPainter& ip) {
+                    ip.setTransform(imageToLayer(contents, gravity) * ip.transform());
+                    ip.drawImage(0, 0, contents);
+                });
             } else {
-                ip.fillPath(shape, Qt::black);
+                picture =
+                    shapeShadow(size, sigma, kb, color, [&](QPainter& ip) { ip.fillPath(shape, Qt::black); });
             }
+            shadowStore().insert(key, *picture);
         }
-        blurImage(img, sigma * kb);
-        cache.shadow = tinted(img, l.shadowColor());
-        cache.shadowRect = rect;
+        cache.shadow = picture->image;
+        cache.shadowRect = picture->rect;
         cache.shadowKey = key;
     }
-    p.save();
-    p.setOpacity(p.opacity() * s.shadowOpacity * l.shadowColor().alphaF());
-    QRectF at = cache.shadowRect.translated(s.shadowOffset);
-    p.setTransform(imageToLayer(cache.shadow, at) * m);
-    p.drawImage(0, 0, cache.shadow);
-    p.restore();
+    QRectF at = cache.shadowRect.translated(shapeRect.topLeft() + s.shadowOffset);
+    drawImageMapped(p, cache.shadow, imageToLayer(cache.shadow, at), m,
+                    p.opacity() * s.shadowOpacity * color.alphaF());
 }
 
 void drawContents(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m) {
@@ -395,16 +632,16 @@ QImage flatten(const Layer& l, const LayerState& s, const QRectF& rect, double k
 }
 
 void drawPicture(QPainter& p, const QImage& img, const QRectF& rect, const QTransform& m, double opacity) {
-    if (img.isNull() || opacity <= 0)
+    if (img.isNull())
         return;
-    p.save();
-    p.setOpacity(opacity);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QTransform it(rect.width() / img.width(), 0, 0, -rect.height() / img.height(), rect.left(),
-                  rect.bottom());
-    p.setTransform(it * m);
-    p.drawImage(0, 0, img);
-    p.restore();
+    drawImageMapped(p, img, imageToLayer(img, rect), m, opacity);
+}
+
+// True when the layer draws nothing itself (only its sublayers do).
+bool drawsOnlySublayers(const Layer& l, const LayerState& s) {
+    return typeid(l) == typeid(Layer) && s.backgroundColor.alpha() == 0 && l.contents().isNull() &&
+           !(s.borderWidth > 0 && s.borderColor.alpha() > 0) && !l.drawFunction() &&
+           !(s.shadowOpacity > 0 && l.shadowColor().alpha() > 0);
 }
 
 void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m, double parentOpacity,
@@ -417,9 +654,11 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
     bool group = s.opacity < 1 && l.allowsGroupOpacity() && hasDrawableSublayers(l);
     bool clipChildren = l.masksToBounds() && s.cornerRadius > 0 && hasDrawableSublayers(l);
     bool masked = l.mask() != nullptr;
-    // Perspective alone needs no offscreen picture: QPainter draws images
-    // and paths through a projective map directly.
-    if (!projective && !group && !clipChildren && !masked && !fade) {
+    // A layer in perspective that only holds sublayers is not flattened:
+    // each sublayer keeps its own cached picture, so moving the sublayers
+    // or fading one of them redraws no picture.
+    if (!group && !clipChildren && !masked && !fade &&
+        (!projective || (!l.masksToBounds() && drawsOnlySublayers(l, s)))) {
         drawBody(p, l, s, m, opacity, ctx, depth);
         return;
     }

@@ -4,6 +4,8 @@
 // the desktop file's icon in the theme. Hiding an app iconifies its windows
 // and marks them, so every process (the command line too) sees it hidden.
 // With events started, a process that exits is noticed through its pidfd.
+// Main thread only (it keeps the apps it has seen); the window facilities
+// beside it may be used from any thread.
 #pragma once
 
 #include "platform/Workspace.h"

@@ -103,6 +103,18 @@ const std::map<QString, Draw>& table() {
              h.addPath(t.map(thumb));
              p.fillPath(h.simplified(), f);
          }},
+        {QStringLiteral("lock.fill"),
+         [](QPainter& p, const QPen& s, const QBrush& f) {
+             // A shackle (a thinner stroke) over a rounded body.
+             QPainterPath shackle(QPointF(0.32, 0.46));
+             shackle.lineTo(0.32, 0.28);
+             shackle.arcTo(QRectF(0.32, 0.1, 0.36, 0.36), 180, -180);
+             shackle.lineTo(0.68, 0.46);
+             p.strokePath(shackle, QPen(s.brush(), s.widthF() * 0.65, Qt::SolidLine, Qt::FlatCap));
+             QPainterPath body;
+             body.addRoundedRect(QRectF(0.18, 0.43, 0.64, 0.5), 0.11, 0.11);
+             p.fillPath(body, f);
+         }},
         {QStringLiteral("magnifyingglass"),
          [](QPainter& p, const QPen& s, const QBrush&) {
              QPainterPath c;

@@ -145,11 +145,14 @@ TEST_F(ControllerTest, PracticeHookOnlyReports) {
     EXPECT_FALSE(calledPrefix("activate"));
     EXPECT_FALSE(calledPrefix("ax press"));
 
-    // A direct end (a card action that ends the switch) is an ending too.
+    // Endings that do not go through commit or cancel are reported too.
     practiced.clear();
     pressHeld();
     ctl->end(false, "remove(where:)");
     EXPECT_FALSE(input.keyboardGrabbed());
+    ctl->gestureBegan();
+    desk.setCurrentDesktop(0, 1); // a gesture switch ends on a desktop change
+    EXPECT_EQ(practiced, (std::vector<PE>{PE::began, PE::cancelled, PE::began, PE::released}));
 }
 
 TEST_F(ControllerTest, MinimizedAndOtherDesktopWindowsAreFocused) {
@@ -257,8 +260,9 @@ TEST_F(ControllerTest, PermissionHint) {
         clock.advance(0);
         ASSERT_TRUE(ctl->isVisible());
         EXPECT_EQ(ctl->permissionHint()->isVisible(), !c.message.isEmpty()) << c.message.toStdString();
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(ctl->permissionHint()->text().string().plainText(), c.message);
+        }
         ctl->cancel("test");
         EXPECT_FALSE(ctl->permissionHint()->isVisible());
     }
@@ -275,4 +279,58 @@ TEST_F(ControllerTest, SearchBarFollowsSearchMode) {
     key(KeyCode::Escape, "\x1b");
     EXPECT_FALSE(ctl->searchBar()->isVisible()) << "left search mode";
     ctl->cancel("test");
+}
+
+TEST_F(ControllerTest, ReopeningNeverStartsASecondCopy) {
+    desk.addApp(14, "maps", "app.maps").bundlePath =
+        QStringLiteral("/usr/share/applications/app.maps.desktop");
+    desk.addWindow(105, 14, "maps");
+    desk.launchApp(14);
+    activate(103);
+    desk.quitApp(14);
+    clock.advance(0.5);
+
+    // A recently quit app is opened from its desktop file.
+    ctl->open(true, SwitchScope::allWindows, std::nullopt);
+    ctl->typeQuery("maps");
+    ASSERT_EQ(ctl->items().size(), 1u);
+    ASSERT_TRUE(ctl->items()[0].recent.has_value());
+    key(KeyCode::Return, "\r");
+    EXPECT_EQ(desk.workspace.opened, std::vector<QString>{"/usr/share/applications/app.maps.desktop"});
+
+    // Started again meanwhile: the running copy is brought forward instead.
+    desk.workspace.opened.clear();
+    ctl->open(true, SwitchScope::allWindows, std::nullopt);
+    ctl->typeQuery("maps");
+    ASSERT_EQ(ctl->items().size(), 1u);
+    desk.addApp(15, "maps", "app.maps");
+    desk.addWindow(106, 15, "maps");
+    desk.launchApp(15);
+    desk.calls.clear();
+    key(KeyCode::Return, "\r");
+    EXPECT_TRUE(desk.workspace.opened.empty());
+    EXPECT_TRUE(called("activate 15"));
+}
+
+TEST_F(ControllerTest, ListFollowsAppsAndOffscreenWindowsWhileOpen) {
+    pressHeld();
+    clock.advance(0.1);
+    ASSERT_EQ(selectedName(), "two");
+    // The selected app quits: the selection keeps its position.
+    desk.quitApp(12);
+    EXPECT_EQ(itemNames(), (std::vector<QString>{"three", "one"}));
+    EXPECT_EQ(selectedName(), "one");
+    // A minimized window the scan reports for the first time joins the list.
+    desk.addWindow(107, 13, "three b");
+    desk.setMinimized(107, true);
+    clock.advance(0.5);
+    ASSERT_EQ(ctl->items().size(), 3u);
+    EXPECT_EQ(ctl->items()[2].window->id, 107u);
+    EXPECT_EQ(ctl->items()[2].window->kind, WindowInfo::Kind::minimized);
+    EXPECT_EQ(selectedName(), "one") << "kept by identity";
+    // The last app quitting ends the switch.
+    desk.quitApp(11);
+    desk.quitApp(13);
+    EXPECT_FALSE(ctl->isActive());
+    EXPECT_EQ(ctl->lastEndReason(), "remove(where:)");
 }

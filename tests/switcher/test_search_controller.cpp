@@ -109,3 +109,55 @@ TEST_F(SearchTest, KeysOutsideASwitchAreNotConsumed) {
     e.keyCode = KeyCode::Tab;
     EXPECT_FALSE(ctl->handleKey(e));
 }
+
+TEST_F(SearchTest, PointerHoverAndScroll) {
+    pressHeld();
+    clock.advance(0.1);
+    ASSERT_EQ(ctl->selection(), 1);
+    surface->hover = CardHover{2, QRectF(0, 0, 10, 10)};
+    ctl->hoverSelect({5, 5});
+    EXPECT_EQ(ctl->selection(), 1) << "selectOnHover is off";
+    prefs.setSelectOnHover(true);
+    ctl->hoverSelect({5, 5});
+    EXPECT_EQ(ctl->selection(), 2);
+    // A wheel notch moves one card, never wrapping.
+    ctl->scrolled(SurfaceScrollEvent{{0, 10}, false});
+    EXPECT_EQ(ctl->selection(), 1);
+    ctl->scrolled(SurfaceScrollEvent{{0, 10}, false});
+    ctl->scrolled(SurfaceScrollEvent{{0, 10}, false});
+    EXPECT_EQ(ctl->selection(), 0);
+    // A trackpad moves one card per 36 points and forgets the rest at the end.
+    ctl->scrolled(SurfaceScrollEvent{{0, -30}, true});
+    EXPECT_EQ(ctl->selection(), 0);
+    ctl->scrolled(SurfaceScrollEvent{{0, -10}, true});
+    EXPECT_EQ(ctl->selection(), 1);
+    ctl->scrolled(SurfaceScrollEvent{{0, -30}, true}, true);
+    ctl->scrolled(SurfaceScrollEvent{{0, -10}, true});
+    EXPECT_EQ(ctl->selection(), 1) << "the rest was forgotten";
+    ctl->cancel("test");
+}
+
+TEST_F(SearchTest, ClicksSelectOrCommitByLayout) {
+    pressHeld();
+    clock.advance(0.1);
+    surface->clickCommitsValue = false; // the carousel: the first click only selects
+    ctl->cardClicked(2);
+    EXPECT_TRUE(ctl->isActive());
+    EXPECT_EQ(selectedName(), "one");
+    ctl->cardClicked(2);
+    EXPECT_FALSE(ctl->isActive());
+    EXPECT_TRUE(calledPrefix("setFront 11 0x65"));
+
+    pressHeld();
+    clock.advance(0.1);
+    surface->clickCommitsValue = true;
+    ctl->cardClicked(2);
+    EXPECT_FALSE(ctl->isActive()) << "one click commits";
+
+    pressHeld();
+    clock.advance(0.1);
+    desk.calls.clear();
+    ctl->backgroundClicked();
+    EXPECT_EQ(ctl->lastEndReason(), "cancel<-background click");
+    EXPECT_TRUE(called("activate 12")) << "back to the app in front when it opened (two)";
+}

@@ -9,8 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
+
+#include <QTemporaryDir>
+#include <csignal>
+#include <cstdio>
 
 using namespace bq;
 using namespace bq::xtest;
@@ -129,23 +135,23 @@ TEST_F(RealSwitch, CurrentAppListsOnlyItsWindows) {
 TEST_F(RealSwitch, ThePanelShowsTheCards) {
     ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
     ASSERT_TRUE(spinUntil([&] { return ctl().isVisible(); }));
-    spin(0.6); // pictures arrive and the entrance settles
-    const QString shot =
-        QString::fromLocal8Bit(qgetenv("BQ_SHOT_DIR").isEmpty() ? "/tmp" : qgetenv("BQ_SHOT_DIR")) +
-        QStringLiteral("/switch-panel.png");
+    spin(0.8); // pictures arrive, the entrance settles, the live preview starts
+    // A screenshot of the whole screen, to look at (BQ_SHOT_DIR keeps it).
+    QTemporaryDir tmp;
+    const QString dir =
+        qEnvironmentVariableIsSet("BQ_SHOT_DIR") ? qEnvironmentVariable("BQ_SHOT_DIR") : tmp.path();
+    const QString shot = dir + QStringLiteral("/switch-panel.png");
     QProcess import;
     import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot});
     ASSERT_TRUE(spinUntil([&] { return import.state() == QProcess::NotRunning; }, 20));
     EXPECT_EQ(import.exitCode(), 0);
-    if (qEnvironmentVariableIsSet("BQ_DEBUG_PANEL")) {
-        fprintf(stderr, "panel %d,%d %dx%d visible=%d\n", ctl().panel()->x(), ctl().panel()->y(),
-                ctl().panel()->width(), ctl().panel()->height(), ctl().panel()->isVisible());
-        ctl().panel()->grab().save(QStringLiteral("/tmp/switch-panel-grab.png"));
-        QProcess::execute(QStringLiteral("sh"),
-                          {QStringLiteral("-c"), QStringLiteral("xwininfo -root -children | head -20 >&2")});
-    }
+    EXPECT_GT(QFileInfo(shot).size(), 0);
     EXPECT_EQ(ctl().items().size(), 3u);
     EXPECT_EQ(ctl().thumbnails().size(), 3u) << "each card got its window's picture";
+    // The selected window streams its live picture onto its card.
+    const QString state = ctl().selfTestState();
+    EXPECT_TRUE(state.contains(QStringLiteral(" live=%1/").arg(xterm["two"]))) << state.toStdString();
+    EXPECT_FALSE(state.contains(QStringLiteral("/0f/"))) << state.toStdString();
     ASSERT_TRUE(xdotoolAsync({"key", "Escape", "keyup", "alt"}));
 }
 
@@ -187,6 +193,81 @@ TEST_F(RealSwitch, KeepOpenSearchAndEscapeSteps) {
     ASSERT_TRUE(xdotoolAsync({"key", "Return"}));
     EXPECT_TRUE(becomesActive(xterm["one"]));
     EXPECT_FALSE(ctl().isActive());
+}
+
+} // namespace
+
+// --- the keyboard grab outlives no switch, not even a crashed one
+
+namespace {
+
+// Runs in a child process (BQ_SWITCH_CRASH_CHILD set): holds a switch open,
+// then dies without cleaning up.
+TEST(SwitchCrash, Child) {
+    if (!qEnvironmentVariableIsSet("BQ_SWITCH_CRASH_CHILD"))
+        GTEST_SKIP() << "only as the child of SwitchCrash.KeyboardIsFreeAfterACrash";
+    QProcess xterm;
+    xterm.start(QStringLiteral("xterm"), {QStringLiteral("-T"), QStringLiteral("crash")});
+    ASSERT_TRUE(xterm.waitForStarted());
+    std::printf("xterm %lld\n", static_cast<long long>(xterm.processId()));
+    std::fflush(stdout);
+    XDesktop desk;
+    ASSERT_TRUE(desk.waitForWindowOf(xterm.processId()));
+    SwitchSession session;
+    ASSERT_TRUE(session.ok());
+    ASSERT_TRUE(session.registerShortcuts());
+    spin(0.5);
+    ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
+    ASSERT_TRUE(spinUntil([&] { return session.controller->isActive(); }));
+    ASSERT_TRUE(session.backend->input->keyboardGrabbed());
+    std::printf("grabbed\n");
+    std::fflush(stdout);
+    spin(0.5);
+    std::abort();
+}
+
+bool grabKeyboard(xcb_connection_t* c, xcb_window_t root) {
+    auto* r = xcb_grab_keyboard_reply(
+        c, xcb_grab_keyboard(c, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+        nullptr);
+    const bool ok = r && r->status == XCB_GRAB_STATUS_SUCCESS;
+    free(r);
+    if (ok) {
+        xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+        xcb_flush(c);
+    }
+    return ok;
+}
+
+TEST(SwitchCrash, KeyboardIsFreeAfterACrash) {
+    if (!std::getenv("DISPLAY") || qEnvironmentVariableIsSet("BQ_SWITCH_CRASH_CHILD"))
+        GTEST_SKIP();
+    XDesktop desk;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BQ_SWITCH_CRASH_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=SwitchCrash.Child")});
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray out;
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            out += child.readAllStandardOutput();
+            return out.contains("grabbed") || child.state() == QProcess::NotRunning;
+        },
+        30));
+    const int64_t xtermPid =
+        QString::fromLatin1(out).section(QStringLiteral("xterm "), 1).section('\n', 0, 0).toLongLong();
+    EXPECT_TRUE(out.contains("grabbed")) << out.toStdString();
+    EXPECT_FALSE(grabKeyboard(desk.conn(), desk.root())) << "the switch holds the keyboard";
+    ASSERT_TRUE(spinUntil([&] { return child.state() == QProcess::NotRunning; }, 10));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    EXPECT_TRUE(spinUntil([&] { return grabKeyboard(desk.conn(), desk.root()); }, 3))
+        << "the server gave the keyboard back";
+    xdotoolAsync({"keyup", "alt"});
+    if (xtermPid > 0)
+        ::kill(pid_t(xtermPid), SIGTERM);
 }
 
 } // namespace

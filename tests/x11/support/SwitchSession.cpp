@@ -108,10 +108,7 @@ SwitchSession::~SwitchSession() {
 bool SwitchSession::registerShortcuts() {
     SwitcherController* c = controller.get();
     auto step = [c](bool forward, SwitchScope scope) {
-        if (c->isActive())
-            c->move(forward ? 1 : -1, true);
-        else
-            c->open(forward, scope, EventFlag::option);
+        c->shortcutPressed(forward, scope, EventFlag::option);
     };
     const bool tab =
         hotKeys->registerHotKey(48, HotKeyMask::option, [step] { step(true, SwitchScope::allWindows); });

@@ -1,0 +1,217 @@
+#include "platform/layers/Warp.h"
+
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace bq {
+
+namespace {
+
+// x * a + y * b per channel of two premultiplied pixels, with a + b = 256.
+inline uint32_t lerp256(uint32_t x, uint32_t a, uint32_t y, uint32_t b) {
+    uint32_t lo = (x & 0xff00ffu) * a + (y & 0xff00ffu) * b;
+    uint32_t hi = ((x >> 8) & 0xff00ffu) * a + ((y >> 8) & 0xff00ffu) * b;
+    return (hi & 0xff00ff00u) | ((lo >> 8) & 0xff00ffu);
+}
+
+// x * a / 255 per channel, rounded (a in 0...255).
+inline uint32_t mul255(uint32_t x, uint32_t a) {
+    uint32_t lo = (x & 0xff00ffu) * a;
+    lo = ((lo + ((lo >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    uint32_t hi = ((x >> 8) & 0xff00ffu) * a;
+    hi = (hi + ((hi >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return hi | lo;
+}
+
+struct Source {
+    const uchar* bits;
+    qsizetype stride;
+    int w, h;
+
+    uint32_t at(int x, int y) const {
+        if (unsigned(x) >= unsigned(w) || unsigned(y) >= unsigned(h))
+            return 0; // outside the picture is transparent: its edges fade out
+        return reinterpret_cast<const uint32_t*>(bits + y * stride)[x];
+    }
+};
+
+// The inverse map along one target row: source u, v and w at pixel centre
+// x + 0.5 are a * (x + 0.5) + b.
+struct Row {
+    double au, av, aw, bu, bv, bw;
+};
+
+#if defined(__SSE2__)
+// Four 8-bit channels of a pixel widened to 16-bit lanes.
+inline __m128i widen(uint32_t p) {
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(p)), _mm_setzero_si128());
+}
+
+// x * a / 255 per 16-bit lane, rounded (x, a in 0...255).
+inline __m128i mul255x(__m128i x, __m128i a) {
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+#endif
+
+// The bilinear sample of four neighbours at fractions fx, fy (0...255),
+// faded to `alpha` and blended over `dst`.
+inline uint32_t blendSample(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fx, uint32_t fy,
+                            uint32_t alpha, uint32_t dst) {
+#if defined(__SSE2__)
+    // Both columns at once: lanes 0-3 hold the left one, 4-7 the right.
+    const __m128i top = _mm_unpacklo_epi64(widen(p00), widen(p10));
+    const __m128i bottom = _mm_unpacklo_epi64(widen(p01), widen(p11));
+    const __m128i wy = _mm_set1_epi16(short(fy));
+    const __m128i col =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_sub_epi16(_mm_set1_epi16(256), wy)),
+                                     _mm_mullo_epi16(bottom, wy)),
+                       8);
+    const __m128i wx = _mm_unpacklo_epi64(_mm_set1_epi16(short(256 - fx)), _mm_set1_epi16(short(fx)));
+    const __m128i prod = _mm_mullo_epi16(col, wx);
+    __m128i px = _mm_srli_epi16(_mm_add_epi16(prod, _mm_srli_si128(prod, 8)), 8);
+    if (alpha < 255)
+        px = mul255x(px, _mm_set1_epi16(short(alpha)));
+    const uint32_t s = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(px, px)));
+    const uint32_t sa = s >> 24;
+    if (sa == 255 || s == 0)
+        return sa == 255 ? s : dst;
+    const __m128i d = mul255x(widen(dst), _mm_set1_epi16(short(255 - sa)));
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(px, d), px)));
+#else
+    uint32_t s = lerp256(lerp256(p00, 256 - fx, p10, fx), 256 - fy, lerp256(p01, 256 - fx, p11, fx), fy);
+    if (alpha < 255)
+        s = mul255(s, alpha);
+    const uint32_t sa = s >> 24;
+    if (sa == 255 || s == 0)
+        return sa == 255 ? s : dst;
+    return s + mul255(dst, 255 - sa);
+#endif
+}
+
+// Blends target pixels xa...xb of one row. Without perspective w is 1 and
+// the per-pixel division drops out.
+template <bool perspective>
+void spanOf(uint32_t* out, int xa, int xb, const Row& r, const Source& src, uint32_t alpha,
+            bool opaqueTarget) {
+    const int sw = src.w, sh = src.h;
+    const uint32_t fill = opaqueTarget ? 0xff000000u : 0;
+    for (int x = xa; x <= xb; ++x) {
+        const double xc = x + 0.5;
+        double iw = 1;
+        if constexpr (perspective) {
+            const double w = r.aw * xc + r.bw;
+            if (!(w > 1e-6))
+                continue;
+            iw = 1.0 / w;
+        }
+        // Source pixel centres sit at i + 0.5; the +2 keeps the value
+        // positive so truncation floors.
+        const double su = (r.au * xc + r.bu) * iw - 0.5 + 2, sv = (r.av * xc + r.bv) * iw - 0.5 + 2;
+        if (!(su >= 0 && sv >= 0 && su < sw + 4 && sv < sh + 4))
+            continue;
+        const int tu = int(su * 256), tv = int(sv * 256);
+        const int ix = (tu >> 8) - 2, iy = (tv >> 8) - 2;
+        const uint32_t fx = uint32_t(tu & 255), fy = uint32_t(tv & 255);
+        uint32_t p00, p10, p01, p11;
+        if (unsigned(ix) < unsigned(sw - 1) && unsigned(iy) < unsigned(sh - 1)) {
+            const auto* top = reinterpret_cast<const uint32_t*>(src.bits + iy * src.stride) + ix;
+            const auto* next = reinterpret_cast<const uint32_t*>(src.bits + (iy + 1) * src.stride) + ix;
+            p00 = top[0], p10 = top[1], p01 = next[0], p11 = next[1];
+        } else {
+            p00 = src.at(ix, iy), p10 = src.at(ix + 1, iy), p01 = src.at(ix, iy + 1),
+            p11 = src.at(ix + 1, iy + 1);
+        }
+        out[x] = blendSample(p00, p10, p01, p11, fx, fy, alpha, out[x]) | fill;
+    }
+}
+
+// Narrows [lo, hi] to the x where a * x + b >= 0.
+inline void constrain(double a, double b, double& lo, double& hi) {
+    if (a > 0)
+        lo = std::max(lo, -b / a);
+    else if (a < 0)
+        hi = std::min(hi, -b / a);
+    else if (b < 0)
+        hi = lo - 1;
+}
+
+} // namespace
+
+bool warpImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map,
+               double opacity) {
+    if (source.isNull() || !(opacity > 0))
+        return true;
+    if (source.format() != QImage::Format_ARGB32_Premultiplied ||
+        (target.format() != QImage::Format_ARGB32_Premultiplied && target.format() != QImage::Format_RGB32))
+        return false;
+    bool invertible = false;
+    const QTransform inv = map.inverted(&invertible);
+    if (!invertible)
+        return false;
+    const int sw = source.width(), sh = source.height();
+    // The sampled area reaches half a pixel past the picture's edge.
+    const double ulo = -0.5, uhi = sw + 0.5, vlo = -0.5, vhi = sh + 0.5;
+    const QPointF corners[4] = {{ulo, vlo}, {uhi, vlo}, {uhi, vhi}, {ulo, vhi}};
+    constexpr double kMinW = 1e-6;
+    for (const QPointF& c : corners)
+        if (c.x() * map.m13() + c.y() * map.m23() + map.m33() <= kMinW)
+            return false;
+    const QRectF reach = map.map(QPolygonF({corners[0], corners[1], corners[2], corners[3]})).boundingRect();
+    if (!std::isfinite(reach.left()) || !std::isfinite(reach.right()) || !std::isfinite(reach.top()) ||
+        !std::isfinite(reach.bottom()))
+        return false;
+    const QRect area = clip.intersected(target.rect());
+    if (area.isEmpty())
+        return true;
+    const int y0 = std::max(area.top(), int(std::floor(reach.top()))),
+              y1 = std::min(area.bottom(), int(std::ceil(reach.bottom())));
+    const int xMin = std::max(area.left(), int(std::floor(reach.left()))),
+              xMax = std::min(area.right(), int(std::ceil(reach.right())));
+    if (y0 > y1 || xMin > xMax)
+        return true;
+
+    const uint32_t alpha = uint32_t(std::lround(std::min(opacity, 1.0) * 255));
+    if (alpha == 0)
+        return true;
+    const bool opaqueTarget = target.format() == QImage::Format_RGB32;
+    const Source src{source.constBits(), source.bytesPerLine(), sw, sh};
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    const double a11 = inv.m11(), a21 = inv.m21(), a31 = inv.m31();
+    const double a12 = inv.m12(), a22 = inv.m22(), a32 = inv.m32();
+    const double a13 = inv.m13(), a23 = inv.m23(), a33 = inv.m33();
+
+    for (int y = y0; y <= y1; ++y) {
+        const double yc = y + 0.5;
+        const double bu = a21 * yc + a31, bv = a22 * yc + a32, bw = a23 * yc + a33;
+        // Pixel centres x + 0.5 whose source point lies in the sampled area:
+        // each bound is linear in x once multiplied through by w.
+        double lo = xMin + 0.5, hi = xMax + 0.5;
+        constrain(a13, bw - kMinW, lo, hi);
+        constrain(a11 - ulo * a13, bu - ulo * bw, lo, hi);
+        constrain(uhi * a13 - a11, uhi * bw - bu, lo, hi);
+        constrain(a12 - vlo * a13, bv - vlo * bw, lo, hi);
+        constrain(vhi * a13 - a12, vhi * bw - bv, lo, hi);
+        if (!(lo <= hi))
+            continue;
+        const int xa = std::max(xMin, int(std::ceil(lo - 0.5))),
+                  xb = std::min(xMax, int(std::floor(hi - 0.5)));
+        auto* out = reinterpret_cast<uint32_t*>(bits + y * stride);
+        const Row row{a11, a12, a13, bu, bv, bw};
+        if (a13 == 0 && a23 == 0 && a33 == 1)
+            spanOf<false>(out, xa, xb, row, src, alpha, opaqueTarget);
+        else
+            spanOf<true>(out, xa, xb, row, src, alpha, opaqueTarget);
+    }
+    return true;
+}
+
+} // namespace bq
