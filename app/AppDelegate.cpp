@@ -30,19 +30,6 @@ namespace bq {
 
 namespace {
 
-// Event flags held during a switch, by modifier.
-uint64_t holdFlag(ModifierKey m) {
-    switch (m) {
-    case ModifierKey::option:
-        return 0x80000;
-    case ModifierKey::command:
-        return 0x100000;
-    case ModifierKey::control:
-        return 0x40000;
-    }
-    return 0;
-}
-
 // Hot-key masks, by modifier.
 uint32_t hotKeyMask(ModifierKey m) {
     switch (m) {
@@ -57,9 +44,6 @@ uint32_t hotKeyMask(ModifierKey m) {
 }
 
 constexpr uint32_t tabKeyCode = 48;
-
-// Another start of the application asks the running one to come forward.
-const QString reopenNotification = QStringLiteral("app.brisquander.reopen");
 
 } // namespace
 
@@ -176,7 +160,6 @@ void AppDelegate::applicationDidFinishLaunching() {
         d.rivalRecheck_ =
             Dispatch::after(0.5, guarded([](AppDelegate& d2) { d2.applyShortcuts(d2.prefs.shortcuts()); }));
     });
-    health_->detectRival();
 
     // The menu-bar icon follows showMenuBarIcon once the status item exists.
     setGestureTap(prefs.trackpadGestures());
@@ -234,7 +217,7 @@ void AppDelegate::applicationDidFinishLaunching() {
         showObserver_ = platform_.notifications->observe(
             showCommandNotification, guarded([](AppDelegate& d) { d.showFromCommandLine(); }));
         reopenObserver_ = platform_.notifications->observe(
-            reopenNotification, guarded([](AppDelegate& d) { d.applicationShouldHandleReopen(); }));
+            reopenCommandNotification, guarded([](AppDelegate& d) { d.applicationShouldHandleReopen(); }));
     }
     installStatusItem();
     writePermissionStatus();
@@ -318,7 +301,7 @@ void AppDelegate::applyShortcuts(const QList<ShortcutConfig>& shortcuts) {
         uint64_t flags = 0;
         for (ModifierKey m : shortcut.modifiers) {
             mask |= hotKeyMask(m);
-            flags |= holdFlag(m);
+            flags |= modifierFlag(m);
         }
         // A stored shortcut without a modifier would take a plain key from
         // every application: it is never registered (and is not "taken").

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     // One switcher per session: a second start hands over to the first.
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected() && !bus.registerService(QStringLiteral("app.brisquander"))) {
-        backend->notifications->post(QStringLiteral("app.brisquander.reopen"));
+        backend->notifications->post(bq::reopenCommandNotification);
         return 0;
     }
 

@@ -16,6 +16,8 @@ namespace bq {
 
 // Posted by `brisquander show`, observed by the running app.
 inline const QString showCommandNotification = QStringLiteral("app.brisquander.show");
+// Posted by a second start of the application, observed by the running one.
+inline const QString reopenCommandNotification = QStringLiteral("app.brisquander.reopen");
 
 class DistributedNotifications {
 public:

@@ -16,6 +16,7 @@ struct Layer::RenderCache {
     double flatScale = 0;
     QImage flat;
     QRectF flatRect; // layer-space rectangle the picture covers
+    bool flatUniform = false; // every pixel of the picture is the same
 
     // The blurred shadow shape.
     QString shadowKey;

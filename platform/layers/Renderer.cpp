@@ -210,7 +210,7 @@ QImage* directTarget(QPainter& p, QRect& clip) {
 // Draws `img` through `toLayer` (image pixels to layer space) and `m`
 // (layer space to the painter's) at `opacity`, smoothly.
 void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, const QTransform& m,
-                     double opacity) {
+                     double opacity, bool uniform = false) {
     if (img.isNull() || !(opacity > 0))
         return;
     p.save();
@@ -224,7 +224,7 @@ void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, 
     QRect clip;
     QImage* target = wholePixels ? nullptr : directTarget(p, clip);
     if (target) {
-        if (warpImage(*target, clip, img, device, opacity)) {
+        if (warpImage(*target, clip, img, device, opacity, uniform)) {
             p.restore();
             return;
         }
@@ -631,10 +631,24 @@ QImage flatten(const Layer& l, const LayerState& s, const QRectF& rect, double k
     return img;
 }
 
-void drawPicture(QPainter& p, const QImage& img, const QRectF& rect, const QTransform& m, double opacity) {
+void drawPicture(QPainter& p, const QImage& img, const QRectF& rect, const QTransform& m, double opacity,
+                 bool uniform = false) {
     if (img.isNull())
         return;
-    drawImageMapped(p, img, imageToLayer(img, rect), m, opacity);
+    drawImageMapped(p, img, imageToLayer(img, rect), m, opacity, uniform);
+}
+
+// True when every pixel of the premultiplied picture is the same.
+bool isUniform(const QImage& img) {
+    if (img.isNull())
+        return false;
+    const uint32_t first = *reinterpret_cast<const uint32_t*>(img.constScanLine(0));
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(img.constScanLine(y));
+        if (std::any_of(line, line + img.width(), [&](uint32_t v) { return v != first; }))
+            return false;
+    }
+    return true;
 }
 
 // True when the layer draws nothing itself (only its sublayers do).
@@ -681,6 +695,7 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
     if (animated || cache.flatRevision != l.contentRevision() || cache.flatScale != k ||
         cache.flatRect != rect) {
         cache.flat = flatten(l, s, rect, k, ctx, depth);
+        cache.flatUniform = isUniform(cache.flat);
         cache.flatRect = rect;
         cache.flatScale = k;
         cache.flatRevision = animated ? 0 : l.contentRevision();
@@ -691,7 +706,7 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
         drawPicture(p, cache.flat, rect, m, opacity * f);
         return;
     }
-    drawPicture(p, cache.flat, rect, m, opacity);
+    drawPicture(p, cache.flat, rect, m, opacity, cache.flatUniform);
 }
 
 double sanitizeScale(double scale) {

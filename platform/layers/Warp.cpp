@@ -96,41 +96,91 @@ inline uint32_t blendSample(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p
 #endif
 }
 
-// Blends target pixels xa...xb of one row. Without perspective w is 1 and
-// the per-pixel division drops out.
-template <bool perspective>
-void spanOf(uint32_t* out, int xa, int xb, const Row& r, const Source& src, uint32_t alpha,
-            bool opaqueTarget) {
-    const int sw = src.w, sh = src.h;
-    const uint32_t fill = opaqueTarget ? 0xff000000u : 0;
-    for (int x = xa; x <= xb; ++x) {
-        const double xc = x + 0.5;
-        double iw = 1;
-        if constexpr (perspective) {
-            const double w = r.aw * xc + r.bw;
-            if (!(w > 1e-6))
-                continue;
-            iw = 1.0 / w;
-        }
-        // Source pixel centres sit at i + 0.5; the +2 keeps the value
-        // positive so truncation floors.
-        const double su = (r.au * xc + r.bu) * iw - 0.5 + 2, sv = (r.av * xc + r.bv) * iw - 0.5 + 2;
-        if (!(su >= 0 && sv >= 0 && su < sw + 4 && sv < sh + 4))
-            continue;
-        const int tu = int(su * 256), tv = int(sv * 256);
-        const int ix = (tu >> 8) - 2, iy = (tv >> 8) - 2;
-        const uint32_t fx = uint32_t(tu & 255), fy = uint32_t(tv & 255);
-        uint32_t p00, p10, p01, p11;
-        if (unsigned(ix) < unsigned(sw - 1) && unsigned(iy) < unsigned(sh - 1)) {
-            const auto* top = reinterpret_cast<const uint32_t*>(src.bits + iy * src.stride) + ix;
-            const auto* next = reinterpret_cast<const uint32_t*>(src.bits + (iy + 1) * src.stride) + ix;
-            p00 = top[0], p10 = top[1], p01 = next[0], p11 = next[1];
-        } else {
-            p00 = src.at(ix, iy), p10 = src.at(ix + 1, iy), p01 = src.at(ix, iy + 1),
-            p11 = src.at(ix + 1, iy + 1);
-        }
-        out[x] = blendSample(p00, p10, p01, p11, fx, fy, alpha, out[x]) | fill;
+// The source point of target pixel centre x + 0.5, offset by +2 pixels so
+// that truncation floors: 8 fraction bits.
+template <bool perspective> inline bool sourcePoint(const Row& r, int x, int& tu, int& tv) {
+    const double xc = x + 0.5;
+    double iw = 1;
+    if constexpr (perspective) {
+        const double w = r.aw * xc + r.bw;
+        if (!(w > 1e-6))
+            return false;
+        iw = 1.0 / w;
     }
+    // Source pixel centres sit at i + 0.5.
+    const double su = (r.au * xc + r.bu) * iw + 1.5, sv = (r.av * xc + r.bv) * iw + 1.5;
+    if (!(su >= 0 && sv >= 0 && su < 1e6 && sv < 1e6))
+        return false;
+    tu = int(su * 256), tv = int(sv * 256);
+    return true;
+}
+
+// Blends target pixels xa...xb of one row; in ia...ib all four neighbours of
+// every sample lie inside the picture. Without perspective w is 1 and the
+// per-pixel division drops out.
+template <bool perspective>
+void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const Source& src, uint32_t alpha,
+            bool uniform, bool opaqueTarget) {
+    const uint32_t fill = opaqueTarget ? 0xff000000u : 0;
+    auto edge = [&](int x) {
+        int tu, tv;
+        if (!sourcePoint<perspective>(r, x, tu, tv))
+            return;
+        const int ix = (tu >> 8) - 2, iy = (tv >> 8) - 2;
+        out[x] = blendSample(src.at(ix, iy), src.at(ix + 1, iy), src.at(ix, iy + 1), src.at(ix + 1, iy + 1),
+                             uint32_t(tu & 255), uint32_t(tv & 255), alpha, out[x]) |
+                 fill;
+    };
+    ia = std::max(ia, xa), ib = std::min(ib, xb);
+    if (ia > ib)
+        ia = xb + 1, ib = xb;
+    for (int x = xa; x < ia; ++x)
+        edge(x);
+    if (uniform && ia <= ib) {
+        // One colour: nothing to sample inside the edges.
+        const uint32_t p = src.at(0, 0);
+        const uint32_t c = alpha < 255 ? mul255(p, alpha) : p;
+        const uint32_t ca = c >> 24;
+        if (ca == 255)
+            std::fill(out + ia, out + ib + 1, c);
+        else if (c != 0)
+            for (int x = ia; x <= ib; ++x)
+                out[x] = (c + mul255(out[x], 255 - ca)) | fill;
+    } else {
+        // The source point is exact at the ends of short runs and linear in
+        // between (16 fraction bits); the source rectangle is convex, so the
+        // points in between stay inside it.
+        constexpr int kRun = 8;
+        auto exact = [&](int x, int& tu, int& tv) {
+            const double xc = x + 0.5;
+            double iw = 1;
+            if constexpr (perspective)
+                iw = 1.0 / (r.aw * xc + r.bw);
+            tu = int(((r.au * xc + r.bu) * iw + 1.5) * 65536);
+            tv = int(((r.av * xc + r.bv) * iw + 1.5) * 65536);
+        };
+        int tu, tv;
+        exact(ia, tu, tv);
+        const auto* bits = src.bits;
+        const qsizetype stride = src.stride;
+        for (int x = ia; x <= ib;) {
+            const int n = std::min(kRun, ib - x + 1);
+            int eu, ev;
+            exact(x + n, eu, ev);
+            const int du = (eu - tu) / n, dv = (ev - tv) / n;
+            for (int i = 0; i < n; ++i, ++x, tu += du, tv += dv) {
+                const int ix = (tu >> 16) - 2, iy = (tv >> 16) - 2;
+                const auto* top = reinterpret_cast<const uint32_t*>(bits + iy * stride) + ix;
+                const auto* next = reinterpret_cast<const uint32_t*>(bits + (iy + 1) * stride) + ix;
+                out[x] = blendSample(top[0], top[1], next[0], next[1], uint32_t(tu >> 8) & 255,
+                                     uint32_t(tv >> 8) & 255, alpha, out[x]) |
+                         fill;
+            }
+            tu = eu, tv = ev;
+        }
+    }
+    for (int x = ib + 1; x <= xb; ++x)
+        edge(x);
 }
 
 // Narrows [lo, hi] to the x where a * x + b >= 0.
@@ -145,8 +195,8 @@ inline void constrain(double a, double b, double& lo, double& hi) {
 
 } // namespace
 
-bool warpImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map,
-               double opacity) {
+bool warpImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
+               bool uniform) {
     if (source.isNull() || !(opacity > 0))
         return true;
     if (source.format() != QImage::Format_ARGB32_Premultiplied ||
@@ -192,24 +242,32 @@ bool warpImage(QImage& target, const QRect& clip, const QImage& source, const QT
     for (int y = y0; y <= y1; ++y) {
         const double yc = y + 0.5;
         const double bu = a21 * yc + a31, bv = a22 * yc + a32, bw = a23 * yc + a33;
-        // Pixel centres x + 0.5 whose source point lies in the sampled area:
-        // each bound is linear in x once multiplied through by w.
-        double lo = xMin + 0.5, hi = xMax + 0.5;
-        constrain(a13, bw - kMinW, lo, hi);
-        constrain(a11 - ulo * a13, bu - ulo * bw, lo, hi);
-        constrain(uhi * a13 - a11, uhi * bw - bu, lo, hi);
-        constrain(a12 - vlo * a13, bv - vlo * bw, lo, hi);
-        constrain(vhi * a13 - a12, vhi * bw - bv, lo, hi);
-        if (!(lo <= hi))
+        // Pixel centres x + 0.5 whose source point lies in a rectangle of
+        // the source: each bound is linear in x once multiplied through by w.
+        auto range = [&](double u0, double u1, double v0, double v1, int& from, int& to) {
+            double lo = xMin + 0.5, hi = xMax + 0.5;
+            constrain(a13, bw - kMinW, lo, hi);
+            constrain(a11 - u0 * a13, bu - u0 * bw, lo, hi);
+            constrain(u1 * a13 - a11, u1 * bw - bu, lo, hi);
+            constrain(a12 - v0 * a13, bv - v0 * bw, lo, hi);
+            constrain(v1 * a13 - a12, v1 * bw - bv, lo, hi);
+            from = lo <= hi ? std::max(xMin, int(std::ceil(lo - 0.5))) : 1;
+            to = lo <= hi ? std::min(xMax, int(std::floor(hi - 0.5))) : 0;
+        };
+        int xa, xb, ia, ib;
+        range(ulo, uhi, vlo, vhi, xa, xb);
+        if (xa > xb)
             continue;
-        const int xa = std::max(xMin, int(std::ceil(lo - 0.5))),
-                  xb = std::min(xMax, int(std::floor(hi - 0.5)));
+        // Inside this every sample's four neighbours lie in the picture
+        // (with a margin for rounding).
+        constexpr double kIn = 0.5 + 1.0 / 64;
+        range(kIn, sw - kIn, kIn, sh - kIn, ia, ib);
         auto* out = reinterpret_cast<uint32_t*>(bits + y * stride);
         const Row row{a11, a12, a13, bu, bv, bw};
         if (a13 == 0 && a23 == 0 && a33 == 1)
-            spanOf<false>(out, xa, xb, row, src, alpha, opaqueTarget);
+            spanOf<false>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget);
         else
-            spanOf<true>(out, xa, xb, row, src, alpha, opaqueTarget);
+            spanOf<true>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget);
     }
     return true;
 }

@@ -17,7 +17,9 @@ namespace bq {
 // The picture's edges fade out over one source pixel, which anti-aliases
 // them. Returns false, drawing nothing, when the formats don't fit, the map
 // is singular or a corner of the picture lies at or behind the eye.
-bool warpImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map,
-               double opacity);
+// `uniform` promises that every source pixel has the same value (a plain
+// colour picture), which saves sampling away from the edges.
+bool warpImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
+               bool uniform = false);
 
 } // namespace bq

@@ -1,7 +1,7 @@
 // The round status badges of cards and the red pill that shows an app's
 // launcher badge label over its icon. Drawing functions paint into the
 // painter they are given; images are premultiplied ARGB32. Geometry here is
-// y-down (QPainter's), with the spec'd placements converted.
+// y-down (QPainter's), with the placements converted from y-up.
 #pragma once
 
 #include "surfaces/cards/CardBadge.h"
