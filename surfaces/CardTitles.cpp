@@ -1,6 +1,7 @@
 #include "surfaces/CardTitles.h"
 
 #include "platform/layers/Fonts.h"
+#include "surfaces/cards/Badges.h"
 
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
@@ -14,19 +15,6 @@ namespace {
 TitleCut& cutStorage() {
     static TitleCut cut = TitleCut::middle;
     return cut;
-}
-
-QStringList graphemes(const QString& s) {
-    QStringList out;
-    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, s);
-    int start = 0;
-    while (f.toNextBoundary() != -1) {
-        int end = f.position();
-        if (end > start)
-            out << s.mid(start, end - start);
-        start = end;
-    }
-    return out;
 }
 
 const QString kEllipsis = QStringLiteral("…");

@@ -16,9 +16,6 @@
 
 namespace bq {
 
-namespace {
-
-// Grapheme clusters of a string (what a reader counts as characters).
 QStringList graphemes(const QString& s) {
     QStringList out;
     QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, s);
@@ -31,6 +28,8 @@ QStringList graphemes(const QString& s) {
     }
     return out;
 }
+
+namespace {
 
 QString symbolFor(CardBadge::Kind k) {
     switch (k) {

@@ -9,12 +9,17 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 class QPainter;
 
 namespace bq {
+
+// Grapheme clusters of a string (what a reader counts as characters), so a
+// cut never splits an accent or an emoji from its base.
+QStringList graphemes(const QString& s);
 
 // The 22 x 22 pt badge (44 x 44 px) for `badge`, drawn once and cached for
 // the process (per case, per number for desktop badges); two calls return

@@ -2,6 +2,7 @@
 // come out whole, batches arrive complete, unmapped or closed windows give
 // no picture, and a stream follows its window and ends with it.
 #include "platform/x11/X11Backend.h"
+#include "support/SwitchSession.h"
 #include "support/XDesktop.h"
 #include "windows/LivePreview.h"
 #include "windows/WindowCapture.h"
@@ -19,19 +20,6 @@ using namespace bq::x11;
 using bq::xtest::XDesktop;
 
 namespace {
-
-// Runs the main thread's event loop until `condition` holds or time is up.
-bool spin(const std::function<bool()>& condition, double seconds = 5.0) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > qint64(seconds * 1000))
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 struct Census {
     int white = 0, dark = 0, red = 0, other = 0;
@@ -79,7 +67,7 @@ protected:
     }
     CapturableWindow find(xcb_window_t w) {
         CapturableWindow out;
-        spin([&] {
+        bq::xtest::spinUntil([&] {
             auto list = backend->screenCapture->shareableWindows(false);
             for (auto& c : list.value_or(std::vector<CapturableWindow>{}))
                 if (c.id == w && c.onScreen) {
@@ -115,15 +103,15 @@ TEST_F(X11Capture, ACoveredWindowShowsItsOwnText) {
     CapturableWindow w = find(*below);
     ASSERT_GT(w.frame.width(), 100);
     // Wait until xterm has drawn its text.
-    ASSERT_TRUE(
-        spin([&] { return census(windows->captureImage(w, w.frame.width(), w.frame.height())).dark > 500; }));
+    ASSERT_TRUE(bq::xtest::spinUntil(
+        [&] { return census(windows->captureImage(w, w.frame.width(), w.frame.height())).dark > 500; }));
 
     int64_t coverPID =
         desk.start("xterm", {"-T", "cover", "-geometry", "100x40+0+0", "-bg", "red", "-e", "sleep", "600"});
     auto cover = desk.waitForWindowOf(coverPID);
     ASSERT_TRUE(cover);
     const QRect area = w.frame.toRect().adjusted(10, 10, -10, -10);
-    ASSERT_TRUE(spin([&] {
+    ASSERT_TRUE(bq::xtest::spinUntil([&] {
         Census c = census(screen(area));
         return c.red > c.white * 10;
     })) << "the red xterm covers the white one on screen";
@@ -162,7 +150,7 @@ TEST_F(X11Capture, ABatchOfTwentyWindowsArrivesComplete) {
             deliveries++;
         },
         [&](bool ok) { finished = ok; });
-    ASSERT_TRUE(spin([&] { return finished.has_value(); }, 10));
+    ASSERT_TRUE(bq::xtest::spinUntil([&] { return finished.has_value(); }, 10));
     EXPECT_TRUE(*finished);
     EXPECT_EQ(deliveries, 20);
     ASSERT_EQ(got.size(), 20u);
@@ -204,7 +192,7 @@ TEST_F(X11Capture, MinimizedAndClosedWindowsGiveNoPicture) {
          {*minimized, {200, 120}, {100, 60}},
          {*closing, {200, 120}, {100, 60}}},
         [&](uint32_t id, const CardContent&) { delivered.push_back(id); }, [&](bool ok) { finished = ok; });
-    ASSERT_TRUE(spin([&] { return finished.has_value(); }));
+    ASSERT_TRUE(bq::xtest::spinUntil([&] { return finished.has_value(); }));
     EXPECT_EQ(delivered, (std::vector<uint32_t>{*kept}));
 }
 
@@ -220,7 +208,7 @@ TEST_F(X11Capture, ALiveStreamFollowsItsWindowAtABoundedRateAndEndsWithIt) {
     preview.start(
         *busy, {320, 200}, true, [&](const LivePreview::Frame& f) { frames.push_back(f); },
         [&](uint32_t id, const QImage&) { stills.push_back(id); });
-    ASSERT_TRUE(spin([&] { return frames.size() >= 3; }));
+    ASSERT_TRUE(bq::xtest::spinUntil([&] { return frames.size() >= 3; }));
     EXPECT_EQ(frames[0].windowID, *busy);
     EXPECT_EQ(frames[0].surface.size(), QSize(320, 200));
     EXPECT_TRUE(frames[0].reflection) << "the first frame carries a reflection";
@@ -230,15 +218,16 @@ TEST_F(X11Capture, ALiveStreamFollowsItsWindowAtABoundedRateAndEndsWithIt) {
     size_t before = frames.size();
     QElapsedTimer t;
     t.start();
-    spin([] { return false; }, 1.0);
+    bq::xtest::spinUntil([] { return false; }, 1.0);
     double seconds = double(t.elapsed()) / 1000.0;
     EXPECT_LE(double(frames.size() - before), seconds * 30 + 2);
     EXPECT_GE(frames.size() - before, 5u);
 
     desk.stop(pid);
-    ASSERT_TRUE(spin([&] { return !preview.windowID(); })) << "the stream ends with its window";
+    ASSERT_TRUE(bq::xtest::spinUntil([&] { return !preview.windowID(); }))
+        << "the stream ends with its window";
     EXPECT_FALSE(preview.streaming());
-    spin([] { return false; }, 0.2);
+    bq::xtest::spinUntil([] { return false; }, 0.2);
     EXPECT_TRUE(stills.empty()) << "no still picture for a window that is gone";
 
     // A stream stopped by the caller hands its last frame back.
@@ -249,9 +238,9 @@ TEST_F(X11Capture, ALiveStreamFollowsItsWindowAtABoundedRateAndEndsWithIt) {
     preview.start(
         *quiet, {200, 120}, false, [&](const LivePreview::Frame& f) { frames.push_back(f); },
         [&](uint32_t id, const QImage&) { stills.push_back(id); });
-    ASSERT_TRUE(spin([&] { return !frames.empty(); }));
+    ASSERT_TRUE(bq::xtest::spinUntil([&] { return !frames.empty(); }));
     preview.stop();
-    ASSERT_TRUE(spin([&] { return !stills.empty(); }));
+    ASSERT_TRUE(bq::xtest::spinUntil([&] { return !stills.empty(); }));
     EXPECT_EQ(stills, (std::vector<uint32_t>{*quiet}));
 }
 

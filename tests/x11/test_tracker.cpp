@@ -2,6 +2,7 @@
 // desktop file) started in a known order; activating them reorders the
 // tracker, and closing one puts it among the recently quit apps.
 #include "platform/x11/X11Backend.h"
+#include "support/SwitchSession.h"
 #include "support/XDesktop.h"
 #include "windows/AppTracker.h"
 #include "windows/PrivateAPI.h"
@@ -20,18 +21,6 @@ using namespace bq::x11;
 using bq::xtest::XDesktop;
 
 namespace {
-
-bool spin(const std::function<bool()>& condition, double seconds = 5.0) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > qint64(seconds * 1000))
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 // Desktop files make each terminal an app of its own, as installed apps are.
 void writeDesktopFile(const QString& cls) {
@@ -97,13 +86,14 @@ TEST_F(X11Tracker, ActivatingAppsReordersThemAndStampsTheirWindows) {
     ASSERT_EQ(order(), (std::vector<int32_t>{pids[2], pids[0], pids[1]}));
 
     desk.activate(windows[0]);
-    ASSERT_TRUE(spin([&] { return !tracker->mru().empty() && tracker->mru().front() == pids[0]; }));
+    ASSERT_TRUE(
+        bq::xtest::spinUntil([&] { return !tracker->mru().empty() && tracker->mru().front() == pids[0]; }));
     desk.activate(windows[1]);
-    ASSERT_TRUE(spin([&] { return tracker->mru().front() == pids[1]; }));
+    ASSERT_TRUE(bq::xtest::spinUntil([&] { return tracker->mru().front() == pids[1]; }));
     EXPECT_EQ(order(), (std::vector<int32_t>{pids[1], pids[0], pids[2]}));
     EXPECT_TRUE(tracker->appLastUsed().count(pids[0]));
 
-    ASSERT_TRUE(spin([&] { return tracker->windowRecency().count(windows[1]) == 1; }));
+    ASSERT_TRUE(bq::xtest::spinUntil([&] { return tracker->windowRecency().count(windows[1]) == 1; }));
     ASSERT_TRUE(tracker->windowRecency().count(windows[0]));
     EXPECT_GT(tracker->windowRecency().at(windows[1]), tracker->windowRecency().at(windows[0]));
 }
@@ -112,7 +102,7 @@ TEST_F(X11Tracker, ClosingATerminalPutsItAmongTheRecentlyQuitApps) {
     std::vector<int32_t> ended;
     tracker->onTerminate = [&](int32_t pid) { ended.push_back(pid); };
     desk.stop(pids[1]);
-    ASSERT_TRUE(spin([&] { return !ended.empty(); })) << "the process exit is noticed";
+    ASSERT_TRUE(bq::xtest::spinUntil([&] { return !ended.empty(); })) << "the process exit is noticed";
     EXPECT_EQ(ended, (std::vector<int32_t>{pids[1]}));
     EXPECT_EQ(std::count(tracker->mru().begin(), tracker->mru().end(), pids[1]), 0);
 
@@ -121,7 +111,8 @@ TEST_F(X11Tracker, ClosingATerminalPutsItAmongTheRecentlyQuitApps) {
     EXPECT_EQ(quit[0].bundleID, "bqbeta");
     EXPECT_EQ(quit[0].name, "BqBeta Terminal");
     EXPECT_TRUE(quit[0].bundleURL.endsWith("bqbeta.desktop"));
-    ASSERT_TRUE(spin([&] { return order().size() == 2; }, 2)) << "gone from the switchable apps";
+    ASSERT_TRUE(bq::xtest::spinUntil([&] { return order().size() == 2; }, 2))
+        << "gone from the switchable apps";
 }
 
 } // namespace
