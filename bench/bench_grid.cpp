@@ -120,8 +120,8 @@ int main(int argc, char** argv) {
             rowYs.push_back(f.y());
     std::printf("bench_grid: row view, 50 cards (%zu rows, tile height %.0f), 1920x1080 frames\n",
                 rowYs.size(), view.rowHeight());
-    std::printf("  present: %.2f ms, first frame: %.2f ms\n", presentMs, firstMs);
+    std::printf("  present: %.2f ms, first frame: %.2f ms (target < 16)\n", presentMs, firstMs);
     std::printf("  selection frames: %zu, median %.2f ms, worst %.2f ms (targets: median < 8, worst < 16)\n",
                 frames.size(), median, worst);
-    return (median < 8 && worst < 16) ? 0 : 1;
+    return (firstMs < 16 && median < 8 && worst < 16) ? 0 : 1;
 }

@@ -15,7 +15,7 @@ struct Layer::RenderCache {
     uint64_t flatRevision = 0;
     double flatScale = 0;
     QImage flat;
-    QRectF flatRect; // layer-space rectangle the picture covers
+    QRectF flatRect;          // layer-space rectangle the picture covers
     bool flatUniform = false; // every pixel of the picture is the same
 
     // The blurred shadow shape.

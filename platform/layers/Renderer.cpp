@@ -209,15 +209,24 @@ QImage* directTarget(QPainter& p, QRect& clip) {
 
 // Draws `img` through `toLayer` (image pixels to layer space) and `m`
 // (layer space to the painter's) at `opacity`, smoothly.
+// `snap` moves an unscaled picture to whole pixels (for soft pictures such
+// as shadows, where the shift cannot be seen).
 void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, const QTransform& m,
-                     double opacity, bool uniform = false) {
+                     double opacity, bool uniform = false, bool snap = false) {
     if (img.isNull() || !(opacity > 0))
         return;
     p.save();
     p.setTransform(toLayer * m);
+    QTransform device = p.deviceTransform();
+    if (snap && device.type() <= QTransform::TxTranslate) {
+        // The world-to-device map is then a translation too, so the shift
+        // is the same in both.
+        const QPointF shift(std::round(device.dx()) - device.dx(), std::round(device.dy()) - device.dy());
+        p.setTransform(p.transform() * QTransform::fromTranslate(shift.x(), shift.y()));
+        device = p.deviceTransform();
+    }
     // Whole-pixel offsets take QPainter's plain blit, which is fast and
     // single-threaded; anything it would resample is warped here.
-    const QTransform device = p.deviceTransform();
     const bool wholePixels = device.type() <= QTransform::TxTranslate &&
                              std::abs(device.dx() - std::round(device.dx())) < 1e-6 &&
                              std::abs(device.dy() - std::round(device.dy())) < 1e-6;
@@ -343,6 +352,18 @@ QImage stretched(const QImage& small, int c, int nx, int r, int ny) {
     return out;
 }
 
+// A picture blurred at 1/f of the resolution brought back to full size, so
+// that drawing it each frame is a plain blit.
+QImage upscaled(const QImage& img, int f) {
+    if (f <= 1)
+        return img;
+    QImage out(img.width() * f, img.height() * f, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    if (!warpImage(out, out.rect(), img, QTransform::fromScale(f, f), 1.0))
+        return img.scaled(out.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return out;
+}
+
 // The shadow of a rounded rectangle of `size` points. Far enough from the
 // corners a blurred rectangle's edge profile no longer changes along the
 // edge, so a small rectangle is blurred and its middle row and column are
@@ -371,7 +392,7 @@ ShadowPicture roundedRectShadow(QSizeF size, double radius, double sigma, double
     if (nx > 0 || ny > 0)
         img = stretched(img, mid, nx, mid, ny);
     const double h = fullH / ks;
-    return {img, QRectF(-pad / ks, hp / ks + pad / ks - h, fullW / ks, h)};
+    return {upscaled(img, f), QRectF(-pad / ks, hp / ks + pad / ks - h, fullW / ks, h)};
 }
 
 // Any other shape: `paint` fills it (layer space, y up, relative to the
@@ -397,7 +418,7 @@ ShadowPicture shapeShadow(QSizeF size, double sigma, double k, const QColor& col
     }
     blurImage(img, sp);
     const double top = size.height() + pad / ks;
-    return {tinted(img, color), QRectF(-pad / ks, top - h / ks, w / ks, h / ks)};
+    return {upscaled(tinted(img, color), f), QRectF(-pad / ks, top - h / ks, w / ks, h / ks)};
 }
 
 void drawShadow(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m) {
@@ -491,7 +512,7 @@ void drawShadow(QPainter& p, const Layer& l, const LayerState& s, const QTransfo
     }
     QRectF at = cache.shadowRect.translated(shapeRect.topLeft() + s.shadowOffset);
     drawImageMapped(p, cache.shadow, imageToLayer(cache.shadow, at), m,
-                    p.opacity() * s.shadowOpacity * color.alphaF());
+                    p.opacity() * s.shadowOpacity * color.alphaF(), false, true);
 }
 
 void drawContents(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m) {
@@ -594,20 +615,31 @@ QImage flatten(const Layer& l, const LayerState& s, const QRectF& rect, double k
         inner.backdrop = nullptr; // the backdrop lies in the target's pixels, not this picture's
         drawBody(ip, l, s, base, 1.0, inner, depth);
         if (l.masksToBounds() && s.cornerRadius > 0) {
-            ip.setTransform(base);
-            QImage mask(w, h, QImage::Format_ARGB32_Premultiplied);
-            mask.fill(Qt::transparent);
-            QPainter mp(&mask);
-            mp.setRenderHint(QPainter::Antialiasing);
-            mp.setTransform(base);
             QPainterPath keep = roundedPath(s.bounds, s.cornerRadius);
             keep.addRect(shadowExtent(l, s)); // the shadow lies outside the clip
             keep.setFillRule(Qt::WindingFill);
-            mp.fillPath(keep, Qt::black);
-            mp.end();
+            // The picture covers the bounds and the shadow, and the children
+            // were clipped to the bounds: only the corners have to be cut.
+            const double r = std::min({s.cornerRadius, s.bounds.width() / 2, s.bounds.height() / 2}) + 1;
+            const QRectF b = s.bounds;
             ip.resetTransform();
             ip.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            ip.drawImage(0, 0, mask);
+            for (QRectF corner :
+                 {QRectF(b.left() - 1, b.top() - 1, r, r), QRectF(b.right() + 1 - r, b.top() - 1, r, r),
+                  QRectF(b.left() - 1, b.bottom() + 1 - r, r, r),
+                  QRectF(b.right() + 1 - r, b.bottom() + 1 - r, r, r)}) {
+                const QRect px = base.mapRect(corner).toAlignedRect().intersected(img.rect());
+                if (px.isEmpty())
+                    continue;
+                QImage mask(px.size(), QImage::Format_ARGB32_Premultiplied);
+                mask.fill(Qt::transparent);
+                QPainter mp(&mask);
+                mp.setRenderHint(QPainter::Antialiasing);
+                mp.setTransform(base * QTransform::fromTranslate(-px.x(), -px.y()));
+                mp.fillPath(keep, Qt::black);
+                mp.end();
+                ip.drawImage(px.topLeft(), mask);
+            }
         }
         if (const LayerPtr& maskLayer = l.mask()) {
             LayerState ms = maskLayer->presentation(ctx.time);

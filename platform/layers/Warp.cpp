@@ -61,22 +61,22 @@ inline __m128i mul255x(__m128i x, __m128i a) {
 }
 #endif
 
-// The bilinear sample of four neighbours at fractions fx, fy (0...255),
-// faded to `alpha` and blended over `dst`.
-inline uint32_t blendSample(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fx, uint32_t fy,
-                            uint32_t alpha, uint32_t dst) {
+// The bilinear sample between the pixel pairs top[0..1] and next[0..1] at
+// fractions fx, fy (0...127), faded to `alpha` (0...255) and blended over
+// `dst`.
+inline uint32_t blendSample(const uint32_t* top, const uint32_t* next, int fx, int fy, uint32_t alpha,
+                            uint32_t dst) {
 #if defined(__SSE2__)
-    // Both columns at once: lanes 0-3 hold the left one, 4-7 the right.
-    const __m128i top = _mm_unpacklo_epi64(widen(p00), widen(p10));
-    const __m128i bottom = _mm_unpacklo_epi64(widen(p01), widen(p11));
-    const __m128i wy = _mm_set1_epi16(short(fy));
+    // Lanes 0-3 hold the left column's channels, 4-7 the right one's; 7-bit
+    // weights keep (b - a) * f within 16 bits, so one multiply per step.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(next)), zero);
     const __m128i col =
-        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_sub_epi16(_mm_set1_epi16(256), wy)),
-                                     _mm_mullo_epi16(bottom, wy)),
-                       8);
-    const __m128i wx = _mm_unpacklo_epi64(_mm_set1_epi16(short(256 - fx)), _mm_set1_epi16(short(fx)));
-    const __m128i prod = _mm_mullo_epi16(col, wx);
-    __m128i px = _mm_srli_epi16(_mm_add_epi16(prod, _mm_srli_si128(prod, 8)), 8);
+        _mm_add_epi16(t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, t), _mm_set1_epi16(short(fy))), 7));
+    const __m128i right = _mm_srli_si128(col, 8);
+    __m128i px = _mm_add_epi16(
+        col, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, col), _mm_set1_epi16(short(fx))), 7));
     if (alpha < 255)
         px = mul255x(px, _mm_set1_epi16(short(alpha)));
     const uint32_t s = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(px, px)));
@@ -86,7 +86,9 @@ inline uint32_t blendSample(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p
     const __m128i d = mul255x(widen(dst), _mm_set1_epi16(short(255 - sa)));
     return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(px, d), px)));
 #else
-    uint32_t s = lerp256(lerp256(p00, 256 - fx, p10, fx), 256 - fy, lerp256(p01, 256 - fx, p11, fx), fy);
+    const uint32_t a = uint32_t(fx) * 2, c = uint32_t(fy) * 2;
+    uint32_t s =
+        lerp256(lerp256(top[0], 256 - a, top[1], a), 256 - c, lerp256(next[0], 256 - a, next[1], a), c);
     if (alpha < 255)
         s = mul255(s, alpha);
     const uint32_t sa = s >> 24;
@@ -127,9 +129,9 @@ void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const S
         if (!sourcePoint<perspective>(r, x, tu, tv))
             return;
         const int ix = (tu >> 8) - 2, iy = (tv >> 8) - 2;
-        out[x] = blendSample(src.at(ix, iy), src.at(ix + 1, iy), src.at(ix, iy + 1), src.at(ix + 1, iy + 1),
-                             uint32_t(tu & 255), uint32_t(tv & 255), alpha, out[x]) |
-                 fill;
+        const uint32_t top[2] = {src.at(ix, iy), src.at(ix + 1, iy)};
+        const uint32_t next[2] = {src.at(ix, iy + 1), src.at(ix + 1, iy + 1)};
+        out[x] = blendSample(top, next, (tu & 255) >> 1, (tv & 255) >> 1, alpha, out[x]) | fill;
     };
     ia = std::max(ia, xa), ib = std::min(ib, xb);
     if (ia > ib)
@@ -172,9 +174,7 @@ void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const S
                 const int ix = (tu >> 16) - 2, iy = (tv >> 16) - 2;
                 const auto* top = reinterpret_cast<const uint32_t*>(bits + iy * stride) + ix;
                 const auto* next = reinterpret_cast<const uint32_t*>(bits + (iy + 1) * stride) + ix;
-                out[x] = blendSample(top[0], top[1], next[0], next[1], uint32_t(tu >> 8) & 255,
-                                     uint32_t(tv >> 8) & 255, alpha, out[x]) |
-                         fill;
+                out[x] = blendSample(top, next, (tu >> 9) & 127, (tv >> 9) & 127, alpha, out[x]) | fill;
             }
             tu = eu, tv = ev;
         }

@@ -153,3 +153,16 @@ TEST_F(OverlaysTest, RenderBothOverlays) {
     EXPECT_NE(shot.pixelColor(int(g.x()) + 30, midRow), QColor(70, 90, 120));
     EXPECT_EQ(shot.pixelColor(int(g.x()) - 20, midRow), QColor(70, 90, 120));
 }
+
+TEST(Symbols, PadlockHasAShackleOverItsBody) {
+    const std::optional<QImage> lock = symbolImage("lock.fill", Qt::black, 11);
+    ASSERT_TRUE(lock.has_value());
+    const QImage& img = *lock;
+    auto inked = [&](double fx, double fy) {
+        return qAlpha(img.pixel(int(fx * img.width()), int(fy * img.height()))) > 128;
+    };
+    EXPECT_TRUE(inked(0.5, 0.75));   // the body is filled
+    EXPECT_TRUE(inked(0.5, 0.08));   // the shackle's arch
+    EXPECT_FALSE(inked(0.5, 0.3));   // open inside the shackle
+    EXPECT_FALSE(inked(0.05, 0.05)); // clear corners
+}

@@ -1,0 +1,280 @@
+// The renderer's fast paths against the slow, plain ones they replace: the
+// direct perspective blit against QPainter, shared shadow pictures against a
+// straight blur, and sublayers drawn one by one against a flattened group.
+#include "platform/layers/Blur.h"
+#include "platform/layers/Layer.h"
+#include "platform/layers/RenderCache.h"
+#include "platform/layers/Renderer.h"
+#include "platform/layers/Transform3D.h"
+#include "platform/layers/Warp.h"
+
+#include <gtest/gtest.h>
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace bq;
+
+namespace {
+
+QImage pattern(int w, int h) {
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, QColor(230, 40, 40));
+    g.setColorAt(1, QColor(30, 60, 220));
+    p.fillRect(img.rect(), g);
+    p.fillRect(QRect(w / 4, h / 4, w / 2, h / 8), QColor(250, 250, 250, 180));
+    return img;
+}
+
+int channelDiff(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+// Largest channel difference over the pixels of `a` and `b` for which
+// `include(x, y)` holds.
+template <typename F> int maxDiff(const QImage& a, const QImage& b, F include) {
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (include(x, y))
+                worst = std::max(worst, channelDiff(a.pixel(x, y), b.pixel(x, y)));
+    return worst;
+}
+
+LayerPtr rootOf(double w, double h) {
+    auto root = Layer::make();
+    root->setAnchorPoint({0, 0});
+    root->setBounds(QRectF(0, 0, w, h));
+    return root;
+}
+
+} // namespace
+
+TEST(Warp, MatchesQPainterThroughAffineAndPerspectiveMaps) {
+    const QImage src = pattern(120, 80);
+    struct Case {
+        const char* name;
+        QTransform map;
+        double opacity;
+        QImage::Format target;
+    };
+    QTransform rotated;
+    rotated.translate(100.4, 20.3);
+    rotated.rotate(17);
+    rotated.scale(0.8, 1.3);
+    const Case cases[] = {
+        {"scaled, at a sub-pixel offset", QTransform(1.25, 0, 0, 0.9, 30.37, 41.6), 1.0,
+         QImage::Format_ARGB32_Premultiplied},
+        {"rotated and scaled, faded", rotated, 0.55, QImage::Format_ARGB32_Premultiplied},
+        {"perspective", QTransform(1.1, 0.12, 0.0012, -0.05, 0.9, 0.0004, 40, 30, 1), 1.0,
+         QImage::Format_ARGB32_Premultiplied},
+        {"perspective onto an opaque target", QTransform(0.7, -0.1, -0.0015, 0.1, 1.0, 0, 90, 60, 1), 0.8,
+         QImage::Format_RGB32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage base(260, 220, c.target);
+        base.fill(QColor(40, 160, 60, c.target == QImage::Format_RGB32 ? 255 : 120));
+        QImage ref = base.copy(), fast = base.copy();
+        {
+            QPainter p(&ref);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setOpacity(c.opacity);
+            p.setTransform(c.map);
+            p.drawImage(0, 0, src);
+        }
+        ASSERT_TRUE(warpImage(fast, fast.rect(), src, c.map, c.opacity));
+        // Inside the picture the two agree to rounding; near its outline
+        // they anti-alias a little differently.
+        const QPolygonF outline = c.map.map(QPolygonF(QRectF(0, 0, src.width(), src.height())));
+        QPainterPath inner;
+        inner.addPolygon(outline);
+        QPainterPathStroker band;
+        band.setWidth(5);
+        const QPainterPath edge = band.createStroke(inner);
+        auto near = [&](int x, int y) { return edge.contains(QPointF(x + 0.5, y + 0.5)); };
+        EXPECT_LE(maxDiff(ref, fast, [&](int x, int y) { return !near(x, y); }), 4);
+        EXPECT_LE(maxDiff(ref, fast, near), 140);
+    }
+}
+
+TEST(Warp, RefusesWhatItCannotDrawAndKeepsToTheClip) {
+    const QImage src = pattern(40, 40);
+    QImage target(100, 100, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::transparent);
+    // A corner behind the eye: the caller draws another way.
+    EXPECT_FALSE(warpImage(target, target.rect(), src, QTransform(1, 0, -0.05, 0, 1, 0, 0, 0, 1), 1));
+    EXPECT_FALSE(warpImage(target, target.rect(), src, QTransform(0, 0, 0, 0, 0, 0, 0, 0, 1), 1));
+    QImage rgb888(100, 100, QImage::Format_RGB888);
+    EXPECT_FALSE(warpImage(rgb888, rgb888.rect(), src, QTransform(), 1));
+    // Only the clip changes.
+    ASSERT_TRUE(warpImage(target, QRect(0, 0, 20, 100), src, QTransform::fromTranslate(10, 10), 1));
+    EXPECT_GT(qAlpha(target.pixel(15, 20)), 250);
+    EXPECT_EQ(target.pixel(30, 20), 0u);
+    // A uniform picture draws like the same picture sampled.
+    QImage plain(30, 20, QImage::Format_ARGB32_Premultiplied);
+    plain.fill(QColor(10, 20, 200, 200));
+    QImage a(80, 80, QImage::Format_ARGB32_Premultiplied), b;
+    a.fill(QColor(200, 200, 200));
+    b = a.copy();
+    const QTransform tilt(0.9, 0.2, 0.001, -0.1, 1.1, 0, 12.5, 9.25, 1);
+    ASSERT_TRUE(warpImage(a, a.rect(), plain, tilt, 0.6, false));
+    ASSERT_TRUE(warpImage(b, b.rect(), plain, tilt, 0.6, true));
+    EXPECT_LE(maxDiff(a, b, [](int, int) { return true; }), 2);
+}
+
+TEST(Renderer, SharedShadowsDrawLikeAStraightBlur) {
+    struct Case {
+        const char* name;
+        QSizeF size;
+        double radius;
+        double sigma;
+        bool ellipse;
+    };
+    const Case cases[] = {
+        {"small blur, rounded", QSizeF(120, 60), 6, 2, false},
+        {"tile-sized blur, rounded, stretched", QSizeF(190, 88), 10, 8, false},
+        {"wide blur, square corners", QSizeF(150, 100), 0, 18, false},
+        {"any other path", QSizeF(120, 70), 0, 7, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double margin = 4 * c.sigma + 10;
+        const QSizeF total(c.size.width() + 2 * margin, c.size.height() + 2 * margin);
+        auto root = rootOf(total.width(), total.height());
+        root->setBackgroundColor(Qt::white);
+        auto card = Layer::make();
+        card->setFrame(QRectF(QPointF(margin, margin), c.size));
+        QPainterPath shape;
+        const QRectF local(QPointF(0, 0), c.size);
+        if (c.ellipse)
+            shape.addEllipse(local);
+        else if (c.radius > 0)
+            shape.addRoundedRect(local, c.radius, c.radius);
+        else
+            shape.addRect(local);
+        card->setShadowPath(shape);
+        card->setShadowOpacity(0.8);
+        card->setShadowRadius(c.sigma);
+        card->setShadowOffset({0, 0});
+        root->addSublayer(card);
+        const QImage got = render(*root, 0, 1);
+
+        // The same shadow blurred whole at full resolution.
+        QImage alpha(got.size(), QImage::Format_ARGB32_Premultiplied);
+        alpha.fill(Qt::transparent);
+        {
+            QPainter p(&alpha);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(margin, margin);
+            p.fillPath(shape, Qt::black);
+        }
+        blurImage(alpha, c.sigma);
+        QImage want(got.size(), QImage::Format_ARGB32_Premultiplied);
+        want.fill(Qt::white);
+        {
+            QPainter p(&want);
+            p.setOpacity(0.8);
+            p.drawImage(0, 0, alpha);
+        }
+        EXPECT_LE(maxDiff(got, want, [](int, int) { return true; }), 6);
+    }
+}
+
+TEST(Renderer, LayersOfOneShadowShapeShareOnePicture) {
+    auto root = rootOf(400, 200);
+    auto make = [&](double x, QColor color) {
+        auto l = Layer::make();
+        l->setFrame(QRectF(x, 40, 100, 80));
+        l->setBackgroundColor(Qt::white);
+        l->setCornerRadius(8);
+        l->setShadowOpacity(0.5);
+        l->setShadowRadius(6);
+        l->setShadowColor(color);
+        root->addSublayer(l);
+        return l;
+    };
+    auto a = make(10, Qt::black), b = make(150, Qt::black), c = make(280, Qt::red);
+    render(*root, 0, 1);
+    EXPECT_FALSE(a->renderCache().shadow.isNull());
+    EXPECT_EQ(a->renderCache().shadow.cacheKey(), b->renderCache().shadow.cacheKey());
+    EXPECT_NE(a->renderCache().shadow.cacheKey(), c->renderCache().shadow.cacheKey());
+}
+
+TEST(Renderer, PerspectiveHolderDrawsItsSublayersLikeItsFlattenedPicture) {
+    // A card turned in perspective that only holds sublayers: its sublayers
+    // are drawn (and cached) one by one. Masking to bounds forces the same
+    // card through one flattened picture, which must look the same.
+    auto build = [](bool flattened, LayerPtr& shade, LayerPtr& art) {
+        auto root = rootOf(300, 200);
+        root->setBackgroundColor(QColor(20, 20, 20));
+        auto stage = Layer::make();
+        stage->setFrame(QRectF(0, 0, 300, 200));
+        stage->setSublayerTransform(Transform3D::perspective(500));
+        root->addSublayer(stage);
+        auto card = Layer::make();
+        card->setFrame(QRectF(80, 50, 140, 100));
+        card->setTransform(Transform3D::rotation(0.6, 0, 1, 0));
+        card->setMasksToBounds(flattened);
+        stage->addSublayer(card);
+        art = Layer::make();
+        art->setFrame(QRectF(0, 0, 140, 100));
+        art->setContents(pattern(280, 200));
+        card->addSublayer(art);
+        shade = Layer::make();
+        shade->setFrame(QRectF(0, 0, 140, 100));
+        shade->setBackgroundColor(Qt::black);
+        shade->setOpacity(0.3);
+        card->addSublayer(shade);
+        return root;
+    };
+    LayerPtr shade, art, flatShade, flatArt;
+    auto root = build(false, shade, art);
+    auto flatRoot = build(true, flatShade, flatArt);
+    const QImage got = render(*root, 0, 1), want = render(*flatRoot, 0, 1);
+    int differing = 0;
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x)
+            differing += channelDiff(got.pixel(x, y), want.pixel(x, y)) > 6;
+    EXPECT_LT(differing, 400); // the outline only: about its length
+    EXPECT_LE(channelDiff(got.pixel(150, 100), want.pixel(150, 100)), 3);
+
+    // Fading one sublayer keeps the other's cached picture.
+    const qint64 before = art->renderCache().flat.cacheKey();
+    shade->setOpacity(0.1);
+    const QImage lighter = render(*root, 0, 1);
+    EXPECT_EQ(art->renderCache().flat.cacheKey(), before);
+    EXPECT_GT(qRed(lighter.pixel(150, 100)) + qBlue(lighter.pixel(150, 100)),
+              qRed(got.pixel(150, 100)) + qBlue(got.pixel(150, 100)));
+}
+
+TEST(Renderer, ClippedGroupCutsOnlyItsRoundedCorners) {
+    auto root = rootOf(200, 200);
+    root->setBackgroundColor(Qt::white);
+    auto group = Layer::make();
+    group->setFrame(QRectF(20, 20, 160, 160));
+    group->setMasksToBounds(true);
+    group->setCornerRadius(30);
+    root->addSublayer(group);
+    auto fill = Layer::make();
+    fill->setFrame(QRectF(-20, -20, 200, 200)); // overhangs the group on every side
+    fill->setBackgroundColor(Qt::blue);
+    group->addSublayer(fill);
+    const QImage img = render(*root, 0, 1);
+    auto at = [&](int x, int y) { return QColor::fromRgba(img.pixel(x, img.height() - 1 - y)); };
+    EXPECT_EQ(at(22, 22), QColor(Qt::white));   // cut corner
+    EXPECT_EQ(at(177, 177), QColor(Qt::white)); // the opposite one
+    EXPECT_EQ(at(10, 100), QColor(Qt::white));  // outside the bounds
+    EXPECT_EQ(at(100, 100), QColor(Qt::blue));
+    EXPECT_EQ(at(21, 100), QColor(Qt::blue)); // an edge between corners
+    EXPECT_EQ(at(100, 178), QColor(Qt::blue));
+    EXPECT_EQ(at(32, 32), QColor(Qt::blue)); // just inside the curve
+}
