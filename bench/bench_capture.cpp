@@ -2,8 +2,12 @@
 // wall time from the call to the last delivery, and the main thread's longest
 // stall meanwhile (a 1 ms timer on the main loop; a gap beyond its period is
 // time the loop could not run). Both with MIT-SHM and with plain GetImage.
+// Then the picture of the whole screen the switcher takes before its panel
+// maps: the read, and the quarter-size blur made from it (both off the main
+// thread; together they must fit well inside the 60 ms show delay).
 // Needs an X desktop: run it through tools/bench.sh or tools/xsession.sh.
 //   bench_capture [rounds]
+#include "platform/layers/Backdrop.h"
 #include "platform/x11/X11Backend.h"
 #include "windows/WindowCapture.h"
 
@@ -187,12 +191,34 @@ int main(int argc, char** argv) {
             median(stall), *std::max_element(stall.begin(), stall.end()),
             incomplete ? "  (some batches incomplete!)" : "");
     }
+    const QRect screenArea(0, 0, 1920, 1080);
+    for (bool shm : {true, false}) {
+        backend->screenCapture->setShmEnabled(shm);
+        std::vector<double> read, blur;
+        for (int i = 0; i < rounds; ++i) {
+            QElapsedTimer t;
+            t.start();
+            QImage screen = backend->screenCapture->captureScreenArea(screenArea);
+            read.push_back(double(t.nsecsElapsed()) / 1e6);
+            t.restart();
+            auto backdrop = Backdrop::make(screen, QRectF(screenArea));
+            blur.push_back(double(t.nsecsElapsed()) / 1e6);
+            if (screen.isNull() || !backdrop) {
+                std::fprintf(stderr, "bench_capture: the screen could not be read\n");
+                return 1;
+            }
+        }
+        std::printf(
+            "screen 1920x1080 %-9s read median %6.2f ms  max %6.2f ms | blur median %6.2f ms  max %6.2f ms\n",
+            shm ? "MIT-SHM" : "GetImage", median(read), *std::max_element(read.begin(), read.end()),
+            median(blur), *std::max_element(blur.begin(), blur.end()));
+    }
     std::vector<double> idle;
     for (int i = 0; i < rounds; ++i)
         idle.push_back(idleStall(20));
     std::printf("idle loop stall over 20 ms (no capture): median %5.2f ms  max %5.2f ms\n", median(idle),
                 *std::max_element(idle.begin(), idle.end()));
-    std::printf("targets: wall < 50 ms, main-thread stall < 4 ms\n");
+    std::printf("targets: wall < 50 ms, main-thread stall < 4 ms; screen read + blur < 30 ms\n");
     xcb_disconnect(helper);
     return 0;
 }

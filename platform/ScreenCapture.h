@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 
@@ -86,6 +87,14 @@ public:
     // A new, idle stream of `window`; null when streams are not possible.
     virtual std::unique_ptr<CaptureStream> createStream(const CapturableWindow& window,
                                                         const StreamConfiguration& config) = 0;
+
+    // What the screen shows now over `area` (global points), every window
+    // included, at pixelsPerPoint() pixels per point and opaque; the part of
+    // `area` outside the screen is left out (the picture covers the
+    // intersection). Null when nothing can be read. Blocking; thread-safe.
+    // The switcher's panel must not be shown while this runs, or it would
+    // capture itself.
+    virtual QImage captureScreenArea(const QRect& area) = 0;
 
     // shareableWindows() off the calling thread; `done` runs on the main thread.
     void shareableWindowsAsync(bool onScreenOnly,

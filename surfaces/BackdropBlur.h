@@ -1,12 +1,17 @@
 // The full-panel blurred backdrop of the "blur" background style: it fills
 // its bounds with the window's Backdrop (the screen under the panel,
 // blurred at radius 42 and saturated 1.35). Without a backdrop (a
-// compositor blends the panel, or no capture) it draws a dark translucent
-// plate, as a visual-effect fallback would.
+// compositor blends the panel, or no capture) it draws a translucent
+// plate of the appearance's colour, as a visual-effect fallback would.
+// An optional mask image (its alpha, stretched over the view) keeps the
+// blur to part of the panel.
 #pragma once
 
 #include "platform/layers/Backdrop.h"
 #include "platform/layers/LayerView.h"
+
+#include <QImage>
+#include <QTransform>
 
 namespace bq {
 
@@ -15,12 +20,28 @@ public:
     explicit BackdropBlur(QWidget* parent = nullptr);
     // True when a blurred picture is shown, false for the plain fallback.
     bool hasBackdrop() const;
+    // Dark (the default) or light fallback plate.
+    void setDark(bool dark);
+    bool isDark() const { return dark_; }
+    // Null: no mask, the whole view is blurred.
+    void setMaskImage(const QImage& mask);
+    const QImage& maskImage() const { return mask_; }
 
 protected:
     void layoutLayers() override;
 
 private:
+    void draw(QPainter& p, const QRectF& bounds, const DrawEnv& env) const;
+
     LayerPtr fill_;
+    QImage mask_;
+    bool dark_ = true;
+    // The blurred picture (or the plate) cut by the mask, kept while its
+    // inputs stay the same.
+    mutable QImage masked_;
+    mutable qint64 maskedCacheKey_ = 0, maskedImageKey_ = 0;
+    mutable QTransform maskedTransform_;
+    mutable QColor maskedColor_;
 };
 
 } // namespace bq

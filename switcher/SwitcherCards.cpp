@@ -4,9 +4,12 @@
 
 #include "app/preferences/Preferences.h"
 #include "platform/Permissions.h"
+#include "surfaces/BackdropBlur.h"
+#include "surfaces/Glass.h"
 #include "surfaces/PermissionHint.h"
 #include "surfaces/SearchBar.h"
 #include "surfaces/cards/CardPictures.h"
+#include "switcher/BackdropCapture.h"
 #include "switcher/ItemList.h"
 #include "switcher/SwitcherPanel.h"
 #include "windows/AppTracker.h"
@@ -19,6 +22,8 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPainter>
+#include <QRadialGradient>
 #include <QScreen>
 
 #include <malloc.h>
@@ -37,6 +42,10 @@ constexpr double kLiveStartDelay =
     0.16; // the selection settles before a stream starts // a hidden panel is parked this long after
 constexpr int kAheadLimitSome = 4;
 constexpr int kAheadLimitAll = 12;
+// How long showing the panel may wait for the picture of the screen under
+// it. It is normally ready well inside the show delay; only a panel shown
+// at once (a gesture, the command line) waits, for about one screen read.
+constexpr double kBackdropWait = 0.05;
 
 QString tr(const char* text) {
     return QCoreApplication::translate("SwitcherController", text);
@@ -223,6 +232,7 @@ void SwitcherController::refreshSurface() {
     for (const SwitchItem& item : items_)
         cards.push_back(makeCard(item, size));
     surface_->present(cards, selection_, windowMode_, style_, isDark_, screenScale_);
+    placeStageGlass(stageGlass_, *surface_, style_, isDark_, s_.prefs->theme());
     updateTitle(false);
     updateLivePreview();
 }
@@ -433,6 +443,7 @@ void SwitcherController::showPanel() {
         return;
     mark(QStringLiteral("show"));
     isVisible_ = true;
+    showBackdrops();
     refreshSurface();
     mark(QStringLiteral("cards"));
     updateSearchBar();
@@ -448,9 +459,68 @@ void SwitcherController::showPanel() {
     mark(QStringLiteral("on screen"));
 }
 
+void SwitcherController::showBackdrops() {
+    const QRect r = panel_->content()->rect();
+    const LayoutStyle layout = surfaceLayout_.value_or(s_.prefs->layout());
+    backdrop_->setGeometry(r);
+    backdrop_->setVisible(style_.background == BackgroundStyle::blur);
+    const bool masked = style_.background == BackgroundStyle::clear && is3D(layout);
+    blur_->setGeometry(r);
+    blur_->setMaskImage(masked ? blurMask(r.width(), r.height()) : QImage());
+    blur_->setDark(isDark_);
+    blur_->setVisible(masked);
+    // The screen as it was before the panel: painted unchanged under
+    // everything, and blurred behind every glass.
+    if (backdropCapture_) {
+        BackdropCapture::Picture picture = backdropCapture_->take(kBackdropWait);
+        panel_->setDesktopPicture(picture.screen);
+        Backdrop::attach(panel_.get(), picture.blurred);
+    }
+}
+
+void SwitcherController::startBackdropCapture() {
+    if (!backdropCapture_)
+        return;
+    // With the panel on screen a read would picture the panel itself.
+    if (panel_->isOrderedIn()) {
+        backdropCapture_->cancel();
+        return;
+    }
+    backdropCapture_->start(panel_->geometry());
+}
+
+QImage SwitcherController::blurMask(int width, int height) {
+    const QString key = QString::number(width) + QLatin1Char('x') + QString::number(height);
+    if (key == blurMaskKey_ && !blurMask_.isNull())
+        return blurMask_;
+    QImage mask(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter p(&mask);
+        // The centre sits 3 % of the height below the middle; the ellipse is
+        // 0.62 as tall as it is wide.
+        const QPointF centre(width / 2.0, height / 2.0 + height * 0.03);
+        p.translate(centre);
+        p.scale(1, 0.62);
+        const double radius = 0.46 * width;
+        QRadialGradient g(QPointF(0, 0), radius);
+        g.setColorAt(0, QColor(0, 0, 0, 255));
+        g.setColorAt(0.5, QColor(0, 0, 0, 255));
+        g.setColorAt(1, QColor(0, 0, 0, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRect(QRectF(-width, -height / 0.62, 2.0 * width, 2 * height / 0.62));
+    }
+    blurMaskKey_ = key;
+    blurMask_ = mask;
+    return mask;
+}
+
 void SwitcherController::hidePanel(bool committed) {
     searchBar_->hide();
     permissionHint_->hide();
+    if (backdropCapture_)
+        backdropCapture_->cancel(); // a quick press never shows it
     if (!isVisible_)
         return;
     isVisible_ = false;
@@ -458,6 +528,9 @@ void SwitcherController::hidePanel(bool committed) {
         surface_->animateExit();
     // Without a compositor a fade cannot be seen: the panel goes at once.
     panel_->orderOut();
+    // The pictures are of this switch's screen only; let them go.
+    panel_->setDesktopPicture(QImage());
+    Backdrop::attach(panel_.get(), nullptr);
     if (surface_)
         surface_->rest();
     if (!committed && s_.prefs->animations())
@@ -551,6 +624,7 @@ void SwitcherController::prewarm() {
     for (const SwitchItem& it : list)
         cards.push_back(makeCard(it, size));
     surface_->present(cards, 0, false, style, s_.prefs->prefersDark(), screenScale_);
+    placeStageGlass(stageGlass_, *surface_, style, s_.prefs->prefersDark(), s_.prefs->theme());
     surface_->rest();
     const LayoutStyle layout = s_.prefs->layout();
     if (layout != LayoutStyle::tiles && layout != LayoutStyle::apps && s_.tracker) {

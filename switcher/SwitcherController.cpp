@@ -8,10 +8,13 @@
 #include "platform/Permissions.h"
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
+#include "surfaces/BackdropBlur.h"
 #include "surfaces/CardTitles.h"
 #include "surfaces/DockBadges.h"
+#include "surfaces/Glass.h"
 #include "surfaces/PermissionHint.h"
 #include "surfaces/SearchBar.h"
+#include "switcher/BackdropCapture.h"
 #include "switcher/ItemList.h"
 #include "switcher/SwitcherPanel.h"
 #include "windows/AppTracker.h"
@@ -83,9 +86,24 @@ SwitcherController::SwitcherController(Services services)
     style_ = s_.prefs->style();
     if (s_.platform.screenCapture)
         live_ = std::make_unique<LivePreview>(*s_.platform.screenCapture);
-    // The overlays sit above the layout view, which is put under the search bar.
+    // Bottom to top: the backdrops, the stage glass, the layout view (put
+    // under the search bar when it is made), then the overlays.
+    backdrop_ = new BackdropBlur(panel_->content());
+    blur_ = new BackdropBlur(panel_->content());
     searchBar_ = new SearchBar(panel_->content());
     permissionHint_ = new PermissionHint(panel_->content());
+    stageGlass_ = makeGlassBackground(GlassMaterial::popover, 32, panel_->content());
+    stageGlass_->hide();
+    stageGlass_->stackUnder(searchBar_);
+    backdrop_->hide();
+    blur_->hide();
+    if (s_.platform.screenCapture) {
+        backdropCapture_ = std::make_unique<BackdropCapture>(*s_.platform.screenCapture);
+        backdropCapture_->onBlurred = [this](std::shared_ptr<const Backdrop> b) {
+            if (isVisible_)
+                Backdrop::attach(panel_.get(), std::move(b));
+        };
+    }
     permissionHint_->onClick = [weak = std::weak_ptr<SwitcherController*>(self_)] {
         auto c = weak.lock();
         if (!c)
@@ -201,6 +219,7 @@ void SwitcherController::open(bool forward, SwitchScope scope, std::optional<uin
     scope_ = scope;
     if (!buildList(forward, front))
         return;
+    startBackdropCapture();
 
     holdFlag_ = holdFlags;
     released_ = !holdFlags.has_value();

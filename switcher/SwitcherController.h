@@ -32,6 +32,9 @@ class QScreen;
 namespace bq {
 
 class AppTracker;
+class BackdropBlur;
+class BackdropCapture;
+class GlassView;
 class LivePreview;
 class PermissionHint;
 class SearchBar;
@@ -115,6 +118,14 @@ public:
     SwitcherPanel* panel() const { return panel_.get(); }
     SearchBar* searchBar() const { return searchBar_; }
     PermissionHint* permissionHint() const { return permissionHint_; }
+    // The full-panel blurred backdrop (background blur), the masked blur
+    // (background clear in the 3D layouts) and the glass behind the stage.
+    BackdropBlur* backdrop() const { return backdrop_; }
+    BackdropBlur* blur() const { return blur_; }
+    GlassView* stageGlass() const { return stageGlass_; }
+    // The mask of the blur view at this size: the blur kept to a central
+    // ellipse, fading out towards the edges. Cached for the last size.
+    QImage blurMask(int width, int height);
     const QString& lastEndReason() const { return lastEndReason_; }
     const std::vector<std::pair<QString, double>>& timings() const { return timings_; }
     const QString& selfTestOpening() const { return selfTestOpening_; }
@@ -207,6 +218,8 @@ private:
     void updateTitle(bool animated);
     void updateSearchBar();
     void updatePermissionHint();
+    void showBackdrops();
+    void startBackdropCapture();
 
     // pictures
     void startCaptures(bool missingOnly);
@@ -240,6 +253,12 @@ private:
     QMenu* menu_ = nullptr;
     SearchBar* searchBar_ = nullptr; // child of the panel content
     PermissionHint* permissionHint_ = nullptr;
+    BackdropBlur* backdrop_ = nullptr;
+    BackdropBlur* blur_ = nullptr;
+    GlassView* stageGlass_ = nullptr;
+    std::unique_ptr<BackdropCapture> backdropCapture_; // null without a capture facility
+    QString blurMaskKey_;
+    QImage blurMask_;
 
     std::vector<SwitchItem> windowList_, allItems_, items_;
     std::vector<RecentApp> recentList_;

@@ -1,8 +1,15 @@
 #include "switcher/SwitcherPanel.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
 
 namespace bq {
+
+namespace {
+// Under the cards when no picture of the screen could be taken.
+const QColor kNoPicture(28, 28, 31);
+} // namespace
 
 SwitcherPanel::SwitcherPanel()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
@@ -14,6 +21,9 @@ SwitcherPanel::SwitcherPanel()
     setAttribute(Qt::WA_X11DoNotAcceptFocus);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
+    // Every pixel is painted here: no system background under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
     content_->setObjectName(QStringLiteral("SwitcherContent"));
     content_->setMouseTracking(true);
 }
@@ -45,6 +55,31 @@ void SwitcherPanel::park() {
 
 void SwitcherPanel::setIgnoresMouseEvents(bool ignore) {
     setAttribute(Qt::WA_TransparentForMouseEvents, ignore);
+}
+
+void SwitcherPanel::setDesktopPicture(const QImage& picture) {
+    if (picture.isNull() && desktop_.isNull())
+        return;
+    desktop_ = picture;
+    update();
+}
+
+void SwitcherPanel::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (desktop_.isNull()) {
+        p.fillRect(e->rect(), kNoPicture);
+        return;
+    }
+    if (desktop_.size() == size() * devicePixelRatioF()) {
+        // One point per pixel (or the screen's density): a straight copy.
+        const QRect r = e->rect();
+        const double dpr = devicePixelRatioF();
+        p.drawImage(QRectF(r), desktop_, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+        return;
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(rect()), desktop_);
 }
 
 void SwitcherPanel::resizeEvent(QResizeEvent* e) {

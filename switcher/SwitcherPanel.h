@@ -4,9 +4,12 @@
 //
 // Without a compositor X11 cannot show a mapped window transparently, so a
 // "parked" panel keeps its native window and backing store ready but stays
-// unmapped; the next show only maps it.
+// unmapped; the next show only maps it. For the same reason the panel paints
+// a picture of the screen it covers, taken just before it maps, as its
+// bottom layer: the desktop stays in view behind the cards.
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QWidget>
 
@@ -34,11 +37,18 @@ public:
     // While set, mouse events pass through to the views below (self-tests).
     void setIgnoresMouseEvents(bool ignore);
 
+    // The picture of the covered screen drawn under every view, stretched
+    // over the panel; null paints a plain dark plate instead.
+    void setDesktopPicture(const QImage& picture);
+    const QImage& desktopPicture() const { return desktop_; }
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QWidget* content_;
+    QImage desktop_;
     bool parked_ = false;
 };
 

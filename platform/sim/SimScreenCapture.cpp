@@ -3,6 +3,8 @@
 #include "platform/Dispatch.h"
 #include "platform/sim/SimDesktop.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace bq::sim {
@@ -158,6 +160,34 @@ QImage SimScreenCapture::captureImage(const CapturableWindow& window, QSize size
                 QImage::Format_ARGB32_Premultiplied);
     full.fill(colorFor(window.id));
     return scaledToFit(full, size);
+}
+
+std::vector<QRect> SimScreenCapture::screenAreas() const {
+    std::lock_guard g(mutex_);
+    return screenAreas_;
+}
+
+QImage SimScreenCapture::captureScreenArea(const QRect& area) {
+    std::vector<CapturableWindow> windows;
+    double ppp;
+    {
+        std::lock_guard g(mutex_);
+        screenAreas_.push_back(area);
+        windows = windows_;
+        ppp = scale;
+    }
+    const QRect r = area.intersected(QRect(0, 0, 1920, 1080));
+    if (r.isEmpty())
+        return {};
+    QImage out(int(r.width() * ppp), int(r.height() * ppp), QImage::Format_RGB32);
+    out.fill(desktopColor());
+    QPainter p(&out);
+    p.scale(ppp, ppp);
+    p.translate(-r.topLeft());
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (it->onScreen)
+            p.fillRect(it->frame, colorFor(it->id));
+    return out;
 }
 
 std::unique_ptr<CaptureStream> SimScreenCapture::createStream(const CapturableWindow& window,

@@ -9,6 +9,8 @@
 
 #include "platform/ScreenCapture.h"
 
+#include <QColor>
+
 #include <functional>
 #include <mutex>
 #include <set>
@@ -63,6 +65,10 @@ public:
     QImage captureImage(const CapturableWindow& window, QSize size) override;
     std::unique_ptr<CaptureStream> createStream(const CapturableWindow& window,
                                                 const StreamConfiguration& config) override;
+    // A generated screen: a plain desktop colour with every shown window as
+    // its plate (front windows first in the list, drawn last), over a
+    // `screen` of 1920 x 1080 points.
+    QImage captureScreenArea(const QRect& area) override;
 
     // --- script (set on the main thread before the code under test runs).
     double scale = 2.0;
@@ -84,6 +90,9 @@ public:
         QSize size;
     };
     std::vector<Capture> captures() const;
+    // The areas asked of captureScreenArea, in order.
+    std::vector<QRect> screenAreas() const;
+    static QColor desktopColor() { return QColor(46, 68, 96); }
     int contentRequests() const;
     // The streams alive now, oldest first.
     std::vector<SimCaptureStream*> streams;
@@ -99,6 +108,7 @@ private:
     std::set<uint32_t> failing_;
     std::function<void(uint32_t)> beforeCapture_;
     std::vector<Capture> captures_;
+    std::vector<QRect> screenAreas_;
     int contentRequests_ = 0;
 };
 

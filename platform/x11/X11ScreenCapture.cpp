@@ -107,6 +107,28 @@ QImage::Format formatForDepth(uint8_t depth) {
     return depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
 }
 
+// Copies 32-bpp rows of depth-24 pixels into an opaque picture: the server
+// leaves the pad byte at 0, which would read as transparent alpha.
+QImage opaqueCopy(const uint8_t* data, int width, int height, int stride) {
+    QImage out(width, height, QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    for (int y = 0; y < height; ++y) {
+        const auto* from = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+        auto* to = reinterpret_cast<uint32_t*>(out.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            to[x] = from[x] | 0xff000000u;
+    }
+    return out;
+}
+
+// Depth-24 pixels in place: the pad byte made opaque.
+void makeOpaque(uint8_t* data, size_t pixels) {
+    auto* p = reinterpret_cast<uint32_t*>(data);
+    for (size_t i = 0; i < pixels; ++i)
+        p[i] |= 0xff000000u;
+}
+
 } // namespace
 
 QImage X11ScreenCapture::grabWindow(xcb_connection_t* conn, xcb_window_t window, ShmPool* shm) {
@@ -133,8 +155,12 @@ QImage X11ScreenCapture::grabWindow(xcb_connection_t* conn, xcb_window_t window,
             xcb_shm_get_image_reply_t* reply = xcb_shm_get_image_reply(conn, cookie, &err);
             QImage out;
             if (reply && reply->size == bytes) {
-                QImage view(seg->addr, width, height, width * 4, formatForDepth(depth));
-                out = view.copy();
+                if (depth == 24) {
+                    out = opaqueCopy(seg->addr, width, height, width * 4);
+                } else {
+                    QImage view(seg->addr, width, height, width * 4, formatForDepth(depth));
+                    out = view.copy();
+                }
             }
             free(reply);
             free(err);
@@ -155,6 +181,8 @@ QImage X11ScreenCapture::grabWindow(xcb_connection_t* conn, xcb_window_t window,
         free(reply);
         return {};
     }
+    if (depth == 24)
+        makeOpaque(xcb_get_image_data(reply), size_t(width) * size_t(height));
     // No copy: the image owns the reply and frees it.
     return QImage(
         xcb_get_image_data(reply), width, height, width * 4, formatForDepth(depth), [](void* r) { free(r); },
@@ -296,6 +324,42 @@ QImage X11ScreenCapture::grab(xcb_window_t window) {
 
 QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size) {
     return scaledToFit(grab(window.id), size);
+}
+
+QImage X11ScreenCapture::captureScreenArea(const QRect& area) {
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data;
+    const QRect r = area.intersected(QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels));
+    if (r.isEmpty() || (screen->root_depth != 24 && screen->root_depth != 32))
+        return {};
+    const size_t bytes = size_t(r.width()) * size_t(r.height()) * 4;
+    ShmPool* shm = useShm_ ? shm_.get() : nullptr;
+    if (shm) {
+        if (auto seg = shm->acquire(bytes)) {
+            auto cookie =
+                xcb_shm_get_image(conn_, screen->root, int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
+                                  uint16_t(r.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, seg->seg, 0);
+            xcb_generic_error_t* err = nullptr;
+            xcb_shm_get_image_reply_t* reply = xcb_shm_get_image_reply(conn_, cookie, &err);
+            QImage out;
+            if (reply && reply->size == bytes)
+                out = opaqueCopy(seg->addr, r.width(), r.height(), r.width() * 4);
+            free(reply);
+            free(err);
+            shm->release(*seg);
+            if (!out.isNull())
+                return out;
+        }
+    }
+    auto cookie = xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, int16_t(r.x()),
+                                int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height()), ~0u);
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(conn_, cookie, nullptr);
+    if (!reply)
+        return {};
+    QImage out;
+    if (size_t(xcb_get_image_data_length(reply)) == bytes)
+        out = opaqueCopy(xcb_get_image_data(reply), r.width(), r.height(), r.width() * 4);
+    free(reply);
+    return out;
 }
 
 std::unique_ptr<CaptureStream> X11ScreenCapture::createStream(const CapturableWindow& window,

@@ -40,6 +40,9 @@ public:
     QImage captureImage(const CapturableWindow& window, QSize size) override;
     std::unique_ptr<CaptureStream> createStream(const CapturableWindow& window,
                                                 const StreamConfiguration& config) override;
+    // The root window over `area`: with automatic redirection in place the
+    // server keeps the root's pixels composited, so this is the screen.
+    QImage captureScreenArea(const QRect& area) override;
 
     // The window's own pixels at full size; null when it cannot be read.
     QImage grab(xcb_window_t window);

@@ -40,6 +40,7 @@ struct SwitcherFixture : ::testing::Test {
     std::unique_ptr<SwitcherController> ctl;
     RecordingSurface* surface = nullptr;
     int beeps = 0;
+    ScreenCapture* screenCapture = nullptr; // set before makeController() for screen pictures
     std::vector<SwitcherController::PracticeEvent> practiced;
 
     static constexpr uint64_t option = EventFlag::option;
@@ -63,6 +64,8 @@ struct SwitcherFixture : ::testing::Test {
     void makeController() {
         SwitcherController::Services s;
         s.platform = desk.platform();
+        if (screenCapture)
+            s.platform.screenCapture = screenCapture;
         s.input = &input;
         s.windows = &windows;
         s.privateAPI = &privateAPI;

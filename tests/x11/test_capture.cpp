@@ -130,6 +130,39 @@ TEST_F(X11Capture, ACoveredWindowShowsItsOwnText) {
     EXPECT_EQ(census(card).red, 0);
 }
 
+// The server leaves the pad byte of 24-bit pixels at 0; a picture must not
+// carry that as alpha, or a letterboxed card or a live frame turns see-through.
+TEST_F(X11Capture, PicturesAreOpaque) {
+    auto xterm = textXterm("opaque", "40x8+300+300", 4);
+    ASSERT_TRUE(xterm);
+    CapturableWindow w = find(*xterm);
+    auto rawAlphaMin = [](const QImage& img) {
+        int least = 255;
+        for (int y = 0; y < img.height(); ++y) {
+            const auto* line = reinterpret_cast<const uint32_t*>(img.constScanLine(y));
+            for (int x = 0; x < img.width(); ++x)
+                least = std::min(least, int(line[x] >> 24));
+        }
+        return least;
+    };
+    for (bool shm : {true, false}) {
+        SCOPED_TRACE(shm ? "MIT-SHM" : "GetImage");
+        backend->screenCapture->setShmEnabled(shm);
+        QImage window = backend->screenCapture->grab(*xterm);
+        ASSERT_FALSE(window.isNull());
+        EXPECT_EQ(rawAlphaMin(window), 255);
+        // Fitted into a wider box: the picture part stays opaque.
+        QImage fitted = scaledToFit(window, QSize(window.width() * 2, window.height()));
+        EXPECT_EQ(qAlpha(fitted.pixel(fitted.width() / 2, fitted.height() / 2)), 255);
+        QImage screen = backend->screenCapture->captureScreenArea(QRect(250, 250, 600, 400));
+        ASSERT_EQ(screen.size(), QSize(600, 400));
+        EXPECT_EQ(rawAlphaMin(screen), 255);
+        // The screen read shows what is on screen there: the white terminal.
+        const QPoint inside = w.frame.toRect().center() - QPoint(250, 250);
+        EXPECT_GT(qGray(screen.pixel(inside)), 200);
+    }
+}
+
 TEST_F(X11Capture, ABatchOfTwentyWindowsArrivesComplete) {
     std::vector<CaptureRequest> requests;
     for (int i = 0; i < 20; ++i) {

@@ -1,0 +1,166 @@
+// The desktop behind the switcher's panel, on the private desktop (no
+// compositor): with the panel open the screen must still show the desktop
+// around the cards, not a flat plate, and the glass must show it blurred.
+// Pixels are read from the root window, as a screenshot would.
+#include "support/SwitchSession.h"
+#include "support/XDesktop.h"
+
+#include "app/preferences/Preferences.h"
+#include "surfaces/GridSwitcherView.h"
+#include "switcher/SwitcherPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdlib>
+
+using namespace bq;
+using namespace bq::xtest;
+
+namespace {
+
+// The whole screen as it is shown now.
+QImage screenshot(xcb_connection_t* c, xcb_window_t root) {
+    auto* geo = xcb_get_geometry_reply(c, xcb_get_geometry(c, root), nullptr);
+    if (!geo)
+        return {};
+    const int w = geo->width, h = geo->height;
+    free(geo);
+    auto* reply = xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, 0, uint16_t(w), uint16_t(h), ~0u), nullptr);
+    if (!reply)
+        return {};
+    QImage out;
+    if (xcb_get_image_data_length(reply) == w * h * 4)
+        out = QImage(xcb_get_image_data(reply), w, h, w * 4, QImage::Format_RGB32).copy();
+    free(reply);
+    return out;
+}
+
+// Where a window's own pixels lie on the screen.
+QRect screenRect(xcb_connection_t* c, xcb_window_t root, xcb_window_t w) {
+    auto* geo = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    auto* at = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
+    QRect r;
+    if (geo && at)
+        r = QRect(at->dst_x, at->dst_y, geo->width, geo->height);
+    free(geo);
+    free(at);
+    return r;
+}
+
+int distance(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+class Backdrop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "needs the private desktop (tools/xsession.sh)";
+        desk = std::make_unique<XDesktop>();
+        // A black terminal in the top-left corner, well away from the cards,
+        // and a red one across the middle, under the glass.
+        auto dark = desk->startXterm(QStringLiteral("dark"), QStringLiteral("XTerm"),
+                                     {QStringLiteral("-bg"), QStringLiteral("black"),
+                                      QStringLiteral("-geometry"), QStringLiteral("40x10+20+20")});
+        auto red = desk->startXterm(QStringLiteral("red"), QStringLiteral("XTerm"),
+                                    {QStringLiteral("-bg"), QStringLiteral("#c01818"),
+                                     QStringLiteral("-geometry"), QStringLiteral("150x40+150+300")});
+        ASSERT_TRUE(dark && red);
+        darkRect = screenRect(desk->conn(), desk->root(), *dark);
+        redRect = screenRect(desk->conn(), desk->root(), *red);
+        ASSERT_FALSE(darkRect.isEmpty() || redRect.isEmpty());
+        session = std::make_unique<SwitchSession>();
+        ASSERT_TRUE(session->ok());
+        ASSERT_TRUE(session->registerShortcuts());
+        session->prefs->setLayout(LayoutStyle::row);
+        desk->activate(*red);
+        ASSERT_TRUE(spinUntil([&] { return desk->activeWindow() == *red; }));
+        spin(0.3); // both terminals drawn
+    }
+    void TearDown() override {
+        xdotoolAsync({"keyup", "alt"});
+        session.reset();
+        desk.reset();
+    }
+    SwitcherController& ctl() { return *session->controller; }
+    void setBackground(BackgroundStyle background) {
+        StyleParameters style = StyleParameters::defaults(LayoutStyle::row);
+        style.background = background;
+        style.dim = 0; // nothing laid over the desktop outside the glass
+        session->prefs->setStyle(style);
+    }
+    // The glass panel of the row, in screen pixels.
+    QRect glassFrame() {
+        auto* grid = dynamic_cast<GridSwitcherView*>(ctl().surface());
+        if (!grid)
+            return {};
+        const QRectF r = grid->toWidgetRect(grid->panelFrame());
+        return QRect(grid->mapToGlobal(r.topLeft().toPoint()), r.size().toSize());
+    }
+
+    std::unique_ptr<XDesktop> desk;
+    std::unique_ptr<SwitchSession> session;
+    QRect darkRect, redRect;
+};
+
+TEST_F(Backdrop, TheDesktopStaysInViewAndTheGlassBlursIt) {
+    struct Case {
+        BackgroundStyle background;
+        bool outsideUnchanged; // the desktop around the glass looks exactly as before
+    };
+    for (Case c : {Case{BackgroundStyle::glass, true}, Case{BackgroundStyle::clear, true},
+                   Case{BackgroundStyle::blur, false}}) {
+        SCOPED_TRACE(int(c.background));
+        setBackground(c.background);
+        const QImage before = screenshot(desk->conn(), desk->root());
+        ASSERT_FALSE(before.isNull());
+
+        ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
+        ASSERT_TRUE(spinUntil([&] { return ctl().isVisible() && ctl().panel()->isOrderedIn(); }));
+        const QRect glass = glassFrame();
+        ASSERT_TRUE(glass.width() > 100 && glass.height() > 100) << glass.width() << "x" << glass.height();
+        // Inside the glass, left of the first card: the red terminal lies there.
+        const QPoint behindGlass(glass.left() + 8, glass.center().y());
+        ASSERT_GT(qRed(before.pixel(behindGlass)), 150);
+        // Inside the black terminal (below its prompt line), on the bare
+        // root just left of the red terminal, and in the far corner.
+        const QPoint inDark(darkRect.center().x(), darkRect.bottom() - 10);
+        const QPoint besideRed(redRect.left() - 12, behindGlass.y());
+        const QPoint corner(before.width() - 20, before.height() - 20);
+        ASSERT_LT(qGray(before.pixel(inDark)), 30);
+        QImage during;
+        // The panel paints on its first expose; poll until it has.
+        spinUntil(
+            [&] {
+                during = screenshot(desk->conn(), desk->root());
+                return !during.isNull() &&
+                       distance(during.pixel(behindGlass), before.pixel(behindGlass)) > 40;
+            },
+            3);
+        ASSERT_FALSE(during.isNull());
+        EXPECT_GT(distance(during.pixel(behindGlass), before.pixel(behindGlass)), 40)
+            << "the glass shows the desktop blurred and tinted";
+        // Never the flat grey of an unpainted window.
+        EXPECT_NE(qGray(during.pixel(inDark)), 239);
+        if (c.outsideUnchanged) {
+            for (QPoint p : {inDark, besideRed, corner})
+                EXPECT_LE(distance(during.pixel(p), before.pixel(p)), 3)
+                    << "at " << p.x() << "," << p.y() << ": " << std::hex << during.pixel(p) << " was "
+                    << before.pixel(p);
+        } else {
+            // Blurred all over: the red bleeds past the terminal's sharp edge,
+            // yet far from everything the desktop is as dark as it was.
+            EXPECT_GT(distance(during.pixel(besideRed), before.pixel(besideRed)), 20);
+            EXPECT_LE(distance(during.pixel(corner), before.pixel(corner)), 12);
+        }
+
+        ASSERT_TRUE(xdotoolAsync({"key", "Escape", "keyup", "alt"}));
+        ASSERT_TRUE(spinUntil([&] { return !ctl().isActive() && !ctl().panel()->isOrderedIn(); }));
+        spin(0.2);
+    }
+}
+
+} // namespace
