@@ -38,6 +38,7 @@ public:
         }
     }
     bool empty() const { return slots_.empty(); }
+    size_t size() const { return slots_.size(); }
 
 private:
     std::map<int, Slot> slots_;

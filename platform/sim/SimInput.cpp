@@ -17,13 +17,11 @@ void SimInput::ungrabKeyboard() {
 }
 
 int SimInput::addLocalKeyMonitor(KeyHandler handler) {
-    int id = nextMonitor_++;
-    monitors_[id] = std::move(handler);
-    return id;
+    return monitors_.connect(std::move(handler));
 }
 
 void SimInput::removeLocalKeyMonitor(int id) {
-    monitors_.erase(id);
+    monitors_.disconnect(id);
 }
 
 bool SimInput::startGestureStream(GestureHandler handler) {
@@ -48,11 +46,7 @@ bool SimInput::sendGrabbed(const KeyEvent& e) {
 bool SimInput::sendLocal(const KeyEvent& e) {
     if (monitors_.empty())
         return false;
-    std::vector<KeyHandler> current;
-    for (auto& [id, fn] : monitors_)
-        current.push_back(fn);
-    for (auto& fn : current)
-        fn(e);
+    monitors_.notify(e);
     return true;
 }
 

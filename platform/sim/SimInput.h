@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Input.h"
+#include "platform/Signal.h"
 
 #include <map>
 
@@ -43,8 +44,7 @@ public:
 private:
     uint64_t modifiers_ = 0;
     KeyHandler grab_;
-    std::map<int, KeyHandler> monitors_;
-    int nextMonitor_ = 1;
+    Signal<const KeyEvent&> monitors_;
     GestureHandler gestures_;
 };
 

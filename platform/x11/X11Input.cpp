@@ -153,8 +153,7 @@ bool X11Input::onEvent(xcb_generic_event_t* ev) {
 }
 
 int X11Input::addLocalKeyMonitor(KeyHandler handler) {
-    int id = nextMonitor_++;
-    monitors_[id] = std::move(handler);
+    int id = monitors_.connect(std::move(handler));
     if (!filter_ && QCoreApplication::instance()) {
         filter_ = std::make_unique<LocalKeyFilter>(*this);
         QCoreApplication::instance()->installEventFilter(filter_.get());
@@ -163,7 +162,7 @@ int X11Input::addLocalKeyMonitor(KeyHandler handler) {
 }
 
 void X11Input::removeLocalKeyMonitor(int id) {
-    monitors_.erase(id);
+    monitors_.disconnect(id);
     if (monitors_.empty())
         filter_.reset(); // a destroyed filter removes itself
 }
@@ -171,11 +170,7 @@ void X11Input::removeLocalKeyMonitor(int id) {
 bool X11Input::deliverLocal(const KeyEvent& e) {
     if (monitors_.empty())
         return false;
-    std::vector<KeyHandler> current;
-    for (auto& [id, fn] : monitors_)
-        current.push_back(fn);
-    for (auto& fn : current)
-        fn(e);
+    monitors_.notify(e);
     return true;
 }
 

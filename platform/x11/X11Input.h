@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Input.h"
+#include "platform/Signal.h"
 
 #include <xcb/xcb.h>
 
@@ -55,8 +56,7 @@ private:
     int listener_ = 0;
     KeyHandler grab_;
     std::set<xcb_keycode_t> down_;
-    std::map<int, KeyHandler> monitors_;
-    int nextMonitor_ = 1;
+    Signal<const KeyEvent&> monitors_;
     std::unique_ptr<QObject> filter_;
     GestureHandler gestures_;
     uint8_t xinputOpcode_ = 0;
