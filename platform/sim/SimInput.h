@@ -6,7 +6,6 @@
 #include "platform/Input.h"
 #include "platform/Signal.h"
 
-#include <map>
 
 namespace bq::sim {
 

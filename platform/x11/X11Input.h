@@ -7,7 +7,6 @@
 
 #include <xcb/xcb.h>
 
-#include <map>
 #include <memory>
 #include <set>
 
