@@ -94,6 +94,8 @@ int main(int argc, char** argv) {
     t0 = std::chrono::steady_clock::now();
     QImage first = render(*view.rootLayer(), options);
     const double firstMs = millisSince(t0);
+    if (const char* png = std::getenv("BQ_BENCH_PNG")) // to look at the frame measured
+        first.save(QString::fromLocal8Bit(png));
 
     std::vector<double> frames;
     const int moves[] = {1, 2, 3, 10, 11, 20, 5, 30, 49, 0, 25, 26};

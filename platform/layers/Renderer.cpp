@@ -8,6 +8,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include <list>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <typeinfo>
 
 namespace bq {
@@ -23,11 +25,21 @@ namespace {
 
 constexpr double kMaxPixelScale = 8;
 constexpr int kMaxOffscreenSide = 4096;
+// Up to this many pixels a plain fill or blend is done on the calling
+// thread; above it the raster engine's threads split it faster.
+constexpr qint64 kDirectBlendPixels = 160000;
 
 struct Ctx {
     double time = 0;
     const QImage* backdrop = nullptr;
     QRectF backdropRect;
+    // When set, the painter's clip (if any) is exactly `clipRect`, in device
+    // pixels, so pictures may still be blitted straight into its image.
+    bool rectClip = false;
+    QRect clipRect;
+    // When set, sublayers whose drawing lies wholly outside this device
+    // rectangle are skipped (the painter draws only a band of the picture).
+    std::optional<QRectF> cull;
 };
 
 QPainterPath roundedPath(const QRectF& r, double radius) {
@@ -185,9 +197,10 @@ QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth =
 // The painter's raster image when drawing into it directly looks the same
 // as drawing through the painter: source-over, no clip beyond one system
 // rectangle. Sets `clip` to the pixels that may change.
-QImage* directTarget(QPainter& p, QRect& clip) {
+QImage* directTarget(QPainter& p, QRect& clip, const Ctx* ctx = nullptr) {
     QPaintEngine* engine = p.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || p.hasClipping() ||
+    const bool clipped = p.hasClipping();
+    if (!engine || engine->type() != QPaintEngine::Raster || (clipped && !(ctx && ctx->rectClip)) ||
         p.compositionMode() != QPainter::CompositionMode_SourceOver)
         return nullptr;
     QPaintDevice* device = engine->paintDevice();
@@ -204,6 +217,8 @@ QImage* directTarget(QPainter& p, QRect& clip) {
         clip = system.boundingRect();
     else
         return nullptr;
+    if (clipped)
+        clip &= ctx->clipRect;
     return image;
 }
 
@@ -212,7 +227,7 @@ QImage* directTarget(QPainter& p, QRect& clip) {
 // `snap` moves an unscaled picture to whole pixels (for soft pictures such
 // as shadows, where the shift cannot be seen).
 void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, const QTransform& m,
-                     double opacity, bool uniform = false, bool snap = false) {
+                     double opacity, const Ctx& ctx, bool uniform = false, bool snap = false) {
     if (img.isNull() || !(opacity > 0))
         return;
     p.save();
@@ -225,15 +240,21 @@ void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, 
         p.setTransform(p.transform() * QTransform::fromTranslate(shift.x(), shift.y()));
         device = p.deviceTransform();
     }
-    // Whole-pixel offsets take QPainter's plain blit, which is fast and
-    // single-threaded; anything it would resample is warped here.
     const bool wholePixels = device.type() <= QTransform::TxTranslate &&
                              std::abs(device.dx() - std::round(device.dx())) < 1e-6 &&
                              std::abs(device.dy() - std::round(device.dy())) < 1e-6;
     QRect clip;
-    QImage* target = wholePixels ? nullptr : directTarget(p, clip);
-    if (target) {
-        if (warpImage(*target, clip, img, device, opacity, uniform)) {
+    // Large plain blends are left to the raster engine, whose thread pool
+    // then pays for its hand-off.
+    const bool direct = !wholePixels || qint64(img.width()) * img.height() <= kDirectBlendPixels;
+    if (QImage* target = direct ? directTarget(p, clip, &ctx) : nullptr) {
+        // Whole-pixel offsets are a plain blend; anything else is resampled.
+        const bool done =
+            wholePixels
+                ? blendImage(*target, clip, img,
+                             QPoint(int(std::lround(device.dx())), int(std::lround(device.dy()))), opacity)
+                : warpImage(*target, clip, img, device, opacity, uniform);
+        if (done) {
             p.restore();
             return;
         }
@@ -421,9 +442,12 @@ ShadowPicture shapeShadow(QSizeF size, double sigma, double k, const QColor& col
     return {upscaled(tinted(img, color), f), QRectF(-pad / ks, top - h / ks, w / ks, h / ks)};
 }
 
-void drawShadow(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m) {
+// Finds or builds the layer's shadow picture for the map `m` into its
+// cache, and sets `at` to where it lies in layer space. False when the
+// layer casts no shadow.
+bool resolveShadow(const Layer& l, const LayerState& s, const QTransform& m, QRectF& at) {
     if (!(s.shadowOpacity > 0) || l.shadowColor().alpha() == 0)
-        return;
+        return false;
     double k = std::min(deviceScale(m), kMaxPixelScale);
     QPainterPath shape = l.shadowPath();
     std::optional<double> radius;
@@ -434,14 +458,14 @@ void drawShadow(QPainter& p, const Layer& l, const LayerState& s, const QTransfo
         else if (!l.contents().isNull())
             fromContents = true;
         else
-            return;
+            return false;
     } else {
         radius = roundedRectRadius(shape);
     }
     const QRectF shapeRect =
         fromContents || (radius && l.shadowPath().isEmpty()) ? s.bounds : shape.boundingRect();
     if (shapeRect.width() <= 0 || shapeRect.height() <= 0)
-        return;
+        return false;
     const double sigma = s.shadowRadius;
     const double pad = sigma * 3 + 2;
     const QSizeF padded = shapeRect.adjusted(-pad, -pad, pad, pad).size();
@@ -510,12 +534,20 @@ void drawShadow(QPainter& p, const Layer& l, const LayerState& s, const QTransfo
         cache.shadowRect = picture->rect;
         cache.shadowKey = key;
     }
-    QRectF at = cache.shadowRect.translated(shapeRect.topLeft() + s.shadowOffset);
-    drawImageMapped(p, cache.shadow, imageToLayer(cache.shadow, at), m,
-                    p.opacity() * s.shadowOpacity * color.alphaF(), false, true);
+    at = cache.shadowRect.translated(shapeRect.topLeft() + s.shadowOffset);
+    return true;
 }
 
-void drawContents(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m) {
+void drawShadow(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m, const Ctx& ctx) {
+    QRectF at;
+    if (!resolveShadow(l, s, m, at))
+        return;
+    const QImage& shadow = l.renderCache().shadow;
+    drawImageMapped(p, shadow, imageToLayer(shadow, at), m,
+                    p.opacity() * s.shadowOpacity * l.shadowColor().alphaF(), ctx, false, true);
+}
+
+void drawContents(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m, const Ctx& ctx) {
     const QImage& img = l.contents();
     if (img.isNull() || img.width() <= 0 || img.height() <= 0)
         return;
@@ -527,6 +559,32 @@ void drawContents(QPainter& p, const Layer& l, const LayerState& s, const QTrans
     QTransform it = imageToLayer(img, target);
     bool clip = l.masksToBounds();
     if (clip && (s.cornerRadius > 0 || !s.bounds.contains(target))) {
+        const QRectF visible = s.bounds.intersected(target);
+        if (visible.isEmpty()) {
+            p.restore();
+            return;
+        }
+        const double radius = std::min({s.cornerRadius, visible.width() / 2, visible.height() / 2});
+        if (l.smoothContents()) {
+            // The rounded part of the picture blitted straight into the
+            // target: the raster engine's path fill with an image brush is
+            // several times slower.
+            p.setTransform(it * m);
+            const QTransform device = p.deviceTransform();
+            QRect area;
+            QImage* direct = device.isAffine() ? directTarget(p, area, &ctx) : nullptr;
+            if (direct) {
+                const QTransform toImage = it.inverted();
+                WarpShape shape;
+                shape.rect = toImage.mapRect(visible);
+                shape.rx = radius > 0 ? radius * img.width() / target.width() : 0;
+                shape.ry = radius > 0 ? radius * img.height() / target.height() : 0;
+                if (warpImage(*direct, area, img, device, p.opacity(), shape)) {
+                    p.restore();
+                    return;
+                }
+            }
+        }
         // Fill the rounded bounds with the image as a brush: anti-aliased
         // corners without an aliased clip.
         QBrush brush(img);
@@ -545,21 +603,45 @@ void drawContents(QPainter& p, const Layer& l, const LayerState& s, const QTrans
 void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m, double opacity,
               const Ctx& ctx, int depth);
 
+// A square-cornered background on an axis-aligned map filled straight into
+// the target, sparing the raster engine's thread hand-off for large fills.
+bool fillDirect(QPainter& p, const LayerState& s, const QTransform& m, const Ctx& ctx) {
+    if (std::min({s.cornerRadius, s.bounds.width() / 2, s.bounds.height() / 2}) > 0)
+        return false;
+    p.setTransform(m);
+    const QTransform device = p.deviceTransform();
+    if (device.type() > QTransform::TxScale)
+        return false;
+    const QRectF rect = device.mapRect(s.bounds);
+    if (rect.width() * rect.height() > kDirectBlendPixels)
+        return false;
+    QRect clip;
+    QImage* target = directTarget(p, clip, &ctx);
+    if (!target)
+        return false;
+    QColor c = s.backgroundColor;
+    c.setAlphaF(float(c.alphaF() * p.opacity()));
+    return fillRect(*target, clip, rect, qPremultiply(c.rgba()));
+}
+
 // The layer's own drawing and its sublayers, in its space mapped by m
 // (affine), with the layer's own opacity already folded into `opacity`.
+// `cornersCutLater` says the caller cuts the rounded corners out of the
+// result itself, so the sublayers need only a rectangular clip (which the
+// raster engine handles far faster than a path).
 void drawBody(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m, double opacity,
-              const Ctx& ctx, int depth) {
+              const Ctx& ctx, int depth, bool cornersCutLater = false) {
     p.save();
     p.setOpacity(opacity);
     p.setTransform(m);
-    drawShadow(p, l, s, m);
-    if (s.backgroundColor.alpha() > 0) {
+    drawShadow(p, l, s, m, ctx);
+    if (s.backgroundColor.alpha() > 0 && !fillDirect(p, s, m, ctx)) {
         p.setTransform(m);
         p.setPen(Qt::NoPen);
         p.setBrush(s.backgroundColor);
         p.drawPath(roundedPath(s.bounds, s.cornerRadius));
     }
-    drawContents(p, l, s, m);
+    drawContents(p, l, s, m, ctx);
     DrawEnv env;
     env.time = ctx.time;
     env.scale = deviceScale(m);
@@ -575,15 +657,40 @@ void drawBody(QPainter& p, const Layer& l, const LayerState& s, const QTransform
     auto children = sortedChildren(l, ctx.time);
     if (!children.empty() && depth < 64) {
         p.save();
+        Ctx inner = ctx;
         if (l.masksToBounds()) {
             p.setTransform(m);
-            p.setClipPath(roundedPath(s.bounds, s.cornerRadius), Qt::IntersectClip);
+            const bool wasClipped = p.hasClipping();
+            if ((cornersCutLater || s.cornerRadius <= 0) &&
+                p.deviceTransform().type() <= QTransform::TxScale) {
+                // A clip on whole device pixels (those whose centres lie in
+                // the bounds), set in device space so its pixels are known.
+                const QRectF d = p.deviceTransform().mapRect(s.bounds);
+                const QRect px(QPoint(int(std::lround(d.left())), int(std::lround(d.top()))),
+                               QPoint(int(std::lround(d.right())) - 1, int(std::lround(d.bottom())) - 1));
+                p.resetTransform();
+                const QTransform redirect = p.deviceTransform();
+                p.setClipRect(
+                    px.translated(-int(std::lround(redirect.dx())), -int(std::lround(redirect.dy()))),
+                    Qt::IntersectClip);
+                p.setTransform(m);
+                inner.rectClip = !wasClipped || ctx.rectClip;
+                inner.clipRect = wasClipped ? (ctx.clipRect & px) : px;
+            } else {
+                p.setClipPath(roundedPath(s.bounds, s.cornerRadius), Qt::IntersectClip);
+                inner.rectClip = false;
+            }
         }
         for (auto& c : children) {
             if (!visibleAt(*c.layer, c.state))
                 continue;
             QTransform cm = layerToParent(c.state, &s).flattened() * m;
-            drawTree(p, *c.layer, c.state, cm, opacity, ctx, depth + 1);
+            if (ctx.cull && cm.isAffine() &&
+                !cm.mapRect(subtreeRect(*c.layer, c.state, ctx.time))
+                     .adjusted(-2, -2, 2, 2)
+                     .intersects(*ctx.cull))
+                continue;
+            drawTree(p, *c.layer, c.state, cm, opacity, inner, depth + 1);
         }
         p.restore();
     }
@@ -599,22 +706,101 @@ void drawBody(QPainter& p, const Layer& l, const LayerState& s, const QTransform
     p.restore();
 }
 
+// True when the subtree below `l` draws only plain layers that no step
+// flattens on its own, on affine maps: drawing it then writes nothing shared
+// once its shadows are resolved, so bands of it can be drawn at once.
+bool drawsPlainly(const Layer& l, const LayerState& s, const QTransform& m, double time, int depth) {
+    if (depth > 64)
+        return false;
+    for (auto& c : sortedChildren(l, time)) {
+        const Layer& cl = *c.layer;
+        if (!visibleAt(cl, c.state))
+            continue;
+        const QTransform cm = layerToParent(c.state, &s).flattened() * m;
+        const bool sublayers = hasDrawableSublayers(cl);
+        if (!cm.isAffine() || typeid(cl) != typeid(Layer) || cl.drawFunction() || cl.mask() ||
+            runningTransition(cl, time) || (c.state.opacity < 1 && cl.allowsGroupOpacity() && sublayers) ||
+            (cl.masksToBounds() && c.state.cornerRadius > 0 && sublayers) ||
+            !drawsPlainly(cl, c.state, cm, time, depth + 1))
+            return false;
+    }
+    return true;
+}
+
+// Resolves the shadow pictures of the subtree as drawing it would.
+void resolveShadows(const Layer& l, const LayerState& s, const QTransform& m, double time, int depth) {
+    QRectF at;
+    resolveShadow(l, s, m, at);
+    if (depth > 64)
+        return;
+    for (auto& c : sortedChildren(l, time))
+        if (visibleAt(*c.layer, c.state))
+            resolveShadows(*c.layer, c.state, layerToParent(c.state, &s).flattened() * m, time, depth + 1);
+}
+
+// Clears `img` and draws the layer's body into it in horizontal bands on several threads
+// when the picture is large and the subtree allows it. Each band is below
+// the height at which the raster engine would farm its fills out again.
+bool drawBodyInBands(QImage& img, const Layer& l, const LayerState& s, const QTransform& base, const Ctx& ctx,
+                     int depth, bool cutCorners) {
+    constexpr int kBandRows = 80;
+    constexpr qint64 kMinPixels = 250000;
+    const int w = img.width(), h = img.height();
+    const int bands = (h + kBandRows - 1) / kBandRows;
+    const int threads = std::min({12, QThread::idealThreadCount(), bands});
+    if (threads < 2 || qint64(w) * h < kMinPixels || typeid(l) != typeid(Layer) || l.drawFunction() ||
+        !drawsPlainly(l, s, base, ctx.time, depth))
+        return false;
+    resolveShadows(l, s, base, ctx.time, depth);
+    uchar* bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
+    // Each thread clears and draws every `threads`-th band.
+    auto work = [&](int first) {
+        for (int i = first; i < bands; i += threads) {
+            const int y0 = int(qint64(h) * i / bands), y1 = int(qint64(h) * (i + 1) / bands);
+            QImage part(bits + y0 * stride, w, y1 - y0, stride, QImage::Format_ARGB32_Premultiplied);
+            part.fill(Qt::transparent);
+            QPainter bp(&part);
+            bp.setRenderHint(QPainter::Antialiasing);
+            bp.setRenderHint(QPainter::SmoothPixmapTransform);
+            bp.setRenderHint(QPainter::TextAntialiasing);
+            Ctx inner = ctx;
+            inner.cull = QRectF(0, 0, w, y1 - y0);
+            drawBody(bp, l, s, base * QTransform::fromTranslate(0, -y0), 1.0, inner, depth, cutCorners);
+        }
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(size_t(threads - 1));
+    for (int i = 1; i < threads; ++i)
+        workers.emplace_back(work, i);
+    work(0);
+    for (std::thread& t : workers)
+        t.join();
+    return true;
+}
+
 // Renders the subtree alone into a picture of `rect` at k pixels per point.
 QImage flatten(const Layer& l, const LayerState& s, const QRectF& rect, double k, const Ctx& ctx, int depth) {
     int w = std::max(1, int(std::ceil(rect.width() * k))), h = std::max(1, int(std::ceil(rect.height() * k)));
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
     QTransform base = QTransform::fromTranslate(-rect.x(), -rect.y()) * QTransform::fromScale(k, -k) *
                       QTransform::fromTranslate(0, h);
+    Ctx inner = ctx;
+    inner.backdrop = nullptr; // the backdrop lies in the target's pixels, not this picture's
+    inner.rectClip = false;   // a new painter, without a clip
+    inner.cull.reset();
+    const bool cutCorners = l.masksToBounds() && s.cornerRadius > 0;
+    const bool banded = drawBodyInBands(img, l, s, base, inner, depth, cutCorners);
+    if (!banded)
+        img.fill(Qt::transparent);
     {
         QPainter ip(&img);
         ip.setRenderHint(QPainter::Antialiasing);
         ip.setRenderHint(QPainter::SmoothPixmapTransform);
         ip.setRenderHint(QPainter::TextAntialiasing);
-        Ctx inner = ctx;
-        inner.backdrop = nullptr; // the backdrop lies in the target's pixels, not this picture's
-        drawBody(ip, l, s, base, 1.0, inner, depth);
-        if (l.masksToBounds() && s.cornerRadius > 0) {
+        if (!banded)
+            drawBody(ip, l, s, base, 1.0, inner, depth, cutCorners);
+        if (cutCorners) {
             QPainterPath keep = roundedPath(s.bounds, s.cornerRadius);
             keep.addRect(shadowExtent(l, s)); // the shadow lies outside the clip
             keep.setFillRule(Qt::WindingFill);
@@ -664,10 +850,10 @@ QImage flatten(const Layer& l, const LayerState& s, const QRectF& rect, double k
 }
 
 void drawPicture(QPainter& p, const QImage& img, const QRectF& rect, const QTransform& m, double opacity,
-                 bool uniform = false) {
+                 const Ctx& ctx, bool uniform = false) {
     if (img.isNull())
         return;
-    drawImageMapped(p, img, imageToLayer(img, rect), m, opacity, uniform);
+    drawImageMapped(p, img, imageToLayer(img, rect), m, opacity, ctx, uniform);
 }
 
 // True when every pixel of the premultiplied picture is the same.
@@ -734,11 +920,11 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
     }
     if (fade) {
         double f = fade->fraction(ctx.time - fade->beginTime);
-        drawPicture(p, fade->snapshot, fade->snapshotRect, m, opacity * (1 - f));
-        drawPicture(p, cache.flat, rect, m, opacity * f);
+        drawPicture(p, fade->snapshot, fade->snapshotRect, m, opacity * (1 - f), ctx);
+        drawPicture(p, cache.flat, rect, m, opacity * f, ctx);
         return;
     }
-    drawPicture(p, cache.flat, rect, m, opacity, cache.flatUniform);
+    drawPicture(p, cache.flat, rect, m, opacity, ctx, cache.flatUniform);
 }
 
 double sanitizeScale(double scale) {

@@ -1,10 +1,15 @@
 #include "platform/layers/Warp.h"
 
 #include <QPolygonF>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <latch>
+#include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -39,6 +44,27 @@ struct Source {
         if (unsigned(x) >= unsigned(w) || unsigned(y) >= unsigned(h))
             return 0; // outside the picture is transparent: its edges fade out
         return reinterpret_cast<const uint32_t*>(bits + y * stride)[x];
+    }
+
+    // The nearest pixel of the picture: sampling clamps to its edges.
+    uint32_t clamped(int x, int y) const {
+        x = std::clamp(x, 0, w - 1), y = std::clamp(y, 0, h - 1);
+        return reinterpret_cast<const uint32_t*>(bits + y * stride)[x];
+    }
+};
+
+// The rounded outline in target pixel units about its centre (affine maps
+// only), giving each pixel's covered fraction.
+struct Outline {
+    double cx, cy; // centre, source pixels
+    double sx, sy; // target pixels per source pixel along the source axes
+    double hw, hh; // half size, target pixels
+    double r;      // corner radius, target pixels
+
+    double coverage(double u, double v) const {
+        const double qx = std::abs(u - cx) * sx - (hw - r), qy = std::abs(v - cy) * sy - (hh - r);
+        const double d = (qx > 0 && qy > 0) ? std::hypot(qx, qy) - r : std::max(qx, qy) - r;
+        return std::clamp(0.5 - d, 0.0, 1.0);
     }
 };
 
@@ -122,9 +148,24 @@ template <bool perspective> inline bool sourcePoint(const Row& r, int x, int& tu
 // per-pixel division drops out.
 template <bool perspective>
 void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const Source& src, uint32_t alpha,
-            bool uniform, bool opaqueTarget) {
+            bool uniform, bool opaqueTarget, const Outline* outline = nullptr) {
     const uint32_t fill = opaqueTarget ? 0xff000000u : 0;
     auto edge = [&](int x) {
+        if (outline) {
+            // Affine here: the source point is exact in doubles.
+            const double xc = x + 0.5;
+            const double u = r.au * xc + r.bu, v = r.av * xc + r.bv;
+            const uint32_t a = uint32_t(std::lround(alpha * outline->coverage(u, v)));
+            if (a == 0)
+                return;
+            const double su = u - 0.5, sv = v - 0.5;
+            const double fu = std::floor(su), fv = std::floor(sv);
+            const int ix = int(fu), iy = int(fv);
+            const uint32_t top[2] = {src.clamped(ix, iy), src.clamped(ix + 1, iy)};
+            const uint32_t next[2] = {src.clamped(ix, iy + 1), src.clamped(ix + 1, iy + 1)};
+            out[x] = blendSample(top, next, int((su - fu) * 128), int((sv - fv) * 128), a, out[x]) | fill;
+            return;
+        }
         int tu, tv;
         if (!sourcePoint<perspective>(r, x, tu, tv))
             return;
@@ -195,8 +236,10 @@ inline void constrain(double a, double b, double& lo, double& hi) {
 
 } // namespace
 
-bool warpImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
-               bool uniform) {
+namespace {
+
+bool warp(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
+          bool uniform, const WarpShape* shape) {
     if (source.isNull() || !(opacity > 0))
         return true;
     if (source.format() != QImage::Format_ARGB32_Premultiplied ||
@@ -238,38 +281,190 @@ bool warpImage(QImage& target, const QRect& clip, const QImage& source, const QT
     const double a11 = inv.m11(), a21 = inv.m21(), a31 = inv.m31();
     const double a12 = inv.m12(), a22 = inv.m22(), a32 = inv.m32();
     const double a13 = inv.m13(), a23 = inv.m23(), a33 = inv.m33();
+    const bool affine = a13 == 0 && a23 == 0 && a33 == 1;
+    if (shape && !affine)
+        return false;
+    // With a shape: the pixels it touches, and inside them those it covers
+    // whole (in source pixels, with a margin for rounding).
+    Outline outline{};
+    double ol = ulo, orr = uhi, ot = vlo, ob = vhi, il = 0, ir = 0, it = 0, ib_ = 0;
+    if (shape) {
+        const QRectF sr = shape->rect.intersected(QRectF(0, 0, sw, sh));
+        if (sr.isEmpty())
+            return true;
+        outline.sx = std::hypot(map.m11(), map.m12()), outline.sy = std::hypot(map.m21(), map.m22());
+        if (!(outline.sx > 0 && outline.sy > 0))
+            return false;
+        outline.cx = sr.center().x(), outline.cy = sr.center().y();
+        outline.hw = sr.width() / 2 * outline.sx, outline.hh = sr.height() / 2 * outline.sy;
+        outline.r = std::clamp(std::min(shape->rx * outline.sx, shape->ry * outline.sy), 0.0,
+                               std::min(outline.hw, outline.hh));
+        const double eu = 0.5 / outline.sx + 1.0 / 64, ev = 0.5 / outline.sy + 1.0 / 64;
+        ol = sr.left() - eu, orr = sr.right() + eu, ot = sr.top() - ev, ob = sr.bottom() + ev;
+        const double ru = std::max(outline.r / outline.sx, eu);
+        il = sr.left() + ru, ir = sr.right() - ru, it = sr.top() + ev, ib_ = sr.bottom() - ev;
+    }
 
-    for (int y = y0; y <= y1; ++y) {
-        const double yc = y + 0.5;
-        const double bu = a21 * yc + a31, bv = a22 * yc + a32, bw = a23 * yc + a33;
-        // Pixel centres x + 0.5 whose source point lies in a rectangle of
-        // the source: each bound is linear in x once multiplied through by w.
-        auto range = [&](double u0, double u1, double v0, double v1, int& from, int& to) {
-            double lo = xMin + 0.5, hi = xMax + 0.5;
-            constrain(a13, bw - kMinW, lo, hi);
-            constrain(a11 - u0 * a13, bu - u0 * bw, lo, hi);
-            constrain(u1 * a13 - a11, u1 * bw - bu, lo, hi);
-            constrain(a12 - v0 * a13, bv - v0 * bw, lo, hi);
-            constrain(v1 * a13 - a12, v1 * bw - bv, lo, hi);
-            from = lo <= hi ? std::max(xMin, int(std::ceil(lo - 0.5))) : 1;
-            to = lo <= hi ? std::min(xMax, int(std::floor(hi - 0.5))) : 0;
-        };
-        int xa, xb, ia, ib;
-        range(ulo, uhi, vlo, vhi, xa, xb);
-        if (xa > xb)
-            continue;
-        // Inside this every sample's four neighbours lie in the picture
-        // (with a margin for rounding).
-        constexpr double kIn = 0.5 + 1.0 / 64;
-        range(kIn, sw - kIn, kIn, sh - kIn, ia, ib);
-        auto* out = reinterpret_cast<uint32_t*>(bits + y * stride);
-        const Row row{a11, a12, a13, bu, bv, bw};
-        if (a13 == 0 && a23 == 0 && a33 == 1)
-            spanOf<false>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget);
+    auto rows = [&](int ya, int yb) {
+        for (int y = ya; y <= yb; ++y) {
+            const double yc = y + 0.5;
+            const double bu = a21 * yc + a31, bv = a22 * yc + a32, bw = a23 * yc + a33;
+            // Pixel centres x + 0.5 whose source point lies in a rectangle of
+            // the source: each bound is linear in x once multiplied through by w.
+            auto range = [&](double u0, double u1, double v0, double v1, int& from, int& to) {
+                double lo = xMin + 0.5, hi = xMax + 0.5;
+                constrain(a13, bw - kMinW, lo, hi);
+                constrain(a11 - u0 * a13, bu - u0 * bw, lo, hi);
+                constrain(u1 * a13 - a11, u1 * bw - bu, lo, hi);
+                constrain(a12 - v0 * a13, bv - v0 * bw, lo, hi);
+                constrain(v1 * a13 - a12, v1 * bw - bv, lo, hi);
+                from = lo <= hi ? std::max(xMin, int(std::ceil(lo - 0.5))) : 1;
+                to = lo <= hi ? std::min(xMax, int(std::floor(hi - 0.5))) : 0;
+            };
+            int xa, xb, ia, ib;
+            range(ol, orr, ot, ob, xa, xb);
+            if (xa > xb)
+                continue;
+            // Inside this every sample's four neighbours lie in the picture
+            // (with a margin for rounding).
+            constexpr double kIn = 0.5 + 1.0 / 64;
+            if (shape)
+                range(std::max(kIn, il), std::min(sw - kIn, ir), std::max(kIn, it), std::min(sh - kIn, ib_),
+                      ia, ib);
+            else
+                range(kIn, sw - kIn, kIn, sh - kIn, ia, ib);
+            auto* out = reinterpret_cast<uint32_t*>(bits + y * stride);
+            const Row row{a11, a12, a13, bu, bv, bw};
+            if (affine)
+                spanOf<false>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget,
+                              shape ? &outline : nullptr);
+            else
+                spanOf<true>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget);
+        }
+    };
+    // Large pictures are split into bands of rows for the shared pool's
+    // threads; the hand-off costs less than the sampling then.
+    constexpr qint64 kPixelsPerPart = 8000;
+    const int rowCount = y1 - y0 + 1;
+    const qint64 reachPixels = qint64(rowCount) * (xMax - xMin + 1);
+    const int parts = int(std::min<qint64>(
+        {8, QThreadPool::globalInstance()->maxThreadCount(), reachPixels / kPixelsPerPart, rowCount / 16}));
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (parts < 2 || pool->contains(QThread::currentThread())) {
+        rows(y0, y1);
+        return true;
+    }
+    // Bands are claimed from a counter, so the calling thread takes over
+    // the ones no woken thread has started yet; a thread that wakes after
+    // the last band touches only the shared counter.
+    struct Claims {
+        std::atomic<int> next{0};
+        std::latch done;
+        explicit Claims(int n) : done(n) {}
+    };
+    auto claims = std::make_shared<Claims>(parts);
+    auto band = [&](int i) { rows(y0 + rowCount * i / parts, y0 + rowCount * (i + 1) / parts - 1); };
+    auto work = [claims, parts, &band] {
+        for (int i; (i = claims->next.fetch_add(1)) < parts;) {
+            band(i);
+            claims->done.count_down();
+        }
+    };
+    for (int i = 1; i < parts; ++i)
+        pool->start(work);
+    work();
+    claims->done.wait();
+    return true;
+}
+
+bool targetFits(const QImage& target) {
+    return target.format() == QImage::Format_ARGB32_Premultiplied || target.format() == QImage::Format_RGB32;
+}
+
+// `c` (premultiplied) over `d`.
+inline uint32_t over(uint32_t c, uint32_t d) {
+    const uint32_t ca = c >> 24;
+    if (ca == 255)
+        return c;
+    if (c == 0)
+        return d;
+    return c + mul255(d, 255 - ca);
+}
+
+} // namespace
+
+bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint at, double opacity) {
+    if (source.isNull() || !(opacity > 0))
+        return true;
+    if (source.format() != QImage::Format_ARGB32_Premultiplied || !targetFits(target))
+        return false;
+    const QRect area = clip.intersected(target.rect()).intersected(QRect(at, source.size()));
+    if (area.isEmpty())
+        return true;
+    const uint32_t alpha = uint32_t(std::lround(std::min(opacity, 1.0) * 255));
+    if (alpha == 0)
+        return true;
+    const uint32_t fill = target.format() == QImage::Format_RGB32 ? 0xff000000u : 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* in =
+            reinterpret_cast<const uint32_t*>(source.constScanLine(y - at.y())) + (area.left() - at.x());
+        auto* out = reinterpret_cast<uint32_t*>(target.scanLine(y)) + area.left();
+        const int n = area.width();
+        if (alpha == 255)
+            for (int i = 0; i < n; ++i)
+                out[i] = over(in[i], out[i]) | fill;
         else
-            spanOf<true>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget);
+            for (int i = 0; i < n; ++i)
+                out[i] = over(mul255(in[i], alpha), out[i]) | fill;
     }
     return true;
+}
+
+bool fillRect(QImage& target, const QRect& clip, const QRectF& rect, uint32_t color) {
+    if (!targetFits(target))
+        return false;
+    if (color == 0 || !(rect.width() > 0 && rect.height() > 0))
+        return true;
+    const QRect area = clip.intersected(target.rect()).intersected(rect.toAlignedRect());
+    if (area.isEmpty())
+        return true;
+    const uint32_t fill = target.format() == QImage::Format_RGB32 ? 0xff000000u : 0;
+    // The covered fraction of a pixel span [i, i + 1] by [lo, hi].
+    auto cover = [](int i, double lo, double hi) {
+        return std::clamp(std::min(hi, i + 1.0) - std::max(lo, double(i)), 0.0, 1.0);
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const double cy = cover(y, rect.top(), rect.bottom());
+        auto* out = reinterpret_cast<uint32_t*>(target.scanLine(y));
+        auto edge = [&](int x) {
+            const uint32_t a = uint32_t(std::lround(255 * cy * cover(x, rect.left(), rect.right())));
+            out[x] = over(a == 255 ? color : mul255(color, a), out[x]) | fill;
+        };
+        int from = area.left(), to = area.right();
+        if (from < rect.left())
+            edge(from++);
+        if (to >= from && to + 1 > rect.right())
+            edge(to--);
+        if (from > to)
+            continue;
+        const uint32_t c = cy >= 1 ? color : mul255(color, uint32_t(std::lround(255 * cy)));
+        if ((c >> 24) == 255)
+            std::fill(out + from, out + to + 1, c);
+        else if (c != 0)
+            for (int x = from; x <= to; ++x)
+                out[x] = (c + mul255(out[x], 255 - (c >> 24))) | fill;
+    }
+    return true;
+}
+
+bool warpImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
+               bool uniform) {
+    return warp(target, clip, source, map, opacity, uniform, nullptr);
+}
+
+bool warpImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
+               const WarpShape& shape) {
+    return warp(target, clip, source, map, opacity, false, &shape);
 }
 
 } // namespace bq

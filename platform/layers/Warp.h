@@ -22,4 +22,29 @@ namespace bq {
 bool warpImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
                bool uniform = false);
 
+// A rounded rectangle in source pixels (inside the picture) that limits what
+// is drawn; `rx`, `ry` are the corner radii along the source axes, which map
+// to one circular radius on the target (the smaller is used otherwise).
+struct WarpShape {
+    QRectF rect;
+    double rx = 0, ry = 0;
+};
+
+// As above, but only the part of the picture inside `shape`, its outline
+// anti-aliased over one target pixel the way a filled path is, and the
+// picture sampled up to its edges (no fade). Affine maps only: returns false
+// for a perspective one.
+bool warpImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
+               const WarpShape& shape);
+
+// Blends `source` (premultiplied ARGB32) source-over at `opacity` with its
+// top-left corner on target pixel `at`, changing only pixels inside `clip`:
+// the unscaled case, without the raster engine's thread hand-off. Returns
+// false, drawing nothing, when the formats don't fit.
+bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint at, double opacity);
+
+// Fills `rect` (target pixels, fractional edges anti-aliased by covered
+// area) with the premultiplied `color`, source-over, inside `clip`.
+bool fillRect(QImage& target, const QRect& clip, const QRectF& rect, uint32_t color);
+
 } // namespace bq

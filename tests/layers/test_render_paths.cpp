@@ -278,3 +278,95 @@ TEST(Renderer, ClippedGroupCutsOnlyItsRoundedCorners) {
     EXPECT_EQ(at(100, 178), QColor(Qt::blue));
     EXPECT_EQ(at(32, 32), QColor(Qt::blue)); // just inside the curve
 }
+
+TEST(Warp, RoundedShapeMatchesAFilledPathWithThePictureAsBrush) {
+    const QImage src = pattern(120, 80);
+    struct Case {
+        const char* name;
+        QTransform map;
+        WarpShape shape;
+        double opacity;
+    };
+    QTransform rotated;
+    rotated.translate(110.2, 15.7);
+    rotated.rotate(11);
+    const Case cases[] = {
+        // (The raster engine snaps a brush moved by a pure translation to
+        // whole pixels, and wraps it round past its edges: the shapes keep
+        // clear of both.)
+        {"unscaled, outline at sub-pixel places",
+         QTransform::fromTranslate(30, 41),
+         {QRectF(2.4, 2.3, 115.2, 75.5), 9, 9},
+         1.0},
+        {"cropped and scaled, faded",
+         QTransform(1.4, 0, 0, 1.2, 12.25, 20.5),
+         {QRectF(10, 6, 90.5, 60), 6, 7},
+         0.6},
+        {"rotated, square corners", rotated, {QRectF(4, 4, 110, 70), 0, 0}, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage ref(260, 220, QImage::Format_ARGB32_Premultiplied);
+        ref.fill(QColor(40, 160, 60, 120));
+        QImage fast = ref.copy();
+        QPainterPath outline;
+        outline.addRoundedRect(c.shape.rect, c.shape.rx, c.shape.ry);
+        {
+            QPainter p(&ref);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setOpacity(c.opacity);
+            p.setTransform(c.map);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QBrush(src));
+            p.drawPath(outline);
+        }
+        ASSERT_TRUE(warpImage(fast, fast.rect(), src, c.map, c.opacity, c.shape));
+        QPainterPathStroker band;
+        band.setWidth(4);
+        const QPainterPath edge = c.map.map(band.createStroke(outline));
+        auto near = [&](int x, int y) { return edge.contains(QPointF(x + 0.5, y + 0.5)); };
+        EXPECT_LE(maxDiff(ref, fast, [&](int x, int y) { return !near(x, y); }), 4);
+        EXPECT_LE(maxDiff(ref, fast, near), 40);
+    }
+    // Perspective is left to the caller.
+    QImage target(100, 100, QImage::Format_ARGB32_Premultiplied);
+    EXPECT_FALSE(warpImage(target, target.rect(), src, QTransform(1, 0, 0.001, 0, 1, 0, 0, 0, 1), 1,
+                           WarpShape{QRectF(0, 0, 120, 80), 4, 4}));
+}
+
+TEST(Renderer, LargeClippedGroupDrawsInBandsLikeInOne) {
+    // A big clipped group of shadowed, rounded pictures (drawn in bands on
+    // several threads) against the same group with an empty draw function,
+    // which keeps it on one painter.
+    auto build = [](bool oneThread) {
+        auto root = rootOf(900, 700);
+        root->setBackgroundColor(QColor(30, 40, 60));
+        auto group = Layer::make();
+        group->setFrame(QRectF(10, 10, 880, 680));
+        group->setMasksToBounds(true);
+        group->setCornerRadius(12);
+        if (oneThread)
+            group->setDrawFunction([](QPainter&, const QRectF&, const DrawEnv&) {});
+        root->addSublayer(group);
+        for (int i = 0; i < 24; ++i) {
+            auto tile = Layer::make();
+            tile->setFrame(QRectF(20 + (i % 6) * 140.3, 15 + (i / 6) * 166.6, 120, 140));
+            tile->setShadowColor(Qt::black);
+            tile->setShadowOpacity(0.5);
+            tile->setShadowRadius(6);
+            tile->setShadowOffset(QPointF(0, -3));
+            auto pic = Layer::make();
+            pic->setFrame(QRectF(0, 0, 120, 140));
+            pic->setContents(pattern(130 + i, 150));
+            pic->setContentsGravity(ContentsGravity::resizeAspectFill);
+            pic->setMasksToBounds(true);
+            pic->setCornerRadius(7);
+            tile->addSublayer(pic);
+            group->addSublayer(tile);
+        }
+        return root;
+    };
+    const QImage banded = render(*build(false), 0, 1), single = render(*build(true), 0, 1);
+    EXPECT_LE(maxDiff(banded, single, [](int, int) { return true; }), 1);
+}
