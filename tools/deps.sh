@@ -3,7 +3,7 @@
 set -eu
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-composite0-dev libxcb-damage0-dev
   libxcb-shm0-dev libxcb-xtest0-dev libxcb-xinput-dev libxcb-randr0-dev libxcb-keysyms1-dev
   libxkbcommon-dev libxkbcommon-x11-dev
