@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSocketNotifier>
 
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <string>
 
 namespace bq::x11 {
 
@@ -257,6 +259,20 @@ bool X11Workspace::terminate(int32_t pid) {
     if (!application(pid))
         return false;
     return kill(pid, SIGTERM) == 0;
+}
+
+bool X11Workspace::forceTerminate(int32_t pid) {
+    if (pid <= 0 || pid == getpid())
+        return false;
+    // Only a process of this user, and through its pidfd when we hold one,
+    // so that a process id reused since the polite request is never hit.
+    struct stat st {};
+    if (stat(("/proc/" + std::to_string(pid)).c_str(), &st) != 0 || st.st_uid != getuid())
+        return false;
+    auto it = known_.find(pid);
+    if (it != known_.end() && it->second && it->second->pidfd >= 0)
+        return syscall(SYS_pidfd_send_signal, it->second->pidfd, SIGKILL, nullptr, 0) == 0;
+    return false;
 }
 
 bool X11Workspace::openApplication(const QString& bundlePath) {

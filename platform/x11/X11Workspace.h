@@ -37,6 +37,7 @@ public:
     bool hide(int32_t pid) override;
     bool unhide(int32_t pid) override;
     bool terminate(int32_t pid) override;
+    bool forceTerminate(int32_t pid) override;
     bool openApplication(const QString& bundlePath) override;
 
     // Re-reads the desktop and announces launches, quits, activation and

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace bq;
@@ -107,4 +109,28 @@ TEST(X11Backend, WindowThatVanishesIsSkippedAndItsOwnerIsForgotten) {
     EXPECT_TRUE(backend->windowServer->windowList(windowListIncludingWindow, *w).empty());
     EXPECT_EQ(backend->accessibility->windowNumber({AXRole::window, int32_t(*pid), *w}).error,
               AXError::invalidElement);
+}
+
+// Forcing a quit reaches only an app this backend watches, through its
+// process handle: an unknown process id is refused, a known app ends.
+TEST(X11Backend, ForcedQuitReachesOnlyAWatchedApp) {
+    XDesktop desk;
+    std::string error;
+    auto backend = x11::X11Backend::create(&error, nullptr, x11::X11Backend::Scope::windowModel);
+    ASSERT_TRUE(backend) << error;
+    backend->startEvents();
+    Workspace& ws = *backend->workspace;
+    std::vector<int32_t> launched, terminated;
+    ws.didLaunchApplication.connect([&](const RunningApp& a) { launched.push_back(a.pid); });
+    ws.didTerminateApplication.connect([&](const RunningApp& a) { terminated.push_back(a.pid); });
+
+    EXPECT_FALSE(ws.forceTerminate(1));
+    EXPECT_FALSE(ws.forceTerminate(int32_t(getpid())));
+
+    auto w = desk.startXterm("forced-quit");
+    ASSERT_TRUE(w);
+    int32_t pid = int32_t(*desk.windowPID(*w));
+    ASSERT_TRUE(pumpUntil([&] { return std::count(launched.begin(), launched.end(), pid) > 0; }));
+    EXPECT_TRUE(ws.forceTerminate(pid));
+    EXPECT_TRUE(pumpUntil([&] { return std::count(terminated.begin(), terminated.end(), pid) > 0; }));
 }
