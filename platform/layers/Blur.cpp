@@ -1,8 +1,11 @@
 #include "platform/layers/Blur.h"
 
+#include "platform/layers/Crew.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace bq {
@@ -51,13 +54,25 @@ void boxRows(const uint32_t* src, uint32_t* dst, int w, int h, int r) {
     }
 }
 
-void transpose(const uint32_t* src, uint32_t* dst, int w, int h) {
+// Rows y0...y1 - 1 of the w x h `src` into columns of the h x w `dst`.
+void transpose(const uint32_t* src, uint32_t* dst, int w, int h, int y0, int y1) {
     constexpr int B = 32;
-    for (int y0 = 0; y0 < h; y0 += B)
+    for (int yb = y0; yb < y1; yb += B)
         for (int x0 = 0; x0 < w; x0 += B)
-            for (int y = y0; y < std::min(h, y0 + B); ++y)
+            for (int y = yb; y < std::min(y1, yb + B); ++y)
                 for (int x = x0; x < std::min(w, x0 + B); ++x)
                     dst[size_t(x) * h + y] = src[size_t(y) * w + x];
+}
+
+// Splits `rows` into bands for the shared threads when there is enough work.
+void inBands(int rows, int width, const std::function<void(int, int)>& band) {
+    constexpr int kPixelsPerPart = 16000;
+    const int parts = int(std::min<qint64>({16, qint64(rows) * width / kPixelsPerPart, rows / 8}));
+    if (parts < 2) {
+        band(0, rows);
+        return;
+    }
+    shareOut(parts, [&](int i) { band(int(qint64(rows) * i / parts), int(qint64(rows) * (i + 1) / parts)); });
 }
 
 } // namespace
@@ -68,29 +83,38 @@ void blurImage(QImage& image, double sigma) {
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     sigma = std::min(sigma, 500.0);
-    int w = image.width(), h = image.height();
+    const int w = image.width(), h = image.height();
     int radii[3];
     boxesForGauss(sigma, radii);
-    std::vector<uint32_t> a(size_t(w) * h), b(size_t(w) * h);
-    for (int y = 0; y < h; ++y) {
-        auto line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
-        std::copy(line, line + w, a.data() + size_t(y) * w);
-    }
-    for (int i = 0; i < 3; ++i) {
-        boxRows(a.data(), b.data(), w, h, radii[i]);
-        std::swap(a, b);
-    }
-    transpose(a.data(), b.data(), w, h);
-    std::swap(a, b);
-    for (int i = 0; i < 3; ++i) {
-        boxRows(a.data(), b.data(), h, w, radii[i]);
-        std::swap(a, b);
-    }
-    transpose(a.data(), b.data(), h, w);
-    for (int y = 0; y < h; ++y) {
-        auto line = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        std::copy(b.data() + size_t(y) * w, b.data() + size_t(y + 1) * w, line);
-    }
+    // Every row goes through its three passes on its own, so bands of rows
+    // run side by side; each band then writes its own columns of the turn
+    // into `c`, which no band uses for its passes.
+    std::vector<uint32_t> a(size_t(w) * h), b(size_t(w) * h), c(size_t(w) * h);
+    uchar* bits = image.bits(); // detached here, before the bands share it
+    const qsizetype stride = image.bytesPerLine();
+    inBands(h, w, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            auto line = reinterpret_cast<const uint32_t*>(bits + y * stride);
+            std::copy(line, line + w, a.data() + size_t(y) * w);
+        }
+        uint32_t *pa = a.data() + size_t(y0) * w, *pb = b.data() + size_t(y0) * w;
+        boxRows(pa, pb, w, y1 - y0, radii[0]);
+        boxRows(pb, pa, w, y1 - y0, radii[1]);
+        boxRows(pa, pb, w, y1 - y0, radii[2]);
+        transpose(b.data(), c.data(), w, h, y0, y1);
+    });
+    inBands(w, h, [&](int x0, int x1) {
+        uint32_t *pc = c.data() + size_t(x0) * h, *pb = b.data() + size_t(x0) * h;
+        boxRows(pc, pb, h, x1 - x0, radii[0]);
+        boxRows(pb, pc, h, x1 - x0, radii[1]);
+        boxRows(pc, pb, h, x1 - x0, radii[2]);
+        // Back into the image, a band of its columns, in blocks as the turn.
+        constexpr int B = 32;
+        for (int yb = 0; yb < h; yb += B)
+            for (int x = x0; x < x1; ++x)
+                for (int y = yb; y < std::min(h, yb + B); ++y)
+                    reinterpret_cast<uint32_t*>(bits + y * stride)[x] = b[size_t(x) * h + y];
+    });
 }
 
 void saturateImage(QImage& image, double amount) {
@@ -107,17 +131,22 @@ void saturateImage(QImage& image, double amount) {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             q[i][j] = int(std::lround(m[i][j] * 1024));
-    for (int y = 0; y < image.height(); ++y) {
-        auto line = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            uint32_t p = line[x];
-            int a = int(p >> 24), r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
-            int nr = std::clamp((q[0][0] * r + q[0][1] * g + q[0][2] * b) >> 10, 0, a);
-            int ng = std::clamp((q[1][0] * r + q[1][1] * g + q[1][2] * b) >> 10, 0, a);
-            int nb = std::clamp((q[2][0] * r + q[2][1] * g + q[2][2] * b) >> 10, 0, a);
-            line[x] = (uint32_t(a) << 24) | (uint32_t(nr) << 16) | (uint32_t(ng) << 8) | uint32_t(nb);
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int w = image.width();
+    inBands(image.height(), w, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            auto line = reinterpret_cast<uint32_t*>(bits + y * stride);
+            for (int x = 0; x < w; ++x) {
+                uint32_t p = line[x];
+                int a = int(p >> 24), r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+                int nr = std::clamp((q[0][0] * r + q[0][1] * g + q[0][2] * b) >> 10, 0, a);
+                int ng = std::clamp((q[1][0] * r + q[1][1] * g + q[1][2] * b) >> 10, 0, a);
+                int nb = std::clamp((q[2][0] * r + q[2][1] * g + q[2][2] * b) >> 10, 0, a);
+                line[x] = (uint32_t(a) << 24) | (uint32_t(nr) << 16) | (uint32_t(ng) << 8) | uint32_t(nb);
+            }
         }
-    }
+    });
 }
 
 QImage boxDownscale(const QImage& src, int factor) {
@@ -130,29 +159,33 @@ QImage boxDownscale(const QImage& src, int factor) {
     int w = std::max(1, in.width() / factor), h = std::max(1, in.height() / factor);
     int fx = std::min(factor, in.width()), fy = std::min(factor, in.height());
     QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
-    std::vector<uint32_t> acc(size_t(w) * 4);
     const uint32_t n = uint32_t(fx * fy);
-    for (int y = 0; y < h; ++y) {
-        std::fill(acc.begin(), acc.end(), 0);
-        for (int dy = 0; dy < fy; ++dy) {
-            auto line = reinterpret_cast<const uint32_t*>(in.constScanLine(y * fy + dy));
-            for (int x = 0; x < w; ++x) {
-                uint32_t* a = &acc[size_t(x) * 4];
-                const uint32_t* p = line + size_t(x) * fx;
-                for (int dx = 0; dx < fx; ++dx) {
-                    uint32_t v = p[dx];
-                    a[0] += v & 0xff, a[1] += (v >> 8) & 0xff, a[2] += (v >> 16) & 0xff, a[3] += v >> 24;
+    const bool opaque = in.format() == QImage::Format_RGB32;
+    uchar* outBits = out.bits();
+    const qsizetype outStride = out.bytesPerLine();
+    inBands(h, w * fx * fy, [&](int y0, int y1) {
+        std::vector<uint32_t> acc(size_t(w) * 4);
+        for (int y = y0; y < y1; ++y) {
+            std::fill(acc.begin(), acc.end(), 0);
+            for (int dy = 0; dy < fy; ++dy) {
+                auto line = reinterpret_cast<const uint32_t*>(in.constScanLine(y * fy + dy));
+                for (int x = 0; x < w; ++x) {
+                    uint32_t* a = &acc[size_t(x) * 4];
+                    const uint32_t* p = line + size_t(x) * fx;
+                    for (int dx = 0; dx < fx; ++dx) {
+                        uint32_t v = p[dx];
+                        a[0] += v & 0xff, a[1] += (v >> 8) & 0xff, a[2] += (v >> 16) & 0xff, a[3] += v >> 24;
+                    }
                 }
             }
+            auto o = reinterpret_cast<uint32_t*>(outBits + y * outStride);
+            for (int x = 0; x < w; ++x) {
+                const uint32_t* a = &acc[size_t(x) * 4];
+                uint32_t al = opaque ? 255 : a[3] / n;
+                o[x] = (a[0] / n) | ((a[1] / n) << 8) | ((a[2] / n) << 16) | (al << 24);
+            }
         }
-        auto o = reinterpret_cast<uint32_t*>(out.scanLine(y));
-        bool opaque = in.format() == QImage::Format_RGB32;
-        for (int x = 0; x < w; ++x) {
-            const uint32_t* a = &acc[size_t(x) * 4];
-            uint32_t al = opaque ? 255 : a[3] / n;
-            o[x] = (a[0] / n) | ((a[1] / n) << 8) | ((a[2] / n) << 16) | (al << 24);
-        }
-    }
+    });
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/layers/Renderer.h"
 
 #include "platform/layers/Blur.h"
+#include "platform/layers/Crew.h"
 #include "platform/layers/RenderCache.h"
 #include "platform/layers/Warp.h"
 
@@ -8,6 +9,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -16,7 +18,6 @@
 #include <list>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <typeinfo>
 
 namespace bq {
@@ -442,12 +443,18 @@ ShadowPicture shapeShadow(QSizeF size, double sigma, double k, const QColor& col
     return {upscaled(tinted(img, color), f), QRectF(-pad / ks, top - h / ks, w / ks, h / ks)};
 }
 
-// Finds or builds the layer's shadow picture for the map `m` into its
-// cache, and sets `at` to where it lies in layer space. False when the
+// The store key of a layer's shadow picture for a map, and how to build it.
+struct ShadowPlan {
+    QString key;
+    QRectF shapeRect;
+    std::function<ShadowPicture()> build; // holds what it needs, so any thread can run it
+};
+
+// Works out the layer's shadow picture for the map `m`; nothing when the
 // layer casts no shadow.
-bool resolveShadow(const Layer& l, const LayerState& s, const QTransform& m, QRectF& at) {
+std::optional<ShadowPlan> planShadow(const Layer& l, const LayerState& s, const QTransform& m) {
     if (!(s.shadowOpacity > 0) || l.shadowColor().alpha() == 0)
-        return false;
+        return std::nullopt;
     double k = std::min(deviceScale(m), kMaxPixelScale);
     QPainterPath shape = l.shadowPath();
     std::optional<double> radius;
@@ -458,14 +465,14 @@ bool resolveShadow(const Layer& l, const LayerState& s, const QTransform& m, QRe
         else if (!l.contents().isNull())
             fromContents = true;
         else
-            return false;
+            return std::nullopt;
     } else {
         radius = roundedRectRadius(shape);
     }
     const QRectF shapeRect =
         fromContents || (radius && l.shadowPath().isEmpty()) ? s.bounds : shape.boundingRect();
     if (shapeRect.width() <= 0 || shapeRect.height() <= 0)
-        return false;
+        return std::nullopt;
     const double sigma = s.shadowRadius;
     const double pad = sigma * 3 + 2;
     const QSizeF padded = shapeRect.adjusted(-pad, -pad, pad, pad).size();
@@ -512,29 +519,45 @@ bool resolveShadow(const Layer& l, const LayerState& s, const QTransform& m, QRe
                   .arg(color.rgba())
                   .arg(pathHash(shape));
     }
+    ShadowPlan plan{key, shapeRect, {}};
+    if (radius) {
+        plan.build = [size, r = *radius, sigma, kb, color] {
+            return roundedRectShadow(size, r, sigma, kb, color);
+        };
+    } else if (fromContents) {
+        plan.build = [size, sigma, kb, color, contents = l.contents(), gravity] {
+            return shapeShadow(size, sigma, kb, color, [&](QPainter& ip) {
+                ip.setTransform(imageToLayer(contents, gravity) * ip.transform());
+                ip.drawImage(0, 0, contents);
+            });
+        };
+    } else {
+        plan.build = [size, sigma, kb, color, shape] {
+            return shapeShadow(size, sigma, kb, color, [&](QPainter& ip) { ip.fillPath(shape, Qt::black); });
+        };
+    }
+    return plan;
+}
+
+// Finds or builds the layer's shadow picture for the map `m` into its
+// cache, and sets `at` to where it lies in layer space. False when the
+// layer casts no shadow.
+bool resolveShadow(const Layer& l, const LayerState& s, const QTransform& m, QRectF& at) {
+    const std::optional<ShadowPlan> plan = planShadow(l, s, m);
+    if (!plan)
+        return false;
     auto& cache = l.renderCache();
-    if (cache.shadowKey != key) {
-        std::optional<ShadowPicture> picture = shadowStore().find(key);
+    if (cache.shadowKey != plan->key) {
+        std::optional<ShadowPicture> picture = shadowStore().find(plan->key);
         if (!picture) {
-            if (radius) {
-                picture = roundedRectShadow(size, *radius, sigma, kb, color);
-            } else if (fromContents) {
-                const QImage& contents = l.contents();
-                picture = shapeShadow(size, sigma, kb, color, [&](QPainter& ip) {
-                    ip.setTransform(imageToLayer(contents, gravity) * ip.transform());
-                    ip.drawImage(0, 0, contents);
-                });
-            } else {
-                picture =
-                    shapeShadow(size, sigma, kb, color, [&](QPainter& ip) { ip.fillPath(shape, Qt::black); });
-            }
-            shadowStore().insert(key, *picture);
+            picture = plan->build();
+            shadowStore().insert(plan->key, *picture);
         }
         cache.shadow = picture->image;
         cache.shadowRect = picture->rect;
-        cache.shadowKey = key;
+        cache.shadowKey = plan->key;
     }
-    at = cache.shadowRect.translated(shapeRect.topLeft() + s.shadowOffset);
+    at = cache.shadowRect.translated(plan->shapeRect.topLeft() + s.shadowOffset);
     return true;
 }
 
@@ -727,15 +750,45 @@ bool drawsPlainly(const Layer& l, const LayerState& s, const QTransform& m, doub
     return true;
 }
 
-// Resolves the shadow pictures of the subtree as drawing it would.
-void resolveShadows(const Layer& l, const LayerState& s, const QTransform& m, double time, int depth) {
+// The shadow plans of the subtree whose pictures the layers' caches lack.
+void missingShadows(const Layer& l, const LayerState& s, const QTransform& m, double time, int depth,
+                    std::vector<ShadowPlan>& out) {
+    if (std::optional<ShadowPlan> plan = planShadow(l, s, m); plan && l.renderCache().shadowKey != plan->key)
+        out.push_back(std::move(*plan));
+    if (depth > 64)
+        return;
+    for (auto& c : sortedChildren(l, time))
+        if (visibleAt(*c.layer, c.state))
+            missingShadows(*c.layer, c.state, layerToParent(c.state, &s).flattened() * m, time, depth + 1,
+                           out);
+}
+
+void resolveShadowsIn(const Layer& l, const LayerState& s, const QTransform& m, double time, int depth) {
     QRectF at;
     resolveShadow(l, s, m, at);
     if (depth > 64)
         return;
     for (auto& c : sortedChildren(l, time))
         if (visibleAt(*c.layer, c.state))
-            resolveShadows(*c.layer, c.state, layerToParent(c.state, &s).flattened() * m, time, depth + 1);
+            resolveShadowsIn(*c.layer, c.state, layerToParent(c.state, &s).flattened() * m, time, depth + 1);
+}
+
+// Resolves the shadow pictures of the subtree as drawing it would, building
+// the distinct pictures the store lacks side by side first.
+void resolveShadows(const Layer& l, const LayerState& s, const QTransform& m, double time, int depth) {
+    std::vector<ShadowPlan> plans;
+    missingShadows(l, s, m, time, depth, plans);
+    std::vector<const ShadowPlan*> builds;
+    QSet<QString> keys;
+    for (const ShadowPlan& plan : plans)
+        if (!keys.contains(plan.key) && !shadowStore().find(plan.key)) {
+            keys.insert(plan.key);
+            builds.push_back(&plan);
+        }
+    if (builds.size() > 1)
+        shareOut(int(builds.size()),
+                 [&](int i) { shadowStore().insert(builds[i]->key, builds[i]->build()); });
+    resolveShadowsIn(l, s, m, time, depth);
 }
 
 // Clears `img` and draws the layer's body into it in horizontal bands on several threads
@@ -754,28 +807,18 @@ bool drawBodyInBands(QImage& img, const Layer& l, const LayerState& s, const QTr
     resolveShadows(l, s, base, ctx.time, depth);
     uchar* bits = img.bits();
     const qsizetype stride = img.bytesPerLine();
-    // Each thread clears and draws every `threads`-th band.
-    auto work = [&](int first) {
-        for (int i = first; i < bands; i += threads) {
-            const int y0 = int(qint64(h) * i / bands), y1 = int(qint64(h) * (i + 1) / bands);
-            QImage part(bits + y0 * stride, w, y1 - y0, stride, QImage::Format_ARGB32_Premultiplied);
-            part.fill(Qt::transparent);
-            QPainter bp(&part);
-            bp.setRenderHint(QPainter::Antialiasing);
-            bp.setRenderHint(QPainter::SmoothPixmapTransform);
-            bp.setRenderHint(QPainter::TextAntialiasing);
-            Ctx inner = ctx;
-            inner.cull = QRectF(0, 0, w, y1 - y0);
-            drawBody(bp, l, s, base * QTransform::fromTranslate(0, -y0), 1.0, inner, depth, cutCorners);
-        }
-    };
-    std::vector<std::thread> workers;
-    workers.reserve(size_t(threads - 1));
-    for (int i = 1; i < threads; ++i)
-        workers.emplace_back(work, i);
-    work(0);
-    for (std::thread& t : workers)
-        t.join();
+    shareOut(bands, [&](int i) {
+        const int y0 = int(qint64(h) * i / bands), y1 = int(qint64(h) * (i + 1) / bands);
+        QImage part(bits + y0 * stride, w, y1 - y0, stride, QImage::Format_ARGB32_Premultiplied);
+        part.fill(Qt::transparent);
+        QPainter bp(&part);
+        bp.setRenderHint(QPainter::Antialiasing);
+        bp.setRenderHint(QPainter::SmoothPixmapTransform);
+        bp.setRenderHint(QPainter::TextAntialiasing);
+        Ctx inner = ctx;
+        inner.cull = QRectF(0, 0, w, y1 - y0);
+        drawBody(bp, l, s, base * QTransform::fromTranslate(0, -y0), 1.0, inner, depth, cutCorners);
+    });
     return true;
 }
 

@@ -1,15 +1,12 @@
 #include "platform/layers/Warp.h"
 
+#include "platform/layers/Crew.h"
+
 #include <QPolygonF>
-#include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <latch>
-#include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -342,38 +339,17 @@ bool warp(QImage& target, const QRect& clip, const QImage& source, const QTransf
                 spanOf<true>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget);
         }
     };
-    // Large pictures are split into bands of rows for the shared pool's
-    // threads; the hand-off costs less than the sampling then.
-    constexpr qint64 kPixelsPerPart = 8000;
+    // Large pictures are split into bands of rows for the crew's threads;
+    // the hand-off costs less than the sampling then.
+    constexpr qint64 kPixelsPerPart = 4000;
     const int rowCount = y1 - y0 + 1;
     const qint64 reachPixels = qint64(rowCount) * (xMax - xMin + 1);
-    const int parts = int(std::min<qint64>(
-        {8, QThreadPool::globalInstance()->maxThreadCount(), reachPixels / kPixelsPerPart, rowCount / 16}));
-    QThreadPool* pool = QThreadPool::globalInstance();
-    if (parts < 2 || pool->contains(QThread::currentThread())) {
-        rows(y0, y1);
-        return true;
-    }
-    // Bands are claimed from a counter, so the calling thread takes over
-    // the ones no woken thread has started yet; a thread that wakes after
-    // the last band touches only the shared counter.
-    struct Claims {
-        std::atomic<int> next{0};
-        std::latch done;
-        explicit Claims(int n) : done(n) {}
-    };
-    auto claims = std::make_shared<Claims>(parts);
+    const int parts = int(std::min<qint64>({16, reachPixels / kPixelsPerPart, rowCount / 16}));
     auto band = [&](int i) { rows(y0 + rowCount * i / parts, y0 + rowCount * (i + 1) / parts - 1); };
-    auto work = [claims, parts, &band] {
-        for (int i; (i = claims->next.fetch_add(1)) < parts;) {
-            band(i);
-            claims->done.count_down();
-        }
-    };
-    for (int i = 1; i < parts; ++i)
-        pool->start(work);
-    work();
-    claims->done.wait();
+    if (parts < 2)
+        rows(y0, y1);
+    else
+        shareOut(parts, band);
     return true;
 }
 

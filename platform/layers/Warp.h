@@ -1,7 +1,8 @@
 // A direct image blit through an affine or perspective map, for the
 // renderer's cached pictures. It samples bilinearly and blends source-over on
-// the calling thread: QPainter's raster engine splits every large fill across
-// its thread pool, and waking and parking those threads costs more than the
+// the calling thread, sharing bands of large pictures out to warm threads
+// (Crew.h): QPainter's raster engine splits every large fill across its
+// thread pool, and waking and parking those threads costs more than the
 // blending itself for the handful of pictures a frame draws.
 #pragma once
 
