@@ -269,22 +269,30 @@ int runBench(int argc, char** argv) {
         return 1;
     }
     pause(0.5);
-    Stats show, quick;
-    for (int i = 0; i < rounds; ++i) {
-        // (a) held: Tab press to the panel's map.
+    // Holds Alt, presses Tab and times it to a switcher window being mapped,
+    // then cancels with Escape and lets go.
+    auto heldTabToMap = [&]() -> std::optional<double> {
         w.drain();
         w.key(XK_Alt_L, true);
         pause(0.02);
         const double t0 = now();
         w.key(XK_Tab, true);
+        std::optional<double> ms;
         if (auto t1 = w.waitForMap(2, true))
-            show.add((*t1 - t0 - kShowDelay) * 1000);
+            ms = (*t1 - t0) * 1000;
         w.key(XK_Tab, false);
         pause(0.05);
         w.key(XK_Escape, true);
         w.key(XK_Escape, false);
         w.key(XK_Alt_L, false);
         pause(0.4);
+        return ms;
+    };
+    Stats show, quick;
+    for (int i = 0; i < rounds; ++i) {
+        // (a) held: Tab press to the panel's map.
+        if (auto ms = heldTabToMap())
+            show.add(*ms - kShowDelay * 1000);
         // (b) quick press: Alt release to the active window changing.
         w.drain();
         const uint32_t before = w.activeWindow();
@@ -331,19 +339,8 @@ int runBench(int argc, char** argv) {
         pause(1.5);
         Stats strip;
         for (int i = 0; i < rounds; ++i) {
-            w.drain();
-            w.key(XK_Alt_L, true);
-            pause(0.02);
-            const double t0 = now();
-            w.key(XK_Tab, true);
-            if (auto t1 = w.waitForMap(2, true))
-                strip.add((*t1 - t0) * 1000);
-            w.key(XK_Tab, false);
-            pause(0.05);
-            w.key(XK_Escape, true);
-            w.key(XK_Escape, false);
-            w.key(XK_Alt_L, false);
-            pause(0.4);
+            if (auto ms = heldTabToMap())
+                strip.add(*ms);
         }
         daemon.terminate();
         daemon.waitForFinished(2000);

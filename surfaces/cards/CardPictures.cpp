@@ -115,9 +115,8 @@ std::optional<CardContent> iconCardFrom(QImage img) {
 }
 } // namespace
 
-std::optional<CardContent> makeIconCard(const QIcon& icon, int side) {
-    if (icon.isNull() || side < 1)
-        return std::nullopt;
+// Draws an icon into a new square bitmap of `side` and makes its card.
+template <class Draw> std::optional<CardContent> iconCard(int side, Draw draw) {
     QImage img = newBitmap(side, side);
     if (img.isNull())
         return std::nullopt;
@@ -125,24 +124,21 @@ std::optional<CardContent> makeIconCard(const QIcon& icon, int side) {
         QPainter p(&img);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        icon.paint(&p, QRect(0, 0, side, side));
+        draw(p);
     }
     return iconCardFrom(std::move(img));
+}
+
+std::optional<CardContent> makeIconCard(const QIcon& icon, int side) {
+    if (icon.isNull() || side < 1)
+        return std::nullopt;
+    return iconCard(side, [&](QPainter& p) { icon.paint(&p, QRect(0, 0, side, side)); });
 }
 
 std::optional<CardContent> makeIconCard(const QImage& icon, int side) {
     if (icon.isNull() || icon.width() <= 0 || icon.height() <= 0 || side < 1)
         return std::nullopt;
-    QImage img = newBitmap(side, side);
-    if (img.isNull())
-        return std::nullopt;
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(QRectF(0, 0, side, side), icon);
-    }
-    return iconCardFrom(std::move(img));
+    return iconCard(side, [&](QPainter& p) { p.drawImage(QRectF(0, 0, side, side), icon); });
 }
 
 std::optional<CardContent> makePlaceholderCard(const QImage& icon, double width, double height,
