@@ -2,7 +2,7 @@
 
 #include "app/StatusFiles.h"
 #include "app/TerminationSignals.h"
-#include "app/preferences/Preferences.h"
+#include "preferences/Preferences.h"
 #include "platform/Defaults.h"
 #include "platform/DistributedNotifications.h"
 #include "platform/HotKeys.h"

@@ -4,7 +4,7 @@
 // Everything here runs on the main thread.
 #pragma once
 
-#include "app/preferences/SettingRecords.h"
+#include "preferences/SettingRecords.h"
 #include "platform/Dispatch.h"
 #include "platform/Platform.h"
 

@@ -2,7 +2,7 @@
 // 1440 x 900) and the blurred backdrop of a 1920 x 1080 screen capture.
 #include "platform/layers/Backdrop.h"
 #include "platform/layers/Renderer.h"
-#include "surfaces/cards/CardPictures.h"
+#include "cards/CardPictures.h"
 
 #include <benchmark/benchmark.h>
 

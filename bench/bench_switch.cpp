@@ -7,7 +7,7 @@
 //
 //   bench_switch [rounds]     drives and measures
 //   bench_switch --host       (internal) the switcher, wired as the app wires it
-#include "app/preferences/Preferences.h"
+#include "preferences/Preferences.h"
 #include "platform/FileDefaults.h"
 #include "platform/HotKeys.h"
 #include "platform/LinuxTrackpadSettings.h"

@@ -1,7 +1,7 @@
 #include "surfaces/CardTitles.h"
 
 #include "platform/layers/Fonts.h"
-#include "surfaces/cards/Badges.h"
+#include "cards/Badges.h"
 
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>

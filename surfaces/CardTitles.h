@@ -1,7 +1,7 @@
 // The caption under the selected card and the shortening of long titles.
 #pragma once
 
-#include "app/preferences/SettingEnums.h"
+#include "preferences/SettingEnums.h"
 #include "platform/layers/Layer.h"
 
 #include <QFont>

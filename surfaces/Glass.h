@@ -5,8 +5,8 @@
 // the tint shows, a little denser.
 #pragma once
 
-#include "app/preferences/SettingEnums.h"
-#include "app/preferences/SettingRecords.h"
+#include "preferences/SettingEnums.h"
+#include "preferences/SettingRecords.h"
 #include "platform/layers/Layer.h"
 #include "platform/layers/LayerView.h"
 

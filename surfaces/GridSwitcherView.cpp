@@ -4,7 +4,7 @@
 #include "platform/layers/Fonts.h"
 #include "platform/layers/Transaction.h"
 #include "surfaces/CardTitles.h"
-#include "surfaces/cards/Badges.h"
+#include "cards/Badges.h"
 
 #include <QMouseEvent>
 #include <QPainter>

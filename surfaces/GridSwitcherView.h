@@ -4,7 +4,7 @@
 // window-count bubbles on app tiles. Geometry comes from GridLayout.
 #pragma once
 
-#include "app/preferences/SettingRecords.h"
+#include "preferences/SettingRecords.h"
 #include "surfaces/Glass.h"
 #include "surfaces/GridLayout.h"
 #include "surfaces/SwitcherSurface.h"

@@ -2,7 +2,7 @@
 
 #include "platform/layers/Fonts.h"
 #include "platform/layers/Transaction.h"
-#include "surfaces/cards/Symbols.h"
+#include "cards/Symbols.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 // The one place that knows which view draws which layout.
 #pragma once
 
-#include "app/preferences/SettingEnums.h"
+#include "preferences/SettingEnums.h"
 #include "surfaces/SwitcherSurface.h"
 
 namespace bq {

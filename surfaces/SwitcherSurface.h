@@ -8,10 +8,10 @@
 // Main thread only.
 #pragma once
 
-#include "app/preferences/SettingRecords.h"
+#include "preferences/SettingRecords.h"
 #include "platform/layers/LayerView.h"
-#include "surfaces/cards/CardBadge.h"
-#include "surfaces/cards/CardContent.h"
+#include "cards/CardBadge.h"
+#include "cards/CardContent.h"
 
 #include <QImage>
 #include <QPointF>

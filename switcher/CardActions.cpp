@@ -2,7 +2,7 @@
 // close front) and the context menu of a card.
 #include "switcher/SwitcherController.h"
 
-#include "app/preferences/Preferences.h"
+#include "preferences/Preferences.h"
 #include "platform/Accessibility.h"
 #include "platform/Workspace.h"
 #include "switcher/SwitcherPanel.h"

@@ -2,7 +2,7 @@
 // the items, so every rule can be checked without a desktop.
 #pragma once
 
-#include "app/preferences/SettingEnums.h"
+#include "preferences/SettingEnums.h"
 #include "switcher/SwitchItem.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "switcher/KeyCommands.h"
 
-#include "app/preferences/SettingRecords.h"
+#include "preferences/SettingRecords.h"
 
 #include <QList>
 

@@ -8,7 +8,7 @@
 // are switched off meanwhile and the recorder hears every combination.
 #pragma once
 
-#include "app/preferences/SettingEnums.h"
+#include "preferences/SettingEnums.h"
 #include "platform/Input.h"
 
 #include <QList>

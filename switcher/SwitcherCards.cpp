@@ -2,13 +2,13 @@
 // and warming up the panel.
 #include "switcher/SwitcherController.h"
 
-#include "app/preferences/Preferences.h"
+#include "preferences/Preferences.h"
 #include "platform/Permissions.h"
 #include "surfaces/BackdropBlur.h"
 #include "surfaces/Glass.h"
 #include "surfaces/PermissionHint.h"
 #include "surfaces/SearchBar.h"
-#include "surfaces/cards/CardPictures.h"
+#include "cards/CardPictures.h"
 #include "switcher/BackdropCapture.h"
 #include "switcher/ItemList.h"
 #include "switcher/SwitcherPanel.h"

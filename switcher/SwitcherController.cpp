@@ -3,7 +3,7 @@
 // reactions to gestures, desktop changes and other apps leaving the front.
 #include "switcher/SwitcherController.h"
 
-#include "app/preferences/Preferences.h"
+#include "preferences/Preferences.h"
 #include "platform/Accessibility.h"
 #include "platform/Permissions.h"
 #include "platform/WindowServer.h"

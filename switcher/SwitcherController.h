@@ -5,8 +5,8 @@
 // lives for the whole process; everything here runs on the main thread.
 #pragma once
 
-#include "app/preferences/SettingEnums.h"
-#include "app/preferences/SettingRecords.h"
+#include "preferences/SettingEnums.h"
+#include "preferences/SettingRecords.h"
 #include "platform/Dispatch.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"

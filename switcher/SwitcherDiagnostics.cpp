@@ -1,7 +1,7 @@
 // Read-only summaries of the switcher's state for the developer self-tests.
 #include "switcher/SwitcherController.h"
 
-#include "app/preferences/Preferences.h"
+#include "preferences/Preferences.h"
 #include "switcher/ItemList.h"
 #include "switcher/SwitcherPanel.h"
 #include "windows/LivePreview.h"

@@ -1,7 +1,7 @@
 // Keys, selection, search and pointer input while the switcher is open.
 #include "switcher/SwitcherController.h"
 
-#include "app/preferences/Preferences.h"
+#include "preferences/Preferences.h"
 #include "switcher/FuzzyMatcher.h"
 #include "switcher/ItemList.h"
 #include "switcher/SwitcherPanel.h"

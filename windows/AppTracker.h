@@ -16,7 +16,7 @@
 
 #include "platform/Dispatch.h"
 #include "platform/Workspace.h"
-#include "surfaces/cards/CardContent.h"
+#include "cards/CardContent.h"
 #include "windows/RecentApp.h"
 #include "windows/WindowInfo.h"
 

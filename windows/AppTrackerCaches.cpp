@@ -3,8 +3,8 @@
 #include "windows/AppTracker.h"
 
 #include "platform/Permissions.h"
-#include "surfaces/cards/Badges.h"
-#include "surfaces/cards/CardPictures.h"
+#include "cards/Badges.h"
+#include "cards/CardPictures.h"
 #include "windows/WindowSource.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "windows/LivePreview.h"
 
 #include "platform/Dispatch.h"
-#include "surfaces/cards/CardPictures.h"
+#include "cards/CardPictures.h"
 
 #include <algorithm>
 #include <cmath>

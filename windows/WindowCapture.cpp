@@ -2,7 +2,7 @@
 
 #include "platform/Dispatch.h"
 #include "platform/Permissions.h"
-#include "surfaces/cards/CardPictures.h"
+#include "cards/CardPictures.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "platform/ScreenCapture.h"
-#include "surfaces/cards/CardContent.h"
+#include "cards/CardContent.h"
 
 #include <QSizeF>
 

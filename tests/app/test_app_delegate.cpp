@@ -2,7 +2,7 @@
 // registered when, what the status files say, and the system switcher keys.
 #include "app/AppDelegate.h"
 #include "app/StatusFiles.h"
-#include "app/preferences/Preferences.h"
+#include "preferences/Preferences.h"
 #include "platform/KeyLayout.h"
 #include "platform/NotificationCenter.h"
 #include "platform/sim/SimDefaults.h"

@@ -1,6 +1,6 @@
 // The file-backed defaults: one JSON document per domain, written through at
 // once and atomically, never lost to a crash, never silently overwritten.
-#include "app/preferences/Preferences.h"
+#include "preferences/Preferences.h"
 #include "platform/FileDefaults.h"
 #include "platform/sim/SimTrackpadSettings.h"
 

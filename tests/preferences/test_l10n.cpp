@@ -1,5 +1,5 @@
 // The app's own language override in its defaults domain.
-#include "app/preferences/L10n.h"
+#include "preferences/L10n.h"
 #include "platform/sim/SimDefaults.h"
 
 #include <QJsonArray>

@@ -1,5 +1,5 @@
 // Loading, saving, migrating and resetting the settings, on an in-memory store.
-#include "app/preferences/Preferences.h"
+#include "preferences/Preferences.h"
 #include "platform/sim/SimDefaults.h"
 #include "platform/sim/SimTrackpadSettings.h"
 

@@ -1,7 +1,7 @@
 // Stored forms of the setting enums and records: what one version writes the
 // next must read, and anything else must fail to decode.
-#include "app/preferences/SettingEnums.h"
-#include "app/preferences/SettingRecords.h"
+#include "preferences/SettingEnums.h"
+#include "preferences/SettingRecords.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

@@ -5,8 +5,8 @@
 #include "platform/layers/Renderer.h"
 #include "surfaces/CardTitles.h"
 #include "surfaces/Glass.h"
-#include "surfaces/cards/Badges.h"
-#include "surfaces/cards/CardPictures.h"
+#include "cards/Badges.h"
+#include "cards/CardPictures.h"
 
 #include <gtest/gtest.h>
 

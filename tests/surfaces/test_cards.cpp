@@ -2,10 +2,10 @@
 #include "surfaces/CardTitles.h"
 #include "surfaces/DockBadges.h"
 #include "surfaces/Glass.h"
-#include "surfaces/RecordingSurface.h"
+#include "tests/support/RecordingSurface.h"
 #include "surfaces/SwitcherSurface.h"
-#include "surfaces/cards/Badges.h"
-#include "surfaces/cards/CardPictures.h"
+#include "cards/Badges.h"
+#include "cards/CardPictures.h"
 
 #include <gtest/gtest.h>
 

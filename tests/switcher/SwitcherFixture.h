@@ -3,13 +3,13 @@
 // activated in that order (so "three" is in front).
 #pragma once
 
-#include "app/preferences/Preferences.h"
+#include "preferences/Preferences.h"
 #include "platform/Dispatch.h"
 #include "platform/sim/SimDefaults.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimInput.h"
 #include "platform/sim/SimTrackpadSettings.h"
-#include "surfaces/RecordingSurface.h"
+#include "tests/support/RecordingSurface.h"
 #include "switcher/SwitcherController.h"
 #include "switcher/SwitcherPanel.h"
 #include "windows/AppTracker.h"

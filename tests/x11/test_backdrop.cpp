@@ -5,7 +5,7 @@
 #include "support/SwitchSession.h"
 #include "support/XDesktop.h"
 
-#include "app/preferences/Preferences.h"
+#include "preferences/Preferences.h"
 #include "surfaces/GridSwitcherView.h"
 #include "switcher/SwitcherPanel.h"
 

@@ -4,7 +4,7 @@
 #include "support/SwitchSession.h"
 #include "support/XDesktop.h"
 
-#include "app/preferences/Preferences.h"
+#include "preferences/Preferences.h"
 #include "switcher/SwitcherPanel.h"
 
 #include <gtest/gtest.h>

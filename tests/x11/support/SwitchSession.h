@@ -4,7 +4,7 @@
 // tests and the benchmark that drive real switches with xdotool.
 #pragma once
 
-#include "app/preferences/Preferences.h"
+#include "preferences/Preferences.h"
 #include "platform/FileDefaults.h"
 #include "platform/LinuxTrackpadSettings.h"
 #include "platform/x11/X11Backend.h"

@@ -4,7 +4,7 @@
 // y-down (QPainter's), with the placements converted from y-up.
 #pragma once
 
-#include "surfaces/cards/CardBadge.h"
+#include "cards/CardBadge.h"
 
 #include <QImage>
 #include <QRectF>

@@ -1,4 +1,4 @@
-#include "surfaces/RecordingSurface.h"
+#include "tests/support/RecordingSurface.h"
 
 namespace bq {
 

@@ -1,4 +1,4 @@
-#include "app/preferences/SettingEnums.h"
+#include "preferences/SettingEnums.h"
 
 namespace bq {
 

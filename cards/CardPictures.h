@@ -4,7 +4,7 @@
 // rounds below 1 px, is not finite, or the input is unusable.
 #pragma once
 
-#include "surfaces/cards/CardContent.h"
+#include "cards/CardContent.h"
 
 #include <QIcon>
 #include <QImage>

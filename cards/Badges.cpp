@@ -1,8 +1,8 @@
-#include "surfaces/cards/Badges.h"
+#include "cards/Badges.h"
 
 #include "platform/layers/Blur.h"
 #include "platform/layers/Fonts.h"
-#include "surfaces/cards/Symbols.h"
+#include "cards/Symbols.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "surfaces/cards/CardBadge.h"
+#include "cards/CardBadge.h"
 
 namespace bq {
 

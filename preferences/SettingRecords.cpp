@@ -1,4 +1,4 @@
-#include "app/preferences/SettingRecords.h"
+#include "preferences/SettingRecords.h"
 
 #include <QJsonObject>
 

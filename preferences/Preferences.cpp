@@ -1,4 +1,4 @@
-#include "app/preferences/Preferences.h"
+#include "preferences/Preferences.h"
 
 #include "platform/Defaults.h"
 #include "platform/TrackpadSettings.h"

@@ -10,8 +10,8 @@
 // skip the current value by construction. Main thread only.
 #pragma once
 
-#include "app/preferences/SettingEnums.h"
-#include "app/preferences/SettingRecords.h"
+#include "preferences/SettingEnums.h"
+#include "preferences/SettingRecords.h"
 #include "platform/Defaults.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "surfaces/cards/CardPictures.h"
+#include "cards/CardPictures.h"
 
 #include "platform/layers/Fonts.h"
 

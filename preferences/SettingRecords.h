@@ -3,7 +3,7 @@
 // actions. Each has a JsonCodec with its stored JSON form.
 #pragma once
 
-#include "app/preferences/SettingEnums.h"
+#include "preferences/SettingEnums.h"
 
 #include <QJsonObject>
 #include <QList>

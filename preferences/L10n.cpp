@@ -1,4 +1,4 @@
-#include "app/preferences/L10n.h"
+#include "preferences/L10n.h"
 
 #include <QJsonArray>
 #include <QLocale>

@@ -1,5 +1,5 @@
 // Each symbol is drawn in a unit square (y down) and scaled to the box.
-#include "surfaces/cards/Symbols.h"
+#include "cards/Symbols.h"
 
 #include <QPainter>
 #include <QPainterPath>
