@@ -2,13 +2,18 @@
 
 #include "app/StatusFiles.h"
 #include "app/TerminationSignals.h"
+#include "onboarding/OnboardingWindowController.h"
 #include "preferences/Preferences.h"
 #include "platform/Defaults.h"
 #include "platform/DistributedNotifications.h"
 #include "platform/HotKeys.h"
+#include "platform/Input.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Permissions.h"
 #include "platform/Workspace.h"
+#include "settings/PreviewModel.h"
+#include "settings/SettingsWindowController.h"
+#include "surfaces/DesktopPictureSource.h"
 #include "surfaces/SurfaceFactory.h"
 #include "switcher/HotKeyCenter.h"
 #include "switcher/Keys.h"
@@ -23,29 +28,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 
 #include <cstdlib>
 
 namespace bq {
-
-namespace {
-
-// Hot-key masks, by modifier.
-uint32_t hotKeyMask(ModifierKey m) {
-    switch (m) {
-    case ModifierKey::option:
-        return HotKeyMask::option;
-    case ModifierKey::command:
-        return HotKeyMask::command;
-    case ModifierKey::control:
-        return HotKeyMask::control;
-    }
-    return 0;
-}
-
-constexpr uint32_t tabKeyCode = 48;
-
-} // namespace
 
 const QStringList& AppDelegate::automationOptions() {
     static const QStringList options = {
@@ -56,8 +43,7 @@ const QStringList& AppDelegate::automationOptions() {
 }
 
 AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* parent)
-    : QObject(parent), prefs(Preferences::shared()), platform_(platform), arguments_(std::move(arguments)),
-      self_(std::make_shared<AppDelegate*>(this)) {
+    : QObject(parent), prefs(Preferences::shared()), platform_(platform), arguments_(std::move(arguments)) {
     exitProcess = [](int status) { std::exit(status); };
     if (!ScreenRecordingPermission::shared()) {
         screenPermission_ = std::make_unique<ScreenRecordingPermission>(*platform_.permissions);
@@ -72,14 +58,55 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     tracker_ = std::make_unique<AppTracker>(*platform_.workspace, *windows_, *platform_.permissions);
     hotKeys_ = std::make_unique<HotKeyCenter>(*platform_.hotKeys);
     gestures_ = std::make_unique<TrackpadGestures>(*platform_.input, platform_.permissions);
-    // The settings window and the first-run tour are created here, after the
-    // gesture recognizer, when they exist.
+    // The settings window (and, when it exists, the first-run tour).
+    WindowServer* server = platform_.windowServer;
+    desktopPicture_ = std::make_unique<DesktopPictureSource>(
+        platform_.screenCapture, platform_.permissions,
+        [server] {
+            const std::vector<DisplayInfo> d = server->displays();
+            return d.empty() ? QSizeF() : d.front().frame.size();
+        },
+        DesktopPictureSource::standardReaders(QDir::homePath(), DesktopPictureSource::runGsettings),
+        QDir::homePath());
+    SettingsWindowController::Services settings;
+    settings.prefs = &prefs;
+    settings.permissions = platform_.permissions;
+    settings.windowServer = platform_.windowServer;
+    settings.sources = PreviewSources::standard(*platform_.workspace, *windows_, capture_.get(),
+                                                *platform_.permissions, desktopPicture_.get());
+    settings.sources.concealPrivateWindows = [this] {
+        return prefs.privateWindows() != PrivateWindows::show;
+    };
+    settings.memoryRelief = [] { SwitcherController::scheduleMemoryRelief(); };
+    PreviewSources tourSources = settings.sources;
+    settings_ = std::make_unique<SettingsWindowController>(std::move(settings));
+    // The first-run tour, with a preview of the user's windows of its own.
+    tourPreview_ = std::make_unique<PreviewModel>(std::move(tourSources));
+    OnboardingWindowController::Services tour;
+    tour.defaults = &Defaults::standard();
+    tour.loginItem = platform_.loginItem;
+    tour.arguments = arguments_;
+    tour.model.defaults = &Defaults::standard();
+    tour.model.permissions = platform_.permissions;
+    tour.model.workspace = platform_.workspace;
+    tour.model.canCapture = [] {
+        return ScreenRecordingPermission::shared() && ScreenRecordingPermission::shared()->screenCaptureAllowed();
+    };
+    if (Input* input = platform_.input)
+        tour.model.modifiers = [input] { return input->modifiers(); };
+    PreviewModel* preview = tourPreview_.get();
+    tour.model.preview.setShowing = [preview](bool on) { preview->setShowing(on); };
+    tour.model.preview.refresh = [preview] { preview->refresh(); };
+    tour.model.preview.loadWallpaper = [preview] { preview->loadWallpaper(); };
+    tour.model.preview.cardCount = [preview] { return int(preview->cards().size()); };
+    // X11 has no permission panes to open: the tour's settings buttons stay out.
+    tour_ = std::make_unique<OnboardingWindowController>(std::move(tour));
     health_ = std::make_unique<ShortcutHealth>(*platform_.workspace);
     ShortcutHealth::setShared(health_.get());
 }
 
 AppDelegate::~AppDelegate() {
-    *self_ = nullptr;
+    life_.end();
     for (int id : workspaceSignals_)
         platform_.workspace->didActivateApplication.disconnect(id);
     if (platform_.notifications) {
@@ -89,6 +116,9 @@ AppDelegate::~AppDelegate() {
     layoutDebounce_.cancel();
     rivalRecheck_.cancel();
     warmUp_.cancel();
+    tour_.reset();
+    tourPreview_.reset();
+    settings_.reset();
     switcher_.reset();
     if (screenPermission_ && ScreenRecordingPermission::shared() == screenPermission_.get())
         ScreenRecordingPermission::setShared(nullptr);
@@ -101,13 +131,6 @@ bool AppDelegate::hasArgument(const QString& option) const {
 }
 
 void AppDelegate::applicationDidFinishLaunching() {
-    std::weak_ptr<AppDelegate*> weak = self_;
-    auto guarded = [weak](auto fn) {
-        return [weak, fn](auto&&... args) {
-            if (auto s = weak.lock(); s && *s)
-                fn(**s, std::forward<decltype(args)>(args)...);
-        };
-    };
 
     tracker_->start();
 
@@ -122,12 +145,12 @@ void AppDelegate::applicationDidFinishLaunching() {
     services.makeSurface = [](LayoutStyle layout, QWidget* parent) { return makeSurface(layout, parent); };
     services.beep = [] { QApplication::beep(); };
     switcher_ = std::make_unique<SwitcherController>(std::move(services));
-    // The settings window's demonstration button connects to runDemo() here.
+    settings_->onPreview = life_.guard([](AppDelegate& d) { d.switcher_->runDemo(); });
     // The permission hint opens the permission guide when it exists; until
     // then there is nothing on this desktop to grant.
     switcher_->onOpenPermissions = [] {};
 
-    TerminationSignals::install(guarded([](AppDelegate& d, int sig) { d.handleTermination(sig); }));
+    TerminationSignals::install(life_.guard([](AppDelegate& d, int sig) { d.handleTermination(sig); }));
 
     applyShortcuts(prefs.shortcuts());
     auto lastShortcuts = std::make_shared<QList<ShortcutConfig>>(prefs.shortcuts());
@@ -138,12 +161,12 @@ void AppDelegate::applicationDidFinishLaunching() {
                 *lastShortcuts = v;
                 applyShortcuts(v);
             });
-    connect(&prefs, &Preferences::passthroughAppsChanged, this, [guarded](const QStringList&) {
+    connect(&prefs, &Preferences::passthroughAppsChanged, this, [this](const QStringList&) {
         // On the next turn, when the property holds the new list.
-        Dispatch::onMain(guarded([](AppDelegate& d) { d.updateKeysGoToApp(); }));
+        Dispatch::onMain(life_.guard([](AppDelegate& d) { d.updateKeysGoToApp(); }));
     });
     workspaceSignals_.push_back(platform_.workspace->didActivateApplication.connect(
-        guarded([](AppDelegate& d, const RunningApp&) { d.updateKeysGoToApp(); })));
+        life_.guard([](AppDelegate& d, const RunningApp&) { d.updateKeysGoToApp(); })));
     connect(&NotificationCenter::shared(), &NotificationCenter::posted, this,
             [this](const QString& name, const QVariant& object) {
                 if (name != QLatin1String("BrisquanderShortcutRecording"))
@@ -155,18 +178,18 @@ void AppDelegate::applicationDidFinishLaunching() {
                 applyShortcuts(prefs.shortcuts());
             });
     updateKeysGoToApp();
-    health_->onRivalChange = guarded([guarded](AppDelegate& d) {
+    health_->onRivalChange = life_.guard([](AppDelegate& d) {
         d.rivalRecheck_.cancel();
-        d.rivalRecheck_ =
-            Dispatch::after(0.5, guarded([](AppDelegate& d2) { d2.applyShortcuts(d2.prefs.shortcuts()); }));
+        d.rivalRecheck_ = Dispatch::after(
+            0.5, d.life_.guard([](AppDelegate& d2) { d2.applyShortcuts(d2.prefs.shortcuts()); }));
     });
 
     // The menu-bar icon follows showMenuBarIcon once the status item exists.
     setGestureTap(prefs.trackpadGestures());
     connect(&prefs, &Preferences::trackpadGesturesChanged, this, [this](bool on) { setGestureTap(on); });
-    connect(&prefs, &Preferences::layoutChanged, this, [this, guarded](LayoutStyle) {
+    connect(&prefs, &Preferences::layoutChanged, this, [this](LayoutStyle) {
         layoutDebounce_.cancel();
-        layoutDebounce_ = Dispatch::after(1.0, guarded([](AppDelegate& d) { d.switcher_->prewarm(); }));
+        layoutDebounce_ = Dispatch::after(1.0, life_.guard([](AppDelegate& d) { d.switcher_->prewarm(); }));
     });
     auto fingers = [this](GestureFingers f) { gestures_->fingers = f == GestureFingers::four ? 4 : 3; };
     auto direction = [this](SwipeDirection dir) { gestures_->vertical = dir == SwipeDirection::vertical; };
@@ -199,7 +222,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     gestures_->onBegin = [this]() -> bool {
         if (switcher_->isActive())
             return false;
-        switcher_->open(true, SwitchScope::allWindows, std::nullopt);
+        switcher_->open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
         switcher_->openedByGesture = switcher_->isActive();
         return switcher_->isActive();
     };
@@ -215,9 +238,10 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     if (platform_.notifications) {
         showObserver_ = platform_.notifications->observe(
-            showCommandNotification, guarded([](AppDelegate& d) { d.showFromCommandLine(); }));
+            showCommandNotification, life_.guard([](AppDelegate& d) { d.showFromCommandLine(); }));
         reopenObserver_ = platform_.notifications->observe(
-            reopenCommandNotification, guarded([](AppDelegate& d) { d.applicationShouldHandleReopen(); }));
+            reopenCommandNotification,
+            life_.guard([](AppDelegate& d) { d.applicationShouldHandleReopen(); }));
     }
     installStatusItem();
     writePermissionStatus();
@@ -226,18 +250,40 @@ void AppDelegate::applicationDidFinishLaunching() {
     for (const QString& option : automationOptions())
         automation_ = automation_ || hasArgument(option);
 
-    // The tour connects its finish (runDemo) and practice hook here, and
-    // opens when "onboardingDone" is false outside automation mode; the
-    // updater starts after it.
+    // The tour: its finish runs the switcher's demo; on its practice step
+    // the switcher only reports. It opens on the first run outside
+    // automation mode, with "--welcome", and whenever it is asked for.
+    tour_->onFinish = life_.guard([](AppDelegate& d) { d.switcher_->runDemo(); });
+    tour_->setPractice = life_.guard([](AppDelegate& d, std::function<void(SwitcherController::PracticeEvent)> h) {
+        d.switcher_->practice = std::move(h);
+    });
+    connect(&NotificationCenter::shared(), &NotificationCenter::posted, this, [this](const QString& name) {
+        if (name == OnboardingWindowController::showNotification)
+            tour_->show();
+    });
+    const QJsonValue done = Defaults::standard().value(OnboardingWindowController::doneKey);
+    if (hasArgument("--welcome") || (!automation_ && !done.toBool(false)))
+        tour_->show();
+    // The updater starts after it.
     if (!automation_ || hasArgument("--idle-check"))
-        warmUp_ = Dispatch::after(1.2, guarded([](AppDelegate& d) { d.switcher_->prewarm(); }));
+        warmUp_ = Dispatch::after(1.2, life_.guard([](AppDelegate& d) { d.switcher_->prewarm(); }));
     if (hasArgument("--demo"))
         switcher_->runDemo();
+    if (hasArgument("--settings"))
+        settings_->show();
+    // Developer option: the settings prepared on a pane, behind every window.
+    const qsizetype paneAt = arguments_.indexOf(QStringLiteral("--pane"));
+    if (paneAt >= 0 && paneAt + 1 < arguments_.size()) {
+        if (std::optional<SettingsPane> pane = settingsPaneFromRaw(arguments_[paneAt + 1]))
+            settings_->prepareBehind(pane);
+    }
 }
 
 bool AppDelegate::applicationShouldHandleReopen() {
-    // The settings window opens on its last pane here when it exists.
-    return false;
+    // Another start (or the tray icon hidden): the settings come forward,
+    // on whatever pane they show.
+    settings_->show();
+    return true;
 }
 
 void AppDelegate::applicationWillTerminate() {
@@ -247,7 +293,7 @@ void AppDelegate::applicationWillTerminate() {
 
 void AppDelegate::showFromCommandLine() {
     if (switcher_ && !switcher_->isActive())
-        switcher_->open(true, SwitchScope::allWindows, std::nullopt);
+        switcher_->open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
 }
 
 void AppDelegate::handleTermination(int) {
@@ -289,36 +335,28 @@ void AppDelegate::applyShortcuts(const QList<ShortcutConfig>& shortcuts) {
     bool commandTab = false;
     for (const ShortcutConfig& s : shortcuts)
         commandTab = commandTab ||
-                     (s.modifiers == QList<ModifierKey>{ModifierKey::command} && s.keyCode == tabKeyCode);
+                     (s.modifiers == QList<ModifierKey>{ModifierKey::command} && s.keyCode == KeyCode::Tab);
     setSystemSwitcher(commandTab ? false : !recordingKeys_);
     if (recordingKeys_ || keysGoToApp_)
         return;
 
-    std::weak_ptr<AppDelegate*> weak = self_;
     std::set<QUuid> blocked;
     for (const ShortcutConfig& shortcut : shortcuts) {
-        uint32_t mask = 0;
         uint64_t flags = 0;
-        for (ModifierKey m : shortcut.modifiers) {
-            mask |= hotKeyMask(m);
+        for (ModifierKey m : shortcut.modifiers)
             flags |= modifierFlag(m);
-        }
         // A stored shortcut without a modifier would take a plain key from
         // every application: it is never registered (and is not "taken").
-        if (!HotKeyCenter::hasShortcutModifier(mask))
+        if (!HotKeyCenter::hasShortcutModifier(flags))
             continue;
-        auto action = [weak, shortcut, flags](bool forward) {
-            auto s = weak.lock();
-            if (!s || !*s || !(*s)->switcher_)
-                return;
-            SwitcherController& switcher = *(*s)->switcher_;
-            if (switcher.isActive())
-                switcher.move(forward ? 1 : -1, true);
-            else
-                switcher.open(forward, shortcut.scope, flags);
-        };
-        bool ok = hotKeys_->registerHotKey(shortcut.keyCode, mask, [action] { action(true); });
-        hotKeys_->registerHotKey(shortcut.keyCode, mask | HotKeyMask::shift, [action] { action(false); });
+        auto action = life_.guard([shortcut, flags](AppDelegate& d, SwitchDirection direction) {
+            if (d.switcher_)
+                d.switcher_->shortcutPressed(direction, shortcut.scope, flags);
+        });
+        bool ok =
+            hotKeys_->registerHotKey(shortcut.keyCode, flags, [action] { action(SwitchDirection::forward); });
+        hotKeys_->registerHotKey(shortcut.keyCode, flags | EventFlag::shift,
+                                 [action] { action(SwitchDirection::backward); });
         if (!ok)
             blocked.insert(shortcut.id);
     }

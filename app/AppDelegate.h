@@ -6,6 +6,7 @@
 
 #include "preferences/SettingRecords.h"
 #include "platform/Dispatch.h"
+#include "platform/Lifetime.h"
 #include "platform/Platform.h"
 
 #include <QObject>
@@ -19,10 +20,14 @@
 namespace bq {
 
 class AppTracker;
+class DesktopPictureSource;
 class HotKeyCenter;
+class OnboardingWindowController;
+class PreviewModel;
 class Preferences;
 class PrivateAPI;
 class ScreenRecordingPermission;
+class SettingsWindowController;
 class ShortcutHealth;
 class SwitcherController;
 class TrackpadGestures;
@@ -71,6 +76,8 @@ public:
     TrackpadGestures& gestures() const { return *gestures_; }
     ShortcutHealth& health() const { return *health_; }
     SwitcherController* switcher() const { return switcher_.get(); }
+    SettingsWindowController& settings() const { return *settings_; }
+    OnboardingWindowController& tour() const { return *tour_; }
     bool recordingKeys() const { return recordingKeys_; }
     bool keysGoToApp() const { return keysGoToApp_; }
     bool automation() const { return automation_; }
@@ -94,6 +101,10 @@ private:
     std::unique_ptr<TrackpadGestures> gestures_;
     std::unique_ptr<ShortcutHealth> health_;
     std::unique_ptr<SwitcherController> switcher_;
+    std::unique_ptr<DesktopPictureSource> desktopPicture_;
+    std::unique_ptr<SettingsWindowController> settings_;
+    std::unique_ptr<PreviewModel> tourPreview_;
+    std::unique_ptr<OnboardingWindowController> tour_;
 
     bool recordingKeys_ = false;
     bool keysGoToApp_ = false;
@@ -103,7 +114,7 @@ private:
     std::vector<int> workspaceSignals_;
     int showObserver_ = 0;
     int reopenObserver_ = 0;
-    std::shared_ptr<AppDelegate*> self_;
+    Lifetime<AppDelegate> life_{this}; // last: guards die first
 };
 
 } // namespace bq

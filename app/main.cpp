@@ -1,19 +1,25 @@
-// Entry point: the command-line words first; anything else starts the
-// resident switcher.
+// The resident switcher, started by `brisquander` (app/cli/main.cpp) when
+// the command line names no word: one per display, found by a second start
+// through the session bus name and, without a bus, through an instance lock.
 #include "app/AppDelegate.h"
-#include "app/CommandLine.h"
+#include "app/InstanceLock.h"
+#include "app/TerminationSignals.h"
 #include "platform/DistributedNotifications.h"
 #include "platform/x11/X11Backend.h"
+#include "settings/SettingsWindowController.h"
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QTimer>
+
+#include <sys/prctl.h>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    if (std::optional<int> status = bq::runCommandLine(argc, argv))
-        return *status;
+    // Known to ps and pkill by the command's name.
+    prctl(PR_SET_NAME, "brisquander", 0, 0, 0);
 
     // Ask for the desktop before Qt does, so that a missing display is one
     // clear line instead of Qt's abort.
@@ -24,24 +30,42 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // One switcher per display: a second start asks the first to reopen and
+    // leaves (status 0), over the session bus where there is one.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    auto handOver = [&](int32_t holder) {
+        if (!(bus.isConnected() && backend->notifications->post(bq::reopenCommandNotification)))
+            bq::InstanceLock::askToReopen(holder);
+        return 0;
+    };
+    // A relaunch into the settings first waits, bounded, for the instance it
+    // replaces to let go of its keys, its lock and the bus name.
+    bq::waitForReplacedInstance([&] {
+        return !bus.isConnected() || !bus.interface()->isServiceRegistered(QStringLiteral("app.brisquander"));
+    });
+    bq::InstanceLock::Outcome outcome{};
+    int32_t holder = 0;
+    std::unique_ptr<bq::InstanceLock> lock =
+        bq::InstanceLock::acquire(bq::InstanceLock::defaultPath(), &outcome, &holder);
+    if (outcome == bq::InstanceLock::Outcome::heldByAnother)
+        return handOver(holder);
+    if (bus.isConnected() && !bus.registerService(QStringLiteral("app.brisquander")))
+        return handOver(0);
+
     QApplication::setDesktopFileName(QStringLiteral("app.brisquander"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brisquander"));
     // An accessory: closing a window of ours never ends the process.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // One switcher per session: a second start hands over to the first.
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected() && !bus.registerService(QStringLiteral("app.brisquander"))) {
-        backend->notifications->post(bq::reopenCommandNotification);
-        return 0;
-    }
-
     backend->startEvents();
     bq::AppDelegate delegate(backend->platform(), QApplication::arguments());
     delegate.exitProcess = [](int status) { QCoreApplication::exit(status); };
     QObject::connect(&app, &QCoreApplication::aboutToQuit,
                      [&delegate] { delegate.applicationWillTerminate(); });
+    bq::TerminationSignals::installReopen([&delegate] { delegate.applicationShouldHandleReopen(); });
+    if (lock)
+        lock->announce();
     QTimer::singleShot(0, [&delegate] { delegate.applicationDidFinishLaunching(); });
     app.exec();
     return 0;

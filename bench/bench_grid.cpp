@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     StyleParameters style;
     style.background = BackgroundStyle::glass;
     style.dim = 0.25;
-    const QSizeF box = view.cardSize(true, style, 50);
+    const QSizeF box = view.cardSize(CardMode::windows, style, 50);
     std::vector<SurfaceCard> cards;
     for (int i = 0; i < 50; ++i) {
         // Captures arrive at the card box's pixel size, in a few window shapes.
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     options.backdropRect = QRectF(0, 0, 1920, 1080);
 
     auto t0 = std::chrono::steady_clock::now();
-    view.present(cards, 0, true, style, true, 1);
+    view.present(cards, 0, CardMode::windows, style, Appearance::dark, 1);
     view.setTitle(cards[0].title, cards[0].detail, false);
     const double presentMs = millisSince(t0);
     options.time = clock.now();
@@ -97,7 +97,11 @@ int main(int argc, char** argv) {
     if (const char* png = std::getenv("BQ_BENCH_PNG")) // to look at the frame measured
         first.save(QString::fromLocal8Bit(png));
 
+    // Each later frame repaints, into the kept picture, only what changed
+    // since the last one, as the view does on screen.
     std::vector<double> frames;
+    double repainted = 0;
+    DrawnTree drawn = DrawnTree::of(*view.rootLayer(), options.time, 1, first.height());
     const int moves[] = {1, 2, 3, 10, 11, 20, 5, 30, 49, 0, 25, 26};
     for (int target : moves) {
         view.select(target);
@@ -106,7 +110,21 @@ int main(int argc, char** argv) {
             clock.advance(1.0 / 120);
             options.time = clock.now();
             t0 = std::chrono::steady_clock::now();
-            QImage frame = render(*view.rootLayer(), options);
+            DrawnTree now = DrawnTree::of(*view.rootLayer(), options.time, 1, first.height());
+            const QRegion damage = now.changedSince(drawn) & first.rect();
+            {
+                QPainter p(&first);
+                for (const QRect& r : damage) {
+                    p.setCompositionMode(QPainter::CompositionMode_Source);
+                    p.fillRect(r, Qt::transparent);
+                    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                    RenderOptions o = options;
+                    o.clip = r;
+                    renderInto(p, *view.rootLayer(), o, first.height());
+                    repainted += double(r.width()) * r.height();
+                }
+            }
+            drawn = std::move(now);
             frames.push_back(millisSince(t0));
             if (!view.rootLayer()->hasRunningAnimations(clock.now()))
                 break;
@@ -123,7 +141,8 @@ int main(int argc, char** argv) {
     std::printf("bench_grid: row view, 50 cards (%zu rows, tile height %.0f), 1920x1080 frames\n",
                 rowYs.size(), view.rowHeight());
     std::printf("  present: %.2f ms, first frame: %.2f ms (target < 16)\n", presentMs, firstMs);
-    std::printf("  selection frames: %zu, median %.2f ms, worst %.2f ms (targets: median < 8, worst < 16)\n",
-                frames.size(), median, worst);
+    std::printf("  selection frames: %zu, median %.2f ms, worst %.2f ms (targets: median < 8, worst < 16); "
+                "%.0f %% of the frame repainted on average\n",
+                frames.size(), median, worst, 100 * repainted / frames.size() / (1920.0 * 1080));
     return (firstMs < 16 && median < 8 && worst < 16) ? 0 : 1;
 }

@@ -7,24 +7,11 @@
 //
 //   bench_switch [rounds]     drives and measures
 //   bench_switch --host       (internal) the switcher, wired as the app wires it
-#include "preferences/Preferences.h"
-#include "platform/FileDefaults.h"
-#include "platform/HotKeys.h"
-#include "platform/LinuxTrackpadSettings.h"
-#include "platform/x11/X11Backend.h"
-#include "surfaces/SurfaceFactory.h"
-#include "switcher/HotKeyCenter.h"
-#include "switcher/SwitcherController.h"
-#include "windows/AppTracker.h"
-#include "windows/PrivateAPI.h"
-#include "windows/ScreenRecordingPermission.h"
-#include "windows/WindowCapture.h"
-#include "windows/WindowSource.h"
+#include "bench/DesktopDriver.h"
+#include "bench/support/SwitchHost.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QProcess>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -42,182 +29,21 @@
 #include <thread>
 #include <vector>
 
-using namespace bq;
+using bench::Stats;
 
 namespace {
 
 constexpr int kWindows = 30;
 constexpr double kShowDelay = 0.06; // the default the panel waits before it shows
 
-double now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// ---------------------------------------------------------------------------
-// The switcher process.
-
-int runHost(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QTemporaryDir store;
-    std::string error;
-    auto backend = x11::X11Backend::create(&error);
-    if (!backend) {
-        std::fprintf(stderr, "host: %s\n", error.c_str());
-        return 1;
-    }
-    backend->startEvents();
-    FileDefaults defaults(Defaults::appDomain(), store.path());
-    LinuxTrackpadSettings trackpad;
-    Preferences prefs(defaults, trackpad);
-    PrivateAPI privateAPI(*backend->windowServer);
-    WindowSource windows(*backend->windowServer, *backend->accessibility, *backend->permissions, privateAPI);
-    ScreenRecordingPermission permission(*backend->permissions);
-    ScreenRecordingPermission::setShared(&permission);
-    AppTracker tracker(*backend->workspace, windows, *backend->permissions);
-    tracker.start();
-    std::unique_ptr<WindowCapture> capture;
-    if (backend->screenCapture)
-        capture = std::make_unique<WindowCapture>(*backend->screenCapture, *backend->permissions);
-    SwitcherController::Services s;
-    s.platform = backend->platform();
-    s.input = backend->input.get();
-    s.windows = &windows;
-    s.privateAPI = &privateAPI;
-    s.tracker = &tracker;
-    s.prefs = &prefs;
-    s.capture = capture.get();
-    s.makeSurface = [](LayoutStyle layout, QWidget* parent) { return makeSurface(layout, parent); };
-    SwitcherController controller(std::move(s));
-    HotKeyCenter hotKeys(*backend->hotKeys);
-    auto step = [&](bool forward) {
-        controller.shortcutPressed(forward, SwitchScope::allWindows, EventFlag::option);
-    };
-    if (!hotKeys.registerHotKey(48, HotKeyMask::option, [&] { step(true); })) {
-        std::fprintf(stderr, "host: Option-Tab is taken\n");
-        return 1;
-    }
-    QTimer::singleShot(300, [&] {
-        controller.prewarm();
-        std::printf("ready\n");
-        std::fflush(stdout);
-    });
-    return app.exec();
-}
+using bench::now;
 
 // ---------------------------------------------------------------------------
 // The watcher.
 
-struct Watcher {
-    xcb_connection_t* c = nullptr;
-    xcb_window_t root = 0;
-    xcb_atom_t activeAtom = 0, clientListAtom = 0;
-    xcb_key_symbols_t* syms = nullptr;
+using bench::pause;
+using bench::Watcher;
 
-    bool open() {
-        c = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(c))
-            return false;
-        root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
-        activeAtom = atom("_NET_ACTIVE_WINDOW");
-        clientListAtom = atom("_NET_CLIENT_LIST");
-        syms = xcb_key_symbols_alloc(c);
-        xcb_flush(c);
-        return true;
-    }
-    xcb_atom_t atom(const char* name) {
-        auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-        xcb_atom_t a = r ? r->atom : 0;
-        free(r);
-        return a;
-    }
-    std::vector<uint32_t> cardinals(xcb_atom_t prop) {
-        auto* r =
-            xcb_get_property_reply(c, xcb_get_property(c, 0, root, prop, XCB_ATOM_WINDOW, 0, 1024), nullptr);
-        std::vector<uint32_t> out;
-        if (r) {
-            auto* v = static_cast<uint32_t*>(xcb_get_property_value(r));
-            out.assign(v, v + xcb_get_property_value_length(r) / 4);
-        }
-        free(r);
-        return out;
-    }
-    uint32_t activeWindow() {
-        auto v = cardinals(activeAtom);
-        return v.empty() ? 0 : v[0];
-    }
-    size_t clients() { return cardinals(clientListAtom).size(); }
-
-    void key(xcb_keysym_t sym, bool press) {
-        xcb_keycode_t* codes = xcb_key_symbols_get_keycode(syms, sym);
-        if (!codes)
-            return;
-        xcb_test_fake_input(c, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, codes[0], XCB_CURRENT_TIME, XCB_NONE,
-                            0, 0, 0);
-        free(codes);
-        xcb_flush(c);
-    }
-    void drain() {
-        while (xcb_generic_event_t* e = xcb_poll_for_event(c))
-            free(e);
-    }
-    // Waits for an event that `match` accepts; its arrival time, or nothing.
-    template <class Match> std::optional<double> waitFor(Match match, double seconds) {
-        const double end = now() + seconds;
-        while (now() < end) {
-            while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
-                const bool hit = match(e);
-                free(e);
-                if (hit)
-                    return now();
-            }
-            pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
-            ::poll(&p, 1, 5);
-        }
-        return std::nullopt;
-    }
-    std::optional<double> waitForMap(double seconds, bool overrideOnly) {
-        return waitFor(
-            [&](xcb_generic_event_t* e) {
-                if ((e->response_type & 0x7f) != XCB_MAP_NOTIFY)
-                    return false;
-                auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e);
-                return !overrideOnly || m->override_redirect;
-            },
-            seconds);
-    }
-    std::optional<double> waitForActiveChange(uint32_t from, double seconds) {
-        return waitFor(
-            [&](xcb_generic_event_t* e) {
-                if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-                    return false;
-                auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e);
-                return p->atom == activeAtom && activeWindow() != from;
-            },
-            seconds);
-    }
-};
-
-void pause(double s) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(s));
-}
-
-struct Stats {
-    std::vector<double> ms;
-    void add(double v) { ms.push_back(v); }
-    void print(const char* what) const {
-        if (ms.empty()) {
-            std::printf("%-58s no samples\n", what);
-            return;
-        }
-        std::vector<double> s = ms;
-        std::sort(s.begin(), s.end());
-        auto at = [&](double q) { return s[std::min(s.size() - 1, size_t(q * double(s.size() - 1) + 0.5))]; };
-        std::printf("%-58s median %6.2f ms  p90 %6.2f ms  max %6.2f ms  (n=%zu)\n", what, at(0.5), at(0.9),
-                    s.back(), s.size());
-    }
-};
 
 bool have(const char* program) {
     return QProcess::execute(
@@ -358,6 +184,6 @@ int runBench(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--host")
-        return runHost(argc, argv);
+        return bench::runSwitcherHost(argc, argv);
     return runBench(argc, argv);
 }

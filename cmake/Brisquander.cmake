@@ -40,3 +40,12 @@ function(bq_test_folder name)
     set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
   endif()
 endfunction()
+
+# CI builds: warnings as errors, and a sanitizer build of its own.
+if(BQ_WERROR)
+  add_compile_options(-Werror)
+endif()
+if(BQ_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

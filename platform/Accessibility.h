@@ -61,8 +61,8 @@ template <class T> struct AXResult {
 };
 
 // Attributes by type. Add new ones at the end of their group.
-enum class AXBoolAttribute { minimized, main, fullScreen, focused };
-enum class AXStringAttribute { title, subrole, role };
+enum class AXBoolAttribute { minimized, main, fullScreen, focused, selected };
+enum class AXStringAttribute { title, subrole, role, description };
 enum class AXElementAttribute { focusedWindow, mainWindow, closeButton, parent };
 enum class AXElementsAttribute { windows, children };
 enum class AXSizeAttribute { size };
@@ -96,6 +96,10 @@ public:
 
     // The window-server window number of a window element.
     virtual AXResult<uint32_t> windowNumber(const AXElement& window) = 0;
+
+    // Whether the parts inside other applications' windows are wanted (the
+    // toolkits publish them only while assistive technology is on).
+    virtual void setTreesWanted(bool) {}
 };
 
 } // namespace bq

@@ -159,6 +159,9 @@ void SerialQueue::async(Task fn) {
 }
 
 void SerialQueue::waitIdle() {
+    // A task of this queue cannot wait for the queue to finish it.
+    if (state_->worker.get_id() == std::this_thread::get_id())
+        return;
     std::unique_lock lock(state_->mutex);
     state_->idleCv.wait(lock, [&] { return state_->stop || (state_->tasks.empty() && !state_->running); });
 }
@@ -178,6 +181,8 @@ void SerialQueue::waitAllIdle() {
         }
         bool allIdle = true;
         for (auto& st : states) {
+            if (st->worker.get_id() == std::this_thread::get_id())
+                continue; // the caller's own queue: it is busy with the caller
             std::unique_lock lock(st->mutex);
             if (st->stop || (st->tasks.empty() && !st->running))
                 continue;

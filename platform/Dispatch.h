@@ -65,11 +65,12 @@ public:
 
     const std::string& label() const { return label_; }
     void async(Task fn);
-    // Blocks until every task queued so far has run (tests, shutdown).
+    // Blocks until every task queued so far has run (tests, shutdown). From
+    // a task of this queue it returns at once: the queue is busy with it.
     void waitIdle();
     bool idle() const;
 
-    // Waits until every live queue of the process is idle.
+    // Waits until every live queue of the process is idle (but the caller's own).
     static void waitAllIdle();
 
 private:

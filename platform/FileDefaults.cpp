@@ -5,9 +5,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QtDebug>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace bq {
@@ -48,15 +55,46 @@ QString FileDefaults::filePath() const {
     return folder_ + QLatin1Char('/') + domain_ + QStringLiteral(".json");
 }
 
+void FileDefaults::removeStaleTemporaries() {
+    // A write killed before its rename leaves "<domain>.json.XXXXXX" behind
+    // (where the file system offers no unnamed temporary files).
+    const QRegularExpression ours(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(domain_ + QStringLiteral(".json.")) + QStringLiteral("[A-Za-z0-9]{6}")));
+    QDir dir(folder_);
+    int removed = 0;
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (info.isSymLink() || !ours.match(info.fileName()).hasMatch())
+            continue;
+        removed += QFile::remove(info.filePath()) ? 1 : 0;
+    }
+    if (removed)
+        qInfo().noquote() << "settings: removed" << removed << "unfinished write(s) of" << filePath();
+}
+
 void FileDefaults::load() {
-    QFile file(filePath());
-    if (!file.exists())
-        return;
-    if (!file.open(QIODevice::ReadOnly)) {
+    removeStaleTemporaries();
+    const QByteArray path = QFile::encodeName(filePath());
+    // Without O_NONBLOCK a FIFO at the path would block start-up until
+    // someone writes to it; anything but a regular file is refused.
+    int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR))
+        return; // no document yet (or no folder: writing will say so)
+    struct stat st {};
+    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
         mayWrite_ = false;
         qWarning().noquote() << "settings:" << filePath()
-                             << "cannot be read (" + file.errorString() +
-                                    "); using the defaults and leaving it as it is";
+                             << "is not a regular file; using the defaults in memory and leaving it as it is";
+        return;
+    }
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const QString reason = fd < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+        if (fd >= 0)
+            ::close(fd);
+        mayWrite_ = false;
+        qWarning().noquote() << "settings:" << filePath()
+                             << "cannot be read (" + reason + "); using the defaults and leaving it as it is";
         return;
     }
     QJsonParseError error{};

@@ -5,8 +5,10 @@
 // so a crash or a kill leaves either the old or the new document, never half
 // of one. A document that is not a JSON object is moved aside (renamed with
 // ".unreadable" in its name) rather than overwritten. When the folder cannot
-// be written the values live in memory for the session; each of these cases
-// logs one line.
+// be written, or the path is not a regular file (a FIFO, a device: never
+// waited on), the values live in memory for the session; each of these cases
+// logs one line. Temporary files that a killed write left behind are removed
+// on load.
 #pragma once
 
 #include "platform/Defaults.h"
@@ -35,6 +37,7 @@ public:
     bool lastWriteSucceeded() const { return lastWriteOk_; }
 
 private:
+    void removeStaleTemporaries();
     void load();
     void write();
 

@@ -1,43 +1,40 @@
 // System-wide hot keys: a key plus modifiers that reaches this application
 // whichever application is in front.
 //
-// Key codes are the positional codes of the settings (48 Tab...); modifiers
-// are the masks below. Registration is exclusive: when another application
-// holds the combination, it fails with hotKeyExists.
+// Key codes and modifiers are those of KeyCodes.h (48 Tab...; EventFlag
+// bits). Registration is exclusive: when another application holds the
+// combination, it fails with HotKeyStatus::taken.
 #pragma once
+
+#include "platform/KeyCodes.h"
 
 #include <cstdint>
 #include <functional>
 
 namespace bq {
 
-namespace HotKeyMask {
-constexpr uint32_t command = 0x100;
-constexpr uint32_t shift = 0x200;
-constexpr uint32_t option = 0x800;
-constexpr uint32_t control = 0x1000;
-} // namespace HotKeyMask
+// Outcome of a registration. The numbers are what a failure logs, the same
+// on every backend.
+enum class HotKeyStatus : int32_t {
+    registered = 0,
+    noSuchKey = -50, // no such key on this keyboard
+    taken = -9878,   // another application holds it
+    refused = -9879, // the system refused it otherwise
+};
 
 class HotKeys {
 public:
     virtual ~HotKeys() = default;
 
-    // Status numbers of registerHotKey, kept as the system's own so that a
-    // failure logs the same number everywhere.
-    static constexpr int32_t noErr = 0;
-    static constexpr int32_t paramErr = -50;        // no such key on this keyboard
-    static constexpr int32_t hotKeyExists = -9878;  // another application holds it
-    static constexpr int32_t hotKeyInvalid = -9879; // the system refused it otherwise
-
     using Ref = uint64_t; // 0 is no reference
 
     struct Registration {
-        int32_t status = noErr;
-        Ref ref = 0; // set when status is noErr
+        HotKeyStatus status = HotKeyStatus::registered;
+        Ref ref = 0; // set when registered
     };
 
     // Registers keyCode with modifiers under `id`; presses report that id.
-    virtual Registration registerHotKey(uint32_t keyCode, uint32_t modifiers, uint32_t id) = 0;
+    virtual Registration registerHotKey(uint32_t keyCode, uint64_t modifiers, uint32_t id) = 0;
     // Releases one registration; unknown references are ignored.
     virtual void unregisterHotKey(Ref ref) = 0;
 

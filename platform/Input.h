@@ -3,33 +3,20 @@
 // application's own key events (the shortcut recorder), the trackpad gesture
 // stream and the haptic tick.
 //
-// Key codes are the stored, positional key codes used throughout the
-// settings (48 Tab, 50 grave accent, 53 Escape...); each backend maps its own
-// key numbers to them in one table. Modifier state travels as the event flags
-// below, so the settings' masks stay the same on every backend.
+// Key codes and modifier flags are those of KeyCodes.h, on every backend.
 #pragma once
 
+#include "platform/KeyCodes.h"
+
+#include <QPointF>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace bq {
-
-// Modifier bits of a key event or of the keyboard state.
-namespace EventFlag {
-constexpr uint64_t capsLock = 0x10000;
-constexpr uint64_t shift = 0x20000;
-constexpr uint64_t control = 0x40000;
-constexpr uint64_t option = 0x80000;
-constexpr uint64_t command = 0x100000;
-// The bits that matter for shortcuts and the hold of a switch.
-constexpr uint64_t deviceIndependent = capsLock | shift | control | option | command;
-} // namespace EventFlag
-
-// A key code no table knows (a key with no place in the positional codes).
-inline constexpr uint32_t unknownKeyCode = 0xFFFF;
 
 struct KeyEvent {
     enum class Type {
@@ -95,6 +82,12 @@ public:
 
     // A light tick of the trackpad's haptic engine, where there is one.
     virtual void hapticTick() = 0;
+
+    // The pointer's place in global screen pixels (top-left origin);
+    // nothing when it cannot be read.
+    virtual std::optional<QPointF> pointerPosition() = 0;
+    // Moves the pointer to a global point, as a real motion other programs see.
+    virtual void movePointer(QPointF global) = 0;
 };
 
 } // namespace bq

@@ -15,6 +15,7 @@ class HotKeys;
 class Input;
 class KeyLayout;
 class LauncherBadges;
+class LoginItem;
 
 struct Platform {
     WindowServer* windowServer = nullptr;
@@ -27,6 +28,7 @@ struct Platform {
     Input* input = nullptr;
     KeyLayout* keyLayout = nullptr;
     LauncherBadges* launcherBadges = nullptr;
+    LoginItem* loginItem = nullptr;
 };
 
 } // namespace bq

@@ -96,6 +96,11 @@ public:
     // capture itself.
     virtual QImage captureScreenArea(const QRect& area) = 0;
 
+    // The desktop as it is drawn under every application window (the
+    // desktop picture), at the screen's pixel size; null when nothing draws
+    // one. Blocking; thread-safe.
+    virtual QImage captureDesktopBackground() { return {}; }
+
     // shareableWindows() off the calling thread; `done` runs on the main thread.
     void shareableWindowsAsync(bool onScreenOnly,
                                std::function<void(std::optional<std::vector<CapturableWindow>>)> done);

@@ -1,11 +1,10 @@
-// The window server: the window list, the desktop (space) functions and
-// bringing a process forward with one window.
+// The window server: the window list, the desktops and bringing a window
+// forward, as a Linux desktop offers them (EWMH on X11).
 //
-// The calls mirror what the window model needs of the system's window server,
-// including its private functions; each private function may be missing (the
-// sim can take them away), and callers must check hasPrivateFunction() before
-// relying on one. Geometry is in pixels, origin at the top left of the
-// primary display.
+// Each facility may be missing (the sim can take any away); callers check
+// has() before relying on one, and a missing one answers with its failure
+// value (nothing, false). Geometry is in pixels, origin at the top left of
+// the primary display.
 #pragma once
 
 #include "platform/Signal.h"
@@ -13,7 +12,6 @@
 #include <QRectF>
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -38,6 +36,23 @@ struct WindowListEntry {
     std::optional<double> alpha;     // absent: opaque
     std::optional<QString> name;     // the title
     bool isOnscreen = false;         // mapped and on the current desktop
+    // The desktop it is on (0-based; allDesktops: every one); nothing when
+    // the window says none.
+    std::optional<uint32_t> desktop;
+    bool fullScreen = false; // covers its monitor (_NET_WM_STATE_FULLSCREEN)
+    // Minimized, or hidden with its app: shown on no desktop until restored.
+    bool minimized = false;
+    // Order of creation: a window created later has a larger rank; 0 unknown.
+    uint64_t createdRank = 0;
+};
+
+// WindowListEntry::desktop of a window shown on every desktop.
+inline constexpr uint32_t allDesktops = 0xFFFFFFFF;
+
+// The desktops (workspaces). On X11 they span every monitor.
+struct Desktops {
+    uint32_t count = 1;
+    uint32_t current = 0; // 0-based
 };
 
 // Layers of windowList(), as the system's window levels.
@@ -56,55 +71,19 @@ struct DisplayInfo {
     bool primary = false;
 };
 
-// One space of managedDisplaySpaces(). Fields are optional so that entries
-// the server reports badly can be skipped one by one.
-struct ManagedSpace {
-    std::optional<uint64_t> id64;
-    std::optional<int> type; // spaceTypeFullScreen for an app's full-screen space
-};
-inline constexpr int spaceTypeDesktop = 0;
-inline constexpr int spaceTypeFullScreen = 4;
-
-struct ManagedDisplay {
-    std::optional<uint64_t> currentSpace; // id of the space shown now
-    std::vector<ManagedSpace> spaces;     // in the server's order
-};
-
-// Filled by processForPID(); starts all zero.
-struct ProcessSerialNumber {
-    uint32_t high = 0;
-    uint32_t low = 0;
-};
-
-// The key-window event record sent by postEventRecord().
-using EventRecord = std::array<uint8_t, 248>;
-
-// Status of the private calls: 0 is success.
-inline constexpr int privateStatusOK = 0;
-inline constexpr int privateStatusProcessNotFound = -600;
-inline constexpr int privateStatusFailed = -1;
-
-// The private functions, looked up one by one at first use.
-enum class PrivateFunction {
-    mainConnectionID,
-    copyManagedDisplaySpaces,
-    copySpacesForWindows,
-    getProcessForPID,
-    setFrontProcessWithOptions,
-    postEventRecordTo,
-    setSymbolicHotKeyEnabled,
-};
-
-// Option bits of setFrontProcessWithOptions().
-inline constexpr uint32_t frontProcessUserGenerated = 0x200; // with a window
-inline constexpr uint32_t frontProcessAllWindows = 0x400;    // the process itself
-
-// Mask of copySpacesForWindows(): every kind of space.
-inline constexpr uint32_t spacesMaskAll = 7;
-
 class WindowServer {
 public:
+    // What a desktop may lack: a manager without desktops, one that ignores
+    // activation requests, no system switcher to turn off (X11 has none).
+    enum class Facility {
+        desktops,           // desktops(), setCurrentDesktop(), WindowListEntry::desktop
+        activation,         // activateWindow()
+        systemSwitcherKeys, // setSystemSwitcherEnabled()
+    };
+
     virtual ~WindowServer() = default;
+
+    virtual bool has(Facility f) = 0;
 
     // The window list, front to back. Empty when the server cannot be read.
     // With windowListIncludingWindow only `window` is reported (when it still
@@ -116,28 +95,18 @@ public:
     // The window that has the focus now, if any.
     virtual std::optional<uint32_t> activeWindow() = 0;
 
-    // --- private functions. Each may be missing; calling a missing one
-    // returns its failure value (nothing, an empty list, a non-zero status).
-    virtual bool hasPrivateFunction(PrivateFunction f) = 0;
-    // This process's connection number.
-    virtual std::optional<uint32_t> mainConnectionID() = 0;
-    // Every display with its spaces; nothing when the answer is unusable.
-    virtual std::optional<std::vector<ManagedDisplay>> copyManagedDisplaySpaces(uint32_t connection) = 0;
-    // The spaces `window` is on, in the server's order; nothing when the
-    // answer is unusable.
-    virtual std::optional<std::vector<uint64_t>> copySpacesForWindows(uint32_t connection, uint32_t mask,
-                                                                      uint32_t window) = 0;
-    // Fills `psn` for a process id; 0 on success.
-    virtual int getProcessForPID(int32_t pid, ProcessSerialNumber* psn) = 0;
-    // Brings the process forward: with a window (and frontProcessUserGenerated)
-    // that window is activated, switching to its desktop first; with window 0
-    // (and frontProcessAllWindows) the process's own front window. 0 on success.
-    virtual int setFrontProcessWithOptions(const ProcessSerialNumber& psn, uint32_t window,
-                                           uint32_t options) = 0;
-    // Posts one event record to the process (the key-window records).
-    virtual int postEventRecordTo(const ProcessSerialNumber& psn, const EventRecord& record) = 0;
-    // Switches one of the system's own hot keys (1, 2: the system switcher).
-    virtual int setSymbolicHotKeyEnabled(int hotKey, bool enabled) = 0;
+    // The desktops; nothing without the facility or when unreadable.
+    virtual std::optional<Desktops> desktops() = 0;
+    // Asks the manager to show desktop `desktop` (0-based). False when not sent.
+    virtual bool setCurrentDesktop(uint32_t desktop) = 0;
+    // Asks the manager to activate `window` as a pager would for the user:
+    // raised, focused, de-iconified. It does not switch desktops (openbox
+    // would only mark the window urgent): show its desktop first. False when
+    // not sent (no facility, the window has gone).
+    virtual bool activateWindow(uint32_t window) = 0;
+    // Turns the system's own window switcher keys on or off. False when not
+    // possible.
+    virtual bool setSystemSwitcherEnabled(bool enabled) = 0;
 
     // --- events, on the main thread (the X11 backend needs startEvents()).
     Signal<> windowListChanged;   // a window appeared, went, or moved in the stacking

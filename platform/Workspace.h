@@ -1,9 +1,12 @@
 // The running applications and what happens to them: launch, quit,
 // activation, hide and unhide.
 //
-// An application's identifier is its desktop-file id (without ".desktop"),
-// else its WM_CLASS class; that id is used everywhere an app is named
-// (tracker, exceptions, settings, status files).
+// An application is a program, not a process: on X11 the windows of one
+// desktop entry, whichever processes made them. Its identifier is its
+// desktop-file id (without ".desktop"), else its WM_CLASS class; that id is
+// used everywhere an app is named (tracker, exceptions, settings, status
+// files). Its `pid` is the key the window model knows it by (the owner of
+// its windows); what needs real processes uses `processes`.
 #pragma once
 
 #include "platform/Signal.h"
@@ -26,10 +29,11 @@ enum class ActivationPolicy {
 // A snapshot of one running application. State that changes (hidden,
 // terminated) is read again through the Workspace when it matters.
 struct RunningApp {
-    int32_t pid = 0;
-    QString bundleIdentifier; // desktop-file id, else WM_CLASS class; may be empty
-    QString bundlePath;       // the desktop file, when there is one
-    QString localizedName;    // empty when the app has no name
+    int32_t pid = 0;                // the app's key: one of its processes, else a number above them all
+    std::vector<int32_t> processes; // its running local processes; empty when none is known
+    QString bundleIdentifier;       // desktop-file id, else WM_CLASS class; may be empty
+    QString bundlePath;             // the desktop file, when there is one
+    QString localizedName;          // empty when the app has no name
     ActivationPolicy activationPolicy = ActivationPolicy::prohibited;
     bool isHidden = false;
     bool isTerminated = false;
@@ -43,9 +47,9 @@ public:
     virtual ~Workspace() = default;
 
     // Every running application known to the desktop, in a stable order
-    // (on X11: by process id, which is about launch order).
+    // (on X11: by key, which is about launch order).
     virtual std::vector<RunningApp> runningApplications() = 0;
-    // The application of a process id, if it is running.
+    // The application of a key (RunningApp::pid), if it is running.
     virtual std::optional<RunningApp> application(int32_t pid) = 0;
     // The application in front (owner of the active window), if any.
     virtual std::optional<RunningApp> frontmostApplication() = 0;
@@ -62,12 +66,15 @@ public:
     virtual bool activate(int32_t pid) = 0;  // brings the app's front window forward
     virtual bool hide(int32_t pid) = 0;      // hides every window of the app
     virtual bool unhide(int32_t pid) = 0;    // shows them again
-    virtual bool terminate(int32_t pid) = 0; // asks the app to quit (SIGTERM)
-    // Ends the app's process at once (SIGKILL), only when it belongs to this
-    // user; false when refused or not possible.
+    virtual bool terminate(int32_t pid) = 0; // asks the app to quit: closes its windows politely
+    // Ends the app's processes at once (SIGKILL), only those of this user;
+    // false when refused or not possible.
     virtual bool forceTerminate(int32_t pid) { return false; }
     // Starts an app from its desktop file or executable path.
     virtual bool openApplication(const QString& bundlePath) = 0;
+    // The accessibility setting asking for less see-through glass; X11
+    // desktops have none, so false there.
+    virtual bool accessibilityDisplayShouldReduceTransparency() { return false; }
 
     // --- notifications, on the main thread.
     Signal<const RunningApp&> didLaunchApplication;

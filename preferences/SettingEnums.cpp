@@ -1,5 +1,7 @@
 #include "preferences/SettingEnums.h"
 
+#include "platform/KeyCodes.h"
+
 namespace bq {
 
 std::optional<uint32_t> decodeKeyCode(const QJsonValue& j) {
@@ -64,11 +66,11 @@ QString modifierName(ModifierKey key) {
 uint64_t modifierFlag(ModifierKey key) {
     switch (key) {
     case ModifierKey::option:
-        return 0x80000;
+        return EventFlag::option;
     case ModifierKey::command:
-        return 0x100000;
+        return EventFlag::command;
     case ModifierKey::control:
-        return 0x40000;
+        return EventFlag::control;
     }
     return 0;
 }

@@ -27,10 +27,8 @@ void BackdropBlur::draw(QPainter& p, const QRectF& b, const DrawEnv& env) const 
                                        ? QTransform()
                                        : QTransform(b.width() / mask_.width(), 0, 0,
                                                     -b.height() / mask_.height(), b.x(), b.y() + b.height());
-    bool invertible = false;
-    const QTransform fromDevice = p.transform().inverted(&invertible);
-    const bool blurred =
-        env.backdrop && !env.backdrop->isNull() && env.backdropRect.width() > 0 && invertible;
+    const bool blurred = env.backdrop && !env.backdrop->isNull() && env.backdropRect.width() > 0 &&
+                         p.transform().type() <= QTransform::TxScale;
     if (!blurred) {
         if (mask_.isNull()) {
             p.fillRect(b, fallback);
@@ -44,7 +42,6 @@ void BackdropBlur::draw(QPainter& p, const QRectF& b, const DrawEnv& env) const 
             mp.fillRect(masked_.rect(), fallback);
             maskedCacheKey_ = mask_.cacheKey();
             maskedColor_ = fallback;
-            maskedImageKey_ = 0;
         }
         p.save();
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -54,35 +51,49 @@ void BackdropBlur::draw(QPainter& p, const QRectF& b, const DrawEnv& env) const 
         return;
     }
     const QImage& img = *env.backdrop;
-    const QTransform toDevice(env.backdropRect.width() / img.width(), 0, 0,
-                              env.backdropRect.height() / img.height(), env.backdropRect.x(),
-                              env.backdropRect.y());
-    const QImage* source = &img;
-    if (!mask_.isNull()) {
-        // Mask the small blurred picture once (it is a quarter of the
-        // screen's size), not the full-size target on every frame.
-        const QTransform maskToImage = maskToLayer * p.transform() * toDevice.inverted();
-        if (maskedCacheKey_ != mask_.cacheKey() || maskedImageKey_ != img.cacheKey() ||
-            maskedTransform_ != maskToImage) {
-            masked_ = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            QPainter mp(&masked_);
-            mp.setRenderHint(QPainter::SmoothPixmapTransform);
-            mp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            mp.setTransform(maskToImage);
-            mp.drawImage(0, 0, mask_);
-            maskedCacheKey_ = mask_.cacheKey();
-            maskedImageKey_ = img.cacheKey();
-            maskedTransform_ = maskToImage;
+    // The blurred picture in the view's pixels (y down) and the rectangle
+    // it fills there.
+    const QTransform toView(env.backdropRect.width() / img.width(), 0, 0,
+                            env.backdropRect.height() / img.height(), env.backdropRect.x(),
+                            env.backdropRect.y());
+    const QRect area = p.transform().mapRect(b).toAlignedRect();
+    const QTransform maskToView = mask_.isNull() ? QTransform() : maskToLayer * p.transform();
+    // Drawn once at the size it is shown at and kept: every later frame of
+    // the switch copies the pixels it needs.
+    if (drawnImageKey_ != img.cacheKey() || drawnMaskKey_ != mask_.cacheKey() || drawnArea_ != area ||
+        drawnTransform_ != toView || drawnColor_ != fallback) {
+        const bool covers = mask_.isNull() && env.backdropRect.contains(QRectF(area));
+        drawn_ = QImage(area.size(), covers ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        drawn_.fill(covers ? Qt::black : Qt::transparent);
+        QPainter dp(&drawn_);
+        dp.translate(-area.topLeft());
+        // The plate shows only where the capture does not reach.
+        if (!covers && mask_.isNull())
+            dp.fillRect(area, fallback);
+        dp.setRenderHint(QPainter::SmoothPixmapTransform);
+        dp.setTransform(toView, true);
+        dp.drawImage(0, 0, img);
+        if (!mask_.isNull()) {
+            dp.setTransform(maskToView * QTransform::fromTranslate(-area.x(), -area.y()));
+            dp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            dp.drawImage(0, 0, mask_);
         }
-        source = &masked_;
+        dp.end();
+        drawnImageKey_ = img.cacheKey();
+        drawnMaskKey_ = mask_.cacheKey();
+        drawnArea_ = area;
+        drawnTransform_ = toView;
+        drawnColor_ = fallback;
     }
-    QBrush brush(*source);
-    brush.setTransform(toDevice * fromDevice);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // The plate shows only where the capture does not reach.
-    if (mask_.isNull() && !fromDevice.mapRect(env.backdropRect).contains(b))
-        p.fillRect(b, fallback);
-    p.fillRect(b, brush);
+    p.save();
+    p.resetTransform();
+    p.drawImage(area.topLeft(), drawn_);
+    p.restore();
+}
+
+void BackdropBlur::hideEvent(QHideEvent* e) {
+    LayerView::hideEvent(e);
+    drawn_ = QImage(); // the picture of one switch's screen
 }
 
 bool BackdropBlur::hasBackdrop() const {
@@ -103,6 +114,7 @@ void BackdropBlur::setMaskImage(const QImage& mask) {
     mask_ = mask;
     masked_ = QImage();
     maskedCacheKey_ = 0;
+    drawn_ = QImage();
     fill_->setNeedsDisplay();
 }
 

@@ -29,6 +29,7 @@ public:
 
 protected:
     void layoutLayers() override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     void draw(QPainter& p, const QRectF& bounds, const DrawEnv& env) const;
@@ -36,12 +37,16 @@ private:
     LayerPtr fill_;
     QImage mask_;
     bool dark_ = true;
-    // The blurred picture (or the plate) cut by the mask, kept while its
-    // inputs stay the same.
+    // The plate cut by the mask, kept while its inputs stay the same.
     mutable QImage masked_;
-    mutable qint64 maskedCacheKey_ = 0, maskedImageKey_ = 0;
-    mutable QTransform maskedTransform_;
+    mutable qint64 maskedCacheKey_ = 0;
     mutable QColor maskedColor_;
+    // The blurred picture as drawn in the view, kept for the switch.
+    mutable QImage drawn_;
+    mutable qint64 drawnImageKey_ = 0, drawnMaskKey_ = 0;
+    mutable QRect drawnArea_;
+    mutable QTransform drawnTransform_;
+    mutable QColor drawnColor_;
 };
 
 } // namespace bq

@@ -1,7 +1,8 @@
 #include "surfaces/CardTitles.h"
 
-#include "platform/layers/Fonts.h"
 #include "cards/Badges.h"
+#include "platform/TitleLimits.h"
+#include "platform/layers/Fonts.h"
 
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
@@ -11,11 +12,6 @@
 namespace bq {
 
 namespace {
-
-TitleCut& cutStorage() {
-    static TitleCut cut = TitleCut::middle;
-    return cut;
-}
 
 const QString kEllipsis = QStringLiteral("…");
 
@@ -45,11 +41,55 @@ QStringList middleCutTo(const QStringList& chars, int keep) {
 
 } // namespace
 
-TitleCut activeTitleCut() {
-    return cutStorage();
+namespace {
+
+// The first `n` code units of `text`, ending on a character boundary; only
+// a short stretch around the cut is examined.
+QString headOf(const QString& text, qsizetype n) {
+    if (text.size() <= n)
+        return text;
+    const QString probe = text.left(n + 1);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, probe);
+    finder.setPosition(int(n));
+    if (!finder.isAtBoundary())
+        finder.toPreviousBoundary();
+    return text.left(std::max<qsizetype>(0, finder.position()));
 }
-void setActiveTitleCut(TitleCut cut) {
-    cutStorage() = cut;
+
+// The last `n` code units of `text`, starting on a character boundary.
+QString tailOf(const QString& text, qsizetype n) {
+    if (text.size() <= n)
+        return text;
+    const QString probe = text.right(n + 1);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, probe);
+    finder.setPosition(1);
+    if (!finder.isAtBoundary())
+        finder.toNextBoundary();
+    return probe.mid(std::max<qsizetype>(0, finder.position()));
+}
+
+} // namespace
+
+QString shownTitle(const QString& text, TitleCut cut) {
+    QString kept;
+    if (text.size() <= kLongestShownTitle) {
+        kept = text;
+    } else {
+        switch (cut) {
+        case TitleCut::end:
+            kept = headOf(text, kLongestShownTitle);
+            break;
+        case TitleCut::start:
+            kept = tailOf(text, kLongestShownTitle);
+            break;
+        case TitleCut::middle:
+            kept = headOf(text, kLongestShownTitle / 2) + tailOf(text, kLongestShownTitle / 2);
+            break;
+        }
+    }
+    kept.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    kept.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return kept;
 }
 
 QString truncatedTitle(const QString& text, TitleCut cut, const std::function<double(const QString&)>& width,
@@ -101,10 +141,10 @@ QString truncatedTitle(const QString& text, TitleCut cut, const std::function<do
     return text;
 }
 
-QString truncatedTitle(const QString& text, const QFont& font, double maxWidth) {
+QString truncatedTitle(const QString& text, const QFont& font, double maxWidth, TitleCut cut) {
     QFontMetricsF fm(font);
     return truncatedTitle(
-        text, activeTitleCut(), [&](const QString& s) { return fm.horizontalAdvance(s); }, maxWidth);
+        text, cut, [&](const QString& s) { return fm.horizontalAdvance(s); }, maxWidth);
 }
 
 namespace {
@@ -137,7 +177,7 @@ double titleFontSize(const QString& primaryIn, const std::optional<QString>& det
 }
 
 AttributedText titleAttributes(const QString& primaryIn, const std::optional<QString>& detail, bool onDark,
-                               double maxWidth) {
+                               double maxWidth, TitleCut cut) {
     const QColor base = onDark ? Qt::white : Qt::black;
     QString primary = oneLine(primaryIn);
     QString d = oneLine(secondLine(primaryIn, detail));
@@ -145,9 +185,9 @@ AttributedText titleAttributes(const QString& primaryIn, const std::optional<QSt
     const QFont pf = Fonts::system(h, QFont::DemiBold);
     const QFont df = Fonts::system(h - 1, QFont::Normal);
     if (QFontMetricsF(pf).horizontalAdvance(primary) > maxWidth)
-        primary = truncatedTitle(primary, pf, maxWidth);
+        primary = truncatedTitle(primary, pf, maxWidth, cut);
     if (!d.isEmpty() && QFontMetricsF(df).horizontalAdvance(d) > maxWidth)
-        d = truncatedTitle(d, df, maxWidth);
+        d = truncatedTitle(d, df, maxWidth, cut);
 
     AttributedText t;
     t.alignment = TextAlignment::center;

@@ -1,8 +1,8 @@
 // The caption under the selected card and the shortening of long titles.
 #pragma once
 
-#include "preferences/SettingEnums.h"
 #include "platform/layers/Layer.h"
+#include "preferences/SettingEnums.h"
 
 #include <QFont>
 #include <QString>
@@ -11,11 +11,12 @@
 
 namespace bq {
 
-// How titles are shortened during the current switch: the switcher copies
-// the titleCut setting here when a switch opens (middle until then), so a
-// caption never mixes two cuts within one switch. Main thread.
-TitleCut activeTitleCut();
-void setActiveTitleCut(TitleCut cut);
+// A title from another program cut to the longest any card, caption or row
+// can show (kLongestShownTitle), keeping the part `cut` would keep: the head
+// (end), the tail (start) or both halves (middle); newlines become spaces.
+// Cheap on a huge title: only the kept part is looked at. Call it before
+// anything measures or searches the text.
+QString shownTitle(const QString& text, TitleCut cut);
 
 // The caption: the primary text (semibold) and, unless absent or equal to
 // it, the detail on a second line (regular, one size smaller), white on dark
@@ -23,15 +24,15 @@ void setActiveTitleCut(TitleCut cut);
 // size is the first of 15, 14, 13, 12 whose wider line fits `maxWidth`
 // (else 11); a line still too wide is shortened with truncatedTitle.
 AttributedText titleAttributes(const QString& primary, const std::optional<QString>& detail, bool onDark,
-                               double maxWidth);
+                               double maxWidth, TitleCut cut);
 // The size titleAttributes picks for the primary line.
 double titleFontSize(const QString& primary, const std::optional<QString>& detail, double maxWidth);
 
-// `text` shortened with "…" by activeTitleCut so that it fits `maxWidth` in
-// `font`, or unchanged when it fits or no candidate does. Works on
-// characters (grapheme clusters); middle cuts only titles of 9 or more
-// characters, start and end of 5 or more.
-QString truncatedTitle(const QString& text, const QFont& font, double maxWidth);
+// `text` shortened with "…" by `cut` so that it fits `maxWidth` in `font`,
+// or unchanged when it fits or no candidate does. Works on characters
+// (grapheme clusters); middle cuts only titles of 9 or more characters,
+// start and end of 5 or more.
+QString truncatedTitle(const QString& text, const QFont& font, double maxWidth, TitleCut cut);
 // The same with an explicit cut and width measure (for tests and callers
 // that measure differently).
 QString truncatedTitle(const QString& text, TitleCut cut, const std::function<double(const QString&)>& width,

@@ -1,5 +1,6 @@
 #include "surfaces/Glass.h"
 
+#include "platform/layers/DesktopLook.h"
 #include "platform/layers/Transaction.h"
 #include "surfaces/SwitcherSurface.h"
 
@@ -92,42 +93,48 @@ void GlassLayer::setDark(std::optional<bool> dark) {
     setNeedsDisplay();
 }
 
-void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env) const {
-    if (b.width() <= 0 || b.height() <= 0)
-        return;
+bool GlassLayer::isDark() const {
+    return dark_.value_or(DesktopLook::prefersDark());
+}
+
+void GlassLayer::paint(QPainter& p, const QRectF& b, const DrawEnv& env, const QTransform& toTarget) const {
     const double r = std::min({cornerRadius(), b.width() / 2, b.height() / 2});
     QPainterPath path;
     path.addRoundedRect(b, r, r);
     const bool hud = material_ == GlassMaterial::hudWindow;
-    const bool dark = hud || dark_.value_or(true);
+    const bool dark = isDark();
     const bool blurred = env.backdrop && !env.backdrop->isNull() && env.backdropRect.width() > 0;
-    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (blurred) {
         // The blurred screen, lined up with where it lies in the target.
         const QImage& img = *env.backdrop;
-        QTransform toDevice(env.backdropRect.width() / img.width(), 0, 0,
-                            env.backdropRect.height() / img.height(), env.backdropRect.x(),
-                            env.backdropRect.y());
+        const QTransform toDevice(env.backdropRect.width() / img.width(), 0, 0,
+                                  env.backdropRect.height() / img.height(), env.backdropRect.x(),
+                                  env.backdropRect.y());
         bool invertible = false;
-        QTransform fromDevice = p.transform().inverted(&invertible);
+        const QTransform fromDevice = toTarget.inverted(&invertible);
         if (invertible) {
             QBrush brush(img);
             brush.setTransform(toDevice * fromDevice);
             p.fillPath(path, brush);
         }
     }
-    // The tint: denser without a blurred picture under it so text stays legible.
+    // The tint over the blurred screen. Without a blurred picture under it
+    // the glass is a solid plate: the sharp screen never shows through. The
+    // light HUD (search bar, permission hint) is dense enough for dark text
+    // over any screen.
     const bool clear = style_ == GlassStyle::clear;
-    double alpha;
+    double alpha = 1;
     QColor tint;
     if (dark) {
         tint = hud ? QColor(16, 16, 18) : QColor(34, 34, 37);
-        alpha = blurred ? (clear ? 0.30 : (hud ? 0.62 : 0.52)) : (clear ? 0.62 : (hud ? 0.86 : 0.80));
+        if (blurred)
+            alpha = clear ? 0.30 : (hud ? 0.62 : 0.52);
     } else {
         tint = QColor(244, 244, 247);
-        alpha = blurred ? (clear ? 0.32 : 0.62) : (clear ? 0.66 : 0.86);
+        if (blurred)
+            alpha = hud ? (clear ? 0.80 : 0.88) : (clear ? 0.32 : 0.62);
     }
     tint.setAlphaF(alpha);
     p.fillPath(path, tint);
@@ -140,7 +147,58 @@ void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env
     QPainterPath edge;
     edge.addRoundedRect(b.adjusted(0.5, 0.5, -0.5, -0.5), std::max(0.0, r - 0.5), std::max(0.0, r - 0.5));
     p.strokePath(edge, QPen(dark ? QColor::fromRgbF(1, 1, 1, 0.16) : QColor::fromRgbF(0, 0, 0, 0.10), 1));
+}
+
+void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env) const {
+    if (b.width() <= 0 || b.height() <= 0)
+        return;
+    const QTransform toTarget = p.transform();
+    if (toTarget.type() > QTransform::TxScale) {
+        p.save();
+        paint(p, b, env, toTarget);
+        p.restore();
+        return;
+    }
+    // Drawn once where it lies on the target and kept: the glass of a switch
+    // does not change while the cards on it move.
+    const QRectF area = toTarget.mapRect(b);
+    const QPoint origin(int(std::floor(area.left())), int(std::floor(area.top())));
+    const QSize size(int(std::ceil(area.right())) - origin.x(), int(std::ceil(area.bottom())) - origin.y());
+    if (size.isEmpty() || qint64(size.width()) * size.height() > (qint64(1) << 24)) {
+        p.save();
+        paint(p, b, env, toTarget);
+        p.restore();
+        return;
+    }
+    const bool blurred = env.backdrop && !env.backdrop->isNull() && env.backdropRect.width() > 0;
+    Drawn key{blurred ? env.backdrop->cacheKey() : 0,
+              blurred ? env.backdropRect : QRectF(),
+              toTarget,
+              b,
+              cornerRadius(),
+              style_,
+              isDark()};
+    if (!(drawn_ && drawnKey_ == key)) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter ip(&image);
+        const QTransform shifted = toTarget * QTransform::fromTranslate(-origin.x(), -origin.y());
+        ip.setTransform(shifted);
+        DrawEnv local = env;
+        local.backdropRect = env.backdropRect.translated(-origin);
+        paint(ip, b, local, shifted);
+        ip.end();
+        drawn_ = std::move(image);
+        drawnKey_ = key;
+    }
+    p.save();
+    p.resetTransform();
+    p.drawImage(origin, *drawn_);
     p.restore();
+}
+
+void GlassLayer::releaseDrawing() {
+    drawn_.reset();
 }
 
 // --- the glass view ------------------------------------------------------------

@@ -1,16 +1,19 @@
 // Glass: the frosted panels everything in the switcher floats on. A glass
 // layer draws the blurred backdrop of its window (when there is one), a tint
 // for its material and appearance, a soft top highlight and a hairline
-// edge, cut to a rounded rectangle. With a compositor (or no backdrop) only
-// the tint shows, a little denser.
+// edge, cut to a rounded rectangle. Without a blurred picture the tint is a
+// solid plate, so nothing sharp shows through. The drawing is kept between
+// frames while nothing it depends on changes.
 #pragma once
 
-#include "preferences/SettingEnums.h"
-#include "preferences/SettingRecords.h"
 #include "platform/layers/Layer.h"
 #include "platform/layers/LayerView.h"
+#include "preferences/SettingEnums.h"
+#include "preferences/SettingRecords.h"
 
+#include <QImage>
 #include <QRectF>
+#include <QTransform>
 #include <QVariant>
 
 #include <functional>
@@ -39,15 +42,36 @@ public:
     GlassMaterial material() const { return material_; }
     GlassStyle style() const { return style_; }
     void setStyle(GlassStyle s);
-    // Explicit appearance; absent = the material's default (dark).
+    // Explicit appearance; absent follows the desktop's light or dark look.
     std::optional<bool> dark() const { return dark_; }
     void setDark(std::optional<bool> dark);
+    // The appearance the glass is drawn in.
+    bool isDark() const;
     void drawOwnContent(QPainter& p, const QRectF& bounds, const DrawEnv& env) const override;
+    void releaseDrawing() override;
 
 private:
+    // Draws the glass through `toTarget` (bounds space to the painter's
+    // device, as `p` is set up).
+    void paint(QPainter& p, const QRectF& b, const DrawEnv& env, const QTransform& toTarget) const;
+
+    // What the kept drawing was made from.
+    struct Drawn {
+        qint64 backdrop = 0;
+        QRectF backdropRect;
+        QTransform toTarget;
+        QRectF bounds;
+        double radius = 0;
+        GlassStyle style = GlassStyle::regular;
+        bool dark = true;
+        bool operator==(const Drawn&) const = default;
+    };
+
     GlassMaterial material_;
     GlassStyle style_ = GlassStyle::regular;
     std::optional<bool> dark_;
+    mutable std::optional<QImage> drawn_;
+    mutable Drawn drawnKey_;
 };
 
 // A glass view: a widget whose root layer is a GlassLayer. Its corner

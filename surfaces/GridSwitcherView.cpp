@@ -6,6 +6,7 @@
 #include "surfaces/CardTitles.h"
 #include "cards/Badges.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -81,24 +82,25 @@ GridSwitcherView::GridSwitcherView(Mode mode, QWidget* parent) : SwitcherSurface
     highlight_->setHidden(true);
     content_->addSublayer(highlight_);
 
-    // The tiles are clipped to the view; a clipped group is also kept by the
-    // renderer as one cached picture while only the plate and caption move.
+    // The tiles are drawn one by one (not as one group picture): a new
+    // picture in one card or a moving plate repaints only the pixels it
+    // touches.
     tileLayer_ = Layer::make();
     tileLayer_->name = "tiles";
-    tileLayer_->setMasksToBounds(true);
-    tileLayer_->setCornerRadius(0.5);
     content_->addSublayer(tileLayer_);
 
     label_ = TextLayer::make();
     label_->name = "label";
-    label_->setWrapped(true);
+    // Each caption line stays one line: what no cut can shorten is clipped
+    // at the line's end.
+    label_->setWrapped(false);
     label_->setAlignment(TextAlignment::center);
     content_->addSublayer(label_);
 }
 
 GridSwitcherView::~GridSwitcherView() = default;
 
-QSizeF GridSwitcherView::cardSize(bool, const StyleParameters& style, int) {
+QSizeF GridSwitcherView::cardSize(CardMode, const StyleParameters& style, int) {
     return gridCardSize(mode_, QSizeF(width(), height()), style.size);
 }
 
@@ -106,8 +108,10 @@ FittedSize GridSwitcherView::fittedCardSize(QSizeF content, QSizeF box) const {
     return bq::fittedCardSize(content, box.height(), 0.6, 2.2);
 }
 
-void GridSwitcherView::present(const std::vector<SurfaceCard>& cards, int selection, bool windowMode,
-                               const StyleParameters& style, bool dark, double scale) {
+void GridSwitcherView::present(const std::vector<SurfaceCard>& cards, int selection, CardMode mode,
+                               const StyleParameters& style, Appearance appearance, double scale) {
+    const bool windowMode = mode == CardMode::windows;
+    const bool dark = appearance == Appearance::dark;
     cards_ = cards;
     style_ = style;
     windowMode_ = windowMode;
@@ -332,13 +336,11 @@ void GridSwitcherView::applyTitle(bool animated) {
         text.runs.push_back({titlePrimary_, Fonts::system(12, QFont::DemiBold),
                              onDark_ ? QColor::fromRgbF(1, 1, 1, 0.95) : QColor::fromRgbF(0, 0, 0, 0.85)});
         text.alignment = TextAlignment::center;
-        text.truncation = truncationFor(activeTitleCut());
-        label_->setWrapped(false);
+        text.truncation = truncationFor(titleCut());
         label_->setString(text);
     } else {
-        label_->setWrapped(true);
         label_->setString(
-            titleAttributes(titlePrimary_, titleDetail_, onDark_, label_->bounds().width() - 20));
+            titleAttributes(titlePrimary_, titleDetail_, onDark_, label_->bounds().width() - 20, titleCut()));
     }
 }
 
@@ -431,7 +433,9 @@ void GridSwitcherView::wheelEvent(QWheelEvent* event) {
 
 void GridSwitcherView::layoutLayers() {
     if (hasPresented_ && QSizeF(width(), height()) != presentedSize_)
-        present(std::vector<SurfaceCard>(cards_), selection_, windowMode_, style_, isDark_, scale_);
+        present(std::vector<SurfaceCard>(cards_), selection_,
+                windowMode_ ? CardMode::windows : CardMode::apps, style_,
+                isDark_ ? Appearance::dark : Appearance::light, scale_);
 }
 
 std::optional<QImage> GridSwitcherView::countBubbleImage(int n) {
@@ -454,7 +458,11 @@ std::optional<QImage> GridSwitcherView::countBubbleImage(int n) {
         p.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.22), 0.5));
         p.drawEllipse(r.adjusted(0.25, 0.25, -0.25, -0.25));
         const QString text = n < 100 ? QString::number(n) : QStringLiteral("99+");
-        p.setFont(Fonts::system(n < 10 ? 11 : 9.5, QFont::Bold));
+        // Three characters get a smaller size, so they stay inside the disc.
+        QFont font = Fonts::system(n < 10 ? 11 : 9.5, QFont::Bold);
+        while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(text) > r.width() - 4.5)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        p.setFont(font);
         p.setPen(Qt::white);
         p.drawText(r.translated(0, -0.5), Qt::AlignCenter, text); // raised by half a point
     }

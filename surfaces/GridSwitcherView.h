@@ -45,9 +45,9 @@ public:
 
     int rowStep() const override { return rowStep_; }
     bool clickCommits() const override { return true; }
-    QSizeF cardSize(bool windowMode, const StyleParameters& style, int count) override;
-    void present(const std::vector<SurfaceCard>& cards, int selection, bool windowMode,
-                 const StyleParameters& style, bool dark, double scale) override;
+    QSizeF cardSize(CardMode mode, const StyleParameters& style, int count) override;
+    void present(const std::vector<SurfaceCard>& cards, int selection, CardMode mode,
+                 const StyleParameters& style, Appearance appearance, double scale) override;
     void select(int index) override;
     void updateCard(int index, const CardContent& content) override;
     void showLiveFrame(int index, const std::optional<QImage>& picture,

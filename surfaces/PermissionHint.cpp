@@ -35,7 +35,9 @@ PermissionHint::PermissionHint(QWidget* parent) : LayerView(parent) {
 PermissionHint::~PermissionHint() = default;
 
 void PermissionHint::show(const QString& message, const QRectF& panel, double scale) {
-    // The HUD glass is dark: label colours are its light ones.
+    // The label colours of the glass's appearance (the desktop's look).
+    const bool dark = glass_->isDark();
+    const QColor label = dark ? Qt::white : Qt::black;
     const QFont font = Fonts::system(13, QFont::Medium);
     const double w = std::ceil(QFontMetricsF(font).horizontalAdvance(message)) + 58;
     setFrameInstantly(this, QRectF(panel.center().x() - w / 2, panel.y() + kLift, w, kHeight));
@@ -46,12 +48,14 @@ void PermissionHint::show(const QString& message, const QRectF& panel, double sc
     glass_->setFrame(bounds);
     root_->setFrame(bounds);
     glyph_->setFrame(QRectF(15, 10, 14, 14));
-    const QColor secondary = QColor::fromRgbF(1, 1, 1, 0.55);
+    const QColor secondary = dark ? QColor::fromRgbF(1, 1, 1, 0.55) : QColor::fromRgbF(0, 0, 0, 0.5);
     glyph_->setContents(symbolImage("lock.fill", secondary, 11).value_or(QImage()));
     text_->setContentsScale(scale);
     text_->setFrame(QRectF(37, 8.5, w - 48, 17));
     AttributedText t;
-    t.runs.push_back({message, font, QColor::fromRgbF(1, 1, 1, 0.9)});
+    QColor text = label;
+    text.setAlphaF(0.9);
+    t.runs.push_back({message, font, text});
     t.truncation = TruncationMode::end;
     text_->setString(t);
     glass_->setHidden(false);

@@ -1,8 +1,8 @@
 #include "surfaces/SearchBar.h"
 
+#include "cards/Symbols.h"
 #include "platform/layers/Fonts.h"
 #include "platform/layers/Transaction.h"
-#include "cards/Symbols.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -123,6 +123,9 @@ void SearchBar::update(const QString& query, int count, const QString& prompt, b
     Transaction tx;
     tx.setDisableActions(true);
     const QColor c = dark ? QColor(Qt::white) : QColor(Qt::black);
+    // On the light bar the fainter texts are a little stronger than on the
+    // dark one, so that each keeps a 4.5:1 contrast over any screen.
+    const double promptAlpha = dark ? 0.42 : 0.62, noMatchAlpha = dark ? 0.5 : 0.7;
     root_->setFrame(QRectF(0, 0, kBarWidth, kBarHeight));
     magnifier_->setFrame(QRectF(22, 19, 20, 20));
     magnifier_->setContents(symbolImage("magnifyingglass", withAlpha(c, 0.6), 17).value_or(QImage()));
@@ -138,8 +141,8 @@ void SearchBar::update(const QString& query, int count, const QString& prompt, b
         countPill_->setCornerRadius(12);
         countPill_->setBackgroundColor(withAlpha(c, 0.1));
         count_->setFrame(QRectF(544 - pw, 20, pw, 16));
-        count_->setString(plain(label, font, withAlpha(c, count == 0 ? 0.5 : 0.75), TruncationMode::none,
-                                TextAlignment::center));
+        count_->setString(plain(label, font, withAlpha(c, count == 0 ? noMatchAlpha : 0.75),
+                                TruncationMode::none, TextAlignment::center));
         reserved = pw + 28;
     }
     countPill_->setHidden(query.isEmpty());
@@ -154,7 +157,7 @@ void SearchBar::update(const QString& query, int count, const QString& prompt, b
         caretX = kTextX + 2 + std::min(tw, std::ceil(QFontMetricsF(font).horizontalAdvance(query)));
     } else {
         const QFont font = Fonts::system(promptFontSize(prompt, tw));
-        text_->setString(plain(prompt, font, withAlpha(c, 0.42), TruncationMode::start));
+        text_->setString(plain(prompt, font, withAlpha(c, promptAlpha), TruncationMode::start));
     }
     caret_->setFrame(QRectF(caretX, 17, 2, 24));
     caret_->setBackgroundColor(QGuiApplication::palette().color(QPalette::Highlight));

@@ -1,23 +1,28 @@
 #include "surfaces/SurfaceFactory.h"
 
+#include "surfaces/CoverFlowView.h"
 #include "surfaces/GridSwitcherView.h"
+#include "surfaces/ListSwitcherView.h"
+#include "surfaces/TileSwitcherView.h"
 
 namespace bq {
 
 SwitcherSurface* makeSurface(LayoutStyle layout, QWidget* parent) {
     switch (layout) {
+    case LayoutStyle::row:
+        return new GridSwitcherView(GridSwitcherView::Mode::row, parent);
     case LayoutStyle::magneticGrid:
         return new GridSwitcherView(GridSwitcherView::Mode::grid, parent);
     case LayoutStyle::apps:
         return new GridSwitcherView(GridSwitcherView::Mode::apps, parent);
-    // The row view stands in for the cover-flow, tiles and list layouts until
-    // their own views exist.
-    case LayoutStyle::coverFlow:
-    case LayoutStyle::shelf:
-    case LayoutStyle::tiles:
-    case LayoutStyle::row:
     case LayoutStyle::list:
-        break;
+        return new ListSwitcherView(parent);
+    case LayoutStyle::coverFlow:
+        return new CoverFlowView(CoverFlowView::Mode::flow, parent);
+    case LayoutStyle::shelf:
+        return new CoverFlowView(CoverFlowView::Mode::shelf, parent);
+    case LayoutStyle::tiles:
+        return new TileSwitcherView(parent);
     }
     return new GridSwitcherView(GridSwitcherView::Mode::row, parent);
 }

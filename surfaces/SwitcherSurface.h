@@ -8,10 +8,11 @@
 // Main thread only.
 #pragma once
 
-#include "preferences/SettingRecords.h"
-#include "platform/layers/LayerView.h"
 #include "cards/CardBadge.h"
 #include "cards/CardContent.h"
+#include "platform/layers/LayerView.h"
+#include "preferences/SettingEnums.h"
+#include "preferences/SettingRecords.h"
 
 #include <QImage>
 #include <QPointF>
@@ -24,6 +25,11 @@
 #include <vector>
 
 namespace bq {
+
+// What the cards of a switch stand for: one window each, or one app each.
+enum class CardMode { windows, apps };
+// The look a view draws in: light or dark text and plates.
+enum class Appearance { light, dark };
 
 // What a view draws for one item.
 struct SurfaceCard {
@@ -97,12 +103,12 @@ public:
     virtual bool clickCommits() const = 0;
 
     // The card box in points for the current bounds, mode, style and count.
-    virtual QSizeF cardSize(bool windowMode, const StyleParameters& style, int count) = 0;
+    virtual QSizeF cardSize(CardMode mode, const StyleParameters& style, int count) = 0;
     // Replaces the cards and the look; the view clamps `selection` into
     // 0 ... count - 1 (0 for no cards), redraws without implicit animations
     // and re-applies the stored title. `scale` is the screen's pixels per point.
-    virtual void present(const std::vector<SurfaceCard>& cards, int selection, bool windowMode,
-                         const StyleParameters& style, bool dark, double scale) = 0;
+    virtual void present(const std::vector<SurfaceCard>& cards, int selection, CardMode mode,
+                         const StyleParameters& style, Appearance appearance, double scale) = 0;
     // Moves the selection, animated.
     virtual void select(int index) = 0;
     // Replaces one card's picture; out-of-range indexes are ignored.
@@ -133,8 +139,16 @@ public:
     // After the panel is ordered out: release what is kept only while visible.
     virtual void rest() {}
 
+    // How the view shortens titles too long for their place; the host sets
+    // it once per switch, before present(), so one switch never mixes cuts.
+    void setTitleCut(TitleCut cut) { titleCut_ = cut; }
+    TitleCut titleCut() const { return titleCut_; }
+
     // False makes the view transparent to the mouse (passive pictures).
     bool acceptsMouse = true;
+
+private:
+    TitleCut titleCut_ = TitleCut::middle;
 };
 
 } // namespace bq

@@ -2,10 +2,11 @@
 // close front) and the context menu of a card.
 #include "switcher/SwitcherController.h"
 
-#include "preferences/Preferences.h"
 #include "platform/Accessibility.h"
 #include "platform/Workspace.h"
+#include "preferences/Preferences.h"
 #include "switcher/SwitcherPanel.h"
+#include "switcher/SwitcherPresenter.h"
 #include "windows/AppTracker.h"
 #include "windows/WindowSource.h"
 
@@ -107,12 +108,12 @@ void SwitcherController::perform(ItemAction action, std::optional<int> at) {
     if (!item.window) {
         if (action == ItemAction::fullScreen && trusted) {
             activateApp(*item.app, true);
-            end(false, QStringLiteral("perform(_:at:)"));
+            end(Ending::cancelled, QStringLiteral("perform(_:at:)"));
             WindowSource* source = s_.windows;
-            Dispatch::after(0.45, [source, pid] {
+            Dispatch::after(0.45, life_.guard([source, pid](SwitcherController&) {
                 if (source)
                     source->toggleFullScreen(pid);
-            });
+            }));
             return;
         }
         beep();
@@ -139,7 +140,7 @@ void SwitcherController::perform(ItemAction action, std::optional<int> at) {
             return;
         }
         setMinimized(w, pid, true);
-        if (s_.prefs->minimizedWindows() == WindowPlacement::hide) {
+        if (settings_.minimizedWindows == WindowPlacement::hide) {
             remove([id = w.id](const SwitchItem& it) { return it.window && it.window->id == id; });
         } else {
             WindowInfo m = w;
@@ -162,9 +163,9 @@ void SwitcherController::perform(ItemAction action, std::optional<int> at) {
     }
     case ItemAction::fullScreen: {
         focus(item);
-        end(false, QStringLiteral("perform(_:at:)"));
+        end(Ending::cancelled, QStringLiteral("perform(_:at:)"));
         Dispatch::after(fullScreenDelay(w.kind),
-                        guarded([w, pid](SwitcherController& c) { c.toggleWindowFullScreen(w, pid); }));
+                        life_.guard([w, pid](SwitcherController& c) { c.toggleWindowFullScreen(w, pid); }));
         return;
     }
     default:
@@ -202,14 +203,13 @@ void SwitcherController::toggleWindowFullScreen(const WindowInfo& w, int32_t pid
 void SwitcherController::refreshWindowsLater(const std::vector<uint32_t>& ids, int32_t pid) {
     if (ids.empty())
         return;
-    Dispatch::after(kRefreshDelay, guarded([ids, pid](SwitcherController& c) {
-                        if (!c.isActive_ || !c.s_.windows)
-                            return;
-                        for (const WindowInfo& w :
-                             c.s_.windows->listWindows(WindowSource::onScreenOptions, {pid}))
-                            if (std::find(ids.begin(), ids.end(), w.id) != ids.end())
-                                c.replaceWindow(w.id, w);
-                    }));
+    Dispatch::after(kRefreshDelay, life_.guard([ids, pid](SwitcherController& c) {
+        if (!c.isActive_ || !c.s_.windows)
+            return;
+        for (const WindowInfo& w : c.s_.windows->listWindows(WindowSource::onScreenOptions, {pid}))
+            if (std::find(ids.begin(), ids.end(), w.id) != ids.end())
+                c.replaceWindow(w.id, w);
+    }));
 }
 
 // A close or quit the app refused (a save dialog, a window that ignores the
@@ -217,44 +217,43 @@ void SwitcherController::refreshWindowsLater(const std::vector<uint32_t>& ids, i
 void SwitcherController::checkClosedLater(const std::vector<SwitchItem>& gone, int32_t pid) {
     if (gone.empty())
         return;
-    Dispatch::after(kCloseCheckDelay, guarded([gone, pid](SwitcherController& c) {
-                        if (!c.isActive_ || !c.s_.windows)
-                            return;
-                        std::set<uint32_t> alive;
-                        for (const WindowInfo& w : c.s_.windows->windows({pid}, true, {}))
-                            alive.insert(w.id);
-                        if (c.s_.tracker)
-                            for (const WindowInfo& w : c.s_.tracker->offscreenWindows())
-                                if (w.pid == pid)
-                                    alive.insert(w.id);
-                        std::optional<QString> key;
-                        if (c.selection_ >= 0 && c.selection_ < int(c.items_.size()))
-                            key = c.items_[size_t(c.selection_)].identityKey();
-                        bool changed = false;
-                        for (const SwitchItem& it : gone) {
-                            if (!it.window || !alive.count(it.window->id))
-                                continue;
-                            const bool listed = std::any_of(
-                                c.windowList_.begin(), c.windowList_.end(), [&](const SwitchItem& x) {
-                                    return x.window && x.window->id == it.window->id;
-                                });
-                            if (listed)
-                                continue;
-                            c.windowList_.push_back(it);
-                            changed = true;
-                        }
-                        if (!changed)
-                            return;
-                        c.rebuildAllItems();
-                        c.refilter(key);
-                    }));
+    Dispatch::after(kCloseCheckDelay, life_.guard([gone, pid](SwitcherController& c) {
+        if (!c.isActive_ || !c.s_.windows)
+            return;
+        std::set<uint32_t> alive;
+        for (const WindowInfo& w : c.s_.windows->windows({pid}, true, {}))
+            alive.insert(w.id);
+        if (c.s_.tracker)
+            for (const WindowInfo& w : c.s_.tracker->offscreenWindows())
+                if (w.pid == pid)
+                    alive.insert(w.id);
+        std::optional<QString> key;
+        if (c.selection_ >= 0 && c.selection_ < int(c.items_.size()))
+            key = c.items_[size_t(c.selection_)].identityKey();
+        bool changed = false;
+        for (const SwitchItem& it : gone) {
+            if (!it.window || !alive.count(it.window->id))
+                continue;
+            const bool listed =
+                std::any_of(c.windowList_.begin(), c.windowList_.end(),
+                            [&](const SwitchItem& x) { return x.window && x.window->id == it.window->id; });
+            if (listed)
+                continue;
+            c.windowList_.push_back(it);
+            changed = true;
+        }
+        if (!changed)
+            return;
+        c.rebuildAllItems();
+        c.refilter(key);
+    }));
 }
 
 // ---------------------------------------------------------------------------
 // Context menu
 
 void SwitcherController::showContextMenu(int index, const SurfaceMouseEvent& e) {
-    if (index < 0 || index >= int(items_.size()) || !surface_)
+    if (index < 0 || index >= int(items_.size()) || !presenter_->surface())
         return;
     const SwitchItem& item = items_[size_t(index)];
     if (!item.app)
@@ -263,16 +262,14 @@ void SwitcherController::showContextMenu(int index, const SurfaceMouseEvent& e) 
     const bool canControl = item.window && accessibilityTrusted();
     const QString key = item.identityKey();
     delete menu_;
-    menu_ = new QMenu(panel_.get());
+    menu_ = new QMenu(presenter_->panel());
     auto add = [&](const QString& title, const QString& shortcut, ItemAction action, bool enabled) {
         QAction* a = menu_->addAction(title);
         a->setShortcut(QKeySequence(shortcut));
         a->setEnabled(enabled);
-        QObject::connect(a, &QAction::triggered,
-                         [weak = std::weak_ptr<SwitcherController*>(self_), action, key] {
-                             if (auto c = weak.lock())
-                                 (*c)->runMenuAction(action, key);
-                         });
+        QObject::connect(a, &QAction::triggered, life_.guard([action, key](SwitcherController& c, bool) {
+            c.runMenuAction(action, key);
+        }));
     };
     add(tr("Close Window"), QStringLiteral("W"), ItemAction::close, canControl);
     add(tr("Minimize"), QStringLiteral("M"), ItemAction::minimize, canControl);
@@ -283,14 +280,13 @@ void SwitcherController::showContextMenu(int index, const SurfaceMouseEvent& e) 
     // The menu needs the keyboard while it is open; the switch takes it back
     // when the menu closes.
     releaseKeyboard();
-    QObject::connect(menu_, &QMenu::aboutToHide, [weak = std::weak_ptr<SwitcherController*>(self_)] {
+    QObject::connect(menu_, &QMenu::aboutToHide, life_.guard([](SwitcherController& c) {
         // Taken back on the next turn, after the menu has let go of its own grab.
-        Dispatch::onMain([weak] {
-            if (auto c = weak.lock())
-                if ((*c)->isActive_ && !(*c)->passive)
-                    (*c)->takeKeyboard();
-        });
-    });
+        Dispatch::onMain(c.life_.guard([](SwitcherController& c) {
+            if (c.isActive_ && !c.passive)
+                c.takeKeyboard();
+        }));
+    }));
     menu_->popup(e.globalPosition);
 }
 

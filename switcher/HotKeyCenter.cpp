@@ -26,11 +26,11 @@ HotKeyCenter* HotKeyCenter::current() {
     return currentCenter;
 }
 
-bool HotKeyCenter::hasShortcutModifier(uint32_t modifiers) {
-    return modifiers & (HotKeyMask::option | HotKeyMask::command | HotKeyMask::control);
+bool HotKeyCenter::hasShortcutModifier(uint64_t modifiers) {
+    return modifiers & (EventFlag::option | EventFlag::command | EventFlag::control);
 }
 
-bool HotKeyCenter::registerHotKey(uint32_t keyCode, uint32_t modifiers, Action action) {
+bool HotKeyCenter::registerHotKey(uint32_t keyCode, uint64_t modifiers, Action action) {
     if (exhausted_) {
         // Ids must stay unique for the life of the process.
         qWarning("Brisquander: hotkey registration failed (no ids left)");
@@ -50,7 +50,7 @@ bool HotKeyCenter::registerHotKey(uint32_t keyCode, uint32_t modifiers, Action a
         return true;
 
     HotKeys::Registration r = hotKeys_.registerHotKey(keyCode, modifiers, id);
-    if (r.status != HotKeys::noErr || !r.ref) {
+    if (r.status != HotKeyStatus::registered || !r.ref) {
         qWarning("Brisquander: hotkey registration failed (%d)", int(r.status));
         return false;
     }

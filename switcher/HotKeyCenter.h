@@ -1,5 +1,5 @@
 // The registry of global hot keys: a key code plus a modifier mask
-// (HotKeyMask) mapped to an action, run on the main thread when the hot key
+// (EventFlag bits) mapped to an action, run on the main thread when the hot key
 // is pressed, whichever application is in front. It knows nothing about
 // switching; the owner clears and registers the whole set again whenever the
 // shortcuts change.
@@ -32,13 +32,13 @@ public:
     // it would take a plain key away from every application. A combination
     // already registered here is not asked of the system again: it counts as
     // registered and its presses run the first registration's action.
-    bool registerHotKey(uint32_t keyCode, uint32_t modifiers, Action action);
+    bool registerHotKey(uint32_t keyCode, uint64_t modifiers, Action action);
 
     // Releases every registration. Ids are never reused.
     void unregisterAll();
 
     // Whether a modifier mask may become a global hot key at all.
-    static bool hasShortcutModifier(uint32_t modifiers);
+    static bool hasShortcutModifier(uint64_t modifiers);
 
     // Introspection for tests and diagnostics.
     uint32_t nextID() const { return nextID_; }
@@ -53,7 +53,7 @@ private:
     HotKeys& hotKeys_;
     std::map<uint32_t, Action> handlers_;
     std::vector<HotKeys::Ref> refs_;
-    std::map<std::pair<uint32_t, uint32_t>, uint32_t> combos_; // (key, modifiers) → id
+    std::map<std::pair<uint32_t, uint64_t>, uint32_t> combos_; // (key, modifiers) → id
     uint32_t nextID_ = 1;
     bool exhausted_ = false;
 };

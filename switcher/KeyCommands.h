@@ -2,18 +2,13 @@
 // gathers the state, this decides, the controller carries it out.
 #pragma once
 
+#include "platform/KeyCodes.h"
+
 #include <QString>
 
 #include <cstdint>
 
 namespace bq {
-
-// Key codes are the stored (positional) codes used throughout the settings.
-namespace KeyCode {
-constexpr std::uint32_t Return = 36, KeypadEnter = 76, Tab = 48, Grave = 50, Delete = 51, Escape = 53;
-constexpr std::uint32_t Left = 123, Right = 124, Down = 125, Up = 126;
-constexpr std::uint32_t H = 4, J = 38, K = 40, L = 37;
-} // namespace KeyCode
 
 struct KeyPress {
     std::uint32_t keyCode = 0;

@@ -4,8 +4,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <array>
 
 namespace bq {
 
@@ -33,8 +31,6 @@ constexpr NamedKey keyTable[] = {
     {106, "F16", false, nullptr},    {64, "F17", false, nullptr},      {79, "F18", false, nullptr},
     {80, "F19", false, nullptr},     {90, "F20", false, nullptr},
 };
-
-constexpr std::array<uint32_t, 10> modifierKeyCodes = {54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
 
 const NamedKey* namedKey(uint32_t code) {
     for (const NamedKey& k : keyTable)
@@ -78,10 +74,6 @@ std::optional<QString> layoutKeyName(uint32_t keyCode) {
             return trimmed.toUpper();
     }
     return std::nullopt;
-}
-
-bool isModifierKeyCode(uint32_t keyCode) {
-    return std::find(modifierKeyCodes.begin(), modifierKeyCodes.end(), keyCode) != modifierKeyCodes.end();
 }
 
 } // namespace bq

@@ -4,6 +4,8 @@
 // and the self-tests.
 #pragma once
 
+#include "platform/KeyCodes.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -20,9 +22,5 @@ QString keySymbol(uint32_t keyCode);
 // What the key types on the ASCII-capable layout, else on the current one,
 // trimmed and uppercased; nullopt when neither types something visible.
 std::optional<QString> layoutKeyName(uint32_t keyCode);
-
-// Keys that are modifiers by themselves and never make a shortcut alone
-// (Command, Shift, Caps Lock, Option, Control, their right-hand twins, Fn).
-bool isModifierKeyCode(uint32_t keyCode);
 
 } // namespace bq

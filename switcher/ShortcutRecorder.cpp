@@ -8,10 +8,6 @@
 
 namespace bq {
 
-namespace {
-constexpr uint32_t escapeKeyCode = 53;
-}
-
 KeyRecorder::KeyRecorder(Input& input, QObject* parent)
     : QObject(parent), beep([] { QApplication::beep(); }), input_(input) {}
 
@@ -65,7 +61,7 @@ void KeyRecorder::handle(const KeyEvent& e) {
     }
     if (e.type != KeyEvent::Type::keyDown)
         return;
-    if (e.keyCode == escapeKeyCode && mods.isEmpty()) {
+    if (e.keyCode == KeyCode::Escape && mods.isEmpty()) {
         stop();
         return;
     }

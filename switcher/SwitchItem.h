@@ -1,9 +1,10 @@
-// One entry of the switcher: a window of a running app, an app without a
-// window, or a recently quit app.
+// One entry of the switcher: a window of a running app, a tab of one, an
+// app without a window, or a recently quit app.
 #pragma once
 
 #include "platform/Workspace.h"
 #include "windows/RecentApp.h"
+#include "windows/TabSource.h"
 #include "windows/WindowInfo.h"
 
 #include <QString>
@@ -12,15 +13,22 @@
 
 namespace bq {
 
+// Which way a trigger moves: Tab forward, Shift-Tab backward.
+enum class SwitchDirection { forward, backward };
+
 struct SwitchItem {
     std::optional<RunningApp> app;
-    std::optional<WindowInfo> window;
+    std::optional<WindowInfo> window; // a tab item: the tab's window
+    std::optional<TabInfo> tab;
     std::optional<RecentApp> recent;
     bool searchOnly = false; // listed only while searching
 
     // The key that finds the same item again after the list changed:
-    // "w" + window number, "r" + bundle id, else "a" + pid (0 without app).
+    // "t" + window number + ":" + tab title, "w" + window number, "r" +
+    // bundle id, else "a" + pid (0 without app).
     QString identityKey() const {
+        if (tab)
+            return QStringLiteral("t") + QString::number(tab->windowID) + QLatin1Char(':') + tab->title;
         if (window)
             return QStringLiteral("w") + QString::number(window->id);
         if (recent)

@@ -3,22 +3,18 @@
 // reactions to gestures, desktop changes and other apps leaving the front.
 #include "switcher/SwitcherController.h"
 
-#include "preferences/Preferences.h"
 #include "platform/Accessibility.h"
 #include "platform/Permissions.h"
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
-#include "surfaces/BackdropBlur.h"
-#include "surfaces/CardTitles.h"
+#include "preferences/Preferences.h"
 #include "surfaces/DockBadges.h"
-#include "surfaces/Glass.h"
-#include "surfaces/PermissionHint.h"
-#include "surfaces/SearchBar.h"
-#include "switcher/BackdropCapture.h"
-#include "switcher/ItemList.h"
+#include "switcher/CardButtonsBinding.h"
+#include "switcher/PointerGlide.h"
+#include "switcher/SwitchPictures.h"
 #include "switcher/SwitcherPanel.h"
+#include "switcher/WindowSpotlight.h"
 #include "windows/AppTracker.h"
-#include "windows/LivePreview.h"
 #include "windows/PrivateAPI.h"
 #include "windows/ScreenRecordingPermission.h"
 #include "windows/TabSource.h"
@@ -28,7 +24,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QScreen>
 
 #include <algorithm>
@@ -49,113 +44,71 @@ constexpr double kReleaseSettle = 0.001;
 
 } // namespace
 
-namespace {
-
-// Hands every pointer move over a view to `moved`, in the view's layer
-// coordinates (y up).
-class HoverFilter : public QObject {
-public:
-    HoverFilter(QWidget* view, std::function<void(QPointF)> moved)
-        : QObject(view), view_(view), moved_(std::move(moved)) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseMove) {
-            const QPointF p = static_cast<QMouseEvent*>(e)->position();
-            moved_(QPointF(p.x(), view_->height() - p.y()));
-        }
-        return false;
-    }
-
-private:
-    QWidget* view_;
-    std::function<void(QPointF)> moved_;
-};
-
-} // namespace
-
-std::function<void()> SwitcherController::guarded(std::function<void(SwitcherController&)> fn) const {
-    std::weak_ptr<SwitcherController*> weak = self_;
-    return [weak, fn = std::move(fn)] {
-        if (auto strong = weak.lock())
-            fn(**strong);
-    };
-}
-
 SwitcherController::SwitcherController(Services services)
-    : s_(std::move(services)), self_(std::make_shared<SwitcherController*>(this)),
-      panel_(std::make_unique<SwitcherPanel>()) {
-    style_ = s_.prefs->style();
-    if (s_.platform.screenCapture)
-        live_ = std::make_unique<LivePreview>(*s_.platform.screenCapture);
-    // Bottom to top: the backdrops, the stage glass, the layout view (put
-    // under the search bar when it is made), then the overlays.
-    backdrop_ = new BackdropBlur(panel_->content());
-    blur_ = new BackdropBlur(panel_->content());
-    searchBar_ = new SearchBar(panel_->content());
-    permissionHint_ = new PermissionHint(panel_->content());
-    stageGlass_ = makeGlassBackground(GlassMaterial::popover, 32, panel_->content());
-    stageGlass_->hide();
-    stageGlass_->stackUnder(searchBar_);
-    backdrop_->hide();
-    blur_->hide();
-    if (s_.platform.screenCapture) {
-        backdropCapture_ = std::make_unique<BackdropCapture>(*s_.platform.screenCapture);
-        backdropCapture_->onBlurred = [this](std::shared_ptr<const Backdrop> b) {
-            if (isVisible_)
-                Backdrop::attach(panel_.get(), std::move(b));
-        };
-    }
-    permissionHint_->onClick = [weak = std::weak_ptr<SwitcherController*>(self_)] {
-        auto c = weak.lock();
-        if (!c)
-            return;
-        (*c)->end(false, QStringLiteral("init(tracker:prefs:)"));
-        if ((*c)->onOpenPermissions)
-            (*c)->onOpenPermissions();
-    };
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        panel_->setScreenFrame(screen->geometry());
+    : s_(std::move(services)), settings_(SwitchSettings::read(*s_.prefs)),
+      presenter_(std::make_unique<SwitcherPresenter>(s_.platform.screenCapture, s_.makeSurface)) {
+    style_ = settings_.style;
+    SwitchPictures::Hooks pictures;
+    pictures.surface = [this] { return presenter_->surface(); };
+    pictures.items = [this]() -> const std::vector<SwitchItem>& { return items_; };
+    pictures.selection = [this] { return selection_; };
+    pictures.visible = [this] { return isVisible_; };
+    pictures.mode = [this] { return mode_; };
+    pictures.style = [this]() -> const StyleParameters& { return style_; };
+    pictures.scale = [this] { return screenScale_; };
+    pictures.settings = [this]() -> const SwitchSettings& { return settings_; };
+    pictures.mayShowPicture = [this](const SwitchItem& item) { return mayShowPicture(item); };
+    pictures_ = std::make_unique<SwitchPictures>(s_.capture, s_.platform.screenCapture, s_.windows,
+                                                 std::move(pictures));
+    presenter_->visible = [this] { return isVisible_; };
+    makeOverlays(); // hover buttons, spotlight and pointer glide
+    presenter_->onPermissionClick = life_.guard([](SwitcherController& c) {
+        c.end(Ending::cancelled, QStringLiteral("init(tracker:prefs:)"));
+        if (c.onOpenPermissions)
+            c.onOpenPermissions();
+    });
+    if (QScreen* screen = QGuiApplication::primaryScreen())
         screenScale_ = screen->devicePixelRatio();
-    }
     if (Workspace* ws = s_.platform.workspace) {
-        spaceSignal_ = ws->activeSpaceDidChange.connect([this] { activeSpaceChanged(); });
+        spaceSignal_ = ws->activeSpaceDidChange.connect(
+            life_.guard([](SwitcherController& c) { c.activeSpaceChanged(); }));
         // The desktop names the app that comes forward; the one before it lost the front.
         if (auto front = ws->frontmostApplication())
             lastActivePID_ = front->pid;
-        activateSignal_ = ws->didActivateApplication.connect([this](const RunningApp& app) {
-            std::optional<RunningApp> previous;
-            if (lastActivePID_ && lastActivePID_ != app.pid)
-                previous = s_.platform.workspace->application(lastActivePID_);
-            lastActivePID_ = app.pid;
-            if (previous)
-                appDeactivated(previous);
-        });
+        activateSignal_ =
+            ws->didActivateApplication.connect(life_.guard([](SwitcherController& c, const RunningApp& app) {
+                std::optional<RunningApp> previous;
+                if (c.lastActivePID_ && c.lastActivePID_ != app.pid)
+                    previous = c.s_.platform.workspace->application(c.lastActivePID_);
+                c.lastActivePID_ = app.pid;
+                if (previous)
+                    c.appDeactivated(previous);
+            }));
     }
     // X11 reports no hide notification for a window minimized on its own;
     // keep the tracker's minimized and hidden windows fresh from the window
     // list instead, so the next switch (a quick press too) lists them.
     if (WindowServer* server = s_.platform.windowServer) {
-        windowListSignal_ = server->windowListChanged.connect([this] {
-            offscreenRescan_.cancel();
-            offscreenRescan_ = Dispatch::after(kOffscreenRescanDelay, guarded([](SwitcherController& c) {
-                                                   if (c.s_.tracker)
-                                                       c.s_.tracker->scanOffscreenWindows();
-                                               }));
-        });
+        windowListSignal_ = server->windowListChanged.connect(life_.guard([](SwitcherController& c) {
+            c.offscreenRescan_.cancel();
+            c.offscreenRescan_ =
+                Dispatch::after(kOffscreenRescanDelay, c.life_.guard([](SwitcherController& c) {
+                    if (c.s_.tracker)
+                        c.s_.tracker->scanOffscreenWindows();
+                }));
+        }));
     }
     schedulePrewarm(std::nullopt, kFirstWarmUp);
     if (s_.tracker) {
-        s_.tracker->onTerminate = [weak = std::weak_ptr<SwitcherController*>(self_)](int32_t pid) {
-            if (auto c = weak.lock())
-                (*c)->appTerminated(pid);
-        };
-        s_.tracker->onOffscreenWindowsChange = [weak = std::weak_ptr<SwitcherController*>(self_)] {
-            if (auto c = weak.lock())
-                (*c)->offscreenWindowsChanged();
-        };
+        terminateSignal_ = s_.tracker->onTerminate.connect(
+            life_.guard([](SwitcherController& c, int32_t pid) { c.appTerminated(pid); }));
+        offscreenSignal_ = s_.tracker->onOffscreenWindowsChange.connect(
+            life_.guard([](SwitcherController& c) { c.offscreenWindowsChanged(); }));
     }
 }
 
 SwitcherController::~SwitcherController() {
+    life_.end();
     releaseKeyboard();
     if (Workspace* ws = s_.platform.workspace) {
         ws->activeSpaceDidChange.disconnect(spaceSignal_);
@@ -164,11 +117,37 @@ SwitcherController::~SwitcherController() {
     if (WindowServer* server = s_.platform.windowServer)
         server->windowListChanged.disconnect(windowListSignal_);
     if (s_.tracker) {
-        s_.tracker->onTerminate = nullptr;
-        s_.tracker->onOffscreenWindowsChange = nullptr;
+        s_.tracker->onTerminate.disconnect(terminateSignal_);
+        s_.tracker->onOffscreenWindowsChange.disconnect(offscreenSignal_);
     }
-    self_.reset();
-    delete surface_.data();
+}
+
+SwitcherSurface* SwitcherController::surface() const {
+    return presenter_->surface();
+}
+SwitcherPanel* SwitcherController::panel() const {
+    return presenter_->panel();
+}
+SearchBar* SwitcherController::searchBar() const {
+    return presenter_->searchBar();
+}
+PermissionHint* SwitcherController::permissionHint() const {
+    return presenter_->permissionHint();
+}
+BackdropBlur* SwitcherController::backdrop() const {
+    return presenter_->backdrop();
+}
+BackdropBlur* SwitcherController::blur() const {
+    return presenter_->blur();
+}
+GlassView* SwitcherController::stageGlass() const {
+    return presenter_->stageGlass();
+}
+QImage SwitcherController::blurMask(int width, int height) {
+    return presenter_->blurMask(width, height);
+}
+const std::map<uint32_t, CardContent>& SwitcherController::thumbnails() const {
+    return pictures_->thumbnails();
 }
 
 bool SwitcherController::accessibilityTrusted() const {
@@ -200,26 +179,28 @@ void SwitcherController::mark(const QString& name) {
 // ---------------------------------------------------------------------------
 // Opening
 
-void SwitcherController::shortcutPressed(bool forward, SwitchScope scope, uint64_t holdFlags) {
+void SwitcherController::shortcutPressed(SwitchDirection direction, SwitchScope scope, uint64_t holdFlags) {
     if (isActive_)
-        move(forward ? 1 : -1, true);
+        move(direction == SwitchDirection::forward ? 1 : -1, true);
     else
-        open(forward, scope, holdFlags);
+        open(direction, scope, holdFlags);
 }
 
-void SwitcherController::open(bool forward, SwitchScope scope, std::optional<uint64_t> holdFlags) {
+void SwitcherController::open(SwitchDirection direction, SwitchScope scope,
+                              std::optional<uint64_t> holdFlags) {
     if (isActive_)
         return;
     flushPendingFocus();
     timings_.clear();
     timingStart_ = Dispatch::time();
+    settings_ = SwitchSettings::read(*s_.prefs);
     std::optional<RunningApp> front;
     if (s_.platform.workspace)
         front = s_.platform.workspace->frontmostApplication();
     scope_ = scope;
-    if (!buildList(forward, front))
+    if (!buildList(direction, front))
         return;
-    startBackdropCapture();
+    presenter_->startBackdropCapture();
 
     holdFlag_ = holdFlags;
     released_ = !holdFlags.has_value();
@@ -233,135 +214,87 @@ void SwitcherController::open(bool forward, SwitchScope scope, std::optional<uin
         takeKeyboard();
     if (holdFlags)
         startModifierPoll();
-    if (windowMode_) {
+    if (mode_ == CardMode::windows) {
         if (s_.tracker)
             s_.tracker->scanOffscreenWindows();
         mark(QStringLiteral("offscreen"));
-        startCaptures(false);
+        pictures_->startCaptures(allItems_, false);
         mark(QStringLiteral("capture"));
         mark(QStringLiteral("tabs"));
     }
     double delay = 0;
-    if (holdFlags) {
-        delay = s_.prefs->showDelay() - (Dispatch::time() - timingStart_);
-        if (delay < 0)
-            delay = 0;
-    }
-    showWork_ = Dispatch::after(delay, guarded([](SwitcherController& c) { c.showPanel(); }));
+    if (holdFlags)
+        delay = std::max(0.0, settings_.showDelay - (Dispatch::time() - timingStart_));
+    showWork_ = Dispatch::after(delay, life_.guard([](SwitcherController& c) { c.showPanel(); }));
 }
 
-bool SwitcherController::buildList(bool forward, std::optional<RunningApp> front) {
-    Preferences& p = *s_.prefs;
+DesktopSnapshot SwitcherController::readDesktop(bool withWindows, bool otherDesktops) const {
+    DesktopSnapshot d;
+    if (s_.tracker) {
+        d.apps = s_.tracker->appsByRecency();
+        d.offscreen = s_.tracker->offscreenWindows();
+        d.recency = s_.tracker->windowRecency();
+        d.recentlyQuit = s_.tracker->recentlyQuitApps();
+    }
+    if (s_.windows) {
+        if (withWindows)
+            d.windows = s_.windows->windows(session_.pids, otherDesktops, d.recency);
+        if (settings_.windowlessApps)
+            d.pidsWithWindows = s_.windows->pidsWithWindows();
+    }
+    return d;
+}
+
+bool SwitcherController::buildList(SwitchDirection direction, std::optional<RunningApp> front) {
     const std::optional<int32_t> frontPID = front ? std::optional<int32_t>(front->pid) : std::nullopt;
 
     // The app set and the scope.
-    const QStringList excluded = p.excludedApps();
-    const std::set<QString> excludedSet(excluded.begin(), excluded.end());
-    byPID_.clear();
-    sessionPIDs_.clear();
-    std::vector<RunningApp> recency = s_.tracker ? s_.tracker->appsByRecency() : std::vector<RunningApp>{};
-    std::vector<RunningApp> candidates;
-    for (const RunningApp& a : recency) {
-        if (!a.bundleIdentifier.isEmpty() && excludedSet.count(a.bundleIdentifier))
-            continue;
-        candidates.push_back(a);
-        byPID_[a.pid] = a;
-        sessionPIDs_.insert(a.pid);
+    const std::vector<RunningApp> apps = s_.tracker ? s_.tracker->appsByRecency() : std::vector<RunningApp>{};
+    std::optional<SessionApps> session = sessionApps(apps, settings_.excludedApps, scope_, frontPID);
+    if (!session) {
+        beep();
+        return false;
     }
-    if (scope_ == SwitchScope::currentApp) {
-        if (!frontPID || !byPID_.count(*frontPID)) {
-            beep();
-            return false;
-        }
-        sessionPIDs_ = {*frontPID};
-    } else if (scope_ == SwitchScope::otherApps) {
-        if (frontPID && sessionPIDs_.size() >= 2)
-            sessionPIDs_.erase(*frontPID);
-    }
+    session_ = std::move(*session);
     mark(QStringLiteral("apps"));
 
     // Surface, style and screen.
     attachSurface();
-    setActiveTitleCut(p.titleCut()); // the views read it when they shorten titles
     readDockBadges();
     mark(QStringLiteral("surface"));
     QScreen* screen = chooseScreen(frontPID);
-    QRect screenFrame = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
+    const QRect screenFrame = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
     if (screen)
         screenScale_ = screen->devicePixelRatio();
-    panel_->setScreenFrame(screenFrame);
-    style_ = p.style();
-    isDark_ = p.prefersDark();
+    presenter_->setScreen(screenFrame);
+    const bool lessGlass =
+        s_.platform.workspace && s_.platform.workspace->accessibilityDisplayShouldReduceTransparency();
+    style_ = reduceTransparency(settings_.style, lessGlass);
+    isDark_ = settings_.prefersDark;
 
-    // Window mode or app mode.
-    const LayoutStyle layout = p.layout();
-    windowList_.clear();
+    // Window mode or app mode: windows need the permission to picture them.
+    const CardMode wanted = listsWindows(scope_, settings_.layout) && screenRecordingAllowed()
+                                ? CardMode::windows
+                                : CardMode::apps;
+    const DesktopSnapshot desktop =
+        readDesktop(wanted == CardMode::windows, listsOtherDesktops(settings_, scope_));
+    ListedItems listed =
+        listedItems(desktop, session_, settings_, scope_, wanted, frontPID, screenFrame, privateWindowIDs_);
+    privateWindowIDs_.insert(listed.privateWindows.begin(), listed.privateWindows.end());
+    if (listed.failure != ListedItems::Failure::none) {
+        if (listed.failure == ListedItems::Failure::beep)
+            beep();
+        return false;
+    }
+    windowList_ = std::move(listed.windowList);
+    mode_ = listed.mode;
     appWindowCounts_.clear();
-    if (scope_ == SwitchScope::apps || (scope_ != SwitchScope::currentApp && isTileGrid(layout))) {
-        windowMode_ = false;
-    } else {
-        windowMode_ = screenRecordingAllowed();
-        if (windowMode_)
-            windowList_ = windowItems(screenFrame);
-    }
-
-    // The front window, before ordering.
-    std::optional<uint32_t> frontWindow;
-    for (const SwitchItem& it : windowList_) {
-        const bool ownerIsFront = frontPID ? (it.app && it.app->pid == *frontPID) : !it.app;
-        if (ownerIsFront && it.window && it.window->kind == WindowInfo::Kind::visible) {
-            frontWindow = it.window->id;
-            break;
-        }
-    }
-    ItemOrder order;
-    order.order = p.windowOrder();
-    order.fullScreenWindows = p.fullScreenWindows();
-    order.minimizedWindows = p.minimizedWindows();
-    order.hiddenWindows = p.hiddenWindows();
-    windowList_ = orderedItems(windowList_, order);
+    if (mode_ == CardMode::apps && s_.windows)
+        appWindowCounts_ = countWindowsPerApp(s_.windows->windows(session_.pids, settings_.allSpaces, {}),
+                                              desktop.offscreen, session_.pids);
     mark(QStringLiteral("windows"));
 
-    // App mode fallback.
-    if (windowList_.empty()) {
-        if (scope_ == SwitchScope::currentApp) {
-            beep();
-            return false;
-        }
-        windowMode_ = false;
-        windowList_ = appItems(frontPID);
-        appWindowCounts_ = countWindowsPerApp();
-        if (windowList_.empty())
-            return false;
-    }
-
-    // Windowless apps.
-    if (windowMode_) {
-        for (SwitchItem& it : windowlessAppItems())
-            windowList_.push_back(std::move(it));
-    }
-
-    // Private windows.
-    for (const SwitchItem& it : windowList_) {
-        if (it.window && TabSource::isPrivateTitle(it.window->title))
-            privateWindowIDs_.insert(it.window->id);
-    }
-    if (p.privateWindows() == PrivateWindows::hide) {
-        std::erase_if(windowList_, [&](const SwitchItem& it) {
-            return it.window && privateWindowIDs_.count(it.window->id);
-        });
-        if (windowList_.empty())
-            return false;
-    }
-
-    // Recently quit apps.
-    recentList_.clear();
-    if (p.recentApps() != ExtraItems::off &&
-        (scope_ == SwitchScope::allWindows || scope_ == SwitchScope::apps) && s_.tracker) {
-        for (const RecentApp& r : s_.tracker->recentlyQuitApps())
-            if (!excludedSet.count(r.bundleID))
-                recentList_.push_back(r);
-    }
+    recentList_ = recentItems(desktop, settings_, scope_);
     rebuildAllItems();
     mark(QStringLiteral("list"));
     query_.clear();
@@ -372,7 +305,7 @@ bool SwitcherController::buildList(bool forward, std::optional<RunningApp> front
     items_ = shownItems(allItems_);
 
     // Origin and start selection.
-    const StartSelection start = startSelection(windowList_, items_, windowMode_, frontWindow, forward);
+    const StartSelection start = startSelection(windowList_, items_, mode_, listed.frontWindow, direction);
     origin_ = start.origin;
     selection_ = start.selection;
 
@@ -382,87 +315,58 @@ bool SwitcherController::buildList(bool forward, std::optional<RunningApp> front
                                                    : QStringLiteral("app");
     selfTestOpening_ =
         QStringLiteral("front=") + QString::number(frontPID.value_or(-1)) + QStringLiteral(" focused=") +
-        (frontWindow ? QString::number(*frontWindow) : QStringLiteral("none")) + QStringLiteral(" target=") +
-        target + QStringLiteral(" list=") + describeList(windowList_);
+        (listed.frontWindow ? QString::number(*listed.frontWindow) : QStringLiteral("none")) +
+        QStringLiteral(" target=") + target + QStringLiteral(" list=") + describeList(windowList_);
     return true;
 }
 
 void SwitcherController::readDockBadges() {
-    if (!s_.prefs->dockBadges() || !accessibilityTrusted() || badgeRead_)
+    if (!settings_.dockBadges || !accessibilityTrusted() || badgeRead_)
         return;
     badgeRead_ = true;
     static SerialQueue reader("brisquander.badges");
     LauncherBadges* source = s_.platform.launcherBadges;
-    std::weak_ptr<SwitcherController*> weak = self_;
-    reader.async([source, weak] {
-        std::map<QString, QString> labels = dockBadgeLabels(source);
-        Dispatch::onMain([weak, labels = std::move(labels)] {
-            auto c = weak.lock();
-            if (!c)
-                return;
-            (*c)->badgeRead_ = false;
-            if (labels != (*c)->badges_) {
-                (*c)->badges_ = labels;
-                (*c)->refreshSurface();
+    reader.async(
+        [source, done = life_.guard([](SwitcherController& c, const std::map<QString, QString>& labels) {
+            c.badgeRead_ = false;
+            if (labels != c.badges_) {
+                c.badges_ = labels;
+                c.refreshSurface();
             }
+        })] {
+            std::map<QString, QString> labels = dockBadgeLabels(source);
+            Dispatch::onMain([done, labels = std::move(labels)]() mutable { done(labels); });
         });
-    });
-}
-
-std::optional<QString> SwitcherController::dockBadgeLabel(const RunningApp& app) const {
-    if (!s_.prefs->dockBadges() || app.bundleIdentifier.isEmpty())
-        return std::nullopt;
-    auto it = badges_.find(app.bundleIdentifier);
-    if (it == badges_.end())
-        return std::nullopt;
-    return it->second;
 }
 
 void SwitcherController::rebuildAllItems() {
-    allItems_ = buildAllItems(windowList_, recentList_, s_.prefs->recentApps() == ExtraItems::search);
+    allItems_ = buildAllItems(windowList_, recentList_, settings_.recentApps == ExtraItems::search);
 }
 
 void SwitcherController::attachSurface() {
-    const LayoutStyle layout = s_.prefs->layout();
-    if (surface_ && surfaceLayout_ == layout)
+    SwitcherPresenter::SurfaceEvents events;
+    events.cardClick = life_.guard([](SwitcherController& c, int i) { c.cardClicked(i); });
+    events.backgroundClick = life_.guard([](SwitcherController& c) { c.backgroundClicked(); });
+    events.menu = life_.guard(
+        [](SwitcherController& c, int i, const SurfaceMouseEvent& e) { c.showContextMenu(i, e); });
+    events.scroll = life_.guard([](SwitcherController& c, const SurfaceScrollEvent& e) { c.scrolled(e); });
+    events.hover = life_.guard([](SwitcherController& c, QPointF p) { c.hoverSelect(p); });
+    if (!presenter_->attachSurface(settings_.layout, events))
         return;
-    delete surface_.data();
-    surface_ = nullptr;
-    thumbnails_.clear();
-    if (!s_.makeSurface)
-        return;
-    SwitcherSurface* view = s_.makeSurface(layout, panel_->content());
-    if (!view)
-        return;
-    view->setParent(panel_->content());
-    view->setGeometry(panel_->content()->rect());
-    view->onCardClick = [weak = std::weak_ptr<SwitcherController*>(self_)](int i) {
-        if (auto c = weak.lock())
-            (*c)->cardClicked(i);
-    };
-    view->onBackgroundClick = [weak = std::weak_ptr<SwitcherController*>(self_)] {
-        if (auto c = weak.lock())
-            (*c)->backgroundClicked();
-    };
-    view->onMenu = [weak = std::weak_ptr<SwitcherController*>(self_)](int i, const SurfaceMouseEvent& e) {
-        if (auto c = weak.lock())
-            (*c)->showContextMenu(i, e);
-    };
-    view->onScroll = [weak = std::weak_ptr<SwitcherController*>(self_)](const SurfaceScrollEvent& e) {
-        if (auto c = weak.lock())
-            (*c)->scrolled(e);
-    };
-    view->stackUnder(searchBar_);
-    // Pointing at a card can select it (selectOnHover).
-    view->setMouseTracking(true);
-    view->installEventFilter(
-        new HoverFilter(view, [weak = std::weak_ptr<SwitcherController*>(self_)](QPointF p) {
-            if (auto c = weak.lock())
-                (*c)->hoverSelect(p);
-        }));
-    view->show();
-    surface_ = view;
-    surfaceLayout_ = layout;
+    pictures_->clear();
+    if (SwitcherSurface* view = presenter_->surface())
+        cardButtons_->attach(view);
+}
+
+SwitcherPresenter::Look SwitcherController::look() const {
+    SwitcherPresenter::Look l;
+    l.style = style_;
+    l.appearance = isDark_ ? Appearance::dark : Appearance::light;
+    l.layout = settings_.layout;
+    l.theme = settings_.theme;
+    l.titleCut = settings_.titleCut;
+    l.scale = screenScale_;
+    return l;
 }
 
 QScreen* SwitcherController::chooseScreen(std::optional<int32_t> frontPID) const {
@@ -476,7 +380,7 @@ QScreen* SwitcherController::chooseScreen(std::optional<int32_t> frontPID) const
             return primary;
         return screens.isEmpty() ? nullptr : screens.first();
     };
-    switch (s_.prefs->screenChoice()) {
+    switch (settings_.screenChoice) {
     case ScreenChoice::pointer:
         return byPointer();
     case ScreenChoice::menuBar:
@@ -504,141 +408,6 @@ QScreen* SwitcherController::chooseScreen(std::optional<int32_t> frontPID) const
     return byPointer();
 }
 
-std::vector<SwitchItem> SwitcherController::windowItems(const QRect& screen) {
-    Preferences& p = *s_.prefs;
-    std::vector<SwitchItem> out;
-    if (!s_.windows)
-        return out;
-    const bool otherDesktops =
-        p.allSpaces() && scope_ != SwitchScope::currentDesktop && scope_ != SwitchScope::currentScreen;
-    std::unordered_map<uint32_t, int> recency;
-    if (s_.tracker)
-        recency = s_.tracker->windowRecency();
-    std::vector<WindowInfo> windows = s_.windows->windows(sessionPIDs_, otherDesktops, recency);
-    if (scope_ == SwitchScope::currentScreen || p.screenFilter() == ScreenFilter::mouse) {
-        std::erase_if(windows, [&](const WindowInfo& w) {
-            return w.kind == WindowInfo::Kind::visible && !w.bounds.intersects(QRectF(screen));
-        });
-    }
-    if (p.fullScreenWindows() == WindowPlacement::hide)
-        std::erase_if(windows, [](const WindowInfo& w) { return w.kind == WindowInfo::Kind::fullScreen; });
-    if (scope_ == SwitchScope::currentScreen) {
-        std::erase_if(windows, [](const WindowInfo& w) { return w.kind != WindowInfo::Kind::visible; });
-    } else {
-        std::set<uint32_t> listed;
-        for (const WindowInfo& w : windows)
-            listed.insert(w.id);
-        for (const SwitchItem& it : offscreenItems(listed))
-            windows.push_back(*it.window);
-    }
-    for (const WindowInfo& w : windows) {
-        auto app = byPID_.find(w.pid);
-        if (app == byPID_.end())
-            continue;
-        SwitchItem item;
-        item.app = app->second;
-        item.window = w;
-        out.push_back(std::move(item));
-    }
-    return out;
-}
-
-std::vector<SwitchItem> SwitcherController::offscreenItems(const std::set<uint32_t>& excluding) const {
-    std::vector<SwitchItem> out;
-    if (!s_.tracker)
-        return out;
-    std::vector<WindowInfo> extra;
-    for (const WindowInfo& w : s_.tracker->offscreenWindows()) {
-        if (!sessionPIDs_.count(w.pid) || excluding.count(w.id))
-            continue;
-        const WindowPlacement placement =
-            w.kind == WindowInfo::Kind::minimized ? s_.prefs->minimizedWindows() : s_.prefs->hiddenWindows();
-        if (placement == WindowPlacement::hide)
-            continue;
-        extra.push_back(w);
-    }
-    const auto recency = s_.tracker->windowRecency();
-    auto stamp = [&](uint32_t id) {
-        auto it = recency.find(id);
-        return it == recency.end() ? 0 : it->second;
-    };
-    std::stable_sort(extra.begin(), extra.end(),
-                     [&](const WindowInfo& a, const WindowInfo& b) { return stamp(a.id) > stamp(b.id); });
-    for (const WindowInfo& w : extra) {
-        SwitchItem item;
-        auto app = byPID_.find(w.pid);
-        if (app != byPID_.end())
-            item.app = app->second;
-        item.window = w;
-        out.push_back(std::move(item));
-    }
-    return out;
-}
-
-std::vector<SwitchItem> SwitcherController::appItems(std::optional<int32_t> frontPID) const {
-    std::vector<SwitchItem> out;
-    if (!s_.tracker)
-        return out;
-    for (const RunningApp& a : s_.tracker->appsByRecency()) {
-        if (!sessionPIDs_.count(a.pid))
-            continue;
-        SwitchItem item;
-        item.app = a;
-        out.push_back(std::move(item));
-    }
-    if (frontPID) {
-        auto it = std::find_if(out.begin(), out.end(),
-                               [&](const SwitchItem& i) { return i.app->pid == *frontPID; });
-        if (it != out.end() && it != out.begin()) {
-            SwitchItem front = *it;
-            out.erase(it);
-            out.insert(out.begin(), std::move(front));
-        }
-    }
-    return out;
-}
-
-std::map<int32_t, int> SwitcherController::countWindowsPerApp() {
-    std::map<int32_t, int> counts;
-    if (!s_.windows)
-        return counts;
-    std::vector<WindowInfo> all = s_.windows->windows(sessionPIDs_, s_.prefs->allSpaces(), {});
-    if (s_.tracker)
-        for (const WindowInfo& w : s_.tracker->offscreenWindows())
-            all.push_back(w);
-    std::set<uint32_t> seen;
-    for (const WindowInfo& w : all) {
-        if (!sessionPIDs_.count(w.pid) || !seen.insert(w.id).second)
-            continue;
-        ++counts[w.pid];
-    }
-    return counts;
-}
-
-std::vector<SwitchItem> SwitcherController::windowlessAppItems() {
-    std::vector<SwitchItem> out;
-    if (!s_.prefs->windowlessApps() ||
-        (scope_ != SwitchScope::allWindows && scope_ != SwitchScope::otherApps))
-        return out;
-    std::set<int32_t> owners = s_.windows ? s_.windows->pidsWithWindows() : std::set<int32_t>{};
-    for (const SwitchItem& it : windowList_)
-        if (it.app)
-            owners.insert(it.app->pid);
-    if (s_.tracker)
-        for (const WindowInfo& w : s_.tracker->offscreenWindows())
-            owners.insert(w.pid);
-    if (!s_.tracker)
-        return out;
-    for (const RunningApp& a : s_.tracker->appsByRecency()) {
-        if (!sessionPIDs_.count(a.pid) || owners.count(a.pid))
-            continue;
-        SwitchItem item;
-        item.app = a;
-        out.push_back(std::move(item));
-    }
-    return out;
-}
-
 // ---------------------------------------------------------------------------
 // The held modifiers
 
@@ -646,10 +415,7 @@ void SwitcherController::takeKeyboard() {
     if (!s_.input || keyboardHeld_)
         return;
     keyboardHeld_ =
-        s_.input->grabKeyboard([weak = std::weak_ptr<SwitcherController*>(self_)](const KeyEvent& e) {
-            if (auto c = weak.lock())
-                (*c)->handleKey(e);
-        });
+        s_.input->grabKeyboard(life_.guard([](SwitcherController& c, const KeyEvent& e) { c.handleKey(e); }));
 }
 
 void SwitcherController::releaseKeyboard() {
@@ -667,10 +433,10 @@ void SwitcherController::startModifierPoll() {
 // The 1/120 s poll as a chain of one-shots on the current dispatch, so tests
 // drive it on a virtual clock; ending the switch cancels the pending one.
 void SwitcherController::schedulePoll() {
-    pollTimer_ = Dispatch::after(modifierPollInterval, guarded([](SwitcherController& c) {
-                                     c.schedulePoll();
-                                     c.pollModifiers();
-                                 }));
+    pollTimer_ = Dispatch::after(modifierPollInterval, life_.guard([](SwitcherController& c) {
+        c.schedulePoll();
+        c.pollModifiers();
+    }));
 }
 
 void SwitcherController::stopModifierPoll() {
@@ -689,13 +455,13 @@ void SwitcherController::pollModifiers() {
     if (releasePending_.pending())
         return;
     releasePending_ =
-        Dispatch::after(kReleaseSettle, guarded([](SwitcherController& c) { c.modifiersReleased(); }));
+        Dispatch::after(kReleaseSettle, life_.guard([](SwitcherController& c) { c.modifiersReleased(); }));
 }
 
 void SwitcherController::modifiersReleased() {
     if (!isActive_ || released_)
         return;
-    if (s_.prefs->releaseAction() == ReleaseAction::switchWindow) {
+    if (settings_.releaseAction == ReleaseAction::switchWindow) {
         commit();
         return;
     }
@@ -714,7 +480,7 @@ void SwitcherController::commit() {
     if (!isActive_)
         return;
     if (practice) {
-        end(true, QStringLiteral("commit()")); // reports the release
+        end(Ending::committed, QStringLiteral("commit()")); // reports the release
         return;
     }
     if (selection_ >= 0 && selection_ < int(items_.size())) {
@@ -732,14 +498,14 @@ void SwitcherController::commit() {
             focus(item);
         }
     }
-    end(true, QStringLiteral("commit()"));
+    end(Ending::committed, QStringLiteral("commit()"));
 }
 
 void SwitcherController::cancel(const QString& reason) {
     if (!isActive_)
         return;
     if (practice) {
-        end(false, QStringLiteral("cancel(reason:)")); // reports the cancellation
+        end(Ending::cancelled, QStringLiteral("cancel(reason:)")); // reports the cancellation
         return;
     }
     if (!passive) {
@@ -748,10 +514,10 @@ void SwitcherController::cancel(const QString& reason) {
         else if (origin_ && origin_->app)
             activateApp(*origin_->app, true);
     }
-    end(false, QStringLiteral("cancel<-") + reason);
+    end(Ending::cancelled, QStringLiteral("cancel<-") + reason);
 }
 
-void SwitcherController::end(bool committed, const QString& reason) {
+void SwitcherController::end(Ending ending, const QString& reason) {
     const bool wasActive = isActive_;
     lastEndReason_ = reason;
     isActive_ = false;
@@ -760,11 +526,7 @@ void SwitcherController::end(bool committed, const QString& reason) {
     searchActive_ = false;
     openedByGesture = false;
     query_.clear();
-    ++captureGeneration_;
-    liveWork_.cancel();
-    if (live_)
-        live_->stop();
-    liveShownID_.reset();
+    pictures_->switchEnded();
     showWork_.cancel();
     stopModifierPoll();
     releasePending_.cancel();
@@ -774,11 +536,12 @@ void SwitcherController::end(bool committed, const QString& reason) {
     releaseKeyboard();
     if (menu_)
         menu_->close();
-    hidePanel(committed);
+    hidePanel(ending);
+    spotlight_->clearCaptures();
     // The tour hears of every ending, also of those that come straight here
     // (a card action, the list running empty, a desktop change).
     if (wasActive)
-        report(committed ? PracticeEvent::released : PracticeEvent::cancelled);
+        report(ending == Ending::committed ? PracticeEvent::released : PracticeEvent::cancelled);
 }
 
 // ---------------------------------------------------------------------------
@@ -801,6 +564,7 @@ void SwitcherController::focus(const SwitchItem& item) {
         const WindowInfo w = *item.window;
         if (s_.tracker)
             s_.tracker->noteWindowUsed(w.id);
+        followPointer(w);
         const bool trusted = accessibilityTrusted();
         WindowSource* source = s_.windows;
         PrivateAPI* priv = s_.privateAPI;
@@ -822,7 +586,9 @@ void SwitcherController::focus(const SwitchItem& item) {
             // Made main and raised a moment later, as the windows queue would:
             // its window lookups would only hold up the window manager now.
             if (w.kind != WindowInfo::Kind::minimized && trusted)
-                Dispatch::after(kRaiseFollowUp, raiseThroughAX);
+                // The window model goes with the controller: never after it.
+                Dispatch::after(kRaiseFollowUp,
+                                life_.guard([raiseThroughAX](SwitcherController&) { raiseThroughAX(); }));
             return;
         }
         if (trusted)
@@ -830,14 +596,23 @@ void SwitcherController::focus(const SwitchItem& item) {
         activateApp(*item.app, true);
         return;
     }
-    // An app-only item.
+    // An app-only item: the app comes forward, which on X11 means its
+    // windows on this desktop, in their stacking order (the front one last,
+    // so it ends up on top and focused).
     ws->activate(pid);
+    if (s_.windows && s_.platform.accessibility && accessibilityTrusted()) {
+        std::vector<WindowInfo> shown = s_.windows->listWindows(WindowSource::onScreenOptions, {pid});
+        Accessibility* ax = s_.platform.accessibility;
+        for (auto w = shown.rbegin(); w != shown.rend(); ++w)
+            if (auto e = s_.windows->axWindow(w->id, pid))
+                ax->performAction(*e, AXAction::raise);
+    }
 }
 
 void SwitcherController::scheduleFocus(const SwitchItem& item, double after) {
     flushPendingFocus();
     PendingFocus pf{item, {}};
-    pf.work = Dispatch::after(after, guarded([](SwitcherController& c) { c.flushPendingFocus(); }));
+    pf.work = Dispatch::after(after, life_.guard([](SwitcherController& c) { c.flushPendingFocus(); }));
     pendingFocus_ = std::move(pf);
 }
 
@@ -903,7 +678,7 @@ void SwitcherController::reactivateOnCurrentDesktop() {
 void SwitcherController::gestureBegan() {
     if (isActive_)
         return;
-    open(true, SwitchScope::allWindows, std::nullopt);
+    open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
     openedByGesture = isActive_;
 }
 
@@ -919,14 +694,14 @@ void SwitcherController::gestureEnded() {
 
 void SwitcherController::showFromCommandLine() {
     if (!isActive_)
-        open(true, SwitchScope::allWindows, std::nullopt);
+        open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
 }
 
 void SwitcherController::runDemo() {
     if (isActive_)
         return;
     isDemo_ = true;
-    open(true, SwitchScope::allWindows, std::nullopt);
+    open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
     if (!isActive_) {
         isDemo_ = false;
         return;
@@ -934,26 +709,34 @@ void SwitcherController::runDemo() {
     const int n = int(items_.size());
     if (n > 1) {
         for (int h = 0; h < std::min(n - 1, 5); ++h)
-            Dispatch::after(0.9 + 0.75 * h, guarded([](SwitcherController& c) {
-                                if (c.isDemo_)
-                                    c.move(1, false);
-                            }));
+            Dispatch::after(0.9 + 0.75 * h, life_.guard([](SwitcherController& c) {
+                if (c.isDemo_)
+                    c.move(1, false);
+            }));
     }
     const int k = std::min(std::max(n - 1, 0), 5);
-    Dispatch::after(1.3 + 0.75 * k, guarded([](SwitcherController& c) {
-                        if (c.isActive_ && c.isDemo_)
-                            c.cancel(QStringLiteral("runDemo()"));
-                    }));
+    Dispatch::after(1.3 + 0.75 * k, life_.guard([](SwitcherController& c) {
+        if (c.isActive_ && c.isDemo_)
+            c.cancel(QStringLiteral("runDemo()"));
+    }));
 }
 
 void SwitcherController::gestureCancelled() {
     if (!isActive_ || !openedByGesture)
         return;
     std::optional<RunningApp> originApp = origin_ ? origin_->app : std::nullopt;
-    end(true, QStringLiteral("gestureCancelled()"));
+    // The switcher never takes the front on X11 (it grabs the keyboard
+    // instead), so "still in front" means the app in front now.
+    auto frontPID = [](Workspace* ws) -> std::optional<int32_t> {
+        if (auto app = ws ? ws->frontmostApplication() : std::nullopt)
+            return app->pid;
+        return std::nullopt;
+    };
+    const std::optional<int32_t> frontAtCancel = frontPID(s_.platform.workspace);
+    end(Ending::committed, QStringLiteral("gestureCancelled()"));
     awaitingSpaceChange_ = true;
     Dispatch::after(
-        kGestureFollowUp, guarded([originApp](SwitcherController& c) {
+        kGestureFollowUp, life_.guard([originApp, frontAtCancel, frontPID](SwitcherController& c) {
             if (!c.awaitingSpaceChange_)
                 return;
             c.awaitingSpaceChange_ = false;
@@ -961,6 +744,10 @@ void SwitcherController::gestureCancelled() {
                 return;
             Workspace* ws = c.s_.platform.workspace;
             if (!ws)
+                return;
+            // The user may have brought another app forward meanwhile: then
+            // the focus is theirs, not the origin's to take back.
+            if (frontPID(ws) != frontAtCancel)
                 return;
             if (originApp && c.s_.windows &&
                 !c.s_.windows->listWindows(WindowSource::onScreenOptions, {originApp->pid}).empty()) {
@@ -979,10 +766,10 @@ void SwitcherController::activeSpaceChanged() {
     if (awaitingSpaceChange_) {
         awaitingSpaceChange_ = false;
         Dispatch::after(kSpaceFollowUp,
-                        guarded([](SwitcherController& c) { c.reactivateOnCurrentDesktop(); }));
+                        life_.guard([](SwitcherController& c) { c.reactivateOnCurrentDesktop(); }));
     } else if (isActive_) {
         if (openedByGesture) {
-            end(true, QStringLiteral("activeSpaceChanged()"));
+            end(Ending::committed, QStringLiteral("activeSpaceChanged()"));
             reactivateOnCurrentDesktop();
         } else {
             spaceChanged_ = true;

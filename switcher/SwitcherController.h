@@ -1,18 +1,26 @@
-// Runs every switch, from the trigger to the focused window: builds the item
-// list, holds the keyboard for the length of the switch, polls the held
-// modifiers, shows the panel after the show delay, moves the selection,
-// searches, performs card actions and focuses the chosen item. One instance
-// lives for the whole process; everything here runs on the main thread.
+// Runs the life of every switch, from the trigger to the focused window:
+// opens it over a snapshot of the desktop and the settings, holds the
+// keyboard, watches the held modifiers, moves the selection, searches,
+// performs card actions, commits, cancels, ends and focuses the chosen item.
+// The list itself (ItemList), the cards (SwitchCards), the pictures
+// (SwitchPictures) and the panel (SwitcherPresenter) live apart. One
+// instance lives for the whole process; everything here runs on the main
+// thread.
 #pragma once
 
-#include "preferences/SettingEnums.h"
-#include "preferences/SettingRecords.h"
 #include "platform/Dispatch.h"
 #include "platform/Input.h"
+#include "platform/Lifetime.h"
 #include "platform/Platform.h"
+#include "preferences/SettingEnums.h"
+#include "preferences/SettingRecords.h"
 #include "surfaces/SwitcherSurface.h"
+#include "switcher/ItemList.h"
 #include "switcher/KeyCommands.h"
+#include "switcher/SwitchCards.h"
 #include "switcher/SwitchItem.h"
+#include "switcher/SwitchSettings.h"
+#include "switcher/SwitcherPresenter.h"
 
 #include <QPointer>
 #include <QString>
@@ -33,21 +41,26 @@ namespace bq {
 
 class AppTracker;
 class BackdropBlur;
-class BackdropCapture;
 class GlassView;
-class LivePreview;
 class PermissionHint;
 class SearchBar;
 class Preferences;
 class PrivateAPI;
+class SwitchPictures;
 class SwitcherPanel;
+class SwitcherPresenter;
 class WindowCapture;
 class WindowSource;
+class CardButtonsBinding;
+class PointerGlide;
+class WindowSpotlight;
 
 class SwitcherController {
 public:
     enum class PracticeEvent { began, moved, released, cancelled };
     enum class ItemAction { close, minimize, fullScreen, hide, quit, restore, unhide, closeFront };
+    // How a switch ends: with the selected item chosen, or with nothing.
+    enum class Ending { committed, cancelled };
 
     // What the controller is given; every pointer must outlive it.
     struct Services {
@@ -73,9 +86,9 @@ public:
     // A shortcut's hot key: moves the selection by one (wrapping) while a
     // switch runs, else opens one held by `holdFlags` (the shortcut's
     // modifiers as EventFlag bits).
-    void shortcutPressed(bool forward, SwitchScope scope, uint64_t holdFlags);
+    void shortcutPressed(SwitchDirection direction, SwitchScope scope, uint64_t holdFlags);
     // Starts a switch; nothing held (gesture, command line, demo) = nullopt.
-    void open(bool forward, SwitchScope scope, std::optional<uint64_t> holdFlags);
+    void open(SwitchDirection direction, SwitchScope scope, std::optional<uint64_t> holdFlags);
     // Trackpad swipes: begin opens a held-less switch, step moves, end commits.
     void gestureBegan();
     void gestureStep(int delta);
@@ -91,7 +104,7 @@ public:
 
     void commit();
     void cancel(const QString& reason);
-    void end(bool committed, const QString& reason);
+    void end(Ending ending, const QString& reason);
     void move(int delta, bool wrap);
     void select(int index);
     void perform(ItemAction action, std::optional<int> index = std::nullopt);
@@ -109,35 +122,39 @@ public:
     bool searchActive() const { return searchActive_; }
     const QString& query() const { return query_; }
     int selection() const { return selection_; }
-    bool windowMode() const { return windowMode_; }
+    bool windowMode() const { return mode_ == CardMode::windows; }
     const std::vector<SwitchItem>& items() const { return items_; }
     const std::vector<SwitchItem>& allItems() const { return allItems_; }
     const std::vector<SwitchItem>& windowList() const { return windowList_; }
     const std::optional<SwitchItem>& origin() const { return origin_; }
-    SwitcherSurface* surface() const { return surface_; }
-    SwitcherPanel* panel() const { return panel_.get(); }
-    SearchBar* searchBar() const { return searchBar_; }
-    PermissionHint* permissionHint() const { return permissionHint_; }
+    SwitcherSurface* surface() const;
+    SwitcherPresenter& presenter() const { return *presenter_; }
+    SwitcherPanel* panel() const;
+    SearchBar* searchBar() const;
+    PermissionHint* permissionHint() const;
     // The full-panel blurred backdrop (background blur), the masked blur
     // (background clear in the 3D layouts) and the glass behind the stage.
-    BackdropBlur* backdrop() const { return backdrop_; }
-    BackdropBlur* blur() const { return blur_; }
-    GlassView* stageGlass() const { return stageGlass_; }
-    // The mask of the blur view at this size: the blur kept to a central
-    // ellipse, fading out towards the edges. Cached for the last size.
+    BackdropBlur* backdrop() const;
+    BackdropBlur* blur() const;
+    GlassView* stageGlass() const;
     QImage blurMask(int width, int height);
+    // The settings of the running (or last) switch.
+    const SwitchSettings& settings() const { return settings_; }
     const QString& lastEndReason() const { return lastEndReason_; }
     const std::vector<std::pair<QString, double>>& timings() const { return timings_; }
     const QString& selfTestOpening() const { return selfTestOpening_; }
     const QString& selfTestHandOff() const { return selfTestHandOff_; }
     double warmUpTime() const { return warmUpTime_; }
-    const std::map<uint32_t, CardContent>& thumbnails() const { return thumbnails_; }
+    const std::map<uint32_t, CardContent>& thumbnails() const;
+    // The card hover buttons, the selected window's spotlight, the pointer glide (null without input).
+    CardButtonsBinding* cardButtons() const { return cardButtons_.get(); }
+    WindowSpotlight* spotlight() const { return spotlight_.get(); }
+    PointerGlide* pointerGlide() const { return pointerGlide_.get(); }
 
     // --- keys, search and pointer input.
     bool handleKey(const KeyEvent& e); // false when no switch is running
     void beginSearch();
     void refilter(std::optional<QString> keeping);
-    std::vector<QString> searchFields(const SwitchItem& item) const;
     void cardClicked(int index);
     void backgroundClicked();
     void scrolled(const SurfaceScrollEvent& e, bool phaseEnded = false);
@@ -150,13 +167,10 @@ public:
     static void scheduleMemoryRelief();
 
     // --- cards and captions.
-    SurfaceCard makeCard(const SwitchItem& item, QSizeF cardSize) const;
-    std::pair<QString, std::optional<QString>> titleLine(const SwitchItem& item) const;
-    std::optional<QString> detailText(const SwitchItem& item, bool withTitle) const;
+    // What this switch's cards are made from (SwitchCards).
+    CardContext cardContext() const;
     bool isPrivateWindow(const WindowInfo& w) const;
-    std::optional<QString> dockBadgeLabel(const RunningApp& app) const;
     bool mayShowPicture(const SwitchItem& item) const;
-    QSize captureSize(const WindowInfo& window, QSizeF cardSize, double scale) const;
     void refreshSurface();
 
     // --- list changes while open.
@@ -182,18 +196,13 @@ public:
     static constexpr double modifierPollInterval = 1.0 / 120;
 
 private:
-    std::function<void()> guarded(std::function<void(SwitcherController&)> fn) const;
-
     // open, in steps
-    bool buildList(bool forward, std::optional<RunningApp> front);
+    bool buildList(SwitchDirection direction, std::optional<RunningApp> front);
     void attachSurface();
     QScreen* chooseScreen(std::optional<int32_t> frontPID) const;
-    std::vector<SwitchItem> windowItems(const QRect& screen);
-    std::vector<SwitchItem> appItems(std::optional<int32_t> frontPID) const;
-    std::map<int32_t, int> countWindowsPerApp();
-    std::vector<SwitchItem> windowlessAppItems();
-    std::vector<SwitchItem> offscreenItems(const std::set<uint32_t>& excluding) const;
+    DesktopSnapshot readDesktop(bool withWindows, bool otherDesktops) const;
     void rebuildAllItems();
+    SwitcherPresenter::Look look() const;
     void readDockBadges();
     void mark(const QString& name);
     void startModifierPoll();
@@ -210,25 +219,18 @@ private:
     void reactivateOnCurrentDesktop();
     void openRecent(const RecentApp& recent);
 
+    // hover buttons, spotlight and pointer glide (SwitcherOverlays.cpp)
+    void makeOverlays();
+    void followPointer(const WindowInfo& window);
+
     // showing
     void showPanel();
-    void hidePanel(bool committed);
-    void scheduleParking();
-    void park();
+    void hidePanel(Ending ending);
     void updateTitle(bool animated);
     void updateSearchBar();
     void updatePermissionHint();
-    void showBackdrops();
-    void startBackdropCapture();
 
     // pictures
-    void startCaptures(bool missingOnly);
-    void thumbnailArrived(uint32_t id, const CardContent& content, int generation);
-    void captureAhead(std::optional<std::set<int32_t>> pids);
-    void updateLivePreview();
-    void startLivePreview(uint32_t id);
-    void liveFrameArrived(uint32_t id, const QImage& picture, const std::optional<QImage>& reflection);
-    void liveFinished(uint32_t id, const QImage& image);
     void schedulePrewarm(std::optional<std::set<int32_t>> pids, double after);
 
     // actions
@@ -246,47 +248,31 @@ private:
     void report(PracticeEvent e) const;
 
     Services s_;
-    std::shared_ptr<SwitcherController*> self_; // weak handle for scheduled work
-    std::unique_ptr<SwitcherPanel> panel_;
-    QPointer<SwitcherSurface> surface_;
-    std::optional<LayoutStyle> surfaceLayout_;
+    SwitchSettings settings_; // read at each open (and when idle work needs them)
+    std::unique_ptr<SwitcherPresenter> presenter_;
+    std::unique_ptr<SwitchPictures> pictures_;
     QMenu* menu_ = nullptr;
-    SearchBar* searchBar_ = nullptr; // child of the panel content
-    PermissionHint* permissionHint_ = nullptr;
-    BackdropBlur* backdrop_ = nullptr;
-    BackdropBlur* blur_ = nullptr;
-    GlassView* stageGlass_ = nullptr;
-    std::unique_ptr<BackdropCapture> backdropCapture_; // null without a capture facility
-    QString blurMaskKey_;
-    QImage blurMask_;
 
     std::vector<SwitchItem> windowList_, allItems_, items_;
     std::vector<RecentApp> recentList_;
     std::optional<SwitchItem> origin_;
     int selection_ = 0;
-    bool windowMode_ = false;
+    CardMode mode_ = CardMode::apps;
     SwitchScope scope_ = SwitchScope::allWindows;
-    std::map<int32_t, RunningApp> byPID_;
-    std::set<int32_t> sessionPIDs_;
+    SessionApps session_;
     std::optional<uint64_t> holdFlag_;
     bool isActive_ = false, isVisible_ = false, isDemo_ = false, released_ = false;
     bool spaceChanged_ = false, awaitingSpaceChange_ = false;
-    Cancellable showWork_, pollTimer_, parkWork_, prewarmWork_, offscreenRescan_, releasePending_;
+    Cancellable showWork_, pollTimer_, offscreenRescan_, releasePending_;
     double scrollAccumulator_ = 0;
     QString query_;
     bool searchActive_ = false;
     double screenScale_ = 1;
     StyleParameters style_;
     bool isDark_ = true;
-    std::map<uint32_t, CardContent> thumbnails_;
     std::set<uint32_t> privateWindowIDs_;
     std::map<QString, QString> badges_; // launcher badge label by app id
     bool badgeRead_ = false;
-    int captureGeneration_ = 0;
-    std::unique_ptr<LivePreview> live_; // null without a capture facility
-    Cancellable liveWork_;
-    std::optional<uint32_t> liveShownID_;
-    int liveFrames_ = 0, liveRawFrames_ = 0;
     std::vector<std::pair<QString, double>> timings_;
     double timingStart_ = 0;
     double warmUpTime_ = 0;
@@ -301,7 +287,12 @@ private:
     QString lastEndReason_, selfTestOpening_, selfTestHandOff_;
     bool keyboardHeld_ = false;
     int32_t lastActivePID_ = 0;
-    int spaceSignal_ = 0, activateSignal_ = 0, windowListSignal_ = 0;
+    int spaceSignal_ = 0, activateSignal_ = 0, windowListSignal_ = 0, terminateSignal_ = 0,
+        offscreenSignal_ = 0;
+    std::unique_ptr<CardButtonsBinding> cardButtons_;
+    std::unique_ptr<WindowSpotlight> spotlight_;
+    std::unique_ptr<PointerGlide> pointerGlide_;
+    Lifetime<SwitcherController> life_{this}; // last: guards die first
 };
 
 } // namespace bq

@@ -3,8 +3,8 @@
 
 #include "preferences/Preferences.h"
 #include "switcher/ItemList.h"
+#include "switcher/SwitchPictures.h"
 #include "switcher/SwitcherPanel.h"
-#include "windows/LivePreview.h"
 
 #include <algorithm>
 #include <map>
@@ -29,14 +29,14 @@ QString kindOf(const SwitchItem& item) {
 
 QString SwitcherController::debugSummary() const {
     return QStringLiteral("visible=") + boolText(isVisible_) + QStringLiteral(" panel=") +
-           boolText(panel_->isOrderedIn()) + QStringLiteral(" ");
+           boolText(panel()->isOrderedIn()) + QStringLiteral(" ");
 }
 
 QString SwitcherController::selfTestState() const {
-    const std::optional<uint32_t> liveID = live_ ? live_->windowID() : std::nullopt;
+    const std::optional<uint32_t> liveID = pictures_->liveWindow();
     const QString liveText = (liveID ? QString::number(*liveID) : QStringLiteral("-")) + QStringLiteral("/") +
-                             QString::number(liveFrames_) + QStringLiteral("f/raw") +
-                             QString::number(liveRawFrames_);
+                             QString::number(pictures_->liveFrames()) + QStringLiteral("f/raw") +
+                             QString::number(pictures_->liveRawFrames());
     std::map<QString, int> kinds;
     for (const SwitchItem& it : items_)
         ++kinds[kindOf(it)];
@@ -55,7 +55,7 @@ QString SwitcherController::selfTestState() const {
            QString::number(allItems_.size()) + QStringLiteral(" tabWindows=0 ") +
            QStringLiteral("selected=") + QString::number(selection_) + QStringLiteral(":") +
            (valid ? kindOf(items_[size_t(selection_)]) : QStringLiteral("-")) + QStringLiteral(" live=") +
-           liveText + QStringLiteral(" thumbs=") + QString::number(thumbnails_.size()) +
+           liveText + QStringLiteral(" thumbs=") + QString::number(thumbnails().size()) +
            QStringLiteral(" selKind=") + selKind + QStringLiteral(" query=") +
            QString::number(query_.size()) + QStringLiteral("ch ended=") + lastEndReason_;
 }
@@ -66,7 +66,7 @@ QString SwitcherController::settingsSummary() const {
         if (it.app && !it.window && !it.recent)
             ++windowless;
     return QStringLiteral("dockBadges=") + QString::number(badges_.size()) + QStringLiteral(" windowless=") +
-           QString::number(windowless) + QStringLiteral(" order=") + rawValue(s_.prefs->windowOrder());
+           QString::number(windowless) + QStringLiteral(" order=") + rawValue(settings_.windowOrder);
 }
 
 QStringList SwitcherController::itemDescriptions() const {
@@ -89,7 +89,7 @@ QString SwitcherController::describeItem(const SwitchItem& item) const {
     const bool inList = std::any_of(windowList_.begin(), windowList_.end(),
                                     [&](const SwitchItem& x) { return x.window && x.window->id == w.id; });
     return head + QStringLiteral(" ") + kindName(w.kind) + QStringLiteral(" thumb=") +
-           boolText(thumbnails_.count(w.id) > 0) + QStringLiteral(" mayPicture=") +
+           boolText(thumbnails().count(w.id) > 0) + QStringLiteral(" mayPicture=") +
            boolText(mayShowPicture(item)) + QStringLiteral(" checked=false size=") +
            QString::number(int(w.bounds.width())) + QStringLiteral("x") +
            QString::number(int(w.bounds.height())) + QStringLiteral(" inList=") + boolText(inList);
@@ -114,12 +114,13 @@ QString SwitcherController::describeFrame(const CardHover& hover) {
 }
 
 QString SwitcherController::cardIndex(QPointF screenPoint) const {
-    if (!surface_)
+    SwitcherSurface* surface = presenter_->surface();
+    if (!surface)
         return QStringLiteral("none");
     // Screen (y down) to the surface's layer coordinates (y up).
-    const QPoint local = surface_->mapFromGlobal(screenPoint.toPoint());
-    const QPointF layerPoint(local.x(), surface_->height() - local.y());
-    if (auto hover = surface_->cardHover(layerPoint))
+    const QPoint local = surface->mapFromGlobal(screenPoint.toPoint());
+    const QPointF layerPoint(local.x(), surface->height() - local.y());
+    if (auto hover = surface->cardHover(layerPoint))
         return describeFrame(*hover);
     return QStringLiteral("none");
 }

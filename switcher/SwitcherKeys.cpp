@@ -2,11 +2,13 @@
 #include "switcher/SwitcherController.h"
 
 #include "preferences/Preferences.h"
+#include "switcher/CardButtonsBinding.h"
 #include "switcher/FuzzyMatcher.h"
 #include "switcher/ItemList.h"
-#include "switcher/SwitcherPanel.h"
+#include "switcher/SwitchPictures.h"
+#include "switcher/WindowSpotlight.h"
 
-#include <QCoreApplication>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -17,14 +19,11 @@ namespace {
 constexpr double kScrollStep = 36;    // points of trackpad scrolling per card
 constexpr double kRecentPenalty = 15; // a recently quit app ranks below a running one
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("SwitcherController", text);
-}
-
 } // namespace
 
 bool SwitcherController::handleKey(const KeyEvent& e) {
-    if (!isActive_ || !surface_)
+    SwitcherSurface* surface = presenter_->surface();
+    if (!isActive_ || !surface)
         return false;
     if (e.type != KeyEvent::Type::keyDown) {
         // With the keyboard grabbed, the release of a held modifier arrives
@@ -41,8 +40,8 @@ bool SwitcherController::handleKey(const KeyEvent& e) {
     ctx.searchActive = searchActive_;
     ctx.queryEmpty = query_.isEmpty();
     ctx.held = holdFlag_ && !searchActive_ && s_.input && (s_.input->modifiers() & *holdFlag_) == *holdFlag_;
-    ctx.vimKeys = s_.prefs->vimKeys();
-    ctx.rowStep = surface_ ? surface_->rowStep() : 1;
+    ctx.vimKeys = settings_.vimKeys;
+    ctx.rowStep = surface->rowStep();
     typed(decodeKey(key, ctx));
     return true;
 }
@@ -59,11 +58,10 @@ void SwitcherController::typed(const KeyCommand& c) {
         return;
     case KeyCommand::DeleteChar:
         if (!query_.isEmpty()) {
-            // Drop one whole character, not half of a surrogate pair.
-            qsizetype n = 1;
-            if (query_.size() >= 2 && query_.back().isLowSurrogate())
-                n = 2;
-            query_.chop(n);
+            // Drop one whole character (grapheme), not one code point of it.
+            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, query_);
+            finder.toEnd();
+            query_.truncate(std::max<qsizetype>(0, finder.toPreviousBoundary()));
         }
         refilter(std::nullopt);
         updateSearchBar();
@@ -84,7 +82,7 @@ void SwitcherController::typed(const KeyCommand& c) {
         beginSearch();
         return;
     case KeyCommand::ActionKey: {
-        const std::optional<ActionKeys::Action> action = s_.prefs->actionKeys().action(c.keyCode);
+        const std::optional<ActionKeys::Action> action = settings_.actionKeys.action(c.keyCode);
         if (!action || selection_ < 0 || selection_ >= int(items_.size()))
             return;
         const SwitchItem& item = items_[size_t(selection_)];
@@ -142,16 +140,19 @@ void SwitcherController::select(int index) {
     selection_ = index;
     if (!isVisible_)
         return;
-    if (surface_)
-        surface_->select(index);
+    if (SwitcherSurface* surface = presenter_->surface())
+        surface->select(index);
     updateTitle(true);
-    updateLivePreview();
+    pictures_->updateLivePreview();
+    cardButtons_->selectionChanged();
+    spotlight_->update();
 }
 
 void SwitcherController::hoverSelect(QPointF point) {
-    if (!s_.prefs->selectOnHover() || !isVisible_ || is3D(s_.prefs->layout()) || !surface_)
+    SwitcherSurface* surface = presenter_->surface();
+    if (!settings_.selectOnHover || !isVisible_ || is3D(settings_.layout) || !surface)
         return;
-    if (auto hover = surface_->cardHover(point))
+    if (auto hover = surface->cardHover(point))
         if (hover->index != selection_ && hover->index >= 0 && hover->index < int(items_.size()))
             select(hover->index);
 }
@@ -159,24 +160,14 @@ void SwitcherController::hoverSelect(QPointF point) {
 // ---------------------------------------------------------------------------
 // Search
 
-std::vector<QString> SwitcherController::searchFields(const SwitchItem& item) const {
-    std::vector<QString> fields{item.appName()};
-    if (item.window) {
-        if (isPrivateWindow(*item.window))
-            fields.push_back(tr("Private window"));
-        else
-            fields.push_back(item.window->title);
-    }
-    return fields;
-}
-
 void SwitcherController::refilter(std::optional<QString> keeping) {
     const FuzzyMatcher matcher(query_);
     const bool hasTokens = !matcher.tokens().empty();
     if (hasTokens) {
+        const CardContext context = cardContext();
         std::vector<std::pair<double, size_t>> scored;
         for (size_t i = 0; i < allItems_.size(); ++i) {
-            std::optional<double> s = matcher.score(searchFields(allItems_[i]));
+            std::optional<double> s = matcher.score(searchFields(allItems_[i], context));
             if (!s)
                 continue;
             scored.emplace_back(allItems_[i].recent ? *s - kRecentPenalty : *s, i);
@@ -235,7 +226,7 @@ void SwitcherController::typeQuery(const QString& text) {
 void SwitcherController::cardClicked(int index) {
     if (index < 0 || index >= int(items_.size()))
         return;
-    if (surface_ && surface_->clickCommits()) {
+    if (presenter_->surface() && presenter_->surface()->clickCommits()) {
         selection_ = index;
         commit();
         return;

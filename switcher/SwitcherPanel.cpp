@@ -1,14 +1,20 @@
 #include "switcher/SwitcherPanel.h"
 
+#include "platform/layers/Compositing.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+
+#include <malloc.h>
 
 namespace bq {
 
 namespace {
 // Under the cards when no picture of the screen could be taken.
 const QColor kNoPicture(28, 28, 31);
+// After the panel hides, the freed memory goes back to the system this much later.
+constexpr double kTrimDelay = 0.3;
 } // namespace
 
 SwitcherPanel::SwitcherPanel()
@@ -36,21 +42,45 @@ void SwitcherPanel::setScreenFrame(const QRect& frame) {
 
 void SwitcherPanel::orderFront() {
     parked_ = false;
-    if (!isVisible())
+    trim_.cancel();
+    if (!isVisible()) {
+        matchCompositor();
         show();
+    }
     raise();
 }
 
 void SwitcherPanel::orderOut() {
-    if (isVisible())
-        hide();
+    if (!isVisible())
+        return;
+    hide();
+    // The pictures of the switch are let go by now; give their pages back
+    // to the system once the panel has been gone a moment.
+    trim_.cancel();
+    trim_ = Dispatch::after(kTrimDelay, [] { malloc_trim(0); });
 }
 
 void SwitcherPanel::park() {
     orderOut();
+    matchCompositor();
     // Creating the native window now takes that cost out of the next show.
     winId();
     parked_ = true;
+}
+
+void SwitcherPanel::matchCompositor() {
+    const bool composited = desktopComposited();
+    if (composited == translucent_)
+        return;
+    translucent_ = composited;
+    // The visual is chosen when the native window is made: make it again.
+    const bool made = testAttribute(Qt::WA_WState_Created);
+    if (made)
+        destroy(true, true);
+    setAttribute(Qt::WA_TranslucentBackground, composited);
+    setAttribute(Qt::WA_OpaquePaintEvent, !composited);
+    if (made)
+        create();
 }
 
 void SwitcherPanel::setIgnoresMouseEvents(bool ignore) {
@@ -67,6 +97,10 @@ void SwitcherPanel::setDesktopPicture(const QImage& picture) {
 void SwitcherPanel::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (translucent_) {
+        p.fillRect(e->rect(), Qt::transparent); // the compositor shows the desktop
+        return;
+    }
     if (desktop_.isNull()) {
         p.fillRect(e->rect(), kNoPicture);
         return;

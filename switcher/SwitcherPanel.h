@@ -2,12 +2,16 @@
 // (never in the window manager's client list, never decorated) that covers
 // the chosen screen while a switch is shown. Created once and reused.
 //
-// Without a compositor X11 cannot show a mapped window transparently, so a
-// "parked" panel keeps its native window and backing store ready but stays
-// unmapped; the next show only maps it. For the same reason the panel paints
-// a picture of the screen it covers, taken just before it maps, as its
-// bottom layer: the desktop stays in view behind the cards.
+// A "parked" panel keeps its native window and backing store ready but
+// stays unmapped; the next show only maps it. Without a compositor X11
+// cannot show a window transparently, so the panel paints a picture of the
+// screen it covers, taken just before it maps, as its bottom layer: the
+// desktop stays in view behind the cards. With a compositor the panel has a
+// 32-bit ARGB visual and its clear parts show the live desktop; only the
+// blurred parts use the picture taken at opening.
 #pragma once
+
+#include "platform/Dispatch.h"
 
 #include <QImage>
 #include <QRect>
@@ -38,18 +42,27 @@ public:
     void setIgnoresMouseEvents(bool ignore);
 
     // The picture of the covered screen drawn under every view, stretched
-    // over the panel; null paints a plain dark plate instead.
+    // over the panel, when no compositor shows the live desktop; null paints
+    // a plain dark plate instead.
     void setDesktopPicture(const QImage& picture);
     const QImage& desktopPicture() const { return desktop_; }
+    // True while the panel is see-through (a compositor runs).
+    bool isTranslucent() const { return translucent_; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // Gives the panel an ARGB visual while a compositor runs, and back.
+    void matchCompositor();
+
     QWidget* content_;
     QImage desktop_;
     bool parked_ = false;
+    bool translucent_ = false;
+    // Hands the memory of a switch's pictures back once the panel is gone.
+    Cancellable trim_;
 };
 
 } // namespace bq

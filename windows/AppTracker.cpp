@@ -16,13 +16,12 @@ AppTracker::AppTracker(Workspace& workspace, WindowSource& windows, Permissions&
       ownBundleID_(std::move(ownBundleID)), ownPID_(workspace.ownPID()),
       createdAt_(QDateTime::currentDateTimeUtc()), createdTime_(Dispatch::time()),
       renderQueue_(std::make_unique<SerialQueue>("brisquander.covers")),
-      scanQueue_(std::make_unique<SerialQueue>("brisquander.scan")),
-      self_(std::make_shared<AppTracker*>(this)) {}
+      scanQueue_(std::make_unique<SerialQueue>("brisquander.scan")) {}
 
 AppTracker::~AppTracker() {
     // Blocks still queued see the tracker gone; the queues finish the task
     // they are running before the references it uses go away.
-    self_.reset();
+    life_.end();
     cacheWork_.cancel();
     if (started_ && connections_.size() == 5) {
         workspace_.didActivateApplication.disconnect(connections_[0]);
@@ -57,12 +56,8 @@ void AppTracker::start() {
             mru_.push_back(app.pid);
         prerenderCover(app);
     }
-    std::weak_ptr<AppTracker*> weak = self_;
-    auto on = [weak](void (AppTracker::*fn)(const RunningApp&)) {
-        return [weak, fn](const RunningApp& app) {
-            if (auto self = weak.lock())
-                ((*self)->*fn)(app);
-        };
+    auto on = [this](void (AppTracker::*fn)(const RunningApp&)) {
+        return life_.guard([fn](AppTracker& t, const RunningApp& app) { (t.*fn)(app); });
     };
     connections_ = {
         workspace_.didActivateApplication.connect(on(&AppTracker::didActivate)),
@@ -100,11 +95,8 @@ std::vector<RunningApp> AppTracker::switchableApps() {
 
 void AppTracker::scheduleSwitchableRefresh() {
     cacheWork_.cancel();
-    std::weak_ptr<AppTracker*> weak = self_;
-    cacheWork_ = Dispatch::after(switchableRefreshDelay, [weak] {
-        if (auto self = weak.lock())
-            (*self)->switchableCache_ = (*self)->buildSwitchable();
-    });
+    cacheWork_ = Dispatch::after(
+        switchableRefreshDelay, life_.guard([](AppTracker& t) { t.switchableCache_ = t.buildSwitchable(); }));
 }
 
 std::vector<RunningApp> AppTracker::appsByRecency() {
@@ -135,16 +127,12 @@ void AppTracker::didActivate(const RunningApp& app) {
     mru_.insert(mru_.begin(), app.pid);
     appLastUsed_[app.pid] = now();
     prerenderCover(app);
-    std::weak_ptr<AppTracker*> weak = self_;
-    Dispatch::after(windowStampDelay, [weak, pid = app.pid] {
-        auto self = weak.lock();
-        if (!self)
-            return;
-        auto list = (*self)->windows_.listWindows(windowListOnScreenOnly | windowListExcludeDesktopElements,
-                                                  std::set<int32_t>{pid});
+    Dispatch::after(windowStampDelay, life_.guard([pid = app.pid](AppTracker& t) {
+        auto list = t.windows_.listWindows(windowListOnScreenOnly | windowListExcludeDesktopElements,
+                                           std::set<int32_t>{pid});
         if (!list.empty())
-            (*self)->noteWindowUsed(list.front().id);
-    });
+            t.noteWindowUsed(list.front().id);
+    }));
 }
 
 void AppTracker::didLaunch(const RunningApp& app) {
@@ -180,8 +168,7 @@ void AppTracker::didTerminate(const RunningApp& app) {
             quit_.resize(maxQuitApps);
     }
     forgetProcess(app.pid);
-    if (onTerminate)
-        onTerminate(app.pid);
+    onTerminate.notify(app.pid);
 }
 
 void AppTracker::forgetProcess(int32_t pid) {

@@ -14,9 +14,11 @@
 // old app's icon.
 #pragma once
 
-#include "platform/Dispatch.h"
-#include "platform/Workspace.h"
 #include "cards/CardContent.h"
+#include "platform/Dispatch.h"
+#include "platform/Lifetime.h"
+#include "platform/Signal.h"
+#include "platform/Workspace.h"
 #include "windows/RecentApp.h"
 #include "windows/WindowInfo.h"
 
@@ -59,11 +61,12 @@ public:
     // workspace and starts the first off-screen scan. Once.
     void start();
 
-    // Called with the process id of every app that ended, after the
-    // tracker has forgotten it.
-    std::function<void(int32_t)> onTerminate;
-    // Called whenever offscreenWindows() has been replaced.
-    std::function<void()> onOffscreenWindowsChange;
+    // Announces the process id of every app that ended, after the tracker
+    // has forgotten it. Signals, so that every listener hears (the switcher,
+    // the settings window) and none replaces another.
+    Signal<int32_t> onTerminate;
+    // Announced whenever offscreenWindows() has been replaced.
+    Signal<> onOffscreenWindowsChange;
 
     // --- recency
     // Regular, running apps other than this one, from the cache (rebuilt
@@ -156,7 +159,7 @@ private:
 
     bool started_ = false;
     std::vector<int> connections_;
-    std::shared_ptr<AppTracker*> self_; // weak handle for delayed and background blocks
+    Lifetime<AppTracker> life_{this}; // for delayed and background blocks
 };
 
 } // namespace bq

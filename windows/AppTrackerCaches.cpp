@@ -2,14 +2,43 @@
 // and windows of hidden apps.
 #include "windows/AppTracker.h"
 
-#include "platform/Permissions.h"
 #include "cards/Badges.h"
 #include "cards/CardPictures.h"
+#include "platform/Permissions.h"
 #include "windows/WindowSource.h"
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace bq {
+
+namespace {
+
+// Linux icons fill their square edge to edge; cards want the margin icons
+// carry where the switcher's look comes from (about a tenth of the side),
+// so apps tiles don't touch and the selection plate holds its icon.
+constexpr double iconMargin = 0.1;
+
+QImage withMargin(const QImage& icon, int side) {
+    QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
+    if (square.isNull() || icon.isNull() || icon.width() <= 0 || icon.height() <= 0)
+        return {};
+    square.fill(Qt::transparent);
+    const double box = side * (1 - 2 * iconMargin);
+    const double scale = box / std::max(icon.width(), icon.height());
+    const QSizeF size(icon.width() * scale, icon.height() * scale);
+    QPainter p(&square);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(QPointF((side - size.width()) / 2, (side - size.height()) / 2), size), icon);
+    return square;
+}
+
+std::optional<CardContent> iconCardOf(const QImage& icon, int side) {
+    return makeIconCard(withMargin(icon, side), side);
+}
+
+} // namespace
 
 QImage AppTracker::iconOf(int32_t pid) {
     auto it = icons_.find(pid);
@@ -27,7 +56,7 @@ std::optional<CardContent> AppTracker::cover(const RunningApp& app) {
     QImage icon = iconOf(app.pid);
     if (icon.isNull())
         return std::nullopt;
-    auto card = makeIconCard(icon, iconSide);
+    auto card = iconCardOf(icon, iconSide);
     if (card)
         covers_[app.pid] = *card;
     return card;
@@ -47,7 +76,7 @@ std::optional<CardContent> AppTracker::badgedCover(const RunningApp& app, const 
         QPainter p(&square);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        drawIconWithBadge(p, icon, label, QRectF(0, 0, iconSide, iconSide), iconSide);
+        drawIconWithBadge(p, withMargin(icon, iconSide), label, QRectF(0, 0, iconSide, iconSide), iconSide);
     }
     auto card = makeIconCard(square, iconSide);
     if (card)
@@ -74,7 +103,7 @@ std::optional<CardContent> AppTracker::recentCover(const RecentApp& app) {
         return it->second;
     if (app.icon.isNull())
         return std::nullopt;
-    auto card = makeIconCard(app.icon, iconSide);
+    auto card = iconCardOf(app.icon, iconSide);
     if (card)
         recentCovers_[app.bundleID] = *card;
     return card;
@@ -105,14 +134,13 @@ void AppTracker::prerenderCover(const RunningApp& app) {
     if (icon.isNull())
         return;
     pending_[pid] = epoch;
-    std::weak_ptr<AppTracker*> weak = self_;
-    renderQueue_->async([weak, icon, pid, epoch] {
-        std::optional<CardContent> card = makeIconCard(icon, iconSide);
+    renderQueue_->async([weak = life_.handle(), icon, pid, epoch] {
+        std::optional<CardContent> card = iconCardOf(icon, iconSide);
         Dispatch::onMain([weak, pid, epoch, card = std::move(card)] {
-            auto self = weak.lock();
+            AppTracker* self = weak.get();
             if (!self)
                 return;
-            AppTracker& t = **self;
+            AppTracker& t = *self;
             if (auto it = t.pending_.find(pid); it != t.pending_.end() && it->second == epoch)
                 t.pending_.erase(it);
             // The first stored card wins; one drawn for an ended process is dropped.
@@ -126,8 +154,7 @@ void AppTracker::scanOffscreenWindows() {
     if (!permissions_.accessibilityTrusted()) {
         if (!offscreenWindows_.empty()) {
             offscreenWindows_.clear();
-            if (onOffscreenWindowsChange)
-                onOffscreenWindowsChange();
+            onOffscreenWindowsChange.notify();
         }
         return;
     }
@@ -137,19 +164,17 @@ void AppTracker::scanOffscreenWindows() {
     }
     scanInFlight_ = true;
     std::vector<RunningApp> apps = switchableApps();
-    std::weak_ptr<AppTracker*> weak = self_;
     WindowSource* source = &windows_;
-    scanQueue_->async([weak, source, apps = std::move(apps)] {
+    scanQueue_->async([weak = life_.handle(), source, apps = std::move(apps)] {
         std::vector<WindowInfo> found = source->offscreenWindows(apps);
         Dispatch::onMain([weak, found = std::move(found)]() mutable {
-            auto self = weak.lock();
+            AppTracker* self = weak.get();
             if (!self)
                 return;
-            AppTracker& t = **self;
+            AppTracker& t = *self;
             t.scanInFlight_ = false;
             t.offscreenWindows_ = std::move(found);
-            if (t.onOffscreenWindowsChange)
-                t.onOffscreenWindowsChange();
+            t.onOffscreenWindowsChange.notify();
             if (t.scanAgain_) {
                 t.scanAgain_ = false;
                 t.scanOffscreenWindows();

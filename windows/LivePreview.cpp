@@ -70,12 +70,11 @@ void LivePreview::Output::discard() {
 
 // ---- LivePreview
 
-LivePreview::LivePreview(ScreenCapture& capture)
-    : capture_(capture), self_(std::make_shared<LivePreview*>(this)) {}
+LivePreview::LivePreview(ScreenCapture& capture) : capture_(capture) {}
 
 LivePreview::~LivePreview() {
+    life_.end();
     stop();
-    self_.reset();
 }
 
 StreamConfiguration LivePreview::configuration(QSizeF size) {
@@ -94,23 +93,20 @@ void LivePreview::start(uint32_t id, QSizeF size, bool wantsReflection, Deliver 
     generation_++;
     windowID_ = id;
     int g = generation_;
-    std::weak_ptr<LivePreview*> weak = self_;
-    Dispatch::onMain([weak, id, g, size, wantsReflection, deliver = std::move(deliver),
-                      finished = std::move(finished)]() mutable {
-        if (auto self = weak.lock())
-            (*self)->startAsync(id, g, size, wantsReflection, std::move(deliver), std::move(finished));
-    });
+    Dispatch::onMain(life_.guard([id, g, size, wantsReflection, deliver = std::move(deliver),
+                                  finished = std::move(finished)](LivePreview& self) {
+        self.startAsync(id, g, size, wantsReflection, deliver, finished);
+    }));
 }
 
 void LivePreview::startAsync(uint32_t id, int g, QSizeF size, bool wantsReflection, Deliver deliver,
                              Finished finished) {
     if (!current(g))
         return;
-    std::weak_ptr<LivePreview*> weak = self_;
-    capture_.shareableWindowsAsync(false, [weak, id, g, size, wantsReflection, deliver = std::move(deliver),
+    capture_.shareableWindowsAsync(false, [weak = life_.handle(), id, g, size, wantsReflection,
+                                           deliver = std::move(deliver),
                                            finished = std::move(finished)](auto content) mutable {
-        auto selfPtr = weak.lock();
-        LivePreview* self = selfPtr ? *selfPtr : nullptr;
+        LivePreview* self = weak.get();
         auto giveUp = [&] {
             if (self && self->current(g))
                 self->windowID_.reset();
@@ -141,13 +137,9 @@ void LivePreview::startAsync(uint32_t id, int g, QSizeF size, bool wantsReflecti
         self->stream_ = stream;
         self->output_ = output;
         CaptureStream* raw = stream.get();
-        stream->onEnded = [weak, raw] {
-            if (auto s = weak.lock())
-                (*s)->streamEnded(raw);
-        };
+        stream->onEnded = self->life_.guard([raw](LivePreview& s) { s.streamEnded(raw); });
         stream->startCapture([weak, g, stream](bool ok) {
-            auto selfPtr = weak.lock();
-            LivePreview* self = selfPtr ? *selfPtr : nullptr;
+            LivePreview* self = weak.get();
             if (!ok) {
                 if (self && self->current(g)) {
                     self->stream_.reset();

@@ -9,6 +9,8 @@
 // without a still picture (the window number may soon name another window).
 #pragma once
 
+#include "platform/Lifetime.h"
+
 #include "platform/ScreenCapture.h"
 
 #include <QImage>
@@ -98,7 +100,7 @@ private:
     std::shared_ptr<Output> output_;
     int generation_ = 0;
     std::optional<uint32_t> windowID_;
-    std::shared_ptr<LivePreview*> self_; // weak handle for the asynchronous parts
+    Lifetime<LivePreview> life_{this}; // for the asynchronous parts
 };
 
 } // namespace bq

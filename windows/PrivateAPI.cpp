@@ -4,108 +4,90 @@
 
 namespace bq {
 
+namespace {
+
+using Facility = WindowServer::Facility;
+
+uint64_t desktopSpace(uint32_t desktop) {
+    return uint64_t(desktop) + 1;
+}
+
+} // namespace
+
 PrivateAPI::PrivateAPI(WindowServer& server) : server_(server) {}
-
-bool PrivateAPI::has(PrivateFunction f) {
-    std::lock_guard g(mutex_);
-    auto it = slots_.find(f);
-    if (it == slots_.end())
-        it = slots_.emplace(f, server_.hasPrivateFunction(f)).first;
-    return it->second;
-}
-
-std::optional<uint32_t> PrivateAPI::connection() {
-    bool available = has(PrivateFunction::mainConnectionID);
-    std::lock_guard g(mutex_);
-    if (!connectionRead_) {
-        connectionRead_ = true;
-        if (available)
-            connection_ = server_.mainConnectionID();
-    }
-    return connection_;
-}
 
 std::map<uint64_t, PrivateAPI::SpaceInfo> PrivateAPI::managedSpaces() {
     std::map<uint64_t, SpaceInfo> map;
-    auto cid = connection();
-    if (!cid || !has(PrivateFunction::copyManagedDisplaySpaces))
+    if (!server_.has(Facility::desktops))
         return map;
-    auto displays = server_.copyManagedDisplaySpaces(*cid);
-    if (!displays)
+    std::optional<Desktops> desktops = server_.desktops();
+    if (!desktops)
         return map;
-    for (const ManagedDisplay& display : *displays) {
-        int counter = 0; // numbering restarts on every display
-        for (const ManagedSpace& space : display.spaces) {
-            if (!space.id64)
-                continue;
-            bool full = space.type && *space.type == spaceTypeFullScreen;
-            if (!full)
-                counter += 1;
-            map[*space.id64] =
-                SpaceInfo{counter, full, display.currentSpace && *display.currentSpace == *space.id64};
-        }
-    }
+    for (uint32_t d = 0; d < desktops->count; ++d)
+        map[desktopSpace(d)] = SpaceInfo{int(d) + 1, false, d == desktops->current};
+    for (const WindowListEntry& e : server_.windowList(windowListAll))
+        if (e.fullScreen && e.number && e.desktop && *e.desktop < desktops->count)
+            map[fullScreenSpaceBase | *e.number] = SpaceInfo{int(*e.desktop) + 1, true, false};
     return map;
 }
 
 std::vector<uint64_t> PrivateAPI::spaceIDs(uint32_t window) {
-    auto cid = connection();
-    if (!cid || !has(PrivateFunction::copySpacesForWindows))
+    if (!server_.has(Facility::desktops))
         return {};
-    auto ids = server_.copySpacesForWindows(*cid, spacesMaskAll, window);
-    return ids ? *ids : std::vector<uint64_t>{};
+    std::optional<Desktops> desktops = server_.desktops();
+    std::vector<WindowListEntry> list = server_.windowList(windowListIncludingWindow, window);
+    if (!desktops || list.empty())
+        return {};
+    const WindowListEntry& e = list.front();
+    if (e.minimized || !e.desktop)
+        return {desktopSpace(desktops->current)};
+    if (*e.desktop == allDesktops) {
+        std::vector<uint64_t> all;
+        for (uint32_t d = 0; d < desktops->count; ++d)
+            all.push_back(desktopSpace(d));
+        return all;
+    }
+    if (e.fullScreen)
+        return {fullScreenSpaceBase | window};
+    return {desktopSpace(*e.desktop)};
 }
 
-bool PrivateAPI::focusWindow(uint32_t window, int32_t pid) {
-    if (!has(PrivateFunction::getProcessForPID) || !has(PrivateFunction::setFrontProcessWithOptions) ||
-        !has(PrivateFunction::postEventRecordTo))
+bool PrivateAPI::showDesktopOf(const WindowListEntry& e) {
+    if (!e.desktop || *e.desktop == allDesktops || !server_.has(Facility::desktops))
         return false;
-    ProcessSerialNumber psn;
-    if (server_.getProcessForPID(pid, &psn) != privateStatusOK)
+    std::optional<Desktops> desktops = server_.desktops();
+    if (!desktops || desktops->current == *e.desktop)
         return false;
-    if (server_.setFrontProcessWithOptions(psn, window, frontProcessUserGenerated) != privateStatusOK)
-        return false;
-    postKeyWindowEvents(psn, window);
-    return true;
+    return server_.setCurrentDesktop(*e.desktop);
 }
 
-EventRecord PrivateAPI::keyWindowRecord(uint32_t window, uint8_t phase) {
-    EventRecord r{};
-    r[4] = 0xF8; // the record's own length
-    r[8] = phase;
-    for (int i = 32; i < 48; ++i)
-        r[size_t(i)] = 0xFF;
-    r[58] = 0x10;
-    r[60] = uint8_t(window);
-    r[61] = uint8_t(window >> 8);
-    r[62] = uint8_t(window >> 16);
-    r[63] = uint8_t(window >> 24);
-    return r;
-}
-
-void PrivateAPI::postKeyWindowEvents(const ProcessSerialNumber& psn, uint32_t window) {
-    server_.postEventRecordTo(psn, keyWindowRecord(window, 0x01));
-    server_.postEventRecordTo(psn, keyWindowRecord(window, 0x02));
+bool PrivateAPI::focusWindow(uint32_t window, int32_t) {
+    if (!server_.has(Facility::activation))
+        return false;
+    std::vector<WindowListEntry> list = server_.windowList(windowListIncludingWindow, window);
+    if (list.empty() || !list.front().ownerPID)
+        return false;
+    showDesktopOf(list.front());
+    return server_.activateWindow(window);
 }
 
 bool PrivateAPI::activateSelf() {
-    if (!has(PrivateFunction::getProcessForPID) || !has(PrivateFunction::setFrontProcessWithOptions))
+    if (!server_.has(Facility::activation))
         return false;
-    ProcessSerialNumber psn;
-    if (server_.getProcessForPID(int32_t(getpid()), &psn) != privateStatusOK)
-        return false;
-    return server_.setFrontProcessWithOptions(psn, 0, frontProcessAllWindows) == privateStatusOK;
+    const int32_t self = int32_t(getpid());
+    for (const WindowListEntry& e : server_.windowList(windowListExcludeDesktopElements))
+        if (e.ownerPID == self && e.number && e.layer == windowLayerNormal)
+            return server_.activateWindow(*e.number);
+    return false;
 }
 
 bool PrivateAPI::hasSymbolicHotKeys() {
-    return has(PrivateFunction::setSymbolicHotKeyEnabled);
+    return server_.has(Facility::systemSwitcherKeys);
 }
 
 void PrivateAPI::setSystemSwitcherEnabled(bool enabled) {
-    if (!hasSymbolicHotKeys())
-        return;
-    server_.setSymbolicHotKeyEnabled(1, enabled);
-    server_.setSymbolicHotKeyEnabled(2, enabled);
+    if (hasSymbolicHotKeys())
+        server_.setSystemSwitcherEnabled(enabled);
 }
 
 } // namespace bq

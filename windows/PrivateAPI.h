@@ -1,65 +1,61 @@
-// The window server's private desktop and focus functions, each looked up
-// once, with a defined result when one is missing: no desktops, no focus
-// (callers fall back to Accessibility and app activation), system hot keys
-// left alone.
+// The desktop and focus operations the window model is built on, realised
+// with what the window server offers: its desktops, each window's desktop
+// and full-screen state, and window activation. Each has a defined result
+// when the facility is missing: no desktops, no focus (callers fall back to
+// Accessibility and app activation), system hot keys left alone.
 #pragma once
 
 #include "platform/WindowServer.h"
 
-#include <array>
 #include <cstdint>
 #include <map>
-#include <mutex>
-#include <optional>
 #include <vector>
 
 namespace bq {
 
 class PrivateAPI {
 public:
-    // One desktop (space).
+    // One desktop (space). A full-screen window counts as a space of its
+    // own, placed after the desktop it is on, so that it can be told apart.
     struct SpaceInfo {
-        int number = 0;            // desktop number on its display (1, 2, ...)
-        bool isFullScreen = false; // an app's full-screen space
-        bool isVisible = false;    // shown now on its display
+        int number = 0;            // desktop number (1, 2, ...)
+        bool isFullScreen = false; // a window's full-screen space
+        bool isVisible = false;    // shown now
         bool operator==(const SpaceInfo&) const = default;
     };
 
-    // `server` must outlive this object. Thread-safe: lookups happen once.
+    // Space ids: desktop d (0-based) is d + 1; the full-screen space of
+    // window w is fullScreenSpaceBase | w.
+    static constexpr uint64_t fullScreenSpaceBase = uint64_t(1) << 32;
+
+    // `server` must outlive this object. Thread-safe when the server is.
     explicit PrivateAPI(WindowServer& server);
 
-    // Every space of every display by id. Desktops are numbered 1, 2... per
-    // display; a full-screen space carries the number of the desktop before
-    // it (0 when first). Empty when a function is missing or the answer is
-    // unusable; a space without an id is skipped.
+    // Every desktop, plus the full-screen space of every full-screen window,
+    // by id; a full-screen space carries the number of its window's desktop.
+    // Empty without desktops.
     std::map<uint64_t, SpaceInfo> managedSpaces();
-    // The spaces `window` is on, in the server's order; empty when missing.
+    // The spaces `window` is on: its desktop, every desktop for a sticky
+    // window, its full-screen space. A minimized window (or one hidden with
+    // its app) waits on the desktop shown. Empty without desktops or when
+    // the window has gone.
     std::vector<uint64_t> spaceIDs(uint32_t window);
-    // Brings process `pid` forward with `window` (switching desktop) and
-    // posts the two key-window records. False, having called nothing, when
-    // a function is missing; false when the process or the front call fails.
+    // Shows the desktop of `window` (owned by `pid`) when another is shown,
+    // then activates the window. False, having sent nothing, without
+    // activation or when the window has gone.
     bool focusWindow(uint32_t window, int32_t pid);
-    // Posts the two key-window records for `window` to `psn`.
-    void postKeyWindowEvents(const ProcessSerialNumber& psn, uint32_t window);
-    // Brings this process forward without choosing a window.
+    // Brings this process forward: its front-most ordinary window, when it
+    // has one.
     bool activateSelf();
-    // Whether the system hot keys can be switched; when so,
-    // setSystemSwitcherEnabled() switches hot keys 1 and 2 together.
+    // Whether the system's own switcher keys can be switched; when so,
+    // setSystemSwitcherEnabled() switches them.
     bool hasSymbolicHotKeys();
     void setSystemSwitcherEnabled(bool enabled);
 
-    // The key-window record for `window`, `phase` 1 or 2 (byte 8).
-    static EventRecord keyWindowRecord(uint32_t window, uint8_t phase);
-
 private:
-    bool has(PrivateFunction f);
-    std::optional<uint32_t> connection();
+    bool showDesktopOf(const WindowListEntry& e);
 
     WindowServer& server_;
-    std::mutex mutex_;
-    std::map<PrivateFunction, bool> slots_;
-    bool connectionRead_ = false;
-    std::optional<uint32_t> connection_;
 };
 
 } // namespace bq

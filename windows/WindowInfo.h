@@ -19,11 +19,12 @@ struct WindowInfo {
     };
 
     uint32_t id = 0; // window-server window number
-    int32_t pid = 0; // owning process
+    int32_t pid = 0; // owning app: its key (RunningApp::pid)
     QRectF bounds;   // global, top-left origin; (0,0,size) for windows found through Accessibility
     QString title;   // empty when the window has none
     Kind kind = Kind::visible;
     int desktopNumber = 0; // for otherDesktop and fullScreen; 0 otherwise
+    uint64_t createdRank = 0; // a window created later has a larger rank; 0 unknown
 
     // The translated place shown in captions and by `list`: "Desktop %d",
     // "Full Screen", "Minimized", "Hidden"; nothing for a visible window.

@@ -32,6 +32,7 @@ std::vector<WindowInfo> WindowSource::listWindows(uint32_t options, const std::s
         w.pid = *e.ownerPID;
         w.bounds = *e.bounds;
         w.title = e.name.value_or(QString());
+        w.createdRank = e.createdRank;
         out.push_back(w);
     }
     return out;
@@ -88,6 +89,10 @@ std::vector<WindowInfo> WindowSource::offscreenWindows(const std::vector<Running
     std::vector<WindowInfo> out;
     if (!permissions_.accessibilityTrusted())
         return out;
+    std::unordered_map<uint32_t, uint64_t> created;
+    for (const WindowListEntry& e : server_.windowList(allOptions))
+        if (e.number)
+            created[*e.number] = e.createdRank;
     for (const RunningApp& app : apps) {
         if (app.isTerminated)
             continue;
@@ -117,6 +122,8 @@ std::vector<WindowInfo> WindowSource::offscreenWindows(const std::vector<Running
             info.bounds = QRectF(QPointF(0, 0), size.value.value_or(QSizeF(0, 0)));
             info.title = title.value.value_or(QString());
             info.kind = hidden ? WindowInfo::Kind::hidden : WindowInfo::Kind::minimized;
+            if (auto it = created.find(info.id); it != created.end())
+                info.createdRank = it->second;
             out.push_back(info);
         }
     }

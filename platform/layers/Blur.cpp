@@ -1,6 +1,6 @@
 #include "platform/layers/Blur.h"
 
-#include "platform/layers/Crew.h"
+#include "platform/layers/DrawingPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,8 +66,8 @@ void transpose(const uint32_t* src, uint32_t* dst, int w, int h, int y0, int y1)
 
 // Splits `rows` into bands for the shared threads when there is enough work.
 void inBands(int rows, int width, const std::function<void(int, int)>& band) {
-    constexpr int kPixelsPerPart = 16000;
-    const int parts = int(std::min<qint64>({16, qint64(rows) * width / kPixelsPerPart, rows / 8}));
+    constexpr int kPixelsPerPart = 40000;
+    const int parts = int(std::min<qint64>({8, qint64(rows) * width / kPixelsPerPart, rows / 8}));
     if (parts < 2) {
         band(0, rows);
         return;

@@ -139,6 +139,7 @@ void Layer::notifyHost() {
 }
 
 void Layer::changedContent() {
+    ++drawRev_;
     bumpUpward();
     notifyHost();
 }
@@ -151,6 +152,15 @@ void Layer::changedPlacement() {
 
 void Layer::setNeedsDisplay() {
     changedContent();
+}
+
+void Layer::releaseRenderCaches() {
+    cache_.reset();
+    releaseDrawing();
+    for (auto& s : sublayers_)
+        s->releaseRenderCaches();
+    if (mask_)
+        mask_->releaseRenderCaches();
 }
 
 bool Layer::actionAllowed(const std::string& key) const {

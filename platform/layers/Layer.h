@@ -245,6 +245,9 @@ public:
     // Bumped on every change of what this layer or a layer below draws;
     // lets the renderer cache flattened pictures.
     uint64_t contentRevision() const { return contentRev_; }
+    // Bumped on every change of what this layer itself draws (not its
+    // sublayers): lets a view repaint only the layers that changed.
+    uint64_t drawRevision() const { return drawRev_; }
 
     // Internal: the renderer's caches hang off the layer.
     struct RenderCache;
@@ -252,6 +255,11 @@ public:
 
     // Text and gradient layers draw themselves here (bounds space, y up).
     virtual void drawOwnContent(QPainter& p, const QRectF& bounds, const DrawEnv& env) const {}
+    // Lets go of what a layer kept of its own drawing between frames.
+    virtual void releaseDrawing() {}
+    // Lets go of every picture the renderer and the layers keep for this
+    // subtree (a hidden view); the next frame draws them again.
+    void releaseRenderCaches();
 
 protected:
     // Records a change of an animatable property: adds the implicit
@@ -290,6 +298,7 @@ private:
     std::set<std::string> disabledKeys_;
     std::vector<Entry> animations_;
     uint64_t contentRev_ = 1;
+    uint64_t drawRev_ = 1;
     int nextKey_ = 0;
 
     Layer* superlayer_ = nullptr;

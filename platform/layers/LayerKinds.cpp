@@ -135,7 +135,11 @@ LaidOut layOut(const AttributedText& t, double width, bool wrapped) {
             double x = 0;
             double natural = line.naturalTextWidth();
             double box = width > 0 && std::isfinite(width) ? width : natural;
-            if (t.alignment == TextAlignment::center)
+            // A line wider than the box starts at its leading edge: it is
+            // clipped at its end.
+            if (natural > box)
+                x = 0;
+            else if (t.alignment == TextAlignment::center)
                 x = (box - natural) / 2;
             else if (t.alignment == TextAlignment::right)
                 x = box - natural;

@@ -1,18 +1,68 @@
 #include "platform/layers/LayerView.h"
 
 #include "platform/layers/Backdrop.h"
+#include "platform/layers/DrawingPool.h"
 #include "platform/layers/Fonts.h"
 #include "platform/layers/Renderer.h"
 
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace bq {
 
-LayerView::LayerView(QWidget* parent)
-    : QWidget(parent), root_(Layer::make()), link_([this](double t, double) { tick(t); }, 120) {
+namespace {
+// Frames a second of the primary screen (X servers without RandR rates,
+// such as Xvfb, report 60).
+double refreshRate() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double hz = screen ? screen->refreshRate() : 60;
+    return std::isfinite(hz) && hz >= 30 ? std::min(hz, 240.0) : 60;
+}
+} // namespace
+
+// The frame clock of every view: one display link, running while any view
+// animates, that ticks them all in the same frame.
+class FrameClock {
+public:
+    static FrameClock& shared() {
+        static FrameClock* clock = new FrameClock; // outlives every view, even static ones
+        return *clock;
+    }
+    void join(LayerView* view) {
+        if (std::find(views_.begin(), views_.end(), view) == views_.end())
+            views_.push_back(view);
+        link_.setPaused(false);
+    }
+    void leave(LayerView* view) {
+        views_.erase(std::remove(views_.begin(), views_.end(), view), views_.end());
+        if (views_.empty())
+            link_.setPaused(true);
+    }
+
+private:
+    FrameClock() : link_([this](double, double) { tick(); }, refreshRate()) {}
+    void tick() {
+        // A view may leave (or go away) while another ticks.
+        const std::vector<LayerView*> now = views_;
+        for (LayerView* v : now)
+            if (std::find(views_.begin(), views_.end(), v) != views_.end())
+                v->tick();
+    }
+
+    DisplayLink link_;
+    std::vector<LayerView*> views_;
+};
+
+LayerView::LayerView(QWidget* parent) : QWidget(parent), root_(Layer::make()) {
     Fonts::ensureLoaded();
+    prepareDrawingThreads();
     root_->setAnchorPoint({0, 0});
     root_->setActionsDisabled(true);
     root_->setHost(this);
@@ -20,7 +70,15 @@ LayerView::LayerView(QWidget* parent)
 }
 
 LayerView::~LayerView() {
+    FrameClock::shared().leave(this);
     root_->setHost(nullptr);
+}
+
+void LayerView::startTicking() {
+    if (ticking_)
+        return;
+    ticking_ = true;
+    FrameClock::shared().join(this);
 }
 
 void LayerView::setBackdrop(const QImage* image, const QRectF& screenRect) {
@@ -43,20 +101,36 @@ QRectF LayerView::toLayerRect(const QRectF& r) const {
 }
 
 void LayerView::layerTreeNeedsDisplay() {
-    if (updateQueued_)
-        return;
-    updateQueued_ = true;
-    update();
-    if (link_.isPaused() && root_->hasRunningAnimations(Dispatch::time()))
-        link_.setPaused(false);
+    if (!changed_) {
+        changed_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { requestFrame(); }, Qt::QueuedConnection);
+    }
+    if (!ticking_ && root_->hasRunningAnimations(Dispatch::time()))
+        startTicking();
 }
 
-void LayerView::tick(double) {
-    double now = Dispatch::time();
+void LayerView::requestFrame() {
+    changed_ = false;
+    frameTime_ = Dispatch::time();
+    if (!painted_) {
+        update();
+        return;
+    }
+    unpainted_ += DrawnTree::of(*root_, *frameTime_, 1, height()).changedSince(*painted_);
+    unpainted_ &= rect();
+    if (!unpainted_.isEmpty())
+        update(unpainted_);
+}
+
+void LayerView::tick() {
+    const double now = Dispatch::time();
     root_->pruneAnimations(now);
-    update();
-    if (!root_->hasRunningAnimations(now))
-        link_.setPaused(true);
+    requestFrame();
+    if (!root_->hasRunningAnimations(now)) {
+        ticking_ = false;
+        FrameClock::shared().leave(this);
+    }
 }
 
 QImage LayerView::snapshot(double scale) const {
@@ -71,14 +145,26 @@ void LayerView::resizeEvent(QResizeEvent* e) {
     root_->setBounds(QRectF(0, 0, width(), height()));
     root_->setPosition({0, 0});
     layoutLayers();
+    painted_.reset(); // Qt repaints the whole view
 }
 
-void LayerView::paintEvent(QPaintEvent*) {
-    updateQueued_ = false;
-    double now = Dispatch::time();
+void LayerView::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    root_->releaseRenderCaches();
+    painted_.reset();
+    unpainted_ = QRegion();
+}
+
+void LayerView::paintEvent(QPaintEvent* e) {
+    // Changes not yet compared are compared now, so that what this paint
+    // leaves out is still asked for.
+    if (changed_)
+        requestFrame();
+    const double time = frameTime_.value_or(Dispatch::time());
+    frameTime_ = time;
     QPainter p(this);
     RenderOptions o;
-    o.time = now;
+    o.time = time;
     o.scale = 1; // the widget painter is already in device-independent pixels
     const QImage* image = backdrop_;
     QRectF screenRect = backdropScreenRect_;
@@ -95,9 +181,22 @@ void LayerView::paintEvent(QPaintEvent*) {
         o.backdrop = image;
         o.backdropRect = screenRect.translated(-origin);
     }
-    renderInto(p, *root_, o, height());
-    if (root_->hasRunningAnimations(now) && link_.isPaused())
-        link_.setPaused(false);
+    // Each rectangle of the region alone: layers outside it are skipped and
+    // pictures go straight into the backing store. Many small pieces are
+    // drawn as their bounding rectangle.
+    const QRegion region = e->region();
+    const auto rects = region.rectCount() <= 8 ? std::vector<QRect>(region.begin(), region.end())
+                                               : std::vector<QRect>{region.boundingRect()};
+    for (const QRect& r : rects) {
+        o.clip = r;
+        renderInto(p, *root_, o, height());
+    }
+    painted_ = DrawnTree::of(*root_, time, 1, height());
+    unpainted_ -= region;
+    if (!unpainted_.isEmpty())
+        update(unpainted_);
+    if (!ticking_ && root_->hasRunningAnimations(time))
+        startTicking();
 }
 
 } // namespace bq

@@ -1,11 +1,17 @@
 // A widget that shows a layer tree: the root layer follows the widget's size
 // (y growing upward, (0, 0) at the lower-left), the tree is painted by the
-// renderer at the screen's scale, and a display link repaints while any
-// animation runs. Views of the switcher derive from it.
+// renderer at the screen's scale, and one display link at the screen's
+// refresh rate, shared by every view (so that the views of a window repaint
+// in the same frame), repaints while any animation runs. A change repaints only
+// the pixels it touches: the view remembers where each layer was drawn.
+// Views of the switcher derive from it.
 #pragma once
 
 #include "platform/layers/DisplayLink.h"
 #include "platform/layers/Layer.h"
+#include "platform/layers/Renderer.h"
+
+#include <optional>
 
 #include <QWidget>
 
@@ -37,17 +43,33 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // A hidden view keeps no pictures: they are of one switch's screen.
+    void hideEvent(QHideEvent* e) override;
     // Called after the root got its new size (the view's layout pass).
     virtual void layoutLayers() {}
 
 private:
-    void tick(double timestamp);
+    friend class FrameClock;
+    void tick();
+    // Joins the shared frame clock while an animation runs.
+    void startTicking();
+    // Asks for a repaint of what changed since the last painted frame.
+    void requestFrame();
 
     LayerPtr root_;
-    DisplayLink link_;
+    bool ticking_ = false;
     const QImage* backdrop_ = nullptr;
     QRectF backdropScreenRect_;
-    bool updateQueued_ = false;
+    // A change waits to be turned into a repaint request (many changes of
+    // one event coalesce into one).
+    bool changed_ = false;
+    // The time the next paint draws: that of the last request, so that what
+    // is painted matches what the request compared.
+    std::optional<double> frameTime_;
+    // Where the layers were in the last paint, and what was asked for but
+    // not yet painted.
+    std::optional<DrawnTree> painted_;
+    QRegion unpainted_;
 };
 
 } // namespace bq

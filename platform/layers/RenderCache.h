@@ -5,7 +5,9 @@
 #include "platform/layers/Layer.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QRectF>
+#include <QTransform>
 
 namespace bq {
 
@@ -18,6 +20,11 @@ struct Layer::RenderCache {
     QRectF flatRect;          // layer-space rectangle the picture covers
     bool flatUniform = false; // every pixel of the picture is the same
 
+    // The contents scaled down once to the size they are drawn at, and the
+    // cache key of the picture they were scaled from.
+    QImage scaled;
+    qint64 scaledFrom = 0;
+
     // The blurred shadow shape.
     QString shadowKey;
     QImage shadow;
@@ -28,6 +35,18 @@ struct Layer::RenderCache {
 // composes it: about the anchor point, then to `position`, then the
 // parent's sublayer transform about the parent's anchor point.
 Transform3D layerToParent(const LayerState& s, const LayerState* parent);
+
+constexpr double kMaxPixelScale = 8;
+constexpr int kMaxOffscreenSide = 4096;
+
+// A rounded rectangle path; the radius is capped at half the shorter side.
+QPainterPath roundedPath(const QRectF& r, double radius);
+// Device pixels per layer point of a map (the larger axis scale).
+double deviceScale(const QTransform& m);
+// Where contents of `img` size land in bounds `b` for a gravity.
+QRectF gravityRect(const QRectF& b, QSizeF img, ContentsGravity g, double contentsScale);
+// The image mapped onto `target` (layer space, y up) as a brush transform.
+QTransform imageToLayer(const QImage& img, const QRectF& target);
 
 // The layer's subtree drawn alone in its own bounds space at `time`
 // (used to snapshot a layer for a cross-fade). Sets `rect` to the covered

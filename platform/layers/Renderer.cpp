@@ -1,9 +1,10 @@
 #include "platform/layers/Renderer.h"
 
 #include "platform/layers/Blur.h"
-#include "platform/layers/Crew.h"
+#include "platform/layers/DrawingPool.h"
+#include "platform/layers/PerspectiveBlit.h"
 #include "platform/layers/RenderCache.h"
-#include "platform/layers/Warp.h"
+#include "platform/layers/Shadows.h"
 
 #include <QHash>
 #include <QPaintEngine>
@@ -18,30 +19,11 @@
 #include <list>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <string>
 #include <typeinfo>
 
 namespace bq {
-
-namespace {
-
-constexpr double kMaxPixelScale = 8;
-constexpr int kMaxOffscreenSide = 4096;
-// Up to this many pixels a plain fill or blend is done on the calling
-// thread; above it the raster engine's threads split it faster.
-constexpr qint64 kDirectBlendPixels = 160000;
-
-struct Ctx {
-    double time = 0;
-    const QImage* backdrop = nullptr;
-    QRectF backdropRect;
-    // When set, the painter's clip (if any) is exactly `clipRect`, in device
-    // pixels, so pictures may still be blitted straight into its image.
-    bool rectClip = false;
-    QRect clipRect;
-    // When set, sublayers whose drawing lies wholly outside this device
-    // rectangle are skipped (the painter draws only a band of the picture).
-    std::optional<QRectF> cull;
-};
 
 QPainterPath roundedPath(const QRectF& r, double radius) {
     QPainterPath p;
@@ -58,19 +40,6 @@ double deviceScale(const QTransform& m) {
     double sx = std::hypot(m.m11(), m.m12()), sy = std::hypot(m.m21(), m.m22());
     double s = std::max(sx, sy);
     return std::isfinite(s) && s > 0 ? s : 1;
-}
-
-// The homogeneous w of a point under a projective QTransform.
-double wOf(const QTransform& m, const QPointF& p) {
-    return p.x() * m.m13() + p.y() * m.m23() + m.m33();
-}
-
-bool inFront(const QTransform& m, const QRectF& r) {
-    if (!m.isAffine())
-        for (QPointF c : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
-            if (wOf(m, c) < 1e-3)
-                return false;
-    return true;
 }
 
 QRectF gravityRect(const QRectF& b, QSizeF img, ContentsGravity g, double contentsScale) {
@@ -130,6 +99,38 @@ QTransform imageToLayer(const QImage& img, const QRectF& target) {
                       target.bottom());
 }
 
+namespace {
+
+// Up to this many pixels a plain fill or blend is done on the calling
+// thread; above it the raster engine's threads split it faster.
+constexpr qint64 kDirectBlendPixels = 160000;
+
+struct Ctx {
+    double time = 0;
+    const QImage* backdrop = nullptr;
+    QRectF backdropRect;
+    // When set, the painter's clip (if any) is exactly `clipRect`, in device
+    // pixels, so pictures may still be blitted straight into its image.
+    bool rectClip = false;
+    QRect clipRect;
+    // When set, sublayers whose drawing lies wholly outside this device
+    // rectangle are skipped (the painter draws only a band of the picture).
+    std::optional<QRectF> cull;
+};
+
+// The homogeneous w of a point under a projective QTransform.
+double wOf(const QTransform& m, const QPointF& p) {
+    return p.x() * m.m13() + p.y() * m.m23() + m.m33();
+}
+
+bool inFront(const QTransform& m, const QRectF& r) {
+    if (!m.isAffine())
+        for (QPointF c : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+            if (wOf(m, c) < 1e-3)
+                return false;
+    return true;
+}
+
 bool visibleAt(const Layer& l, const LayerState& s) {
     return !l.isHidden() && s.opacity > 0;
 }
@@ -174,9 +175,19 @@ QRectF shadowExtent(const Layer& l, const LayerState& s) {
     return shape.adjusted(-pad, -pad, pad, pad).translated(s.shadowOffset);
 }
 
+// True when the layer draws nothing itself (only its sublayers do).
+bool drawsOnlySublayers(const Layer& l, const LayerState& s) {
+    return typeid(l) == typeid(Layer) && s.backgroundColor.alpha() == 0 && l.contents().isNull() &&
+           !(s.borderWidth > 0 && s.borderColor.alpha() > 0) && !l.drawFunction() &&
+           !(s.shadowOpacity > 0 && l.shadowColor().alpha() > 0);
+}
+
 // The rectangle a layer's subtree covers in its own space.
 QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth = 0) {
-    QRectF r = s.bounds;
+    // A layer that only holds sublayers covers what they cover, not its
+    // bounds (a full-screen stage around one card).
+    QRectF r =
+        drawsOnlySublayers(l, s) && !l.masksToBounds() && hasDrawableSublayers(l) ? QRectF() : s.bounds;
     r |= shadowExtent(l, s);
     if (l.masksToBounds() || depth > 32)
         return r;
@@ -196,8 +207,9 @@ QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth =
 }
 
 // The painter's raster image when drawing into it directly looks the same
-// as drawing through the painter: source-over, no clip beyond one system
-// rectangle. Sets `clip` to the pixels that may change.
+// as drawing through the painter: source-over, and what the system clip and
+// the painter's clip leave is one rectangle. Sets `clip` to the pixels that
+// may change.
 QImage* directTarget(QPainter& p, QRect& clip, const Ctx* ctx = nullptr) {
     QPaintEngine* engine = p.paintEngine();
     const bool clipped = p.hasClipping();
@@ -211,15 +223,14 @@ QImage* directTarget(QPainter& p, QRect& clip, const Ctx* ctx = nullptr) {
     // Writing into a shared image would detach it from the painter.
     if (!image->isDetached())
         return nullptr;
-    const QRegion system = engine->systemClip();
-    if (system.isEmpty())
-        clip = image->rect();
-    else if (system.rectCount() == 1)
-        clip = system.boundingRect();
-    else
-        return nullptr;
+    QRegion allowed = engine->systemClip();
+    if (allowed.isEmpty())
+        allowed = image->rect();
     if (clipped)
-        clip &= ctx->clipRect;
+        allowed &= ctx->clipRect;
+    if (allowed.rectCount() > 1)
+        return nullptr;
+    clip = allowed.boundingRect();
     return image;
 }
 
@@ -254,7 +265,7 @@ void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, 
             wholePixels
                 ? blendImage(*target, clip, img,
                              QPoint(int(std::lround(device.dx())), int(std::lround(device.dy()))), opacity)
-                : warpImage(*target, clip, img, device, opacity, uniform);
+                : blitImage(*target, clip, img, device, opacity, uniform);
         if (done) {
             p.restore();
             return;
@@ -266,317 +277,50 @@ void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, 
     p.restore();
 }
 
-QImage tinted(const QImage& alphaShape, const QColor& color) {
-    QImage out = alphaShape;
-    QPainter p(&out);
-    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(out.rect(), color);
-    return out;
-}
-
-size_t pathHash(const QPainterPath& path) {
-    size_t h = size_t(path.elementCount());
-    for (int i = 0; i < path.elementCount(); ++i) {
-        auto e = path.elementAt(i);
-        h = h * 1000003u ^ std::hash<double>()(e.x) ^ (std::hash<double>()(e.y) << 1) ^ size_t(e.type);
-    }
-    return h;
-}
-
-// The corner radius when `path` is exactly a rounded rectangle (or a plain
-// one) as roundedPath() builds it.
-std::optional<double> roundedRectRadius(const QPainterPath& path) {
-    if (path.elementCount() < 4)
-        return std::nullopt;
-    const QRectF r = path.boundingRect();
-    const QPainterPath::Element first = path.elementAt(0);
-    if (!first.isMoveTo() || std::abs(first.x - r.x()) > 1e-9)
-        return std::nullopt;
-    const double radius = first.y - r.y();
-    const QPainterPath ref = roundedPath(r, radius);
-    if (ref.elementCount() != path.elementCount() || ref.fillRule() != path.fillRule())
-        return std::nullopt;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const auto a = path.elementAt(i), b = ref.elementAt(i);
-        if (a.type != b.type || std::abs(a.x - b.x) > 1e-6 || std::abs(a.y - b.y) > 1e-6)
-            return std::nullopt;
-    }
-    return radius;
-}
-
-// A blurred, tinted shadow picture and the rectangle it covers, relative to
-// the shape's bounding rectangle's origin (layer units).
-struct ShadowPicture {
-    QImage image;
-    QRectF rect;
-};
-
-// Shadow pictures shared by every layer whose shadow has the same shape,
-// size, blur, scale and colour (the tiles of a grid share a handful).
-class ShadowStore {
-public:
-    std::optional<ShadowPicture> find(const QString& key) {
-        std::lock_guard lock(mutex_);
-        auto it = index_.find(key);
-        if (it == index_.end())
-            return std::nullopt;
-        entries_.splice(entries_.begin(), entries_, *it);
-        return entries_.front().second;
-    }
-
-    void insert(const QString& key, const ShadowPicture& picture) {
-        std::lock_guard lock(mutex_);
-        if (index_.contains(key))
-            return;
-        entries_.emplace_front(key, picture);
-        index_.insert(key, entries_.begin());
-        bytes_ += size_t(picture.image.sizeInBytes());
-        while (bytes_ > kBudget && entries_.size() > 1) {
-            bytes_ -= size_t(entries_.back().second.image.sizeInBytes());
-            index_.remove(entries_.back().first);
-            entries_.pop_back();
-        }
-    }
-
-private:
-    static constexpr size_t kBudget = size_t(32) << 20;
-    using Entries = std::list<std::pair<QString, ShadowPicture>>;
-    std::mutex mutex_;
-    Entries entries_;
-    QHash<QString, Entries::iterator> index_;
-    size_t bytes_ = 0;
-};
-
-ShadowStore& shadowStore() {
-    static ShadowStore store;
-    return store;
-}
-
-// Blurs are computed at a lower resolution when the blur hides it: the
-// picture is then drawn scaled up.
-int blurReduction(double sigmaPx) {
-    return sigmaPx >= 16 ? 4 : sigmaPx >= 6 ? 2 : 1;
-}
-
-// The image with its column `c` repeated `nx` more times and its row `r`
-// repeated `ny` more times.
-QImage stretched(const QImage& small, int c, int nx, int r, int ny) {
-    const int w = small.width() + nx, h = small.height() + ny;
-    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < h; ++y) {
-        const int sy = y <= r ? y : (y <= r + ny ? r : y - ny);
-        const auto* in = reinterpret_cast<const uint32_t*>(small.constScanLine(sy));
-        auto* o = reinterpret_cast<uint32_t*>(out.scanLine(y));
-        std::copy(in, in + c + 1, o);
-        std::fill(o + c + 1, o + c + 1 + nx, in[c]);
-        std::copy(in + c + 1, in + small.width(), o + c + 1 + nx);
-    }
-    return out;
-}
-
-// A picture blurred at 1/f of the resolution brought back to full size, so
-// that drawing it each frame is a plain blit.
-QImage upscaled(const QImage& img, int f) {
-    if (f <= 1)
-        return img;
-    QImage out(img.width() * f, img.height() * f, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    if (!warpImage(out, out.rect(), img, QTransform::fromScale(f, f), 1.0))
-        return img.scaled(out.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return out;
-}
-
-// The shadow of a rounded rectangle of `size` points. Far enough from the
-// corners a blurred rectangle's edge profile no longer changes along the
-// edge, so a small rectangle is blurred and its middle row and column are
-// repeated out to the full size.
-ShadowPicture roundedRectShadow(QSizeF size, double radius, double sigma, double k, const QColor& color) {
-    const int f = blurReduction(sigma * k);
-    const double ks = k / f; // working pixels per point
-    const double wp = size.width() * ks, hp = size.height() * ks;
-    const double rp = std::clamp(radius * ks, 0.0, std::min(wp, hp) / 2);
-    const double sp = sigma * ks;
-    const int pad = int(std::ceil(3 * sp + 2));
-    const int fullW = int(std::ceil(wp)) + 2 * pad, fullH = int(std::ceil(hp)) + 2 * pad;
-    // Rows and columns past `mid` from either side of the small picture lie
-    // in the flat part of the edge.
-    const int mid = 2 * pad + int(std::ceil(rp));
-    const int nx = std::max(0, fullW - (2 * mid + 2)), ny = std::max(0, fullH - (2 * mid + 2));
-    QImage img(fullW - nx, fullH - ny, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    {
-        QPainter ip(&img);
-        ip.setRenderHint(QPainter::Antialiasing);
-        ip.fillPath(roundedPath(QRectF(pad, pad, wp - nx, hp - ny), rp), Qt::black);
-    }
-    blurImage(img, sp);
-    img = tinted(img, color);
-    if (nx > 0 || ny > 0)
-        img = stretched(img, mid, nx, mid, ny);
-    const double h = fullH / ks;
-    return {upscaled(img, f), QRectF(-pad / ks, hp / ks + pad / ks - h, fullW / ks, h)};
-}
-
-// Any other shape: `paint` fills it (layer space, y up, relative to the
-// shape rectangle's origin) in black.
-ShadowPicture shapeShadow(QSizeF size, double sigma, double k, const QColor& color,
-                          const std::function<void(QPainter&)>& paint) {
-    const int f = blurReduction(sigma * k);
-    const double ks = k / f;
-    const double sp = sigma * ks;
-    const int pad = int(std::ceil(3 * sp + 2));
-    const int w = std::max(1, int(std::ceil(size.width() * ks)) + 2 * pad),
-              h = std::max(1, int(std::ceil(size.height() * ks)) + 2 * pad);
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    {
-        QPainter ip(&img);
-        ip.setRenderHint(QPainter::Antialiasing);
-        ip.setRenderHint(QPainter::SmoothPixmapTransform);
-        // Shape y up, its top edge at row `pad`.
-        ip.setTransform(QTransform::fromScale(ks, -ks) *
-                        QTransform::fromTranslate(pad, pad + size.height() * ks));
-        paint(ip);
-    }
-    blurImage(img, sp);
-    const double top = size.height() + pad / ks;
-    return {upscaled(tinted(img, color), f), QRectF(-pad / ks, top - h / ks, w / ks, h / ks)};
-}
-
-// The store key of a layer's shadow picture for a map, and how to build it.
-struct ShadowPlan {
-    QString key;
-    QRectF shapeRect;
-    std::function<ShadowPicture()> build; // holds what it needs, so any thread can run it
-};
-
-// Works out the layer's shadow picture for the map `m`; nothing when the
-// layer casts no shadow.
-std::optional<ShadowPlan> planShadow(const Layer& l, const LayerState& s, const QTransform& m) {
-    if (!(s.shadowOpacity > 0) || l.shadowColor().alpha() == 0)
-        return std::nullopt;
-    double k = std::min(deviceScale(m), kMaxPixelScale);
-    QPainterPath shape = l.shadowPath();
-    std::optional<double> radius;
-    bool fromContents = false;
-    if (shape.isEmpty()) {
-        if (s.backgroundColor.alpha() > 0 || l.masksToBounds())
-            radius = std::clamp(s.cornerRadius, 0.0, std::min(s.bounds.width(), s.bounds.height()) / 2);
-        else if (!l.contents().isNull())
-            fromContents = true;
-        else
-            return std::nullopt;
-    } else {
-        radius = roundedRectRadius(shape);
-    }
-    const QRectF shapeRect =
-        fromContents || (radius && l.shadowPath().isEmpty()) ? s.bounds : shape.boundingRect();
-    if (shapeRect.width() <= 0 || shapeRect.height() <= 0)
-        return std::nullopt;
-    const double sigma = s.shadowRadius;
-    const double pad = sigma * 3 + 2;
-    const QSizeF padded = shapeRect.adjusted(-pad, -pad, pad, pad).size();
-    if (padded.width() * k > kMaxOffscreenSide || padded.height() * k > kMaxOffscreenSide)
-        k = std::max(0.05, std::min(kMaxOffscreenSide / padded.width(), kMaxOffscreenSide / padded.height()));
-    double kb = std::round(k * 8) / 8; // bucket so small scale jitter keeps the cache
-    if (kb <= 0)
-        kb = k;
-    // Sizes in quarter pixels: shapes that differ by less share a picture.
-    const auto quarter = [&](double points) { return std::round(points * kb * 4) / (kb * 4); };
-    const QSizeF size(quarter(shapeRect.width()), quarter(shapeRect.height()));
-    const QColor color = l.shadowColor();
-    QString key;
-    QRectF gravity;
-    if (radius) {
-        key = QStringLiteral("r|%1|%2x%3|%4|%5|%6")
-                  .arg(kb)
-                  .arg(size.width())
-                  .arg(size.height())
-                  .arg(quarter(*radius))
-                  .arg(sigma)
-                  .arg(color.rgba());
-    } else if (fromContents) {
-        gravity = gravityRect(s.bounds, l.contents().size(), l.contentsGravity(), l.contentsScale())
-                      .translated(-shapeRect.topLeft());
-        key = QStringLiteral("c|%1|%2x%3|%4,%5,%6,%7|%8|%9")
-                  .arg(kb)
-                  .arg(size.width())
-                  .arg(size.height())
-                  .arg(gravity.x())
-                  .arg(gravity.y())
-                  .arg(gravity.width())
-                  .arg(gravity.height())
-                  .arg(sigma)
-                  .arg(color.rgba())
-                  .append(QStringLiteral("|%1").arg(l.contents().cacheKey()));
-    } else {
-        shape.translate(-shapeRect.topLeft());
-        key = QStringLiteral("p|%1|%2x%3|%4|%5|%6")
-                  .arg(kb)
-                  .arg(size.width())
-                  .arg(size.height())
-                  .arg(sigma)
-                  .arg(color.rgba())
-                  .arg(pathHash(shape));
-    }
-    ShadowPlan plan{key, shapeRect, {}};
-    if (radius) {
-        plan.build = [size, r = *radius, sigma, kb, color] {
-            return roundedRectShadow(size, r, sigma, kb, color);
-        };
-    } else if (fromContents) {
-        plan.build = [size, sigma, kb, color, contents = l.contents(), gravity] {
-            return shapeShadow(size, sigma, kb, color, [&](QPainter& ip) {
-                ip.setTransform(imageToLayer(contents, gravity) * ip.transform());
-                ip.drawImage(0, 0, contents);
-            });
-        };
-    } else {
-        plan.build = [size, sigma, kb, color, shape] {
-            return shapeShadow(size, sigma, kb, color, [&](QPainter& ip) { ip.fillPath(shape, Qt::black); });
-        };
-    }
-    return plan;
-}
-
-// Finds or builds the layer's shadow picture for the map `m` into its
-// cache, and sets `at` to where it lies in layer space. False when the
-// layer casts no shadow.
-bool resolveShadow(const Layer& l, const LayerState& s, const QTransform& m, QRectF& at) {
-    const std::optional<ShadowPlan> plan = planShadow(l, s, m);
-    if (!plan)
-        return false;
-    auto& cache = l.renderCache();
-    if (cache.shadowKey != plan->key) {
-        std::optional<ShadowPicture> picture = shadowStore().find(plan->key);
-        if (!picture) {
-            picture = plan->build();
-            shadowStore().insert(plan->key, *picture);
-        }
-        cache.shadow = picture->image;
-        cache.shadowRect = picture->rect;
-        cache.shadowKey = plan->key;
-    }
-    at = cache.shadowRect.translated(plan->shapeRect.topLeft() + s.shadowOffset);
-    return true;
-}
-
 void drawShadow(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m, const Ctx& ctx) {
     QRectF at;
     if (!resolveShadow(l, s, m, at))
         return;
+    // The picture is tinted with the shadow colour, its alpha included.
     const QImage& shadow = l.renderCache().shadow;
-    drawImageMapped(p, shadow, imageToLayer(shadow, at), m,
-                    p.opacity() * s.shadowOpacity * l.shadowColor().alphaF(), ctx, false, true);
+    drawImageMapped(p, shadow, imageToLayer(shadow, at), m, p.opacity() * s.shadowOpacity, ctx, false, true);
+}
+
+// The layer's contents at about the size the map `toDevice` (picture
+// pixels to device pixels) draws them: a picture drawn much smaller than it
+// is is scaled down once, smoothly, and kept, instead of being resampled on
+// every frame (and aliased by the bilinear sample).
+QImage contentsForDrawing(const Layer& l, const QImage& img, const QTransform& toDevice) {
+    if (!l.smoothContents() || toDevice.type() > QTransform::TxScale)
+        return img;
+    const double sx = std::abs(toDevice.m11()), sy = std::abs(toDevice.m22());
+    if (!(sx < 0.9 || sy < 0.9) || !(sx > 0 && sy > 0))
+        return img;
+    const QSize want(std::max(1, int(std::lround(img.width() * sx))),
+                     std::max(1, int(std::lround(img.height() * sy))));
+    // Close enough: a scale animating a little (an entrance) keeps the copy.
+    auto near = [](int have, int wanted) { return std::abs(have - wanted) <= std::max(2, wanted / 12); };
+    static std::mutex guard; // bands of one picture may draw the same layer at once
+    std::lock_guard lock(guard);
+    auto& cache = l.renderCache();
+    if (cache.scaledFrom != img.cacheKey() || !near(cache.scaled.width(), want.width()) ||
+        !near(cache.scaled.height(), want.height())) {
+        cache.scaled = img.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        cache.scaledFrom = img.cacheKey();
+    }
+    return cache.scaled;
 }
 
 void drawContents(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m, const Ctx& ctx) {
-    const QImage& img = l.contents();
-    if (img.isNull() || img.width() <= 0 || img.height() <= 0)
+    const QImage& original = l.contents();
+    if (original.isNull() || original.width() <= 0 || original.height() <= 0)
         return;
-    QRectF target = gravityRect(s.bounds, img.size(), l.contentsGravity(), l.contentsScale());
+    QRectF target = gravityRect(s.bounds, original.size(), l.contentsGravity(), l.contentsScale());
     if (target.isEmpty())
         return;
+    p.setTransform(m);
+    const QImage img = contentsForDrawing(l, original, imageToLayer(original, target) * p.deviceTransform());
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, l.smoothContents());
     QTransform it = imageToLayer(img, target);
@@ -598,11 +342,11 @@ void drawContents(QPainter& p, const Layer& l, const LayerState& s, const QTrans
             QImage* direct = device.isAffine() ? directTarget(p, area, &ctx) : nullptr;
             if (direct) {
                 const QTransform toImage = it.inverted();
-                WarpShape shape;
+                BlitShape shape;
                 shape.rect = toImage.mapRect(visible);
                 shape.rx = radius > 0 ? radius * img.width() / target.width() : 0;
                 shape.ry = radius > 0 ? radius * img.height() / target.height() : 0;
-                if (warpImage(*direct, area, img, device, p.opacity(), shape)) {
+                if (blitImage(*direct, area, img, device, p.opacity(), shape)) {
                     p.restore();
                     return;
                 }
@@ -778,16 +522,7 @@ void resolveShadowsIn(const Layer& l, const LayerState& s, const QTransform& m, 
 void resolveShadows(const Layer& l, const LayerState& s, const QTransform& m, double time, int depth) {
     std::vector<ShadowPlan> plans;
     missingShadows(l, s, m, time, depth, plans);
-    std::vector<const ShadowPlan*> builds;
-    QSet<QString> keys;
-    for (const ShadowPlan& plan : plans)
-        if (!keys.contains(plan.key) && !shadowStore().find(plan.key)) {
-            keys.insert(plan.key);
-            builds.push_back(&plan);
-        }
-    if (builds.size() > 1)
-        shareOut(int(builds.size()),
-                 [&](int i) { shadowStore().insert(builds[i]->key, builds[i]->build()); });
+    buildShadows(plans);
     resolveShadowsIn(l, s, m, time, depth);
 }
 
@@ -912,11 +647,25 @@ bool isUniform(const QImage& img) {
     return true;
 }
 
-// True when the layer draws nothing itself (only its sublayers do).
-bool drawsOnlySublayers(const Layer& l, const LayerState& s) {
-    return typeid(l) == typeid(Layer) && s.backgroundColor.alpha() == 0 && l.contents().isNull() &&
-           !(s.borderWidth > 0 && s.borderColor.alpha() > 0) && !l.drawFunction() &&
-           !(s.shadowOpacity > 0 && l.shadowColor().alpha() > 0);
+// True when the flattened picture of the layer changes with time: an
+// animation runs below it, or one of its own that changes what it draws.
+// Its own fade, opacity and placement are applied when the picture is drawn.
+bool pictureAnimates(const Layer& l, double time) {
+    for (auto& sub : l.sublayers())
+        if (sub->hasRunningAnimations(time))
+            return true;
+    if (l.mask() && l.mask()->hasRunningAnimations(time))
+        return true;
+    static const std::set<std::string> placement = {"opacity", "position", "transform", "zPosition",
+                                                    "anchorPoint"};
+    for (auto& key : l.animationKeys()) {
+        const Animation* a = l.animation(key);
+        if (!a || !(time < a->beginTime + a->duration) || dynamic_cast<const FadeTransition*>(a))
+            continue;
+        if (!placement.count(a->keyPath))
+            return true;
+    }
+    return false;
 }
 
 void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m, double parentOpacity,
@@ -952,7 +701,7 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
     k = std::min({k, kMaxOffscreenSide / rect.width(), kMaxOffscreenSide / rect.height()});
     k = std::max(0.01, std::ceil(k * 8) / 8);
     auto& cache = l.renderCache();
-    bool animated = l.hasRunningAnimations(ctx.time);
+    const bool animated = pictureAnimates(l, ctx.time);
     if (animated || cache.flatRevision != l.contentRevision() || cache.flatScale != k ||
         cache.flatRect != rect) {
         cache.flat = flatten(l, s, rect, k, ctx, depth);
@@ -968,6 +717,40 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
         return;
     }
     drawPicture(p, cache.flat, rect, m, opacity, ctx, cache.flatUniform);
+}
+
+// True when the layer runs an animation of its own at `time`.
+bool animatesItself(const Layer& l, double time) {
+    for (auto& key : l.animationKeys())
+        if (const Animation* a = l.animation(key); a && time < a->beginTime + a->duration)
+            return true;
+    return false;
+}
+
+void collectDrawn(const Layer& l, const LayerState& s, const QTransform& m, double opacity, double time,
+                  int depth, DrawnTree::Entries& out) {
+    if (l.isHidden() || !(s.opacity > 0) || depth > 64)
+        return;
+    opacity *= s.opacity;
+    const bool animating = animatesItself(l, time);
+    // A running cross-fade changes the whole subtree's picture.
+    const QRectF own = runningTransition(l, time) ? subtreeRect(l, s, time) : (s.bounds | shadowExtent(l, s));
+    if (!inFront(m, own))
+        return;
+    DrawnTree::Entry& e = out[&l];
+    e.layer = l.weak_from_this();
+    e.rect = m.mapRect(own).adjusted(-2, -2, 2, 2);
+    e.shape = m.mapRect(s.bounds);
+    e.revision = l.drawRevision();
+    e.opacity = opacity;
+    e.look = s;
+    if (const FadeTransition* fade = runningTransition(l, time))
+        e.fade = fade->fraction(time - fade->beginTime);
+    e.animating = animating;
+    e.custom = typeid(l) != typeid(Layer) || bool(l.drawFunction());
+    for (auto& c : sortedChildren(l, time))
+        collectDrawn(*c.layer, c.state, layerToParent(c.state, &s).flattened() * m, opacity, time, depth + 1,
+                     out);
 }
 
 double sanitizeScale(double scale) {
@@ -990,6 +773,78 @@ QImage renderLayerAlone(const Layer& layer, double time, double scale, QRectF& r
     return flatten(layer, s, rect, k, ctx, 0);
 }
 
+namespace {
+
+bool near(double a, double b, double by) {
+    return std::abs(a - b) < by;
+}
+
+bool nearPoint(const QPointF& a, const QPointF& b, double by) {
+    return near(a.x(), b.x(), by) && near(a.y(), b.y(), by);
+}
+
+bool nearRect(const QRectF& a, const QRectF& b, double by) {
+    return nearPoint(a.topLeft(), b.topLeft(), by) && nearPoint(a.bottomRight(), b.bottomRight(), by);
+}
+
+bool nearColour(const QColor& a, const QColor& b) {
+    return a.rgba() == b.rgba();
+}
+
+} // namespace
+
+// Whether two drawings of one layer look the same to the eye (see changedSince).
+bool DrawnTree::drawnAlike(const Entry& now, const Entry& was) {
+    if (now.revision != was.revision || (was.animating && !now.animating) || (now.custom && now.animating))
+        return false;
+    constexpr double kPixel = 0.25, kLevel = 0.5 / 255;
+    const LayerState &a = now.look, &b = was.look;
+    return near(now.opacity, was.opacity, kLevel) && near(now.fade, was.fade, kLevel) &&
+           nearRect(now.shape, was.shape, kPixel) && nearRect(now.rect, was.rect, kPixel) &&
+           nearColour(a.backgroundColor, b.backgroundColor) && nearColour(a.borderColor, b.borderColor) &&
+           near(a.cornerRadius, b.cornerRadius, kPixel) && near(a.borderWidth, b.borderWidth, 0.05) &&
+           near(a.shadowOpacity, b.shadowOpacity, kLevel) && near(a.shadowRadius, b.shadowRadius, kPixel) &&
+           nearPoint(a.shadowOffset, b.shadowOffset, kPixel);
+}
+
+DrawnTree DrawnTree::of(const Layer& root, double time, double scale, double targetHeightPx) {
+    scale = sanitizeScale(scale);
+    const LayerState s = root.presentation(time);
+    const QTransform base = QTransform::fromTranslate(-s.bounds.x(), -s.bounds.y()) *
+                            QTransform::fromScale(scale, -scale) *
+                            QTransform::fromTranslate(0, targetHeightPx);
+    DrawnTree tree;
+    collectDrawn(root, s, base, 1.0, time, 0, tree.entries_);
+    return tree;
+}
+
+QRegion DrawnTree::changedSince(const DrawnTree& before) const {
+    QRegion out;
+    auto add = [&](const QRectF& r) {
+        if (r.isValid())
+            out += r.toAlignedRect().intersected(QRect(-32768, -32768, 65536, 65536));
+    };
+    for (const auto& [layer, now] : entries_) {
+        auto it = before.entries_.find(layer);
+        if (it == before.entries_.end() || it->second.layer.owner_before(now.layer) ||
+            now.layer.owner_before(it->second.layer)) {
+            add(now.rect);
+            if (it != before.entries_.end())
+                add(it->second.rect);
+            continue;
+        }
+        const Entry& was = it->second;
+        if (!drawnAlike(now, was)) {
+            add(now.rect);
+            add(was.rect);
+        }
+    }
+    for (const auto& [layer, was] : before.entries_)
+        if (!entries_.count(layer))
+            add(was.rect);
+    return out;
+}
+
 void renderInto(QPainter& painter, const Layer& root, const RenderOptions& o, double targetHeightPx) {
     double scale = sanitizeScale(o.scale);
     LayerState s = root.presentation(o.time);
@@ -1000,6 +855,14 @@ void renderInto(QPainter& painter, const Layer& root, const RenderOptions& o, do
     ctx.backdrop = o.backdrop;
     ctx.backdropRect = o.backdropRect;
     painter.save();
+    if (!o.clip.isNull()) {
+        // Only the layers that reach the clip are drawn; pictures are still
+        // blitted straight into the target inside it.
+        painter.setClipRect(o.clip, Qt::IntersectClip);
+        ctx.rectClip = true;
+        ctx.clipRect = painter.deviceTransform().mapRect(QRectF(o.clip)).toAlignedRect();
+        ctx.cull = QRectF(o.clip);
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -11,6 +11,10 @@
 #include "platform/layers/Layer.h"
 
 #include <QImage>
+#include <QRegion>
+
+#include <memory>
+#include <unordered_map>
 
 class QPainter;
 
@@ -23,6 +27,9 @@ struct RenderOptions {
     // Optional blurred backdrop for glass, in target device pixels.
     const QImage* backdrop = nullptr;
     QRectF backdropRect;
+    // When not null, only this rectangle (in the painter's coordinates) is
+    // drawn, and layers wholly outside it are skipped (renderInto only).
+    QRect clip;
 };
 
 // A premultiplied ARGB32 image of the root's bounds size x scale (at least
@@ -34,5 +41,38 @@ QImage render(const Layer& root, const RenderOptions& options);
 // (used by widgets). The root's bounds origin maps to the device's top-left
 // after the y flip.
 void renderInto(QPainter& painter, const Layer& root, const RenderOptions& options, double targetHeightPx);
+
+// Where each layer of a tree is drawn and what decides its pixels, so that a
+// view repaints only the parts of a frame that changed: a moving plate, a
+// new picture in one card, a fade.
+class DrawnTree {
+public:
+    struct Entry {
+        std::weak_ptr<const Layer> layer; // tells a layer from a later one at the same address
+        QRectF rect;                      // device pixels its own drawing covers
+        QRectF shape;                     // its bounds in device pixels (corners compared)
+        uint64_t revision = 0;            // Layer::drawRevision()
+        double opacity = 1;               // with its ancestors' opacities
+        LayerState look;                  // colours, corners, border, shadow as drawn
+        double fade = 1;                  // a cross-fade's progress
+        bool animating = false;           // an animation of its own runs
+        bool custom = false;              // draws itself: what animates may not show above
+    };
+    using Entries = std::unordered_map<const Layer*, Entry>;
+
+    // The tree as renderInto draws it at `time` and `scale` into a device
+    // `targetHeightPx` pixels high.
+    static DrawnTree of(const Layer& root, double time, double scale, double targetHeightPx);
+    // The device pixels that may differ between `before` and this drawing.
+    // A layer that moved by less than a quarter pixel and whose look changed
+    // by less than one level counts as unchanged, while it animates (the
+    // tail of a spring); the frame after its animation ends is drawn exactly.
+    QRegion changedSince(const DrawnTree& before) const;
+
+private:
+    static bool drawnAlike(const Entry& now, const Entry& was);
+
+    Entries entries_;
+};
 
 } // namespace bq

@@ -5,9 +5,26 @@
 
 #include "platform/Accessibility.h"
 
+#include <QString>
+
+#include <map>
+#include <vector>
+
 namespace bq::sim {
 
 class SimDesktop;
+
+// A part inside a sim window, as a toolkit publishes it on the
+// accessibility bus (its role is the bus's role name, "page tab list").
+struct SimAXNode {
+    QString role;
+    QString name, description;
+    bool selected = false;
+    bool pressable = true;   // its action selects it among its siblings
+    bool selectable = false; // a list whose selection picks among its children
+    bool hangs = false;      // never answers: every call on it costs its timeout
+    std::vector<SimAXNode> children;
+};
 
 class SimAccessibility : public Accessibility {
 public:
@@ -26,8 +43,37 @@ public:
     AXError setBoolAttribute(const AXElement& e, AXBoolAttribute a, bool value) override;
     AXError performAction(const AXElement& e, AXAction action) override;
     AXResult<uint32_t> windowNumber(const AXElement& window) override;
+    void setTreesWanted(bool wanted) override { treesWanted = wanted; }
+
+    // The parts of a window (replacing any it had).
+    void setParts(uint32_t window, std::vector<SimAXNode> children);
+    // A part, to change it; null when it has gone.
+    SimAXNode* part(const AXElement& e);
+    // Closes a part (a tab) with everything under it.
+    void removePart(const AXElement& e);
+    bool treesWanted = false;
+    int partCalls = 0; // calls made on parts and on window children
+
+    static constexpr uint64_t firstPart = uint64_t(1) << 32;
 
 private:
+    struct Part {
+        SimAXNode node; // its children live in `kids`
+        uint32_t window = 0;
+        uint64_t parent = 0;
+        std::vector<uint64_t> kids;
+    };
+    uint64_t addPart(uint32_t window, uint64_t parent, SimAXNode node);
+    // The part of `e`, or why a call on it fails (a hung part costs its timeout).
+    Part* reach(const AXElement& e, AXError& error);
+    AXElement partElement(const AXElement& inside, uint64_t id) const;
+    std::vector<AXElement> partElements(const AXElement& inside, const std::vector<uint64_t>& ids) const;
+    bool selectAmongSiblings(uint64_t id);
+    std::map<uint64_t, Part> parts_;
+    std::map<uint32_t, std::vector<uint64_t>> roots_;
+    uint64_t nextPart_ = firstPart;
+
+
     // success, or why a call on `e` cannot be made.
     AXError reachable(const AXElement& e);
     SimDesktop& desk_;

@@ -64,10 +64,6 @@ bool SimDesktop::isOnscreen(const SimWindow& w) const {
     if (w.display < 0 || w.display >= int(displays.size()))
         return false;
     const SimDisplay& d = displays[size_t(w.display)];
-    if (d.shownFullScreen)
-        return w.fullScreen && *d.shownFullScreen == w.id;
-    if (w.fullScreen)
-        return false;
     return w.desktop == 0 || w.desktop == d.currentDesktop;
 }
 
@@ -136,7 +132,6 @@ void SimDesktop::setCurrentDesktop(int display, int desktop) {
     if (display < 0 || display >= int(displays.size()))
         return;
     displays[size_t(display)].currentDesktop = desktop;
-    displays[size_t(display)].shownFullScreen.reset();
     windowServer.desktopsChanged.notify();
     workspace.activeSpaceDidChange.notify();
 }
@@ -154,6 +149,7 @@ Platform SimDesktop::platform() {
     p.workspace = &workspace;
     p.permissions = &permissions;
     p.notifications = &notifications;
+    p.loginItem = &loginItem;
     return p;
 }
 

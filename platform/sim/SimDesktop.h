@@ -1,7 +1,7 @@
 // An in-memory desktop for unit tests: apps, windows in a stacking order,
 // displays with desktops, minimized / full-screen / hidden windows,
-// permission flags, Accessibility refusals and unresponsive apps, and private
-// window-server functions that can be taken away.
+// permission flags, Accessibility refusals and unresponsive apps, and
+// window-server facilities that can be taken away.
 //
 // Tests build the desktop with the add* calls, change it with the plain
 // mutators (which announce the change through the facilities' signals, as a
@@ -15,6 +15,7 @@
 #include "platform/Workspace.h"
 #include "platform/sim/SimAccessibility.h"
 #include "platform/sim/SimDistributedNotifications.h"
+#include "platform/sim/SimLoginItem.h"
 #include "platform/sim/SimPermissions.h"
 #include "platform/sim/SimWindowServer.h"
 #include "platform/sim/SimWorkspace.h"
@@ -55,7 +56,7 @@ struct SimWindow {
     int display = 0; // index into displays
     int desktop = 1; // 1-based on its display; 0 = on every desktop
     bool minimized = false;
-    bool fullScreen = false; // has its own full-screen space after its desktop
+    bool fullScreen = false; // covers its display, on its desktop
     bool desktopElement = false;
     QString subrole = axStandardWindowSubrole;
     bool inAXTree = true; // listed in its app's AXWindows
@@ -66,10 +67,10 @@ struct SimWindow {
 struct SimDisplay {
     QString name = QStringLiteral("sim-0");
     QRectF frame{0, 0, 1920, 1080};
+    // The desktops; those of the first display span every display, as on
+    // X11 (the window server reports only them).
     int desktops = 1;
     int currentDesktop = 1;
-    // The window whose full-screen space is shown instead of currentDesktop.
-    std::optional<uint32_t> shownFullScreen;
 };
 
 class SimDesktop {
@@ -107,25 +108,14 @@ public:
     int32_t ownPID = 0; // this process (getpid() unless a test changes it)
     bool screenRecordingGranted = true;
     bool accessibilityTrusted = true;
-    std::set<PrivateFunction> missingFunctions;
-    // When set, copyManagedDisplaySpaces() answers exactly this (malformed
-    // data tests); nothing inside = the call gives no usable answer.
-    std::optional<std::optional<std::vector<ManagedDisplay>>> scriptedDisplaySpaces;
-    int getProcessForPIDStatus = privateStatusOK;
-    int setFrontProcessStatus = privateStatusOK;
+    std::set<WindowServer::Facility> missingFacilities;
 
     // --- what the code under test did.
-    std::vector<std::string> calls; // e.g. "getProcessForPID 12", "setFront 12 0x5 0x200"
-    std::vector<EventRecord> postedRecords;
+    std::vector<std::string> calls; // e.g. "setCurrentDesktop 1", "activateWindow 0x5"
     int screenCapturePreflights = 0;
     double axTimeWaited = 0;        // seconds spent waiting on unresponsive apps
     std::vector<double> axTimeouts; // the timeout of every call to an unresponsive app
 
-    // Space id of a desktop (1-based) on a display, and of a full-screen window.
-    static uint64_t desktopSpaceID(int display, int desktop) {
-        return uint64_t(display + 1) * 1000 + desktop;
-    }
-    static uint64_t fullScreenSpaceID(uint32_t window) { return (uint64_t(1) << 32) | window; }
     // Whether a window is on screen now.
     bool isOnscreen(const SimWindow& w) const;
 
@@ -134,6 +124,7 @@ public:
     SimWorkspace workspace;
     SimPermissions permissions;
     SimDistributedNotifications notifications;
+    SimLoginItem loginItem;
 
     Platform platform();
     RunningApp runningApp(const SimApp& a) const;

@@ -4,13 +4,13 @@
 
 namespace bq::sim {
 
-HotKeys::Registration SimHotKeys::registerHotKey(uint32_t keyCode, uint32_t modifiers, uint32_t id) {
+HotKeys::Registration SimHotKeys::registerHotKey(uint32_t keyCode, uint64_t modifiers, uint32_t id) {
     ++registerCalls;
     if (taken_.count({keyCode, modifiers}))
-        return {hotKeyExists, 0};
+        return {HotKeyStatus::taken, 0};
     Ref ref = nextRef_++;
     registered_[ref] = Entry{keyCode, modifiers, id};
-    return {noErr, ref};
+    return {HotKeyStatus::registered, ref};
 }
 
 void SimHotKeys::unregisterHotKey(Ref ref) {
@@ -18,7 +18,7 @@ void SimHotKeys::unregisterHotKey(Ref ref) {
     registered_.erase(ref);
 }
 
-int SimHotKeys::press(uint32_t keyCode, uint32_t modifiers) {
+int SimHotKeys::press(uint32_t keyCode, uint64_t modifiers) {
     std::vector<uint32_t> ids;
     for (auto& [ref, e] : registered_)
         if (e.keyCode == keyCode && e.modifiers == modifiers)
@@ -28,7 +28,7 @@ int SimHotKeys::press(uint32_t keyCode, uint32_t modifiers) {
     return int(ids.size());
 }
 
-bool SimHotKeys::isRegistered(uint32_t keyCode, uint32_t modifiers) const {
+bool SimHotKeys::isRegistered(uint32_t keyCode, uint64_t modifiers) const {
     for (auto& [ref, e] : registered_)
         if (e.keyCode == keyCode && e.modifiers == modifiers)
             return true;

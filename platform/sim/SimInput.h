@@ -6,6 +6,8 @@
 #include "platform/Input.h"
 #include "platform/Signal.h"
 
+#include <vector>
+
 
 namespace bq::sim {
 
@@ -20,6 +22,11 @@ public:
     bool startGestureStream(GestureHandler handler) override;
     void stopGestureStream() override;
     void hapticTick() override { ++hapticTicks; }
+    std::optional<QPointF> pointerPosition() override { return pointer; }
+    void movePointer(QPointF global) override {
+        pointer = global;
+        pointerMoves.push_back(global);
+    }
 
     // --- scripting ---
     void setModifiers(uint64_t flags) { modifiers_ = flags; }
@@ -36,6 +43,8 @@ public:
     bool refuseGrab = false;       // another client holds the keyboard
     bool gesturesAvailable = true; // the system offers a gesture stream
     int hapticTicks = 0;
+    std::optional<QPointF> pointer = QPointF(0, 0); // nothing: it cannot be read
+    std::vector<QPointF> pointerMoves;               // every movePointer, in order
     int grabCount = 0; // successful grabKeyboard calls
     bool gestureStreamRunning() const { return bool(gestures_); }
     size_t localMonitorCount() const { return monitors_.size(); }

@@ -69,9 +69,11 @@ public:
     // its plate (front windows first in the list, drawn last), over a
     // `screen` of 1920 x 1080 points.
     QImage captureScreenArea(const QRect& area) override;
+    QImage captureDesktopBackground() override { return desktopBackground; }
 
     // --- script (set on the main thread before the code under test runs).
     double scale = 2.0;
+    QImage desktopBackground; // null: nothing draws a desktop picture
     void setWindows(std::vector<CapturableWindow> windows);
     // Copies the desktop's ordinary windows (on screen = shown now).
     void syncFrom(SimDesktop& desk);

@@ -23,6 +23,11 @@ std::vector<WindowListEntry> SimWindowServer::windowList(uint32_t options, uint3
         if (!w.title.isNull())
             e.name = w.title;
         e.isOnscreen = onscreen;
+        if (has(Facility::desktops))
+            e.desktop = w.desktop == 0 ? allDesktops : uint32_t(w.desktop - 1);
+        e.fullScreen = w.fullScreen;
+        const SimApp* a = desk_.app(w.pid);
+        e.minimized = w.minimized || (a && a->hidden);
         out.push_back(e);
     }
     return out;
@@ -39,120 +44,42 @@ std::optional<uint32_t> SimWindowServer::activeWindow() {
     return desk_.activeWindow;
 }
 
-bool SimWindowServer::hasPrivateFunction(PrivateFunction f) {
-    return !desk_.missingFunctions.count(f);
+bool SimWindowServer::has(Facility f) {
+    return !desk_.missingFacilities.count(f);
 }
 
-std::optional<uint32_t> SimWindowServer::mainConnectionID() {
-    desk_.calls.push_back("mainConnectionID");
-    if (!hasPrivateFunction(PrivateFunction::mainConnectionID))
+// Desktops span every display, as on X11: the first display holds them.
+std::optional<Desktops> SimWindowServer::desktops() {
+    if (!has(Facility::desktops))
         return std::nullopt;
-    return 0x1234;
+    const SimDisplay& d = desk_.displays.front();
+    return Desktops{uint32_t(d.desktops), uint32_t(d.currentDesktop - 1)};
 }
 
-std::optional<std::vector<ManagedDisplay>> SimWindowServer::copyManagedDisplaySpaces(uint32_t) {
-    desk_.calls.push_back("copyManagedDisplaySpaces");
-    if (!hasPrivateFunction(PrivateFunction::copyManagedDisplaySpaces))
-        return std::nullopt;
-    if (desk_.scriptedDisplaySpaces)
-        return *desk_.scriptedDisplaySpaces;
-    std::vector<ManagedDisplay> out;
-    for (size_t d = 0; d < desk_.displays.size(); ++d) {
-        const SimDisplay& disp = desk_.displays[d];
-        ManagedDisplay md;
-        md.currentSpace = disp.shownFullScreen ? SimDesktop::fullScreenSpaceID(*disp.shownFullScreen)
-                                               : SimDesktop::desktopSpaceID(int(d), disp.currentDesktop);
-        for (int n = 1; n <= disp.desktops; ++n) {
-            md.spaces.push_back({SimDesktop::desktopSpaceID(int(d), n), spaceTypeDesktop});
-            // Full-screen spaces follow the desktop their window came from.
-            for (auto it = desk_.windows.rbegin(); it != desk_.windows.rend(); ++it)
-                if (it->fullScreen && it->display == int(d) && it->desktop == n)
-                    md.spaces.push_back({SimDesktop::fullScreenSpaceID(it->id), spaceTypeFullScreen});
-        }
-        out.push_back(md);
-    }
-    return out;
+bool SimWindowServer::setCurrentDesktop(uint32_t desktop) {
+    desk_.calls.push_back("setCurrentDesktop " + std::to_string(desktop));
+    if (!has(Facility::desktops) || desktop >= uint32_t(desk_.displays.front().desktops))
+        return false;
+    desk_.setCurrentDesktop(0, int(desktop) + 1);
+    return true;
 }
 
-std::optional<std::vector<uint64_t>> SimWindowServer::copySpacesForWindows(uint32_t, uint32_t,
-                                                                           uint32_t window) {
-    desk_.calls.push_back("copySpacesForWindows " + std::to_string(window));
-    if (!hasPrivateFunction(PrivateFunction::copySpacesForWindows))
-        return std::nullopt;
-    const SimWindow* w = desk_.window(window);
-    if (!w)
-        return std::vector<uint64_t>{};
-    const SimDisplay& d = desk_.displays[size_t(w->display)];
-    const SimApp* a = desk_.app(w->pid);
-    // Minimized windows and those of hidden apps belong to the space shown.
-    if (w->minimized || (a && a->hidden))
-        return std::vector<uint64_t>{SimDesktop::desktopSpaceID(w->display, d.currentDesktop)};
-    if (w->fullScreen)
-        return std::vector<uint64_t>{SimDesktop::fullScreenSpaceID(w->id)};
-    if (w->desktop == 0) {
-        std::vector<uint64_t> all;
-        for (int n = 1; n <= d.desktops; ++n)
-            all.push_back(SimDesktop::desktopSpaceID(w->display, n));
-        return all;
-    }
-    return std::vector<uint64_t>{SimDesktop::desktopSpaceID(w->display, w->desktop)};
-}
-
-int SimWindowServer::getProcessForPID(int32_t pid, ProcessSerialNumber* psn) {
-    desk_.calls.push_back("getProcessForPID " + std::to_string(pid));
-    if (!hasPrivateFunction(PrivateFunction::getProcessForPID))
-        return privateStatusFailed;
-    if (desk_.getProcessForPIDStatus != privateStatusOK)
-        return desk_.getProcessForPIDStatus;
-    const SimApp* a = desk_.app(pid);
-    if (!a && pid != desk_.ownPID)
-        return privateStatusProcessNotFound;
-    psn->high = 0;
-    psn->low = uint32_t(pid);
-    return privateStatusOK;
-}
-
-int SimWindowServer::setFrontProcessWithOptions(const ProcessSerialNumber& psn, uint32_t window,
-                                                uint32_t options) {
-    char buf[96];
-    snprintf(buf, sizeof buf, "setFront %u 0x%x 0x%x", psn.low, window, options);
+bool SimWindowServer::activateWindow(uint32_t window) {
+    char buf[48];
+    snprintf(buf, sizeof buf, "activateWindow 0x%x", window);
     desk_.calls.push_back(buf);
-    if (!hasPrivateFunction(PrivateFunction::setFrontProcessWithOptions))
-        return privateStatusFailed;
-    if (desk_.setFrontProcessStatus != privateStatusOK)
-        return desk_.setFrontProcessStatus;
-    int32_t pid = int32_t(psn.low);
-    if (window) {
-        SimWindow* w = desk_.window(window);
-        if (!w)
-            return privateStatusFailed;
-        SimDisplay& d = desk_.displays[size_t(w->display)];
-        if (w->fullScreen)
-            d.shownFullScreen = w->id;
-        else if (w->desktop != 0 && w->desktop != d.currentDesktop)
-            desk_.setCurrentDesktop(w->display, w->desktop);
-        desk_.raiseWindow(window);
-    } else {
-        desk_.setFrontmost(pid);
-    }
-    return privateStatusOK;
+    if (!has(Facility::activation) || !desk_.window(window))
+        return false;
+    desk_.raiseWindow(window);
+    return true;
 }
 
-int SimWindowServer::postEventRecordTo(const ProcessSerialNumber& psn, const EventRecord& record) {
-    desk_.calls.push_back("postEventRecordTo " + std::to_string(psn.low));
-    if (!hasPrivateFunction(PrivateFunction::postEventRecordTo))
-        return privateStatusFailed;
-    desk_.postedRecords.push_back(record);
-    return privateStatusOK;
-}
-
-int SimWindowServer::setSymbolicHotKeyEnabled(int hotKey, bool enabled) {
-    desk_.calls.push_back("setSymbolicHotKeyEnabled " + std::to_string(hotKey) + (enabled ? " on" : " off"));
-    if (!hasPrivateFunction(PrivateFunction::setSymbolicHotKeyEnabled))
-        return privateStatusFailed;
-    if (hotKey >= 0 && hotKey < 3)
-        symbolicHotKeyEnabled[hotKey] = enabled;
-    return privateStatusOK;
+bool SimWindowServer::setSystemSwitcherEnabled(bool enabled) {
+    desk_.calls.push_back(std::string("setSystemSwitcherEnabled ") + (enabled ? "on" : "off"));
+    if (!has(Facility::systemSwitcherKeys))
+        return false;
+    systemSwitcherEnabled = enabled;
+    return true;
 }
 
 } // namespace bq::sim

@@ -4,11 +4,21 @@
 
 namespace bq::sim {
 
+namespace {
+
+// A sim app is one process.
+RunningApp withProcess(RunningApp app) {
+    app.processes = {app.pid};
+    return app;
+}
+
+} // namespace
+
 std::vector<RunningApp> SimWorkspace::runningApplications() {
     std::vector<RunningApp> out;
     for (const SimApp& a : desk_.apps)
         if (!a.terminated)
-            out.push_back(desk_.runningApp(a));
+            out.push_back(withProcess(desk_.runningApp(a)));
     return out;
 }
 
@@ -16,7 +26,7 @@ std::optional<RunningApp> SimWorkspace::application(int32_t pid) {
     const SimApp* a = desk_.app(pid);
     if (!a || a->terminated)
         return std::nullopt;
-    return desk_.runningApp(*a);
+    return withProcess(desk_.runningApp(*a));
 }
 
 std::optional<RunningApp> SimWorkspace::frontmostApplication() {

@@ -23,6 +23,8 @@ public:
     bool unhide(int32_t pid) override;
     bool terminate(int32_t pid) override;
     bool openApplication(const QString& bundlePath) override;
+    bool accessibilityDisplayShouldReduceTransparency() override { return reduceTransparency; }
+    bool reduceTransparency = false; // settable by tests
 
     std::vector<QString> opened; // paths given to openApplication
 

@@ -1,5 +1,6 @@
 #include "platform/x11/X11Accessibility.h"
 
+#include "platform/TitleLimits.h"
 #include "platform/x11/X11WindowServer.h"
 
 #include <xcb/xcb_icccm.h>
@@ -51,7 +52,33 @@ AXElement X11Accessibility::applicationElement(int32_t pid) {
     return e;
 }
 
+AXElement X11Accessibility::treePart(const AXElement& inside, uint64_t handle) const {
+    AXElement p = inside;
+    p.role = AXRole::other;
+    p.part = handle;
+    return p;
+}
+
+AXResult<std::vector<AXElement>>
+X11Accessibility::treeParts(const AXElement& inside, const AXResult<std::vector<uint64_t>>& handles) const {
+    using R = AXResult<std::vector<AXElement>>;
+    if (!handles)
+        return R::fail(handles.error);
+    std::vector<AXElement> out;
+    out.reserve(handles.value->size());
+    for (uint64_t h : *handles.value)
+        out.push_back(treePart(inside, h));
+    return R::ok(std::move(out));
+}
+
+void X11Accessibility::setTreesWanted(bool wanted) {
+    tree_.setWanted(wanted);
+}
+
 AXResult<bool> X11Accessibility::boolAttribute(const AXElement& e, AXBoolAttribute a) {
+    if (isTreePart(e))
+        return a == AXBoolAttribute::selected ? tree_.selected(e.part, e.timeout)
+                                              : AXResult<bool>::fail(AXError::attributeUnsupported);
     if (e.role != AXRole::window)
         return AXResult<bool>::fail(AXError::attributeUnsupported);
     auto snap = clients_.snapshot();
@@ -67,11 +94,15 @@ AXResult<bool> X11Accessibility::boolAttribute(const AXElement& e, AXBoolAttribu
         return AXResult<bool>::ok(snap->activeWindow == c->id);
     case AXBoolAttribute::fullScreen:
         return AXResult<bool>::ok(c->fullScreen);
+    case AXBoolAttribute::selected:
+        break;
     }
     return AXResult<bool>::fail(AXError::attributeUnsupported);
 }
 
 AXResult<QString> X11Accessibility::stringAttribute(const AXElement& e, AXStringAttribute a) {
+    if (isTreePart(e))
+        return tree_.text(e.part, a, e.timeout);
     auto snap = clients_.snapshot();
     if (e.role == AXRole::application) {
         if (a == AXStringAttribute::role)
@@ -95,11 +126,19 @@ AXResult<QString> X11Accessibility::stringAttribute(const AXElement& e, AXString
         return AXResult<QString>::ok(subroleOf(*c));
     case AXStringAttribute::role:
         return AXResult<QString>::ok(QStringLiteral("AXWindow"));
+    case AXStringAttribute::description:
+        break;
     }
     return AXResult<QString>::fail(AXError::attributeUnsupported);
 }
 
 AXResult<AXElement> X11Accessibility::elementAttribute(const AXElement& e, AXElementAttribute a) {
+    if (isTreePart(e)) {
+        if (a != AXElementAttribute::parent)
+            return AXResult<AXElement>::fail(AXError::attributeUnsupported);
+        auto p = tree_.parent(e.part, e.timeout);
+        return p ? AXResult<AXElement>::ok(treePart(e, *p.value)) : AXResult<AXElement>::fail(p.error);
+    }
     auto snap = clients_.snapshot();
     if (e.role == AXRole::application) {
         if (a != AXElementAttribute::focusedWindow && a != AXElementAttribute::mainWindow)
@@ -129,6 +168,22 @@ AXResult<AXElement> X11Accessibility::elementAttribute(const AXElement& e, AXEle
 AXResult<std::vector<AXElement>> X11Accessibility::elementsAttribute(const AXElement& e,
                                                                      AXElementsAttribute a) {
     using R = AXResult<std::vector<AXElement>>;
+    if (a == AXElementsAttribute::children && isTreePart(e))
+        return treeParts(e, tree_.children(e.part, e.timeout));
+    if (a == AXElementsAttribute::children && e.role == AXRole::window) {
+        auto snap = clients_.snapshot();
+        const Client* c = snap->find(xcb_window_t(e.window));
+        if (!c)
+            return R::fail(AXError::invalidElement);
+        if (c->process <= 0)
+            return R::fail(AXError::noValue);
+        AccessibilityTree::WindowFacts facts;
+        facts.process = c->process;
+        facts.title = c->title;
+        facts.titleCut = c->title.size() >= kLongestShownTitle;
+        facts.geometry = c->geometry;
+        return treeParts(e, tree_.windowChildren(facts, e.timeout));
+    }
     if (e.role != AXRole::application || a != AXElementsAttribute::windows)
         return R::fail(AXError::attributeUnsupported);
     auto snap = clients_.snapshot();
@@ -162,6 +217,9 @@ AXResult<QPointF> X11Accessibility::pointAttribute(const AXElement& e, AXPointAt
 }
 
 AXError X11Accessibility::setBoolAttribute(const AXElement& e, AXBoolAttribute a, bool value) {
+    if (isTreePart(e))
+        return a == AXBoolAttribute::selected && value ? tree_.selectInParent(e.part, e.timeout)
+                                                       : AXError::attributeUnsupported;
     if (e.role != AXRole::window)
         return AXError::attributeUnsupported;
     auto snap = clients_.snapshot();
@@ -201,12 +259,15 @@ AXError X11Accessibility::setBoolAttribute(const AXElement& e, AXBoolAttribute a
         clients_.invalidate();
         return AXError::success;
     case AXBoolAttribute::focused:
+    case AXBoolAttribute::selected:
         return AXError::attributeUnsupported;
     }
     return AXError::attributeUnsupported;
 }
 
 AXError X11Accessibility::performAction(const AXElement& e, AXAction action) {
+    if (isTreePart(e))
+        return action == AXAction::press ? tree_.press(e.part, e.timeout) : AXError::actionUnsupported;
     auto snap = clients_.snapshot();
     const Client* c = snap->find(xcb_window_t(e.window));
     if (!c)

@@ -3,9 +3,12 @@
 // minimized = iconic, main / raise = _NET_ACTIVE_WINDOW, full screen =
 // _NET_WM_STATE_FULLSCREEN, the close button = _NET_CLOSE_WINDOW. The X
 // server answers for the applications, so there is no messaging timeout.
+// The children of a window are the parts its toolkit publishes on the
+// accessibility bus (AccessibilityTree); those calls do carry the timeout.
 #pragma once
 
 #include "platform/Accessibility.h"
+#include "platform/x11/X11AccessibilityTree.h"
 #include "platform/x11/X11Clients.h"
 
 namespace bq::x11 {
@@ -26,13 +29,21 @@ public:
     AXError setBoolAttribute(const AXElement& e, AXBoolAttribute a, bool value) override;
     AXError performAction(const AXElement& e, AXAction action) override;
     AXResult<uint32_t> windowNumber(const AXElement& window) override;
+    void setTreesWanted(bool wanted) override;
 
     // The part id of a window's close button.
     static constexpr uint64_t closeButtonPart = 1;
 
 private:
+    // A part inside a window, read through the accessibility bus.
+    static bool isTreePart(const AXElement& e) { return e.part >= AccessibilityTree::firstHandle; }
+    AXElement treePart(const AXElement& inside, uint64_t handle) const;
+    AXResult<std::vector<AXElement>> treeParts(const AXElement& inside,
+                                               const AXResult<std::vector<uint64_t>>& handles) const;
+
     X11Clients& clients_;
     X11WindowServer& server_;
+    AccessibilityTree tree_;
 };
 
 } // namespace bq::x11

@@ -1,5 +1,7 @@
 #include "platform/x11/X11Backend.h"
 
+#include "platform/x11/X11Icons.h"
+
 namespace bq::x11 {
 
 std::unique_ptr<X11Backend> X11Backend::create(std::string* error, const char* display, Scope scope) {
@@ -12,6 +14,7 @@ std::unique_ptr<X11Backend> X11Backend::create(std::string* error, const char* d
     b->windowServer = std::make_unique<X11WindowServer>(*b->clients);
     b->accessibility = std::make_unique<X11Accessibility>(*b->clients, *b->windowServer);
     b->workspace = std::make_unique<X11Workspace>(*b->clients, *b->windowServer);
+    b->workspace->iconSource = appIcon;
     b->permissions = std::make_unique<X11Permissions>();
     b->notifications = std::make_unique<X11DistributedNotifications>();
     if (scope == Scope::windowModel)
@@ -22,6 +25,7 @@ std::unique_ptr<X11Backend> X11Backend::create(std::string* error, const char* d
     b->input = std::make_unique<X11Input>(*b->connection, b->hotKeys.get(), b->keyLayout.get());
     b->screenCapture = X11ScreenCapture::open(display);
     b->launcherBadges = std::make_unique<X11LauncherBadges>();
+    b->loginItem = std::make_unique<X11LoginItem>();
     return b;
 }
 
@@ -29,7 +33,7 @@ X11Backend::~X11Backend() {
     if (keyLayout && KeyLayout::current() == keyLayout.get())
         KeyLayout::install(nullptr);
     if (listener_)
-        connection->removeListener(listener_);
+        clients->changed.disconnect(listener_);
 }
 
 void X11Backend::startEvents() {
@@ -41,35 +45,16 @@ void X11Backend::startEvents() {
     const uint32_t rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, connection->root(), XCB_CW_EVENT_MASK, &rootMask);
 
-    // Client windows report their own state changes (minimized, desktop,
-    // hidden marker) as property changes on themselves.
-    auto watchClients = [this] {
-        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        for (const Client& cl : clients->snapshot()->clients)
-            xcb_change_window_attributes(connection->conn(), cl.id, XCB_CW_EVENT_MASK, &mask);
-        connection->flush();
-    };
-    listener_ = connection->addListener([this, watchClients](xcb_generic_event_t* ev) {
-        if ((ev->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        auto* p = reinterpret_cast<xcb_property_notify_event_t*>(ev);
-        xcb_ewmh_connection_t* e = connection->ewmh();
-        bool listChanged = p->window == connection->root() &&
-                           (p->atom == e->_NET_CLIENT_LIST_STACKING || p->atom == e->_NET_CLIENT_LIST);
-        if (listChanged)
-            watchClients();
-        windowServer->handleEvent(ev);
-        bool relevant = listChanged || p->atom == e->_NET_ACTIVE_WINDOW || p->atom == e->_NET_WM_STATE ||
-                        p->atom == clients->hiddenMarker();
-        if (relevant)
+    // The clients watch their own windows and sum up each event-loop turn.
+    listener_ = clients->changed.connect([this](const X11Clients::Changes& changes) {
+        windowServer->announce(changes);
+        if (changes.windowList || changes.windowState || changes.activeWindow)
             workspace->refresh();
-        if (p->window == connection->root() && p->atom == e->_NET_CURRENT_DESKTOP)
+        if (changes.desktops)
             workspace->activeSpaceDidChange.notify();
-        return false;
     });
-    clients->setEventLoopAttached(true);
     connection->attachToEventLoop();
-    watchClients();
+    clients->startWatching();
     workspace->refresh();
 }
 
@@ -85,6 +70,7 @@ Platform X11Backend::platform() {
     p.keyLayout = keyLayout.get();
     p.screenCapture = screenCapture.get();
     p.launcherBadges = launcherBadges.get();
+    p.loginItem = loginItem.get();
     return p;
 }
 

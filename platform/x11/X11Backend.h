@@ -12,6 +12,7 @@
 #include "platform/x11/X11Input.h"
 #include "platform/x11/X11KeyLayout.h"
 #include "platform/x11/X11LauncherBadges.h"
+#include "platform/x11/X11LoginItem.h"
 #include "platform/x11/X11Permissions.h"
 #include "platform/x11/X11ScreenCapture.h"
 #include "platform/x11/X11WindowServer.h"
@@ -59,6 +60,8 @@ struct X11Backend {
     std::unique_ptr<X11ScreenCapture> screenCapture;
     // Launcher badge labels announced on the session bus.
     std::unique_ptr<X11LauncherBadges> launcherBadges;
+    // Open at login: the XDG autostart entry.
+    std::unique_ptr<X11LoginItem> loginItem;
 
 private:
     X11Backend() = default;

@@ -2,6 +2,7 @@
 
 #include "platform/Dispatch.h"
 #include "platform/x11/X11ScreenCapture.h"
+#include "platform/x11/XcbReply.h"
 
 #include <xcb/damage.h>
 
@@ -11,7 +12,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <mutex>
 
 namespace bq::x11 {
@@ -54,7 +54,14 @@ X11CaptureStream::~X11CaptureStream() {
             (void)!write(state_->wakeFd, &one, sizeof one);
         }
     }
-    if (thread_.joinable())
+    if (!thread_.joinable())
+        return;
+    // The last reference may go on the capture thread itself (a callback that
+    // held the stream, dropped there): it cannot wait for itself, and needs
+    // nothing of this object to finish.
+    if (thread_.get_id() == std::this_thread::get_id())
+        thread_.detach();
+    else
         thread_.join();
 }
 
@@ -110,15 +117,10 @@ void X11CaptureStream::run(std::shared_ptr<State> state) {
     if (conn && !xcb_connection_has_error(conn)) {
         // Watch for the window going away; this fails when it is gone already.
         uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-        xcb_generic_error_t* err = xcb_request_check(
-            conn, xcb_change_window_attributes_checked(conn, window, XCB_CW_EVENT_MASK, &mask));
-        startOK = !err;
-        free(err);
+        startOK = !check(conn, xcb_change_window_attributes_checked(conn, window, XCB_CW_EVENT_MASK, &mask));
         const xcb_query_extension_reply_t* ext = xcb_get_extension_data(conn, &xcb_damage_id);
         if (startOK && ext && ext->present) {
-            auto v = xcb_damage_query_version_reply(conn, xcb_damage_query_version(conn, 1, 1), nullptr);
-            if (v) {
-                free(v);
+            if (reply(conn, xcb_damage_query_version_reply, xcb_damage_query_version(conn, 1, 1))) {
                 damage = xcb_generate_id(conn);
                 xcb_damage_create(conn, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                 damageNotify = ext->first_event + XCB_DAMAGE_NOTIFY;
@@ -140,16 +142,15 @@ void X11CaptureStream::run(std::shared_ptr<State> state) {
             if (state->stopRequested)
                 break;
         }
-        while (xcb_generic_event_t* ev = xcb_poll_for_event(conn)) {
+        while (XcbEvent ev{xcb_poll_for_event(conn)}) {
             uint8_t type = ev->response_type & 0x7f;
             if (damage && type == damageNotify)
                 dirty = true;
             else if (type == XCB_DESTROY_NOTIFY &&
-                     reinterpret_cast<xcb_destroy_notify_event_t*>(ev)->window == window)
+                     reinterpret_cast<xcb_destroy_notify_event_t*>(ev.get())->window == window)
                 gone = true;
             else if (type == XCB_MAP_NOTIFY)
                 dirty = true;
-            free(ev);
         }
         if (gone || xcb_connection_has_error(conn))
             break;
@@ -203,11 +204,13 @@ void X11CaptureStream::run(std::shared_ptr<State> state) {
         stopped = state->stopRequested;
         stopDone = std::move(state->stopDone);
     }
+    // Moved, not copied: a callback holding the stream must be let go on the
+    // main thread, not here.
     if (stopped) {
         if (stopDone)
-            Dispatch::onMain([stopDone] { stopDone(true); });
+            Dispatch::onMain([stopDone = std::move(stopDone)] { stopDone(true); });
     } else if (startOK && state->onEnded) {
-        Dispatch::onMain([ended = state->onEnded] { ended(); });
+        Dispatch::onMain([ended = std::move(state->onEnded)] { ended(); });
     }
 }
 

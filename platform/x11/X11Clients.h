@@ -1,14 +1,29 @@
-// The managed windows of the X desktop, read in one batch.
+// The managed windows of the X desktop, kept up to date change by change.
 //
-// Every facility of the X11 backend reads the desktop through one Snapshot:
-// the root's EWMH properties, then every request for every client sent before
-// any reply is read (two round trips in all, whatever the number of windows).
-// A snapshot is reused until an event from the server says something changed
-// (or it is older than maxAge), so one `list` reads the desktop once.
+// Every facility of the X11 backend reads the desktop through one Snapshot.
+// The first one reads everything (all requests sent before any reply is
+// read: two round trips, whatever the number of windows). Once events flow
+// (startWatching), each event only marks what it changed: a new client, one
+// property of one client, a frame that moved, the root's lists. The marks
+// are applied at the next snapshot() or at the end of the event-loop turn,
+// whichever comes first, reading only what they name, and one `changed`
+// notification per turn reports them. So a burst of 300 new windows costs
+// 300 client reads, not 300 times the whole desktop.
+//
+// Order: front to back is the order of use (this class records every
+// _NET_ACTIVE_WINDOW change), then, for windows never activated, the true
+// stacking order of their frames among the root's children. Creation order
+// is the _NET_CLIENT_LIST order, oldest first.
+//
+// Without events (the command line) a snapshot is reused until it is older
+// than maxAge.
 #pragma once
 
+#include "platform/WindowServer.h"
+#include "platform/x11/X11Apps.h"
 #include "platform/x11/X11Connection.h"
 
+#include <QObject>
 #include <QRect>
 #include <QString>
 
@@ -17,20 +32,20 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace bq::x11 {
-
-// _NET_WM_DESKTOP of a window shown on every desktop.
-inline constexpr uint32_t allDesktops = 0xFFFFFFFF;
 
 enum class ClientType { normal, dialog, utility, toolbar, menu, splash, dock, desktop, notification, other };
 
 struct Client {
     xcb_window_t id = 0;
-    int32_t pid = 0; // _NET_WM_PID; 0 unknown
-    QString title;   // _NET_WM_NAME, _NET_WM_VISIBLE_NAME, WM_NAME
+    int32_t pid = 0;     // the key of its app (X11Apps), which the program uses as its process id
+    int32_t process = 0; // its local process: _NET_WM_PID, else X-Resource; 0 unknown or remote
+    QString title;       // _NET_WM_NAME, else WM_NAME; a long one as head "…" tail (TitleLimits.h)
     bool hasTitle = false;
+    uint64_t created = 0;            // rank in the order clients were first listed (older: smaller)
     QString wmClass;                 // WM_CLASS class
     QString wmInstance;              // WM_CLASS instance
     QRect geometry;                  // client area, root coordinates
@@ -53,7 +68,7 @@ struct Client {
 };
 
 struct Snapshot {
-    std::vector<Client> clients; // stacking order, bottom first
+    std::vector<Client> clients; // the window order (see above), back first
     uint32_t currentDesktop = 0;
     uint32_t desktopCount = 1;
     xcb_window_t activeWindow = 0;
@@ -64,39 +79,92 @@ struct Snapshot {
 
 class X11Clients {
 public:
-    static constexpr double maxAge = 0.25; // seconds; guards against a missed event
+    static constexpr double maxAge = 0.25; // seconds; without events only
+
+    // What changed during one event-loop turn.
+    struct Changes {
+        bool windowList = false;   // clients came or went, moved in the order, changed desktop or state
+        bool windowState = false;  // a client's state (minimized, hidden marker, ...) changed
+        bool activeWindow = false; // _NET_ACTIVE_WINDOW
+        bool desktops = false;     // current desktop or number of desktops
+        bool any() const { return windowList || windowState || activeWindow || desktops; }
+    };
 
     explicit X11Clients(X11Connection& conn);
     ~X11Clients();
 
-    // The desktop as it is now (cached, see above). Thread-safe.
+    // The desktop as it is now (see above). Thread-safe.
     std::shared_ptr<const Snapshot> snapshot();
     // Reads one window afresh, whether or not it is managed; nothing when
     // it has gone.
     std::optional<Client> readClient(xcb_window_t w);
-    // Drops the cached snapshot (after this process changed something).
-    void invalidate() { generation_++; }
+    // Reads the whole desktop again at the next snapshot (after this process
+    // changed something it will not hear of).
+    void invalidate();
 
-    // Whether the Qt event loop delivers the connection's events; otherwise
-    // snapshot() reads pending events itself (command line).
-    void setEventLoopAttached(bool attached) { attached_ = attached; }
+    // Selects the events that keep the model current (the root's mask is the
+    // backend's) and reads them from the Qt event loop from now on; `changed`
+    // then fires at most once per event-loop turn. Main thread.
+    void startWatching();
+    Signal<const Changes&> changed;
 
     // The marker property for windows hidden with their app.
     xcb_atom_t hiddenMarker();
 
     X11Connection& connection() { return conn_; }
+    // The apps the clients belong to.
+    X11Apps& apps() { return apps_; }
+
+    // Properties (and other facts) of a client, as read or to read.
+    enum Field : uint32_t {
+        fieldAttributes = 1 << 0, // map state
+        fieldGeometry = 1 << 1,   // size and root position
+        fieldPid = 1 << 2,
+        fieldTitle = 1 << 3,
+        fieldClass = 1 << 4,
+        fieldDesktop = 1 << 5,
+        fieldState = 1 << 6,
+        fieldType = 1 << 7,
+        fieldTransient = 1 << 8,
+        fieldIcccmState = 1 << 9,
+        fieldOpacity = 1 << 10,
+        fieldHidden = 1 << 11,
+        fieldMachine = 1 << 12,
+        fieldFrame = 1 << 13, // the root child holding it
+        fieldsAll = (1 << 14) - 1,
+    };
 
 private:
-    std::shared_ptr<Snapshot> read();
-    std::vector<Client> readClients(const std::vector<xcb_window_t>& ids, uint32_t currentDesktop);
+    struct Model;
+    struct Tracked;
+
+    void onEvent(xcb_generic_event_t* ev);
+    void scheduleFlush();
+    void flush();
+    // Applies the marks; caller holds mutex_. Returns whether anything was read.
+    bool update();
+    void readAll();
+    // Reads what is asked of the root; returns the clients new in the list.
+    std::vector<xcb_window_t> readRoot(bool list, bool active, bool desktops, bool stacking);
+    // Reads `fields` of each window into `into` (selecting its events first
+    // when `select`); windows that have gone are dropped.
+    void readFields(const std::vector<std::pair<xcb_window_t, uint32_t>>& todo,
+                    std::unordered_map<xcb_window_t, Tracked>& into, bool select);
+    static Client finish(const Tracked& t, uint32_t currentDesktop);
+    void rebuild();
+    uint32_t fieldOfAtom(xcb_atom_t atom);
 
     X11Connection& conn_;
+    X11Apps apps_;
     std::mutex mutex_;
+    std::unique_ptr<Model> model_;
     std::shared_ptr<const Snapshot> cached_;
-    uint64_t cachedGeneration_ = 0;
     double cachedAt_ = 0;
-    std::atomic<uint64_t> generation_{1};
-    bool attached_ = false;
+    std::atomic<bool> full_{true}; // read everything at the next snapshot
+    std::atomic<bool> watching_{false};
+    bool flushPending_ = false;
+    Changes pendingChanges_;
+    std::unique_ptr<QObject> context_; // owns the queued flushes
     int listener_ = 0;
 };
 

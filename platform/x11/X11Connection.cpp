@@ -1,5 +1,7 @@
 #include "platform/x11/X11Connection.h"
 
+#include "platform/x11/XcbReply.h"
+
 #include <QAbstractEventDispatcher>
 #include <QSocketNotifier>
 
@@ -64,11 +66,8 @@ xcb_atom_t X11Connection::atom(const std::string& name) {
             return it->second;
     }
     auto cookie = xcb_intern_atom(conn_, 0, uint16_t(name.size()), name.c_str());
-    xcb_atom_t a = XCB_ATOM_NONE;
-    if (auto* reply = xcb_intern_atom_reply(conn_, cookie, nullptr)) {
-        a = reply->atom;
-        free(reply);
-    }
+    auto r = reply(conn_, xcb_intern_atom_reply, cookie);
+    xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::lock_guard g(atomMutex_);
     atoms_[name] = a;
     return a;
@@ -80,10 +79,13 @@ int X11Connection::addListener(Listener fn) {
     return id;
 }
 
-void X11Connection::removeListener(int id) { listeners_.erase(id); }
+void X11Connection::removeListener(int id) {
+    listeners_.erase(id);
+}
 
 void X11Connection::pump() {
-    while (xcb_generic_event_t* ev = xcb_poll_for_event(conn_)) {
+    while (XcbEvent owned{xcb_poll_for_event(conn_)}) {
+        xcb_generic_event_t* ev = owned.get();
         // Copy: a listener may add or remove listeners while we iterate.
         std::vector<Listener> current;
         current.reserve(listeners_.size());
@@ -92,7 +94,6 @@ void X11Connection::pump() {
         for (auto& fn : current)
             if (fn(ev))
                 break;
-        free(ev);
     }
     xcb_flush(conn_);
 }
@@ -109,10 +110,14 @@ void X11Connection::attachToEventLoop() {
 }
 
 void X11Connection::sync() {
-    free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
+    reply(conn_, xcb_get_input_focus_reply, xcb_get_input_focus(conn_));
 }
 
-X11Connection* X11Connection::shared() { return sharedConnection; }
-void X11Connection::setShared(X11Connection* c) { sharedConnection = c; }
+X11Connection* X11Connection::shared() {
+    return sharedConnection;
+}
+void X11Connection::setShared(X11Connection* c) {
+    sharedConnection = c;
+}
 
 } // namespace bq::x11

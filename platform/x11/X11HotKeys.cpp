@@ -2,8 +2,8 @@
 
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11KeyCodes.h"
+#include "platform/x11/XcbReply.h"
 
-#include <cstdlib>
 #include <vector>
 
 namespace bq::x11 {
@@ -27,10 +27,10 @@ X11HotKeys::~X11HotKeys() {
     connection_.flush();
 }
 
-HotKeys::Registration X11HotKeys::registerHotKey(uint32_t keyCode, uint32_t modifiers, uint32_t id) {
+HotKeys::Registration X11HotKeys::registerHotKey(uint32_t keyCode, uint64_t modifiers, uint32_t id) {
     auto key = xKeyCode(keyCode);
     if (!key)
-        return {paramErr, 0};
+        return {HotKeyStatus::noSuchKey, 0};
     const uint16_t mods = xModifiers(modifiers);
     xcb_connection_t* c = connection_.conn();
     // Checked requests: the answer is needed now, not as an error event later.
@@ -41,10 +41,9 @@ HotKeys::Registration X11HotKeys::registerHotKey(uint32_t keyCode, uint32_t modi
     bool refused = false, taken = false;
     std::vector<uint16_t> held;
     for (size_t i = 0; i < cookies.size(); ++i) {
-        if (xcb_generic_error_t* err = xcb_request_check(c, cookies[i])) {
+        if (XcbError err = check(c, cookies[i])) {
             refused = true;
             taken = taken || err->error_code == badAccess;
-            free(err);
         } else {
             held.push_back(lockVariants[i]);
         }
@@ -54,11 +53,11 @@ HotKeys::Registration X11HotKeys::registerHotKey(uint32_t keyCode, uint32_t modi
         for (uint16_t lock : held)
             xcb_ungrab_key(c, *key, connection_.root(), mods | lock);
         connection_.flush();
-        return {taken ? hotKeyExists : hotKeyInvalid, 0};
+        return {taken ? HotKeyStatus::taken : HotKeyStatus::refused, 0};
     }
     Ref ref = nextRef_++;
     grabs_[ref] = Grab{*key, mods, id};
-    return {noErr, ref};
+    return {HotKeyStatus::registered, ref};
 }
 
 void X11HotKeys::ungrab(const Grab& g) {

@@ -22,7 +22,7 @@ public:
     X11HotKeys(const X11HotKeys&) = delete;
     X11HotKeys& operator=(const X11HotKeys&) = delete;
 
-    Registration registerHotKey(uint32_t keyCode, uint32_t modifiers, uint32_t id) override;
+    Registration registerHotKey(uint32_t keyCode, uint64_t modifiers, uint32_t id) override;
     void unregisterHotKey(Ref ref) override;
     void setPressedHandler(PressedHandler handler) override { handler_ = std::move(handler); }
 

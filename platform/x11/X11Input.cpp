@@ -4,6 +4,7 @@
 #include "platform/x11/X11HotKeys.h"
 #include "platform/x11/X11KeyCodes.h"
 #include "platform/x11/X11KeyLayout.h"
+#include "platform/x11/XcbReply.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,6 +12,7 @@
 
 #include <xcb/xinput.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -74,25 +76,32 @@ X11Input::~X11Input() {
 }
 
 uint64_t X11Input::modifiers() {
-    xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(
-        connection_.conn(), xcb_query_pointer(connection_.conn(), connection_.root()), nullptr);
+    auto r = reply(connection_.conn(), xcb_query_pointer_reply,
+                   xcb_query_pointer(connection_.conn(), connection_.root()));
+    return r ? eventFlags(r->mask) : 0;
+}
+
+std::optional<QPointF> X11Input::pointerPosition() {
+    auto r = reply(connection_.conn(), xcb_query_pointer_reply,
+                   xcb_query_pointer(connection_.conn(), connection_.root()));
     if (!r)
-        return 0;
-    uint64_t flags = eventFlags(r->mask);
-    free(r);
-    return flags;
+        return std::nullopt;
+    return QPointF(r->root_x, r->root_y);
+}
+
+void X11Input::movePointer(QPointF global) {
+    xcb_connection_t* c = connection_.conn();
+    xcb_warp_pointer(c, XCB_NONE, connection_.root(), 0, 0, 0, 0, int16_t(std::lround(global.x())),
+                     int16_t(std::lround(global.y())));
+    xcb_flush(c);
 }
 
 bool X11Input::grabKeyboard(KeyHandler handler) {
     xcb_connection_t* c = connection_.conn();
-    xcb_grab_keyboard_reply_t* r =
-        xcb_grab_keyboard_reply(c,
-                                xcb_grab_keyboard(c, 0, connection_.root(), XCB_CURRENT_TIME,
-                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
-                                nullptr);
-    bool ok = r && r->status == XCB_GRAB_STATUS_SUCCESS;
-    free(r);
-    if (!ok)
+    auto r = reply(c, xcb_grab_keyboard_reply,
+                   xcb_grab_keyboard(c, 0, connection_.root(), XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC,
+                                     XCB_GRAB_MODE_ASYNC));
+    if (!r || r->status != XCB_GRAB_STATUS_SUCCESS)
         return false;
     grab_ = std::move(handler);
     down_.clear();
@@ -179,10 +188,8 @@ bool X11Input::selectGestures(bool on) {
         return false;
     xcb_connection_t* c = connection_.conn();
     if (on) {
-        xcb_input_xi_query_version_reply_t* v =
-            xcb_input_xi_query_version_reply(c, xcb_input_xi_query_version(c, 2, 4), nullptr);
+        auto v = reply(c, xcb_input_xi_query_version_reply, xcb_input_xi_query_version(c, 2, 4));
         bool has = v && (v->major_version > 2 || (v->major_version == 2 && v->minor_version >= 4));
-        free(v);
         if (!has)
             return false;
     }
@@ -195,13 +202,7 @@ bool X11Input::selectGestures(bool on) {
         for (int t = XCB_INPUT_GESTURE_PINCH_BEGIN; t <= XCB_INPUT_GESTURE_SWIPE_END; ++t)
             mask.bits[t / 32] |= 1u << (t % 32);
     }
-    xcb_generic_error_t* err =
-        xcb_request_check(c, xcb_input_xi_select_events_checked(c, connection_.root(), 1, &mask.head));
-    if (err) {
-        free(err);
-        return false;
-    }
-    return true;
+    return !check(c, xcb_input_xi_select_events_checked(c, connection_.root(), 1, &mask.head));
 }
 
 bool X11Input::startGestureStream(GestureHandler handler) {

@@ -38,6 +38,8 @@ public:
     void stopGestureStream() override;
     // No haptic engine on this desktop.
     void hapticTick() override {}
+    std::optional<QPointF> pointerPosition() override;
+    void movePointer(QPointF global) override;
 
     // A key event from an X key code and state (before the event, as X sends it).
     KeyEvent keyEvent(bool press, xcb_keycode_t key, uint16_t state);

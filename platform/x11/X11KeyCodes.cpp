@@ -1,7 +1,6 @@
 #include "platform/x11/X11KeyCodes.h"
 
-#include "platform/HotKeys.h"
-#include "platform/Input.h"
+#include "platform/KeyCodes.h"
 
 #include <array>
 #include <utility>
@@ -161,53 +160,31 @@ uint32_t keyCodeOf(xcb_keycode_t xKeyCode) {
     return maps.fromX[xKeyCode];
 }
 
-uint16_t xModifiers(uint32_t mask) {
+namespace {
+
+// X modifier bit <-> EventFlag bit, both ways.
+constexpr std::pair<uint16_t, uint64_t> modifierTable[] = {
+    {XCB_MOD_MASK_SHIFT, EventFlag::shift},     {XCB_MOD_MASK_LOCK, EventFlag::capsLock},
+    {XCB_MOD_MASK_CONTROL, EventFlag::control}, {XCB_MOD_MASK_1, EventFlag::option},
+    {XCB_MOD_MASK_4, EventFlag::command},
+};
+
+} // namespace
+
+uint16_t xModifiers(uint64_t flags) {
     uint16_t m = 0;
-    if (mask & HotKeyMask::shift)
-        m |= XCB_MOD_MASK_SHIFT;
-    if (mask & HotKeyMask::control)
-        m |= XCB_MOD_MASK_CONTROL;
-    if (mask & HotKeyMask::option)
-        m |= XCB_MOD_MASK_1;
-    if (mask & HotKeyMask::command)
-        m |= XCB_MOD_MASK_4;
+    for (auto [x, flag] : modifierTable)
+        if ((flags & flag) && flag != EventFlag::capsLock)
+            m |= x;
     return m;
 }
 
 uint64_t eventFlags(uint16_t s) {
     uint64_t f = 0;
-    if (s & XCB_MOD_MASK_SHIFT)
-        f |= EventFlag::shift;
-    if (s & XCB_MOD_MASK_LOCK)
-        f |= EventFlag::capsLock;
-    if (s & XCB_MOD_MASK_CONTROL)
-        f |= EventFlag::control;
-    if (s & XCB_MOD_MASK_1)
-        f |= EventFlag::option;
-    if (s & XCB_MOD_MASK_4)
-        f |= EventFlag::command;
+    for (auto [x, flag] : modifierTable)
+        if (s & x)
+            f |= flag;
     return f;
-}
-
-uint64_t modifierFlagOfKey(uint32_t keyCode) {
-    switch (keyCode) {
-    case 54:
-    case 55:
-        return EventFlag::command;
-    case 56:
-    case 60:
-        return EventFlag::shift;
-    case 57:
-        return EventFlag::capsLock;
-    case 58:
-    case 61:
-        return EventFlag::option;
-    case 59:
-    case 62:
-        return EventFlag::control;
-    default:
-        return 0;
-    }
 }
 
 } // namespace bq::x11

@@ -1,4 +1,4 @@
-// The one table between the positional key codes of the settings and the X
+// The one table between the positional key codes (KeyCodes.h) and the X
 // server's key codes, and the modifier conversions.
 //
 // X key codes are those of the evdev keymap that Xorg and Xvfb use: the Linux
@@ -18,14 +18,11 @@ std::optional<xcb_keycode_t> xKeyCode(uint32_t keyCode);
 // The positional key code of an X key code; unknownKeyCode when it has none.
 uint32_t keyCodeOf(xcb_keycode_t xKeyCode);
 
-// X modifier bits of a hot-key mask (HotKeyMask: Option = Mod1, Command =
-// Mod4, Control, Shift).
-uint16_t xModifiers(uint32_t hotKeyMask);
+// X modifier bits of EventFlag bits (Option = Mod1, Command = Mod4,
+// Control, Shift; Caps Lock is not a shortcut modifier).
+uint16_t xModifiers(uint64_t flags);
 // EventFlag bits of an X key-event or pointer state.
 uint64_t eventFlags(uint16_t xState);
-// The EventFlag bit that the modifier key keyCode holds down; 0 when it is
-// not a modifier key.
-uint64_t modifierFlagOfKey(uint32_t keyCode);
 
 // The X modifier bits that shortcuts match on; the lock bits (Lock, NumLock
 // on Mod2) are ignored by grabbing every combination of them.

@@ -150,7 +150,9 @@ QString X11KeyLayout::typedText(xcb_keycode_t key, uint16_t state) {
     if (!ensureKeymap())
         return {};
     // Core key events carry the modifiers in the low byte and the group in bits 13-14.
-    xkb_state_update_mask(scratch_, state & 0xff, 0, 0, 0, 0, (state >> 13) & 3);
+    // Control is left out: under a Control shortcut "/" and Space still type
+    // themselves, not control characters.
+    xkb_state_update_mask(scratch_, state & 0xff & ~XCB_MOD_MASK_CONTROL, 0, 0, 0, 0, (state >> 13) & 3);
     char buf[64];
     int n = xkb_state_key_get_utf8(scratch_, key, buf, sizeof buf);
     if (n <= 0)

@@ -32,7 +32,7 @@ public:
     std::optional<QString> translate(uint32_t keyCode, Source source) override;
 
     // What an X key press with the X state `state` (modifiers and group bits)
-    // types; empty for none.
+    // types, read without Control; empty for none.
     QString typedText(xcb_keycode_t key, uint16_t state);
 
     // Reads the keymap again (also done on MappingNotify).

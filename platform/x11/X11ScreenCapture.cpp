@@ -1,6 +1,7 @@
 #include "platform/x11/X11ScreenCapture.h"
 
 #include "platform/x11/X11CaptureStream.h"
+#include "platform/x11/XcbReply.h"
 
 #include <xcb/composite.h>
 #include <xcb/shm.h>
@@ -9,7 +10,6 @@
 #include <sys/shm.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 namespace bq::x11 {
@@ -77,11 +77,10 @@ private:
         }
         s.addr = static_cast<uint8_t*>(addr);
         s.seg = xcb_generate_id(conn_);
-        xcb_generic_error_t* err = xcb_request_check(conn_, xcb_shm_attach_checked(conn_, s.seg, s.shmid, 0));
+        XcbError err = check(conn_, xcb_shm_attach_checked(conn_, s.seg, s.shmid, 0));
         // Marked for removal now: it goes away with the last detach, even on a crash.
         shmctl(s.shmid, IPC_RMID, nullptr);
         if (err) {
-            free(err);
             shmdt(s.addr);
             return std::nullopt;
         }
@@ -134,14 +133,12 @@ void makeOpaque(uint8_t* data, size_t pixels) {
 QImage X11ScreenCapture::grabWindow(xcb_connection_t* conn, xcb_window_t window, ShmPool* shm) {
     auto geoCookie = xcb_get_geometry(conn, window);
     auto attrCookie = xcb_get_window_attributes(conn, window);
-    xcb_get_geometry_reply_t* geo = xcb_get_geometry_reply(conn, geoCookie, nullptr);
-    xcb_get_window_attributes_reply_t* attr = xcb_get_window_attributes_reply(conn, attrCookie, nullptr);
+    auto geo = reply(conn, xcb_get_geometry_reply, geoCookie);
+    auto attr = reply(conn, xcb_get_window_attributes_reply, attrCookie);
     bool viewable = attr && attr->map_state == XCB_MAP_STATE_VIEWABLE;
     int width = geo ? geo->width : 0;
     int height = geo ? geo->height : 0;
     uint8_t depth = geo ? geo->depth : 0;
-    free(geo);
-    free(attr);
     // An unmapped window has no contents to read (BadMatch); do not ask.
     if (!viewable || width <= 0 || height <= 0 || (depth != 24 && depth != 32))
         return {};
@@ -151,10 +148,9 @@ QImage X11ScreenCapture::grabWindow(xcb_connection_t* conn, xcb_window_t window,
         if (auto seg = shm->acquire(bytes)) {
             auto cookie = xcb_shm_get_image(conn, window, 0, 0, uint16_t(width), uint16_t(height), ~0u,
                                             XCB_IMAGE_FORMAT_Z_PIXMAP, seg->seg, 0);
-            xcb_generic_error_t* err = nullptr;
-            xcb_shm_get_image_reply_t* reply = xcb_shm_get_image_reply(conn, cookie, &err);
+            auto image = reply(conn, xcb_shm_get_image_reply, cookie);
             QImage out;
-            if (reply && reply->size == bytes) {
+            if (image && image->size == bytes) {
                 if (depth == 24) {
                     out = opaqueCopy(seg->addr, width, height, width * 4);
                 } else {
@@ -162,8 +158,6 @@ QImage X11ScreenCapture::grabWindow(xcb_connection_t* conn, xcb_window_t window,
                     out = view.copy();
                 }
             }
-            free(reply);
-            free(err);
             shm->release(*seg);
             if (!out.isNull())
                 return out;
@@ -174,19 +168,16 @@ QImage X11ScreenCapture::grabWindow(xcb_connection_t* conn, xcb_window_t window,
 
     auto cookie =
         xcb_get_image(conn, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, uint16_t(width), uint16_t(height), ~0u);
-    xcb_get_image_reply_t* reply = xcb_get_image_reply(conn, cookie, nullptr);
-    if (!reply)
+    auto image = reply(conn, xcb_get_image_reply, cookie);
+    if (!image || size_t(xcb_get_image_data_length(image.get())) != bytes)
         return {};
-    if (size_t(xcb_get_image_data_length(reply)) != bytes) {
-        free(reply);
-        return {};
-    }
     if (depth == 24)
-        makeOpaque(xcb_get_image_data(reply), size_t(width) * size_t(height));
-    // No copy: the image owns the reply and frees it.
+        makeOpaque(xcb_get_image_data(image.get()), size_t(width) * size_t(height));
+    // No copy: the picture takes the reply over and frees it.
+    uint8_t* data = xcb_get_image_data(image.get());
     return QImage(
-        xcb_get_image_data(reply), width, height, width * 4, formatForDepth(depth), [](void* r) { free(r); },
-        reply);
+        data, width, height, width * 4, formatForDepth(depth), [](void* r) { XcbFree()(r); },
+        image.release());
 }
 
 std::unique_ptr<X11ScreenCapture> X11ScreenCapture::open(const char* display, std::string* error) {
@@ -216,18 +207,12 @@ X11ScreenCapture::X11ScreenCapture(xcb_connection_t* conn, std::string display)
     atoms_.typeDesktop = atom("_NET_WM_WINDOW_TYPE_DESKTOP");
 
     auto compVersion = xcb_composite_query_version(conn_, 0, 4);
-    if (auto* v = xcb_composite_query_version_reply(conn_, compVersion, nullptr)) {
-        free(v);
-        xcb_generic_error_t* err = xcb_request_check(
-            conn_,
-            xcb_composite_redirect_subwindows_checked(conn_, screen->root, XCB_COMPOSITE_REDIRECT_AUTOMATIC));
-        redirected_ = !err;
-        free(err);
-    }
+    if (reply(conn_, xcb_composite_query_version_reply, compVersion))
+        redirected_ = !check(conn_, xcb_composite_redirect_subwindows_checked(
+                                        conn_, screen->root, XCB_COMPOSITE_REDIRECT_AUTOMATIC));
 
     auto shmVersion = xcb_shm_query_version(conn_);
-    if (auto* v = xcb_shm_query_version_reply(conn_, shmVersion, nullptr)) {
-        free(v);
+    if (reply(conn_, xcb_shm_query_version_reply, shmVersion)) {
         shm_ = std::make_unique<ShmPool>(conn_);
         // A remote server cannot attach our memory: find out once.
         if (auto seg = shm_->acquire(1))
@@ -248,11 +233,9 @@ void X11ScreenCapture::setShmEnabled(bool enabled) {
 }
 
 xcb_atom_t X11ScreenCapture::atom(const char* name) {
-    auto* r =
-        xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 0, uint16_t(std::strlen(name)), name), nullptr);
-    xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
-    free(r);
-    return a;
+    auto r =
+        reply(conn_, xcb_intern_atom_reply, xcb_intern_atom(conn_, 0, uint16_t(std::strlen(name)), name));
+    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 std::optional<std::vector<CapturableWindow>> X11ScreenCapture::shareableWindows(bool onScreenOnly) {
@@ -260,16 +243,12 @@ std::optional<std::vector<CapturableWindow>> X11ScreenCapture::shareableWindows(
     // replies read on a worker must not wake the main thread's connection.
     xcb_connection_t* c = conn_;
     xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    auto* list = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, atoms_.clientListStacking, XCB_ATOM_WINDOW, 0, 1 << 16), nullptr);
-    if (!list || list->format != 32) {
-        free(list);
+    auto list = reply(c, xcb_get_property_reply,
+                      xcb_get_property(c, 0, root, atoms_.clientListStacking, XCB_ATOM_WINDOW, 0, 1 << 16));
+    if (!list || list->format != 32)
         return std::nullopt;
-    }
-    std::vector<xcb_window_t> ids(static_cast<xcb_window_t*>(xcb_get_property_value(list)),
-                                  static_cast<xcb_window_t*>(xcb_get_property_value(list)) +
-                                      xcb_get_property_value_length(list) / 4);
-    free(list);
+    auto* first = static_cast<xcb_window_t*>(xcb_get_property_value(list.get()));
+    std::vector<xcb_window_t> ids(first, first + xcb_get_property_value_length(list.get()) / 4);
 
     struct Cookies {
         xcb_get_geometry_cookie_t geometry;
@@ -287,32 +266,27 @@ std::optional<std::vector<CapturableWindow>> X11ScreenCapture::shareableWindows(
     std::vector<CapturableWindow> out;
     out.reserve(ids.size());
     for (size_t i = 0; i < ids.size(); ++i) {
-        auto* geo = xcb_get_geometry_reply(c, cookies[i].geometry, nullptr);
-        auto* origin = xcb_translate_coordinates_reply(c, cookies[i].origin, nullptr);
-        auto* attr = xcb_get_window_attributes_reply(c, cookies[i].attributes, nullptr);
-        auto* pid = xcb_get_property_reply(c, cookies[i].pid, nullptr);
-        auto* type = xcb_get_property_reply(c, cookies[i].type, nullptr);
+        auto geo = reply(c, xcb_get_geometry_reply, cookies[i].geometry);
+        auto origin = reply(c, xcb_translate_coordinates_reply, cookies[i].origin);
+        auto attr = reply(c, xcb_get_window_attributes_reply, cookies[i].attributes);
+        auto pid = reply(c, xcb_get_property_reply, cookies[i].pid);
+        auto type = reply(c, xcb_get_property_reply, cookies[i].type);
         bool desktop = false;
         if (type && type->format == 32) {
-            auto* v = static_cast<xcb_atom_t*>(xcb_get_property_value(type));
-            desktop = std::find(v, v + xcb_get_property_value_length(type) / 4, atoms_.typeDesktop) !=
-                      v + xcb_get_property_value_length(type) / 4;
+            auto* v = static_cast<xcb_atom_t*>(xcb_get_property_value(type.get()));
+            auto* end = v + xcb_get_property_value_length(type.get()) / 4;
+            desktop = std::find(v, end, atoms_.typeDesktop) != end;
         }
         if (geo && origin && attr && !desktop) {
             CapturableWindow w;
             w.id = ids[i];
-            if (pid && pid->format == 32 && xcb_get_property_value_length(pid) >= 4)
-                w.pid = int32_t(*static_cast<uint32_t*>(xcb_get_property_value(pid)));
+            if (pid && pid->format == 32 && xcb_get_property_value_length(pid.get()) >= 4)
+                w.pid = int32_t(*static_cast<uint32_t*>(xcb_get_property_value(pid.get())));
             w.frame = QRectF(origin->dst_x, origin->dst_y, geo->width, geo->height);
             w.onScreen = attr->map_state == XCB_MAP_STATE_VIEWABLE;
             if (w.onScreen || !onScreenOnly)
                 out.push_back(w);
         }
-        free(geo);
-        free(origin);
-        free(attr);
-        free(pid);
-        free(type);
     }
     std::reverse(out.begin(), out.end()); // front first, as the window list is
     return out;
@@ -338,13 +312,10 @@ QImage X11ScreenCapture::captureScreenArea(const QRect& area) {
             auto cookie =
                 xcb_shm_get_image(conn_, screen->root, int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
                                   uint16_t(r.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, seg->seg, 0);
-            xcb_generic_error_t* err = nullptr;
-            xcb_shm_get_image_reply_t* reply = xcb_shm_get_image_reply(conn_, cookie, &err);
+            auto image = reply(conn_, xcb_shm_get_image_reply, cookie);
             QImage out;
-            if (reply && reply->size == bytes)
+            if (image && image->size == bytes)
                 out = opaqueCopy(seg->addr, r.width(), r.height(), r.width() * 4);
-            free(reply);
-            free(err);
             shm->release(*seg);
             if (!out.isNull())
                 return out;
@@ -352,14 +323,54 @@ QImage X11ScreenCapture::captureScreenArea(const QRect& area) {
     }
     auto cookie = xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, int16_t(r.x()),
                                 int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height()), ~0u);
-    xcb_get_image_reply_t* reply = xcb_get_image_reply(conn_, cookie, nullptr);
-    if (!reply)
+    auto image = reply(conn_, xcb_get_image_reply, cookie);
+    if (!image || size_t(xcb_get_image_data_length(image.get())) != bytes)
         return {};
-    QImage out;
-    if (size_t(xcb_get_image_data_length(reply)) == bytes)
-        out = opaqueCopy(xcb_get_image_data(reply), r.width(), r.height(), r.width() * 4);
-    free(reply);
-    return out;
+    return opaqueCopy(xcb_get_image_data(image.get()), r.width(), r.height(), r.width() * 4);
+}
+
+QImage X11ScreenCapture::captureDesktopBackground() {
+    xcb_connection_t* c = conn_;
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    for (const char* name : {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"}) {
+        const xcb_atom_t a = atom(name);
+        if (a == XCB_ATOM_NONE)
+            continue;
+        auto prop =
+            reply(c, xcb_get_property_reply, xcb_get_property(c, 0, screen->root, a, XCB_ATOM_PIXMAP, 0, 1));
+        if (!prop || prop->format != 32 || xcb_get_property_value_length(prop.get()) < 4)
+            continue;
+        const xcb_pixmap_t pixmap = *static_cast<xcb_pixmap_t*>(xcb_get_property_value(prop.get()));
+        auto geo = reply(c, xcb_get_geometry_reply, xcb_get_geometry(c, pixmap));
+        // A pixmap freed by a setter that exited gives no geometry.
+        if (!geo || (geo->depth != 24 && geo->depth != 32) || geo->width == 0 || geo->height == 0)
+            continue;
+        auto image =
+            reply(c, xcb_get_image_reply,
+                  xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, 0, 0, geo->width, geo->height, ~0u));
+        const size_t bytes = size_t(geo->width) * geo->height * 4;
+        if (image && size_t(xcb_get_image_data_length(image.get())) == bytes)
+            return opaqueCopy(xcb_get_image_data(image.get()), geo->width, geo->height, geo->width * 4);
+    }
+    // A desktop manager (a file manager's desktop) draws it in a window of its own.
+    auto list =
+        reply(c, xcb_get_property_reply,
+              xcb_get_property(c, 0, screen->root, atoms_.clientListStacking, XCB_ATOM_WINDOW, 0, 1 << 16));
+    if (!list || list->format != 32)
+        return {};
+    auto* first = static_cast<xcb_window_t*>(xcb_get_property_value(list.get()));
+    const int n = xcb_get_property_value_length(list.get()) / 4;
+    for (int i = 0; i < n; ++i) {
+        auto type = reply(c, xcb_get_property_reply,
+                          xcb_get_property(c, 0, first[i], atoms_.windowType, XCB_ATOM_ATOM, 0, 16));
+        if (!type || type->format != 32)
+            continue;
+        auto* v = static_cast<xcb_atom_t*>(xcb_get_property_value(type.get()));
+        auto* end = v + xcb_get_property_value_length(type.get()) / 4;
+        if (std::find(v, end, atoms_.typeDesktop) != end)
+            return grab(first[i]);
+    }
+    return {};
 }
 
 std::unique_ptr<CaptureStream> X11ScreenCapture::createStream(const CapturableWindow& window,

@@ -43,6 +43,10 @@ public:
     // The root window over `area`: with automatic redirection in place the
     // server keeps the root's pixels composited, so this is the screen.
     QImage captureScreenArea(const QRect& area) override;
+    // The root's background pixmap (_XROOTPMAP_ID, else ESETROOT_PMAP_ID, as
+    // wallpaper setters publish it), else the desktop manager's window of
+    // type desktop.
+    QImage captureDesktopBackground() override;
 
     // The window's own pixels at full size; null when it cannot be read.
     QImage grab(xcb_window_t window);

@@ -1,9 +1,7 @@
-// The window server on X11: the window list from _NET_CLIENT_LIST_STACKING,
-// desktops as spaces (one space per desktop, plus one per full-screen window
-// placed after its desktop), RandR monitors as displays, and focus as "switch
-// to the window's desktop, then _NET_ACTIVE_WINDOW" (openbox does not switch
-// desktops on its own). There is nothing to switch for the system hot keys:
-// that call does nothing and succeeds.
+// The window server on X11: the window list, EWMH desktops
+// (_NET_NUMBER_OF_DESKTOPS, _NET_CURRENT_DESKTOP, _NET_WM_DESKTOP), RandR
+// monitors as displays, and activation through _NET_ACTIVE_WINDOW. X11 has
+// no system switcher keys of its own to turn off.
 #pragma once
 
 #include "platform/WindowServer.h"
@@ -18,27 +16,19 @@ public:
     std::vector<WindowListEntry> windowList(uint32_t options, uint32_t window = 0) override;
     std::vector<DisplayInfo> displays() override;
     std::optional<uint32_t> activeWindow() override;
-    bool hasPrivateFunction(PrivateFunction f) override { return true; }
-    std::optional<uint32_t> mainConnectionID() override;
-    std::optional<std::vector<ManagedDisplay>> copyManagedDisplaySpaces(uint32_t connection) override;
-    std::optional<std::vector<uint64_t>> copySpacesForWindows(uint32_t connection, uint32_t mask,
-                                                              uint32_t window) override;
-    int getProcessForPID(int32_t pid, ProcessSerialNumber* psn) override;
-    int setFrontProcessWithOptions(const ProcessSerialNumber& psn, uint32_t window,
-                                   uint32_t options) override;
-    int postEventRecordTo(const ProcessSerialNumber& psn, const EventRecord& record) override;
-    int setSymbolicHotKeyEnabled(int hotKey, bool enabled) override;
+    bool has(Facility f) override { return f != Facility::systemSwitcherKeys; }
+    std::optional<Desktops> desktops() override;
+    bool setCurrentDesktop(uint32_t desktop) override;
+    bool activateWindow(uint32_t window) override;
+    bool setSystemSwitcherEnabled(bool) override { return false; }
 
-    // Space ids: desktop d (0-based) is d + 1; a full-screen window w has
-    // fullScreenSpaceBase | w.
-    static constexpr uint64_t fullScreenSpaceBase = uint64_t(1) << 32;
-
-    // Asks the window manager to show desktop `desktop` (0-based), then to
-    // activate `window` (source indication 2: a pager acting for the user).
+    // Shows `desktop` (0-based) when another is shown, then activates
+    // `window`: what the backend's own app actions use.
     void focus(xcb_window_t window, std::optional<uint32_t> desktop);
 
-    // Called for every event of the connection (the backend installs it).
-    void handleEvent(xcb_generic_event_t* ev);
+    // Raises the signals for one event-loop turn's changes (the backend
+    // installs it).
+    void announce(const X11Clients::Changes& changes);
 
 private:
     X11Clients& clients_;

@@ -3,8 +3,6 @@
 #include "platform/x11/X11WindowServer.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QIcon>
 #include <QProcess>
 #include <QSocketNotifier>
 
@@ -20,15 +18,20 @@
 
 namespace bq::x11 {
 
-struct X11Workspace::Known {
-    RunningApp app;
+// One member process, watched through its pidfd.
+struct X11Workspace::Watch {
     int pidfd = -1;
     std::unique_ptr<QSocketNotifier> notifier;
-    ~Known() {
+    ~Watch() {
         notifier.reset();
         if (pidfd >= 0)
             close(pidfd);
     }
+};
+
+struct X11Workspace::Known {
+    RunningApp app;
+    std::map<int32_t, std::unique_ptr<Watch>> watches; // member processes still running
 };
 
 namespace {
@@ -37,8 +40,13 @@ bool processAlive(int32_t pid) {
     return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM);
 }
 
-// Windows of each process, front first, grouped in ascending pid order.
-std::map<int32_t, std::vector<const Client*>> byProcess(const Snapshot& s) {
+bool ownedByUser(int32_t pid) {
+    struct stat st {};
+    return pid > 0 && stat(("/proc/" + std::to_string(pid)).c_str(), &st) == 0 && st.st_uid == getuid();
+}
+
+// Windows of each app, front first, grouped in ascending key order.
+std::map<int32_t, std::vector<const Client*>> byApp(const Snapshot& s) {
     std::map<int32_t, std::vector<const Client*>> out;
     for (auto it = s.clients.rbegin(); it != s.clients.rend(); ++it)
         if (it->pid > 0)
@@ -53,9 +61,17 @@ X11Workspace::X11Workspace(X11Clients& clients, X11WindowServer& server)
 
 X11Workspace::~X11Workspace() = default;
 
-RunningApp X11Workspace::describe(int32_t pid, const std::vector<const Client*>& windows, const Snapshot& s) {
+std::vector<const Client*> X11Workspace::windowsOf(int32_t key, const Snapshot& s) {
+    std::vector<const Client*> out;
+    for (auto it = s.clients.rbegin(); it != s.clients.rend(); ++it)
+        if (it->pid == key)
+            out.push_back(&*it);
+    return out;
+}
+
+RunningApp X11Workspace::describe(int32_t key, const std::vector<const Client*>& windows, const Snapshot& s) {
     RunningApp app;
-    app.pid = pid;
+    app.pid = key;
     const Client* first = nullptr;
     bool anyShown = false, anyMarked = false;
     for (const Client* c : windows) {
@@ -73,32 +89,33 @@ RunningApp X11Workspace::describe(int32_t pid, const std::vector<const Client*>&
             ? ActivationPolicy::regular
         : windows.empty() ? ActivationPolicy::prohibited
                           : ActivationPolicy::accessory;
-    if (first) {
-        if (auto entry = entries_.match(first->wmClass, first->wmInstance)) {
-            app.bundleIdentifier = entry->id;
-            app.bundlePath = entry->path;
-            app.localizedName = entry->name;
-        } else {
-            app.bundleIdentifier = first->wmClass;
+    if (auto known = clients_.apps().app(key)) {
+        app.processes.assign(known->processes.begin(), known->processes.end());
+        app.bundleIdentifier = known->identity.bundleIdentifier;
+        if (known->identity.entry) {
+            app.bundlePath = known->identity.entry->path;
+            app.localizedName = known->identity.entry->name;
         }
-        if (app.localizedName.isEmpty())
-            app.localizedName = first->wmClass;
     }
+    if (app.localizedName.isEmpty() && first)
+        app.localizedName = !first->wmClass.isEmpty() ? first->wmClass : first->wmInstance;
+    if (app.localizedName.isEmpty())
+        app.localizedName = app.bundleIdentifier;
     // Hidden: windows were put away with the app and none has come back.
     app.isHidden = anyMarked && !anyShown;
     if (const Client* active = s.find(s.activeWindow))
-        app.isActive = active->pid == pid;
+        app.isActive = active->pid == key;
     return app;
 }
 
 std::vector<RunningApp> X11Workspace::appsFrom(const Snapshot& s) {
     std::vector<RunningApp> out;
-    auto groups = byProcess(s);
-    for (auto& [pid, windows] : groups)
-        out.push_back(describe(pid, windows, s));
-    // Processes seen earlier that still run but have no window now.
-    for (auto& [pid, known] : known_)
-        if (!groups.count(pid) && !known->app.isTerminated)
+    auto groups = byApp(s);
+    for (auto& [key, windows] : groups)
+        out.push_back(describe(key, windows, s));
+    // Apps seen earlier that still run but have no window now.
+    for (auto& [key, known] : known_)
+        if (!groups.count(key) && !known->app.isTerminated)
             out.push_back(known->app);
     std::sort(out.begin(), out.end(), [](const RunningApp& a, const RunningApp& b) { return a.pid < b.pid; });
     return out;
@@ -110,10 +127,7 @@ std::vector<RunningApp> X11Workspace::runningApplications() {
 
 std::optional<RunningApp> X11Workspace::application(int32_t pid) {
     auto snap = clients_.snapshot();
-    std::vector<const Client*> windows;
-    for (auto it = snap->clients.rbegin(); it != snap->clients.rend(); ++it)
-        if (it->pid == pid)
-            windows.push_back(&*it);
+    std::vector<const Client*> windows = windowsOf(pid, *snap);
     if (!windows.empty())
         return describe(pid, windows, *snap);
     auto known = known_.find(pid);
@@ -141,70 +155,34 @@ bool X11Workspace::isHidden(int32_t pid) {
 
 bool X11Workspace::isTerminated(int32_t pid) {
     auto known = known_.find(pid);
-    if (known != known_.end() && known->second->app.isTerminated)
-        return true;
-    return !processAlive(pid);
+    if (known != known_.end())
+        return known->second->app.isTerminated;
+    auto snap = clients_.snapshot();
+    if (!windowsOf(pid, *snap).empty())
+        return false;
+    auto app = clients_.apps().app(pid);
+    return !app || std::none_of(app->processes.begin(), app->processes.end(), processAlive);
 }
 
 QImage X11Workspace::icon(int32_t pid, int size) {
     auto snap = clients_.snapshot();
-    X11Connection& x = clients_.connection();
-    for (auto it = snap->clients.rbegin(); it != snap->clients.rend(); ++it) {
-        if (it->pid != pid || !it->isOrdinary())
-            continue;
-        // _NET_WM_ICON: width, height, then ARGB pixels, repeated per size.
-        auto cookie =
-            xcb_get_property(x.conn(), 0, it->id, x.ewmh()->_NET_WM_ICON, XCB_ATOM_CARDINAL, 0, 1 << 22);
-        auto* reply = xcb_get_property_reply(x.conn(), cookie, nullptr);
-        QImage best;
-        if (reply && reply->format == 32) {
-            auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-            size_t n = size_t(xcb_get_property_value_length(reply)) / 4;
-            size_t i = 0;
-            while (i + 2 <= n) {
-                uint32_t w = v[i], h = v[i + 1];
-                if (w == 0 || h == 0 || w > 4096 || h > 4096 || i + 2 + size_t(w) * h > n)
-                    break;
-                if (int(w) > best.width()) {
-                    QImage img(int(w), int(h), QImage::Format_ARGB32);
-                    for (uint32_t y = 0; y < h; ++y)
-                        std::copy(v + i + 2 + y * w, v + i + 2 + (y + 1) * w,
-                                  reinterpret_cast<uint32_t*>(img.scanLine(int(y))));
-                    best = img;
-                }
-                i += 2 + size_t(w) * h;
-            }
-        }
-        free(reply);
-        if (!best.isNull())
-            return best.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        break;
-    }
-    auto app = application(pid);
-    if (!app || app->bundlePath.isEmpty())
-        return {};
-    auto entry = X11DesktopEntries::read(app->bundlePath);
-    if (!entry || entry->icon.isEmpty())
-        return {};
-    if (entry->icon.startsWith(u'/'))
-        return QImage(entry->icon).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return {};
-    return QIcon::fromTheme(entry->icon).pixmap(size, size).toImage();
+    std::vector<const Client*> windows = windowsOf(pid, *snap);
+    return iconSource(clients_.connection(), std::move(windows), clients_.apps().app(pid),
+                      known_.count(pid) > 0, size);
 }
 
 bool X11Workspace::activate(int32_t pid) {
     auto snap = clients_.snapshot();
     const Client* target = nullptr;
-    for (auto it = snap->clients.rbegin(); it != snap->clients.rend(); ++it) {
-        if (it->pid != pid || !it->isOrdinary() || it->appHidden)
+    for (const Client* c : windowsOf(pid, *snap)) {
+        if (!c->isOrdinary() || c->appHidden)
             continue;
-        if (!it->iconic) {
-            target = &*it;
+        if (!c->iconic) {
+            target = c;
             break;
         }
         if (!target)
-            target = &*it;
+            target = c;
     }
     if (!target)
         return false;
@@ -256,28 +234,55 @@ bool X11Workspace::unhide(int32_t pid) {
 }
 
 bool X11Workspace::terminate(int32_t pid) {
-    if (!application(pid))
-        return false;
-    return kill(pid, SIGTERM) == 0;
+    auto snap = clients_.snapshot();
+    std::vector<const Client*> windows = windowsOf(pid, *snap);
+    if (windows.empty()) {
+        // No window to close: ask the processes themselves.
+        auto app = application(pid);
+        bool any = false;
+        if (app)
+            for (int32_t p : app->processes)
+                any = (p != getpid() && kill(p, SIGTERM) == 0) || any;
+        return any;
+    }
+    // The window manager asks each window to close (WM_DELETE_WINDOW), so
+    // the program can ask about unsaved work; one process per window or one
+    // for all, the program is gone when its last window is.
+    X11Connection& x = clients_.connection();
+    for (const Client* c : windows) {
+        xcb_client_message_event_t m{};
+        m.response_type = XCB_CLIENT_MESSAGE;
+        m.format = 32;
+        m.window = c->id;
+        m.type = x.ewmh()->_NET_CLOSE_WINDOW;
+        m.data.data32[1] = 2; // from a pager or switcher
+        xcb_send_event(x.conn(), 0, x.root(),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&m));
+    }
+    x.flush();
+    return true;
 }
 
 bool X11Workspace::forceTerminate(int32_t pid) {
-    if (pid <= 0 || pid == getpid())
-        return false;
-    // Only a process of this user, and through its pidfd when we hold one,
-    // so that a process id reused since the polite request is never hit.
-    struct stat st {};
-    if (stat(("/proc/" + std::to_string(pid)).c_str(), &st) != 0 || st.st_uid != getuid())
-        return false;
+    // Only processes of this user, and only through pidfds held since they
+    // were seen, so that a process id reused since the polite request is
+    // never hit. An app without a local process cannot be ended here.
     auto it = known_.find(pid);
-    if (it != known_.end() && it->second && it->second->pidfd >= 0)
-        return syscall(SYS_pidfd_send_signal, it->second->pidfd, SIGKILL, nullptr, 0) == 0;
-    return false;
+    if (it == known_.end())
+        return false;
+    bool any = false;
+    for (auto& [process, watch] : it->second->watches) {
+        if (process == getpid() || !ownedByUser(process) || watch->pidfd < 0)
+            continue;
+        any = syscall(SYS_pidfd_send_signal, watch->pidfd, SIGKILL, nullptr, 0) == 0 || any;
+    }
+    return any;
 }
 
 bool X11Workspace::openApplication(const QString& bundlePath) {
     if (bundlePath.endsWith(QLatin1String(".desktop"))) {
-        auto entry = X11DesktopEntries::read(bundlePath);
+        auto entry = readDesktopEntry(bundlePath);
         if (!entry || entry->exec.isEmpty())
             return false;
         QStringList args = QProcess::splitCommand(entry->exec);
@@ -295,50 +300,75 @@ bool X11Workspace::openApplication(const QString& bundlePath) {
     return QProcess::startDetached(bundlePath, {});
 }
 
-void X11Workspace::watchExit(int32_t pid) {
-    Known& k = *known_[pid];
-    k.pidfd = int(syscall(SYS_pidfd_open, pid, 0));
-    if (k.pidfd < 0)
-        return; // an X client on another machine, or a process already gone
-    k.notifier = std::make_unique<QSocketNotifier>(k.pidfd, QSocketNotifier::Read);
-    QObject::connect(k.notifier.get(), &QSocketNotifier::activated, [this, pid] { processExited(pid); });
+void X11Workspace::watchProcesses(int32_t key, const std::vector<int32_t>& processes) {
+    Known& k = *known_[key];
+    for (int32_t process : processes) {
+        if (k.watches.count(process))
+            continue;
+        int fd = int(syscall(SYS_pidfd_open, process, 0));
+        if (fd < 0)
+            continue; // already gone
+        auto w = std::make_unique<Watch>();
+        w->pidfd = fd;
+        w->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        QObject::connect(w->notifier.get(), &QSocketNotifier::activated,
+                         [this, key, process] { processExited(key, process); });
+        k.watches[process] = std::move(w);
+    }
 }
 
-void X11Workspace::processExited(int32_t pid) {
-    auto it = known_.find(pid);
+void X11Workspace::processExited(int32_t key, int32_t process) {
+    auto it = known_.find(key);
+    if (it == known_.end())
+        return;
+    it->second->watches.erase(process);
+    auto& members = it->second->app.processes;
+    members.erase(std::remove(members.begin(), members.end(), process), members.end());
+    if (!it->second->watches.empty())
+        return;
+    // The last process has ended; windows it left (a remote helper's) keep
+    // the app until they go too.
+    clients_.invalidate();
+    if (windowsOf(key, *clients_.snapshot()).empty())
+        terminated(key);
+}
+
+void X11Workspace::terminated(int32_t key) {
+    auto it = known_.find(key);
     if (it == known_.end())
         return;
     RunningApp app = it->second->app;
     app.isTerminated = true;
     known_.erase(it);
-    if (frontPID_ == pid)
+    if (frontPID_ == key)
         frontPID_ = 0;
     didTerminateApplication.notify(app);
 }
 
 void X11Workspace::refresh() {
     auto snap = clients_.snapshot();
-    auto groups = byProcess(*snap);
+    auto groups = byApp(*snap);
     bool announce = tracking_;
     tracking_ = true;
-    for (auto& [pid, windows] : groups) {
-        RunningApp app = describe(pid, windows, *snap);
-        auto it = known_.find(pid);
+    for (auto& [key, windows] : groups) {
+        RunningApp app = describe(key, windows, *snap);
+        auto it = known_.find(key);
         if (it == known_.end()) {
             auto k = std::make_unique<Known>();
             k->app = app;
-            known_[pid] = std::move(k);
-            watchExit(pid);
+            known_[key] = std::move(k);
+            watchProcesses(key, app.processes);
             if (announce)
                 didLaunchApplication.notify(app);
             continue;
         }
         bool wasHidden = it->second->app.isHidden;
-        // Keep the policy an app once had: a process without windows left
+        // Keep the policy an app once had: a program without windows left
         // is still the app the user knows.
         if (it->second->app.activationPolicy == ActivationPolicy::regular)
             app.activationPolicy = ActivationPolicy::regular;
         it->second->app = app;
+        watchProcesses(key, app.processes);
         if (announce && wasHidden != app.isHidden) {
             if (app.isHidden)
                 didHideApplication.notify(app);
@@ -346,13 +376,17 @@ void X11Workspace::refresh() {
                 didUnhideApplication.notify(app);
         }
     }
-    // Without a pidfd, an app is gone when its last window is.
+    // An app with no window and no process left has quit.
     std::vector<int32_t> gone;
-    for (auto& [pid, known] : known_)
-        if (!groups.count(pid) && (known->pidfd < 0 || !processAlive(pid)))
-            gone.push_back(pid);
-    for (int32_t pid : gone)
-        processExited(pid);
+    for (auto& [key, known] : known_) {
+        if (groups.count(key))
+            continue;
+        std::erase_if(known->watches, [](const auto& w) { return !processAlive(w.first); });
+        if (known->watches.empty())
+            gone.push_back(key);
+    }
+    for (int32_t key : gone)
+        terminated(key);
 
     const Client* active = snap->find(snap->activeWindow);
     int32_t front = active ? active->pid : 0;

@@ -1,17 +1,20 @@
-// Running applications on X11: the processes owning managed windows
-// (_NET_WM_PID). Identity from WM_CLASS through the desktop files; name from
-// the desktop file, else the class; icon from _NET_WM_ICON (largest), else
-// the desktop file's icon in the theme. Hiding an app iconifies its windows
-// and marks them, so every process (the command line too) sees it hidden.
-// With events started, a process that exits is noticed through its pidfd.
+// Running applications on X11: programs, each the managed windows of one
+// desktop entry across its processes (X11Apps groups them). Name from the
+// desktop file, else the class; icon from the windows (_NET_WM_ICON, else
+// the WM_HINTS pixmap), else the desktop file's icon in the theme, else a
+// generic one. Hiding an app iconifies its windows and marks them, so every
+// process (the command line too) sees it hidden. Quitting closes its windows
+// politely. With events started, the end of each of an app's processes is
+// noticed through its pidfd; the app has quit when its last one has ended
+// (an app with no local process: when its last window has gone).
 // Main thread only (it keeps the apps it has seen); the window facilities
 // beside it may be used from any thread.
 #pragma once
 
 #include "platform/Workspace.h"
 #include "platform/x11/X11Clients.h"
-#include "platform/x11/X11DesktopEntries.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -40,6 +43,12 @@ public:
     bool forceTerminate(int32_t pid) override;
     bool openApplication(const QString& bundlePath) override;
 
+    // Draws the icons (appIcon of X11Icons; set by X11Backend). Kept apart
+    // so that the command line, which never draws, loads no graphical library.
+    std::function<QImage(X11Connection&, std::vector<const Client*> windows, const std::optional<X11App>& app,
+                         bool known, int size)>
+        iconSource;
+
     // Re-reads the desktop and announces launches, quits, activation and
     // hide changes (the backend calls it when the client list, the active
     // window or a window state changed). Main thread.
@@ -47,15 +56,17 @@ public:
 
 private:
     struct Known;
+    struct Watch;
     std::vector<RunningApp> appsFrom(const Snapshot& s);
-    RunningApp describe(int32_t pid, const std::vector<const Client*>& windows, const Snapshot& s);
-    void watchExit(int32_t pid);
-    void processExited(int32_t pid);
+    RunningApp describe(int32_t key, const std::vector<const Client*>& windows, const Snapshot& s);
+    std::vector<const Client*> windowsOf(int32_t key, const Snapshot& s);
+    void watchProcesses(int32_t key, const std::vector<int32_t>& processes);
+    void processExited(int32_t key, int32_t process);
+    void terminated(int32_t key);
 
     X11Clients& clients_;
     X11WindowServer& server_;
-    X11DesktopEntries entries_;
-    std::map<int32_t, std::unique_ptr<Known>> known_; // apps seen while events run
+    std::map<int32_t, std::unique_ptr<Known>> known_; // apps seen while events run, by key
     int32_t frontPID_ = 0;
     bool tracking_ = false;
 };

@@ -24,7 +24,7 @@ using namespace bq::sim;
 namespace {
 
 constexpr uint32_t tab = 48, grave = 50;
-constexpr uint32_t optionMask = 0x800, commandMask = 0x100, shiftMask = 0x200;
+constexpr uint64_t optionMask = EventFlag::option, commandMask = EventFlag::command, shiftMask = EventFlag::shift;
 
 std::string readStatus(const QString& name) {
     QFile f(StatusFiles::folder() + "/" + name);
@@ -131,14 +131,12 @@ TEST_F(Delegate, OnlyExactlyCommandTabTurnsTheSystemSwitcherOff) {
     for (const Case& c : cases) {
         prefs.setShortcuts({shortcut(c.mods, c.key, SwitchScope::allWindows)});
         EXPECT_EQ(app->systemSwitcherEnabled(), c.systemOn) << c.key;
-        EXPECT_EQ(desk.windowServer.symbolicHotKeyEnabled[1], c.systemOn);
-        EXPECT_EQ(desk.windowServer.symbolicHotKeyEnabled[2], c.systemOn);
+        EXPECT_EQ(desk.windowServer.systemSwitcherEnabled, c.systemOn);
     }
     prefs.setShortcuts({shortcut({ModifierKey::command}, tab, SwitchScope::allWindows)});
     app->handleTermination(15);
     EXPECT_EQ(exitStatus, 0);
-    EXPECT_TRUE(desk.windowServer.symbolicHotKeyEnabled[1]);
-    EXPECT_TRUE(desk.windowServer.symbolicHotKeyEnabled[2]);
+    EXPECT_TRUE(desk.windowServer.systemSwitcherEnabled);
 }
 
 TEST_F(Delegate, RecordingAndAppExceptionsTakeTheKeysAway) {

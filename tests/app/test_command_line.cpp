@@ -1,7 +1,10 @@
 // The command-line words on the sim desktop: texts, places, the note, exit
 // statuses, and what focus does when parts of the desktop refuse.
-#include "app/CommandLine.h"
+#include "app/cli/CommandLine.h"
 #include "platform/sim/SimDesktop.h"
+
+#include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -84,7 +87,7 @@ TEST(CommandLine, WordsAndTheirStatuses) {
         EXPECT_EQ(r.err, "") << label;
         EXPECT_TRUE(f.desk.notifications.posted.empty()) << label;
         for (const std::string& call : f.desk.calls)
-            EXPECT_EQ(call.rfind("setFront", 0), std::string::npos) << label << ": " << call;
+            EXPECT_EQ(call.rfind("activateWindow", 0), std::string::npos) << label << ": " << call;
     }
 }
 
@@ -118,7 +121,7 @@ TEST(CommandLine, ListShowsEveryWindowOnceWithItsPlace) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "ID\tAPP\tWHERE\tTITLE\n"
                      "1\tEditor\tVisible\tnotes\n"
-                     "2\tEditor\tDesktop 2\taway\tand tabbed\n"
+                     "2\tEditor\tDesktop 2\taway and tabbed\n"
                      "5\t?\tFull Screen\tmovie\n"
                      "3\tEditor\tMinimized\tmin\n"
                      "6\tPlayer\tHidden\tsong\n");
@@ -160,7 +163,7 @@ TEST(CommandLine, FocusFallsBackToActivationAndStopsWithoutAccessibility) {
     f.desk.addWindow(1, 10, "here");
     f.desk.addApp(20, "Other");
     f.desk.addWindow(2, 20, "other");
-    f.desk.missingFunctions = {PrivateFunction::setFrontProcessWithOptions};
+    f.desk.missingFacilities = {WindowServer::Facility::activation};
     f.desk.accessibilityTrusted = false;
     Outcome r = f.run({"focus", "7"});
     EXPECT_EQ(r.status, 0);
@@ -192,4 +195,26 @@ TEST(CommandLine, UnreachableDesktopOrBusIsReportedOnStandardError) {
     }
     // A malformed id is still a usage error, display or not.
     EXPECT_EQ(f.run({"focus", "x"}).out, CommandLine::focusUsage + "\n");
+}
+
+// The built `brisquander` command maps no library of the graphical stack:
+// those belong to the resident switcher it hands over to. (The loader lists
+// what it would map and stops, as ldd does.)
+TEST(CommandLine, TheCommandLoadsNoGraphicalLibrary) {
+    const QString binary = qEnvironmentVariable("BQ_BINARY");
+    if (binary.isEmpty())
+        GTEST_SKIP() << "BQ_BINARY (the built brisquander) is not set; ctest sets it";
+    ASSERT_TRUE(QFileInfo(binary).isExecutable()) << binary.toStdString() << " is not built";
+    QProcess loader;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LD_TRACE_LOADED_OBJECTS", "1");
+    loader.setProcessEnvironment(env);
+    loader.start(binary, {"list"});
+    ASSERT_TRUE(loader.waitForFinished(10000));
+    const QString libraries = QString::fromLocal8Bit(loader.readAllStandardOutput());
+    EXPECT_TRUE(libraries.contains("libQt6Core")) << libraries.toStdString();
+    for (const char* graphical : {"libQt6Widgets", "libQt6Gui", "libGL", "libEGL", "libOpenGL"})
+        EXPECT_FALSE(libraries.contains(graphical)) << graphical;
+    EXPECT_TRUE(QFileInfo(QFileInfo(binary).path() + "/brisquander-switcher").isExecutable())
+        << "the resident switcher sits next to the command";
 }

@@ -3,10 +3,10 @@
 // straight blur, and sublayers drawn one by one against a flattened group.
 #include "platform/layers/Blur.h"
 #include "platform/layers/Layer.h"
+#include "platform/layers/PerspectiveBlit.h"
 #include "platform/layers/RenderCache.h"
 #include "platform/layers/Renderer.h"
 #include "platform/layers/Transform3D.h"
-#include "platform/layers/Warp.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ LayerPtr rootOf(double w, double h) {
 
 } // namespace
 
-TEST(Warp, MatchesQPainterThroughAffineAndPerspectiveMaps) {
+TEST(PerspectiveBlit, MatchesQPainterThroughAffineAndPerspectiveMaps) {
     const QImage src = pattern(120, 80);
     struct Case {
         const char* name;
@@ -91,7 +91,7 @@ TEST(Warp, MatchesQPainterThroughAffineAndPerspectiveMaps) {
             p.setTransform(c.map);
             p.drawImage(0, 0, src);
         }
-        ASSERT_TRUE(warpImage(fast, fast.rect(), src, c.map, c.opacity));
+        ASSERT_TRUE(blitImage(fast, fast.rect(), src, c.map, c.opacity));
         // Inside the picture the two agree to rounding; near its outline
         // they anti-alias a little differently.
         const QPolygonF outline = c.map.map(QPolygonF(QRectF(0, 0, src.width(), src.height())));
@@ -106,17 +106,17 @@ TEST(Warp, MatchesQPainterThroughAffineAndPerspectiveMaps) {
     }
 }
 
-TEST(Warp, RefusesWhatItCannotDrawAndKeepsToTheClip) {
+TEST(PerspectiveBlit, RefusesWhatItCannotDrawAndKeepsToTheClip) {
     const QImage src = pattern(40, 40);
     QImage target(100, 100, QImage::Format_ARGB32_Premultiplied);
     target.fill(Qt::transparent);
     // A corner behind the eye: the caller draws another way.
-    EXPECT_FALSE(warpImage(target, target.rect(), src, QTransform(1, 0, -0.05, 0, 1, 0, 0, 0, 1), 1));
-    EXPECT_FALSE(warpImage(target, target.rect(), src, QTransform(0, 0, 0, 0, 0, 0, 0, 0, 1), 1));
+    EXPECT_FALSE(blitImage(target, target.rect(), src, QTransform(1, 0, -0.05, 0, 1, 0, 0, 0, 1), 1));
+    EXPECT_FALSE(blitImage(target, target.rect(), src, QTransform(0, 0, 0, 0, 0, 0, 0, 0, 1), 1));
     QImage rgb888(100, 100, QImage::Format_RGB888);
-    EXPECT_FALSE(warpImage(rgb888, rgb888.rect(), src, QTransform(), 1));
+    EXPECT_FALSE(blitImage(rgb888, rgb888.rect(), src, QTransform(), 1));
     // Only the clip changes.
-    ASSERT_TRUE(warpImage(target, QRect(0, 0, 20, 100), src, QTransform::fromTranslate(10, 10), 1));
+    ASSERT_TRUE(blitImage(target, QRect(0, 0, 20, 100), src, QTransform::fromTranslate(10, 10), 1));
     EXPECT_GT(qAlpha(target.pixel(15, 20)), 250);
     EXPECT_EQ(target.pixel(30, 20), 0u);
     // A uniform picture draws like the same picture sampled.
@@ -126,8 +126,8 @@ TEST(Warp, RefusesWhatItCannotDrawAndKeepsToTheClip) {
     a.fill(QColor(200, 200, 200));
     b = a.copy();
     const QTransform tilt(0.9, 0.2, 0.001, -0.1, 1.1, 0, 12.5, 9.25, 1);
-    ASSERT_TRUE(warpImage(a, a.rect(), plain, tilt, 0.6, false));
-    ASSERT_TRUE(warpImage(b, b.rect(), plain, tilt, 0.6, true));
+    ASSERT_TRUE(blitImage(a, a.rect(), plain, tilt, 0.6, false));
+    ASSERT_TRUE(blitImage(b, b.rect(), plain, tilt, 0.6, true));
     EXPECT_LE(maxDiff(a, b, [](int, int) { return true; }), 2);
 }
 
@@ -209,6 +209,24 @@ TEST(Renderer, LayersOfOneShadowShapeShareOnePicture) {
     EXPECT_NE(a->renderCache().shadow.cacheKey(), c->renderCache().shadow.cacheKey());
 }
 
+TEST(Renderer, ShadowColourAlphaCountsOnce) {
+    // A half-transparent black shadow at full opacity darkens white to half
+    // grey in its core, not to three quarters.
+    auto root = rootOf(200, 200);
+    root->setBackgroundColor(Qt::white);
+    auto card = Layer::make();
+    card->setFrame(QRectF(50, 120, 100, 60));
+    card->setBackgroundColor(Qt::white);
+    card->setShadowOpacity(1);
+    card->setShadowRadius(2);
+    card->setShadowColor(QColor(0, 0, 0, 128));
+    card->setShadowOffset({0, -100}); // y up: well below the card
+    root->addSublayer(card);
+    const QImage img = render(*root, 0, 1);
+    // The shadow's core lies 100 pt below the card: rows 120...180 from the top.
+    EXPECT_NEAR(QColor(img.pixel(100, 150)).red(), 127, 4);
+}
+
 TEST(Renderer, PerspectiveHolderDrawsItsSublayersLikeItsFlattenedPicture) {
     // A card turned in perspective that only holds sublayers: its sublayers
     // are drawn (and cached) one by one. Masking to bounds forces the same
@@ -279,12 +297,12 @@ TEST(Renderer, ClippedGroupCutsOnlyItsRoundedCorners) {
     EXPECT_EQ(at(32, 32), QColor(Qt::blue)); // just inside the curve
 }
 
-TEST(Warp, RoundedShapeMatchesAFilledPathWithThePictureAsBrush) {
+TEST(PerspectiveBlit, RoundedShapeMatchesAFilledPathWithThePictureAsBrush) {
     const QImage src = pattern(120, 80);
     struct Case {
         const char* name;
         QTransform map;
-        WarpShape shape;
+        BlitShape shape;
         double opacity;
     };
     QTransform rotated;
@@ -321,7 +339,7 @@ TEST(Warp, RoundedShapeMatchesAFilledPathWithThePictureAsBrush) {
             p.setBrush(QBrush(src));
             p.drawPath(outline);
         }
-        ASSERT_TRUE(warpImage(fast, fast.rect(), src, c.map, c.opacity, c.shape));
+        ASSERT_TRUE(blitImage(fast, fast.rect(), src, c.map, c.opacity, c.shape));
         QPainterPathStroker band;
         band.setWidth(4);
         const QPainterPath edge = c.map.map(band.createStroke(outline));
@@ -331,8 +349,8 @@ TEST(Warp, RoundedShapeMatchesAFilledPathWithThePictureAsBrush) {
     }
     // Perspective is left to the caller.
     QImage target(100, 100, QImage::Format_ARGB32_Premultiplied);
-    EXPECT_FALSE(warpImage(target, target.rect(), src, QTransform(1, 0, 0.001, 0, 1, 0, 0, 0, 1), 1,
-                           WarpShape{QRectF(0, 0, 120, 80), 4, 4}));
+    EXPECT_FALSE(blitImage(target, target.rect(), src, QTransform(1, 0, 0.001, 0, 1, 0, 0, 0, 1), 1,
+                           BlitShape{QRectF(0, 0, 120, 80), 4, 4}));
 }
 
 TEST(Renderer, LargeClippedGroupDrawsInBandsLikeInOne) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+#include <thread>
 #include <vector>
 
 using namespace bq;
@@ -30,4 +33,30 @@ TEST(VirtualDispatch, SerialQueueResultsComeBackThroughMain) {
         q.async([i, &order] { Dispatch::onMain([i, &order] { order.push_back(i); }); });
     vd.runPending();
     EXPECT_EQ(order, std::vector<int>({0, 1, 2, 3, 4}));
+}
+
+TEST(SerialQueue, ItsOwnTasksMayWaitOnItAndDestroyIt) {
+    // Waiting from inside: returns instead of waiting for itself.
+    auto q = std::make_shared<SerialQueue>("brisquander.test.self");
+    std::atomic<int> ran{0};
+    q->async([&] {
+        q->waitIdle();
+        SerialQueue::waitAllIdle();
+        ran++;
+    });
+    q->waitIdle();
+    EXPECT_EQ(ran.load(), 1);
+
+    // The last reference let go by the queue's own task: no join on itself.
+    std::weak_ptr<SerialQueue> weak = q;
+    SerialQueue* raw = q.get();
+    raw->async([last = std::move(q), &ran]() mutable {
+        ran++;
+        last.reset();
+    });
+    SerialQueue::waitAllIdle();
+    for (int i = 0; i < 1000 && !weak.expired(); ++i)
+        std::this_thread::yield();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(ran.load(), 2);
 }

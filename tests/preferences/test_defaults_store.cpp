@@ -1,8 +1,8 @@
 // The file-backed defaults: one JSON document per domain, written through at
 // once and atomically, never lost to a crash, never silently overwritten.
-#include "preferences/Preferences.h"
 #include "platform/FileDefaults.h"
 #include "platform/sim/SimTrackpadSettings.h"
+#include "preferences/Preferences.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +14,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <future>
+#include <memory>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -194,4 +198,63 @@ TEST(FileDefaults, KilledWriterLeavesTheStoreWhole) {
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                   QStringList{"app.brisquander.json"});
     }
+}
+
+// A FIFO, a device or a folder where the document should be: start-up goes on
+// at once (no open() that waits for a writer), with the defaults kept in
+// memory and the odd file left as it is.
+TEST(FileDefaults, SettingsPathThatIsNotARegularFileIsRefusedWithoutBlocking) {
+    enum Kind { fifo, device, folder };
+    for (Kind kind : {fifo, device, folder}) {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/app.brisquander.json";
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == fifo)
+            ASSERT_EQ(mkfifo(native.constData(), 0600), 0);
+        else if (kind == device)
+            ASSERT_EQ(symlink("/dev/zero", native.constData()), 0);
+        else
+            ASSERT_TRUE(QDir().mkpath(path));
+        LogCapture log;
+        auto opened = std::async(std::launch::async, [&] {
+            auto d = std::make_unique<FileDefaults>("app.brisquander", dir.path());
+            d->setValue("theme", "dark");
+            return d;
+        });
+        if (opened.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Let the blocked open() return so that the test can end.
+            int unblock = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
+            opened.wait();
+            ::close(unblock);
+            FAIL() << "start-up blocked on kind " << kind;
+        }
+        std::unique_ptr<FileDefaults> d = opened.get();
+        EXPECT_EQ(d->value("theme"), QJsonValue("dark")) << kind;
+        EXPECT_EQ(warnings.size(), 1) << kind;
+        struct stat st {};
+        ASSERT_EQ(lstat(native.constData(), &st), 0);
+        EXPECT_TRUE(kind == fifo     ? S_ISFIFO(st.st_mode)
+                    : kind == device ? S_ISLNK(st.st_mode)
+                                     : S_ISDIR(st.st_mode))
+            << "left as it was: " << kind;
+    }
+}
+
+// A write killed before its rename leaves "<document>.XXXXXX"; the next
+// start removes those of its own naming and nothing else.
+TEST(FileDefaults, UnfinishedWritesOfOurOwnNamingAreRemovedAtStart) {
+    QTemporaryDir dir;
+    writeAll(dir.path() + "/app.brisquander.json", R"({"theme": "dark"})");
+    const QStringList stale = {"app.brisquander.json.AbC123", "app.brisquander.json.x9Y8z7"};
+    const QStringList kept = {"app.brisquander.json.notours", "app.brisquander.json.ab12",
+                              "other.domain.json.AbC123", "app.brisquander.unreadable-20260101-000000.json"};
+    for (const QString& name : stale + kept)
+        writeAll(dir.path() + "/" + name, "{\"half");
+    FileDefaults d("app.brisquander", dir.path());
+    EXPECT_EQ(d.value("theme"), QJsonValue("dark"));
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList expected = kept + QStringList{"app.brisquander.json"};
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
 }

@@ -3,19 +3,20 @@
 namespace bq {
 
 namespace {
-QString mode(bool windowMode) {
-    return windowMode ? QStringLiteral("window") : QStringLiteral("apps");
+QString mode(CardMode mode) {
+    return mode == CardMode::windows ? QStringLiteral("window") : QStringLiteral("apps");
 }
 } // namespace
 
-QSizeF RecordingSurface::cardSize(bool wm, const StyleParameters& st, int count) {
+QSizeF RecordingSurface::cardSize(CardMode wm, const StyleParameters& st, int count) {
     calls << QStringLiteral("cardSize(%1,%2)").arg(mode(wm)).arg(count);
     style = st;
     return cardSizeValue;
 }
 
-void RecordingSurface::present(const std::vector<SurfaceCard>& c, int sel, bool wm, const StyleParameters& st,
-                               bool dk, double sc) {
+void RecordingSurface::present(const std::vector<SurfaceCard>& c, int sel, CardMode wm,
+                               const StyleParameters& st, Appearance appearance, double sc) {
+    const bool dk = appearance == Appearance::dark;
     calls << QStringLiteral("present(%1,%2,%3,%4,%5)")
                  .arg(c.size())
                  .arg(sel)
@@ -23,7 +24,7 @@ void RecordingSurface::present(const std::vector<SurfaceCard>& c, int sel, bool 
                  .arg(sc);
     cards = c;
     selection = c.empty() ? 0 : std::clamp(sel, 0, int(c.size()) - 1);
-    windowMode = wm;
+    windowMode = wm == CardMode::windows;
     style = st;
     dark = dk;
     scale = sc;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
@@ -26,7 +27,7 @@ constexpr double kPi = 3.14159265358979323846;
 QString outDir() {
     QString d = qEnvironmentVariable("BQ_ARTIFACTS");
     if (d.isEmpty())
-        d = QDir::currentPath() + QStringLiteral("/artifacts");
+        d = QCoreApplication::applicationDirPath() + QStringLiteral("/artifacts"); // in the build tree
     QDir().mkpath(d);
     return d;
 }
@@ -119,7 +120,7 @@ LayerPtr framedTile(const CardContent& c, const QRectF& frame, const std::option
 LayerPtr caption(const QString& primary, const std::optional<QString>& detail, const QRectF& frame) {
     auto t = TextLayer::make();
     t->setFrame(frame);
-    t->setString(titleAttributes(primary, detail, true, frame.width() - 20));
+    t->setString(titleAttributes(primary, detail, true, frame.width() - 20, TitleCut::middle));
     return t;
 }
 
@@ -149,7 +150,8 @@ TEST(CardGallery, RendersCardsOnGlass) {
         root->addSublayer(tile);
         x += w + 24;
     };
-    CardContent win{windowPicture(1600, 1000, QColor(60, 130, 230))};
+    CardContent win;
+    win.image = windowPicture(1600, 1000, QColor(60, 130, 230));
     win.isFramed = true;
     add(framedTile(win, QRectF(x, y, 304, th), appIcon(64, QColor(60, 130, 230)), CardBadge::onDesktop(2)),
         304);
@@ -160,7 +162,8 @@ TEST(CardGallery, RendersCardsOnGlass) {
                                304, th, 1);
     ASSERT_TRUE(tab);
     add(framedTile(*tab, QRectF(x, y, 304, th), std::nullopt, CardBadge::of(CardBadge::Kind::tab)), 304);
-    CardContent tall{windowPicture(500, 1000, QColor(120, 180, 90))};
+    CardContent tall;
+    tall.image = windowPicture(500, 1000, QColor(120, 180, 90));
     tall.isFramed = true;
     add(framedTile(tall, QRectF(x, y, 114, th), std::nullopt, CardBadge::of(CardBadge::Kind::privateWindow)),
         114);
@@ -181,7 +184,6 @@ TEST(CardGallery, RendersCardsOnGlass) {
     for (int i = 0; i < 7; ++i)
         root->addSublayer(imageLayer(*badgeImage(all[i]), QRectF(100 + i * 34, 780, 22, 22), 0, false));
     // Captions: a long title cut in the middle, a right-to-left one, an empty one.
-    setActiveTitleCut(TitleCut::middle);
     root->addSublayer(caption(QStringLiteral("Files"),
                               QStringLiteral("Documents — Quarterly planning for the infrastructure "
                                              "migration and the long tail of cleanup tasks.txt"),

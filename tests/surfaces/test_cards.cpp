@@ -143,8 +143,8 @@ TEST(SwitcherSurface, RecordingSurfaceRecordsTheCallOrder) {
     RecordingSurface s;
     s.cardSizeValue = {300, 200};
     StyleParameters style;
-    EXPECT_EQ(s.cardSize(true, style, 3), QSizeF(300, 200));
-    s.present(std::vector<SurfaceCard>(3), 7, true, style, true, 2);
+    EXPECT_EQ(s.cardSize(CardMode::windows, style, 3), QSizeF(300, 200));
+    s.present(std::vector<SurfaceCard>(3), 7, CardMode::windows, style, Appearance::dark, 2);
     EXPECT_EQ(s.selection, 2); // clamped as a view would
     s.setTitle(QStringLiteral("Files"), QStringLiteral("Home"), false);
     s.select(1);
@@ -153,7 +153,7 @@ TEST(SwitcherSurface, RecordingSurfaceRecordsTheCallOrder) {
     EXPECT_EQ(s.calls,
               (QStringList{"cardSize(window,3)", "present(3,7,window,dark,2)", "setTitle(Files|Home,still)",
                            "select(1)", "updateCard(9)", "animateEnter"}));
-    s.present({}, -1, false, style, false, 1);
+    s.present({}, -1, CardMode::apps, style, Appearance::light, 1);
     EXPECT_EQ(s.selection, 0);
 }
 
@@ -237,12 +237,13 @@ TEST(CardTitles, TruncationModes) {
 }
 
 TEST(CardTitles, CaptionSizesAndLines) {
-    setActiveTitleCut(TitleCut::middle);
-    AttributedText one = titleAttributes(QStringLiteral("Files"), QStringLiteral("Files"), true, 400);
+    AttributedText one =
+        titleAttributes(QStringLiteral("Files"), QStringLiteral("Files"), true, 400, TitleCut::middle);
     EXPECT_EQ(one.plainText(), QStringLiteral("Files")); // detail equal to primary: one line
     EXPECT_EQ(one.runs[0].font.pixelSize(), 15);
     EXPECT_EQ(one.runs[0].color, QColor::fromRgbF(1, 1, 1, 0.95));
-    AttributedText two = titleAttributes(QStringLiteral("Files"), QStringLiteral("Home"), false, 400);
+    AttributedText two =
+        titleAttributes(QStringLiteral("Files"), QStringLiteral("Home"), false, 400, TitleCut::middle);
     ASSERT_EQ(two.runs.size(), 2u);
     EXPECT_EQ(two.runs[1].text, QStringLiteral("\nHome"));
     EXPECT_EQ(two.runs[1].font.pixelSize(), 14);
@@ -251,13 +252,13 @@ TEST(CardTitles, CaptionSizesAndLines) {
     EXPECT_EQ(two.lineSpacing, 2);
     // Too wide at every size: 11 and 10, and the wider line shortened.
     QString longTitle(300, QLatin1Char('m'));
-    AttributedText small = titleAttributes(QStringLiteral("App"), longTitle, true, 200);
+    AttributedText small = titleAttributes(QStringLiteral("App"), longTitle, true, 200, TitleCut::middle);
     EXPECT_EQ(small.runs[0].font.pixelSize(), 11);
     EXPECT_EQ(small.runs[1].font.pixelSize(), 10);
     EXPECT_TRUE(small.runs[1].text.contains(QStringLiteral("…")));
-    EXPECT_NO_FATAL_FAILURE(titleAttributes(QString(), std::nullopt, true, 0));
+    EXPECT_NO_FATAL_FAILURE(titleAttributes(QString(), std::nullopt, true, 0, TitleCut::middle));
     EXPECT_NO_FATAL_FAILURE(titleAttributes(QStringLiteral("x"), QStringLiteral("y"), true,
-                                            std::numeric_limits<double>::quiet_NaN()));
+                                            std::numeric_limits<double>::quiet_NaN(), TitleCut::end));
 }
 
 TEST(Glass, TintAmountAndStyle) {

@@ -153,8 +153,9 @@ TEST(GridLayout, BadInputStaysOnScreen) {
         ASSERT_EQ(r.frames.size(), c.aspects.size());
         EXPECT_GE(r.tileHeight, 1);
         expectOnScreenAndApart(r, c.bounds);
-        if (gridMetrics(c.mode).hasPanel)
+        if (gridMetrics(c.mode).hasPanel) {
             EXPECT_TRUE(QRectF(QPointF(0, 0), c.bounds).contains(r.panelFrame));
+        }
     }
 }
 

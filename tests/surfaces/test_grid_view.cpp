@@ -120,7 +120,7 @@ TEST_F(GridViewTest, RowModeDrawsPicturesOnAPanelWithThePlateBehindTheSelection)
     cards.push_back(SurfaceCard{}); // nothing known yet: an empty tile
     cards.back().title = "Empty";
     view->setTitle("App 2", QString("Window 2"), false);
-    view->present(cards, 2, true, styleWith(BackgroundStyle::glass, 0.3), true, 1);
+    view->present(cards, 2, CardMode::windows, styleWith(BackgroundStyle::glass, 0.3), Appearance::dark, 1);
     QImage img = renderView(*view, "grid-row");
 
     ASSERT_EQ(view->frames().size(), 5u);
@@ -164,7 +164,7 @@ TEST_F(GridViewTest, GridModeHasNoPanelAndIsRaised) {
     std::vector<SurfaceCard> cards;
     for (int i = 0; i < 6; ++i)
         cards.push_back(windowCard(1440, 900, i));
-    view->present(cards, 0, true, styleWith(BackgroundStyle::dark, 0.6), false, 1);
+    view->present(cards, 0, CardMode::windows, styleWith(BackgroundStyle::dark, 0.6), Appearance::light, 1);
     QImage img = renderView(*view, "grid-grid");
 
     EXPECT_EQ(view->panel(), nullptr);
@@ -191,7 +191,7 @@ TEST_F(GridViewTest, AppsModeShowsSquareIconsWithCountBubbles) {
     cards[1].content = windowPicture(3000, 1000, Qt::white); // apps never show pictures
     cards[2].dockBadge = "5";
     view->setTitle("App 1", std::nullopt, false);
-    view->present(cards, 1, false, styleWith(BackgroundStyle::glass, 0), true, 1);
+    view->present(cards, 1, CardMode::apps, styleWith(BackgroundStyle::glass, 0), Appearance::dark, 1);
     QImage img = renderView(*view, "grid-apps");
 
     for (int i = 0; i < 4; ++i) {
@@ -231,8 +231,8 @@ TEST_F(GridViewTest, CountBubblesAreCachedPerCount) {
 
 TEST_F(GridViewTest, ClicksReportTheCardOrTheBackground) {
     auto view = makeView(GridSwitcherView::Mode::row);
-    view->present({windowCard(1600, 1000, 0), windowCard(1600, 1000, 1)}, 0, true, StyleParameters{}, true,
-                  1);
+    view->present({windowCard(1600, 1000, 0), windowCard(1600, 1000, 1)}, 0, CardMode::windows,
+                  StyleParameters{}, Appearance::dark, 1);
     std::vector<int> clicked, menus;
     int background = 0, scrolls = 0;
     view->onCardClick = [&](int i) { clicked.push_back(i); };
@@ -273,14 +273,14 @@ TEST_F(GridViewTest, ClicksReportTheCardOrTheBackground) {
 
 TEST_F(GridViewTest, HoverNamesTheCardAndWhereItsButtonsGo) {
     auto row = makeView(GridSwitcherView::Mode::row);
-    row->present({windowCard(1600, 1000, 0)}, 0, true, StyleParameters{}, true, 1);
+    row->present({windowCard(1600, 1000, 0)}, 0, CardMode::windows, StyleParameters{}, Appearance::dark, 1);
     auto hover = row->cardHover(row->frames()[0].center());
     ASSERT_TRUE(hover);
     EXPECT_EQ(*hover, (CardHover{0, row->frames()[0], CardHover::Placement::corner}));
     EXPECT_FALSE(row->cardHover(QPointF(5, 5)));
 
     auto apps = makeView(GridSwitcherView::Mode::apps);
-    apps->present({appCard(0, 2)}, 0, false, StyleParameters{}, true, 1);
+    apps->present({appCard(0, 2)}, 0, CardMode::apps, StyleParameters{}, Appearance::dark, 1);
     const QRectF f = apps->frames()[0];
     auto icon = apps->cardHover(f.center());
     ASSERT_TRUE(icon);
@@ -293,7 +293,7 @@ TEST_F(GridViewTest, SelectionPlateSpringsToTheNewTile) {
     std::vector<SurfaceCard> cards;
     for (int i = 0; i < 4; ++i)
         cards.push_back(windowCard(1600, 1000, i));
-    view->present(cards, 0, true, StyleParameters{}, true, 1);
+    view->present(cards, 0, CardMode::windows, StyleParameters{}, Appearance::dark, 1);
     const QRectF from = view->highlight().frame();
     const QRectF to = view->frames()[3].adjusted(-9, -9, 9, 9);
 
@@ -331,7 +331,8 @@ TEST_F(GridViewTest, NewPictureCrossFadesAndRelayoutsOnlyWhenItsShapeChanges) {
     auto view = makeView(GridSwitcherView::Mode::row);
     SurfaceCard placeholder = windowCard(1600, 1000, 0);
     placeholder.content->isPlaceholder = true;
-    view->present({placeholder, windowCard(1600, 1000, 1)}, 0, true, StyleParameters{}, true, 1);
+    view->present({placeholder, windowCard(1600, 1000, 1)}, 0, CardMode::windows, StyleParameters{},
+                  Appearance::dark, 1);
     const std::vector<QRectF> before = view->frames();
     EXPECT_TRUE(view->tile(0).icon->isHidden()); // the plate shows the icon already
 
@@ -358,7 +359,8 @@ TEST_F(GridViewTest, LiveFramesShowOnPictureTilesOnly) {
     auto view = makeView(GridSwitcherView::Mode::row);
     SurfaceCard iconOnly;
     iconOnly.appIcon = appIcon(kPictureColors[3]);
-    view->present({windowCard(1600, 1000, 0), iconOnly}, 0, true, StyleParameters{}, true, 1);
+    view->present({windowCard(1600, 1000, 0), iconOnly}, 0, CardMode::windows, StyleParameters{},
+                  Appearance::dark, 1);
     QImage frame(160, 100, QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::white);
 
@@ -369,20 +371,21 @@ TEST_F(GridViewTest, LiveFramesShowOnPictureTilesOnly) {
     view->showLiveFrame(5, frame, std::nullopt);
 
     // The stored picture comes back with the next presentation.
-    view->present({windowCard(1600, 1000, 0), iconOnly}, 0, true, StyleParameters{}, true, 1);
+    view->present({windowCard(1600, 1000, 0), iconOnly}, 0, CardMode::windows, StyleParameters{},
+                  Appearance::dark, 1);
     EXPECT_NE(view->tile(0).picture->contents().cacheKey(), frame.cacheKey());
 }
 
 TEST_F(GridViewTest, PresentClampsSelectionAndSurvivesBadInput) {
     auto view = makeView(GridSwitcherView::Mode::row);
     std::vector<SurfaceCard> three{windowCard(800, 600, 0), windowCard(800, 600, 1), windowCard(800, 600, 2)};
-    view->present(three, 7, true, StyleParameters{}, true, 1);
+    view->present(three, 7, CardMode::windows, StyleParameters{}, Appearance::dark, 1);
     EXPECT_EQ(view->selection(), 2);
-    view->present(three, -1, true, StyleParameters{}, true, 1);
+    view->present(three, -1, CardMode::windows, StyleParameters{}, Appearance::dark, 1);
     EXPECT_EQ(view->selection(), 0);
 
     // No cards: nothing drawn, the plate and panel hidden, the pool kept.
-    view->present({}, 3, true, StyleParameters{}, true, 1);
+    view->present({}, 3, CardMode::windows, StyleParameters{}, Appearance::dark, 1);
     EXPECT_EQ(view->selection(), 0);
     EXPECT_TRUE(view->highlight().isHidden());
     EXPECT_TRUE(view->panel()->isHidden());
@@ -394,7 +397,7 @@ TEST_F(GridViewTest, PresentClampsSelectionAndSurvivesBadInput) {
     std::vector<SurfaceCard> many;
     for (int i = 0; i < 200; ++i)
         many.push_back(i % 3 ? windowCard(1600 + i, 1000, i) : appCard(i, 2));
-    view->present(many, 150, true, StyleParameters{}, true, 1);
+    view->present(many, 150, CardMode::windows, StyleParameters{}, Appearance::dark, 1);
     const QRectF screen(0, 0, 1280, 800);
     for (const QRectF& f : view->frames())
         EXPECT_TRUE(screen.contains(f));
@@ -404,7 +407,7 @@ TEST_F(GridViewTest, PresentClampsSelectionAndSurvivesBadInput) {
 
 TEST_F(GridViewTest, PresentBeforeTheRealSizeDrawsOnTheNextLayout) {
     auto view = makeView(GridSwitcherView::Mode::row, QSize(30, 600));
-    view->present({windowCard(1600, 1000, 0)}, 0, true, StyleParameters{}, true, 1);
+    view->present({windowCard(1600, 1000, 0)}, 0, CardMode::windows, StyleParameters{}, Appearance::dark, 1);
     EXPECT_EQ(view->presentedSize(), QSizeF());
     EXPECT_TRUE(view->frames().empty());
 
@@ -423,11 +426,6 @@ TEST(SurfaceFactory, PicksTheGridViewModeForEachLayout) {
         {LayoutStyle::row, GridSwitcherView::Mode::row},
         {LayoutStyle::magneticGrid, GridSwitcherView::Mode::grid},
         {LayoutStyle::apps, GridSwitcherView::Mode::apps},
-        // The other layouts are drawn by the row view for now.
-        {LayoutStyle::coverFlow, GridSwitcherView::Mode::row},
-        {LayoutStyle::shelf, GridSwitcherView::Mode::row},
-        {LayoutStyle::tiles, GridSwitcherView::Mode::row},
-        {LayoutStyle::list, GridSwitcherView::Mode::row},
     };
     for (const Case& c : cases) {
         std::unique_ptr<SwitcherSurface> a(makeSurface(c.layout));

@@ -161,7 +161,7 @@ TEST(Symbols, PadlockHasAShackleOverItsBody) {
     auto inked = [&](double fx, double fy) {
         return qAlpha(img.pixel(int(fx * img.width()), int(fy * img.height()))) > 128;
     };
-    EXPECT_TRUE(inked(0.5, 0.75));   // the body is filled
+    EXPECT_TRUE(inked(0.3, 0.8));    // the body is filled beside its keyhole
     EXPECT_TRUE(inked(0.5, 0.08));   // the shackle's arch
     EXPECT_FALSE(inked(0.5, 0.3));   // open inside the shackle
     EXPECT_FALSE(inked(0.05, 0.05)); // clear corners

@@ -3,15 +3,15 @@
 // activated in that order (so "three" is in front).
 #pragma once
 
-#include "preferences/Preferences.h"
 #include "platform/Dispatch.h"
 #include "platform/sim/SimDefaults.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimInput.h"
 #include "platform/sim/SimTrackpadSettings.h"
-#include "tests/support/RecordingSurface.h"
+#include "preferences/Preferences.h"
 #include "switcher/SwitcherController.h"
 #include "switcher/SwitcherPanel.h"
+#include "tests/support/RecordingSurface.h"
 #include "windows/AppTracker.h"
 #include "windows/PrivateAPI.h"
 #include "windows/ScreenRecordingPermission.h"
@@ -91,7 +91,7 @@ struct SwitcherFixture : ::testing::Test {
     // Holds Option, taps the shortcut.
     void pressHeld(bool forward = true, SwitchScope scope = SwitchScope::allWindows) {
         input.setModifiers(option);
-        ctl->open(forward, scope, option);
+        ctl->open(forward ? SwitchDirection::forward : SwitchDirection::backward, scope, option);
     }
     void release() {
         input.setModifiers(0);

@@ -120,7 +120,7 @@ TEST_F(ActionsTest, FullScreenFocusesEndsAndTogglesLater) {
     ctl->perform(Action::fullScreen);
     EXPECT_FALSE(ctl->isActive());
     EXPECT_EQ(ctl->lastEndReason(), "perform(_:at:)");
-    EXPECT_TRUE(calledPrefix("setFront 12 0x66"));
+    EXPECT_TRUE(calledPrefix("activateWindow 0x66"));
     EXPECT_FALSE(calledPrefix("ax set 2"));
     clock.advance(0.31);
     EXPECT_TRUE(called("ax set 2 102 true"));

@@ -25,7 +25,7 @@ TEST_F(ControllerTest, QuickPressSwitchesBackWithoutShowingThePanel) {
     EXPECT_FALSE(ctl->isVisible());
     EXPECT_EQ(ctl->lastEndReason(), "commit()");
     EXPECT_FALSE(input.keyboardGrabbed());
-    EXPECT_TRUE(calledPrefix("setFront 12 0x66")) << "window 102 of app two brought forward";
+    EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(102)) << "window 102 of app two brought forward";
     EXPECT_FALSE(ctl->panel()->isOrderedIn());
     EXPECT_FALSE(surface->calls.contains("animateEnter"));
     // Nothing is shown later either.
@@ -51,7 +51,7 @@ TEST_F(ControllerTest, HeldSwitchShowsAfterTheDelayAndStepsWithTab) {
     release();
     EXPECT_FALSE(ctl->isActive());
     EXPECT_FALSE(ctl->panel()->isOrderedIn());
-    EXPECT_TRUE(calledPrefix("setFront 11 0x65"));
+    EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(101));
 }
 
 TEST_F(ControllerTest, EscapeCancelsAndReturnsToTheOrigin) {
@@ -61,16 +61,16 @@ TEST_F(ControllerTest, EscapeCancelsAndReturnsToTheOrigin) {
     key(KeyCode::Escape, "\x1b");
     EXPECT_FALSE(ctl->isActive());
     EXPECT_EQ(ctl->lastEndReason(), "cancel<-handleKey(_:)");
-    EXPECT_TRUE(called("activate 13"));
-    EXPECT_FALSE(calledPrefix("setFront"));
+    EXPECT_TRUE(called("activate 13")) << "the origin is asked forward again";
+    EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(103));
     EXPECT_FALSE(input.keyboardGrabbed());
     release(); // a late release changes nothing
-    EXPECT_FALSE(calledPrefix("setFront"));
+    EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(103));
 }
 
 TEST_F(ControllerTest, OpeningStates) {
     // Nothing held: released at once, no poll, shown on the next turn.
-    ctl->open(true, SwitchScope::allWindows, std::nullopt);
+    ctl->open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
     EXPECT_TRUE(ctl->isActive());
     clock.advance(0);
     EXPECT_TRUE(ctl->isVisible());
@@ -79,7 +79,7 @@ TEST_F(ControllerTest, OpeningStates) {
     EXPECT_TRUE(ctl->isActive()) << "no modifier to release";
     // A second trigger never re-opens.
     const int sel = ctl->selection();
-    ctl->open(false, SwitchScope::allWindows, option);
+    ctl->open(SwitchDirection::backward, SwitchScope::allWindows, option);
     EXPECT_EQ(ctl->selection(), sel);
     key(KeyCode::Return, "\r");
     EXPECT_FALSE(ctl->isActive());
@@ -130,7 +130,7 @@ TEST_F(ControllerTest, PracticeHookOnlyReports) {
     desk.calls.clear();
     release();
     EXPECT_EQ(practiced, (std::vector<PE>{PE::began, PE::moved, PE::released}));
-    EXPECT_FALSE(calledPrefix("setFront"));
+    EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(103)) << "nothing focused while practising";
     EXPECT_FALSE(calledPrefix("activate"));
     EXPECT_FALSE(input.keyboardGrabbed());
 
@@ -148,7 +148,7 @@ TEST_F(ControllerTest, PracticeHookOnlyReports) {
     // Endings that do not go through commit or cancel are reported too.
     practiced.clear();
     pressHeld();
-    ctl->end(false, "remove(where:)");
+    ctl->end(SwitcherController::Ending::cancelled, "remove(where:)");
     EXPECT_FALSE(input.keyboardGrabbed());
     ctl->gestureBegan();
     desk.setCurrentDesktop(0, 1); // a gesture switch ends on a desktop change
@@ -169,8 +169,8 @@ TEST_F(ControllerTest, MinimizedAndOtherDesktopWindowsAreFocused) {
     EXPECT_EQ(ctl->items()[1].window->kind, WindowInfo::Kind::minimized);
     desk.calls.clear();
     release();
-    EXPECT_TRUE(calledPrefix("ax set 0 102 false")) << "un-minimized first";
-    EXPECT_TRUE(calledPrefix("setFront 12 0x66"));
+    EXPECT_FALSE(desk.window(102)->minimized) << "un-minimized";
+    EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(102));
 }
 
 TEST_F(ControllerTest, CancelAfterADesktopChangeReactivatesTheNewDesktop) {
@@ -256,7 +256,7 @@ TEST_F(ControllerTest, PermissionHint) {
         desk.screenRecordingGranted = c.screen;
         desk.accessibilityTrusted = c.ax;
         clock.advance(4); // the permission cache is re-read
-        ctl->open(true, c.scope, std::nullopt);
+        ctl->open(SwitchDirection::forward, c.scope, std::nullopt);
         clock.advance(0);
         ASSERT_TRUE(ctl->isVisible());
         EXPECT_EQ(ctl->permissionHint()->isVisible(), !c.message.isEmpty()) << c.message.toStdString();
@@ -269,7 +269,7 @@ TEST_F(ControllerTest, PermissionHint) {
 }
 
 TEST_F(ControllerTest, SearchBarFollowsSearchMode) {
-    ctl->open(true, SwitchScope::allWindows, std::nullopt);
+    ctl->open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
     clock.advance(0);
     EXPECT_FALSE(ctl->searchBar()->isVisible());
     ctl->typeQuery("tw");
@@ -291,7 +291,7 @@ TEST_F(ControllerTest, ReopeningNeverStartsASecondCopy) {
     clock.advance(0.5);
 
     // A recently quit app is opened from its desktop file.
-    ctl->open(true, SwitchScope::allWindows, std::nullopt);
+    ctl->open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
     ctl->typeQuery("maps");
     ASSERT_EQ(ctl->items().size(), 1u);
     ASSERT_TRUE(ctl->items()[0].recent.has_value());
@@ -300,7 +300,7 @@ TEST_F(ControllerTest, ReopeningNeverStartsASecondCopy) {
 
     // Started again meanwhile: the running copy is brought forward instead.
     desk.workspace.opened.clear();
-    ctl->open(true, SwitchScope::allWindows, std::nullopt);
+    ctl->open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
     ctl->typeQuery("maps");
     ASSERT_EQ(ctl->items().size(), 1u);
     desk.addApp(15, "maps", "app.maps");
@@ -333,4 +333,58 @@ TEST_F(ControllerTest, ListFollowsAppsAndOffscreenWindowsWhileOpen) {
     desk.quitApp(13);
     EXPECT_FALSE(ctl->isActive());
     EXPECT_EQ(ctl->lastEndReason(), "remove(where:)");
+}
+
+// On X11 an app comes forward as all of its windows on this desktop, not
+// only its front one.
+TEST_F(ControllerTest, AppItemBringsEveryWindowOfTheAppForwardInItsOrder) {
+    desk.addWindow(104, 11, "one, second");
+    desk.windows.push_back(desk.windows.front()); // 104 at the very back
+    desk.windows.erase(desk.windows.begin());
+    clock.advance(0.5);
+    prefs.setLayout(LayoutStyle::apps);
+    ctl->open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
+    clock.advance(0);
+    ASSERT_EQ(itemNames(), (std::vector<QString>{"three", "two", "one"}));
+    ctl->select(2);
+    ctl->commit();
+    ASSERT_GE(desk.windows.size(), 4u);
+    EXPECT_EQ(desk.windows[0].id, 101u) << "its front window stays in front";
+    EXPECT_EQ(desk.windows[1].id, 104u) << "its other window right behind it";
+    EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(101));
+}
+
+// The desktop's reduce-transparency setting turns the blur into a dark plate.
+TEST_F(ControllerTest, ReducedTransparencyMakesTheBlurDark) {
+    StyleParameters style = prefs.style();
+    style.background = BackgroundStyle::blur;
+    style.dim = 0.3;
+    prefs.setStyle(style);
+    struct Case {
+        bool reduce;
+        BackgroundStyle background;
+        double dim;
+    };
+    for (const Case& c : {Case{false, BackgroundStyle::blur, 0.3}, Case{true, BackgroundStyle::dark, 0.85}}) {
+        desk.workspace.reduceTransparency = c.reduce;
+        ctl->open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
+        clock.advance(0);
+        EXPECT_EQ(surface->style.background, c.background);
+        EXPECT_DOUBLE_EQ(surface->style.dim, c.dim);
+        ctl->cancel("test");
+    }
+}
+
+// After a cancelled swipe the origin comes back, unless the user has
+// brought another app forward meanwhile.
+TEST_F(ControllerTest, CancelledGestureLeavesAnAppTheUserBroughtForward) {
+    ctl->gestureBegan();
+    ASSERT_TRUE(ctl->isActive());
+    ctl->gestureStep(1);
+    ctl->gestureCancelled();
+    EXPECT_FALSE(ctl->isActive());
+    desk.raiseWindow(101); // the user clicks another app's window
+    clock.advance(1.3);
+    EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(101)) << "the user's choice stands";
+    EXPECT_EQ(desk.frontmostPID, 11);
 }

@@ -2,6 +2,8 @@
 // private-window rules, app mode, and the diagnostic summaries.
 #include "SwitcherFixture.h"
 
+#include "platform/TitleLimits.h"
+
 using namespace bq;
 using bq::test::SwitcherFixture;
 
@@ -17,7 +19,7 @@ struct CardsTest : SwitcherFixture {
     }
     // Opens a switch with nothing held and shows it.
     void openShown(SwitchScope scope = SwitchScope::allWindows) {
-        ctl->open(true, scope, std::nullopt);
+        ctl->open(SwitchDirection::forward, scope, std::nullopt);
         clock.advance(0);
         ASSERT_TRUE(ctl->isVisible());
     }
@@ -149,4 +151,60 @@ TEST_F(CardsTest, DiagnosticSummaries) {
     EXPECT_TRUE(ctl->selfTestState().endsWith("ch ended=cancel<-test"));
     ctl->typeQuery("x"); // outside a switch: nothing
     EXPECT_TRUE(ctl->query().isEmpty());
+}
+
+TEST(CardTexts, RelativeTimesReadAsAPersonWouldWriteThem) {
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000);
+    const struct {
+        qint64 secondsAgo;
+        const char* text;
+    } cases[] = {
+        {5, "5 sec. ago"},
+        {90, "1 min. ago"},
+        {2 * 3600, "2 hr. ago"},
+        {25 * 3600, "1 day ago"},
+        {3 * 86400, "3 days ago"},
+        {8 * 86400, "1 week ago"},
+        {20 * 86400, "2 weeks ago"},
+        {45 * 86400, "1 month ago"},
+        {200 * 86400, "6 months ago"},
+        {400 * 86400, "1 year ago"},
+        {3 * 366 * 86400, "3 years ago"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(relativeTime(now.addSecs(-c.secondsAgo), now), QString::fromLatin1(c.text)) << c.secondsAgo;
+}
+
+// A client may set a title of a megabyte: what reaches the view is cut to
+// what a card can show, keeping the head and the tail a middle cut shows.
+TEST_F(CardsTest, HugeTitleIsCutBeforeItReachesTheView) {
+    const QString huge =
+        QStringLiteral("head ") + QString(1 << 20, QLatin1Char('x')) + QStringLiteral(" tail");
+    desk.window(102)->title = huge;
+    prefs.setTitleContent(TitleContent::window);
+    openShown();
+    ASSERT_EQ(ctl->selection(), 1);
+    ASSERT_TRUE(card(1).detail.has_value());
+    EXPECT_LE(card(1).detail->size(), kLongestShownTitle);
+    EXPECT_TRUE(card(1).detail->startsWith(QStringLiteral("head ")));
+    EXPECT_TRUE(card(1).detail->endsWith(QStringLiteral(" tail")));
+    EXPECT_LE(surface->titlePrimary.size(), kLongestShownTitle);
+    EXPECT_TRUE(surface->titlePrimary.endsWith(QStringLiteral(" tail")));
+    // Search sees the same cut title.
+    ctl->typeQuery("tail");
+    ASSERT_EQ(ctl->items().size(), 1u);
+    EXPECT_EQ(ctl->items()[0].window->id, 102u);
+    ctl->cancel("test");
+}
+
+// Cut at its end, a huge private title loses the words that mark it, but
+// the window stays private.
+TEST_F(CardsTest, HugePrivateTitleStaysPrivateWhenCutAtItsEnd) {
+    desk.window(102)->title = QString(1 << 20, QLatin1Char('x')) + QStringLiteral(" — Private Browsing");
+    prefs.setTitleCut(TitleCut::end);
+    openShown();
+    ASSERT_EQ(ctl->selection(), 1);
+    EXPECT_EQ(card(1).detail, std::optional<QString>("Private window"));
+    EXPECT_LE(ctl->items()[1].window->title.size(), kLongestShownTitle);
+    ctl->cancel("test");
 }

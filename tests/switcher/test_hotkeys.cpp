@@ -12,7 +12,7 @@ using namespace bq;
 namespace {
 
 constexpr uint32_t tab = 48, grave = 50, letterA = 0;
-constexpr uint32_t option = HotKeyMask::option, shift = HotKeyMask::shift;
+constexpr uint32_t option = EventFlag::option, shift = EventFlag::shift;
 
 struct LogCapture {
     LogCapture() { testing::internal::CaptureStderr(); }
@@ -70,7 +70,7 @@ TEST(HotKeyCenter, CombinationWithoutModifierNeverReachesTheSystem) {
     EXPECT_EQ(system.registerCalls, 0);
     EXPECT_EQ(center.nextID(), 3u);
     EXPECT_FALSE(HotKeyCenter::hasShortcutModifier(shift));
-    EXPECT_TRUE(HotKeyCenter::hasShortcutModifier(HotKeyMask::control | shift));
+    EXPECT_TRUE(HotKeyCenter::hasShortcutModifier(EventFlag::control | shift));
 }
 
 TEST(HotKeyCenter, SecondIdenticalCombinationIsNotTakenAndFiresOnce) {

@@ -106,37 +106,47 @@ TEST(ItemList, StartSelection) {
     struct Case {
         const char* what;
         std::vector<SwitchItem> list;
-        bool windowMode;
+        CardMode mode;
         std::optional<uint32_t> front;
-        bool forward;
+        SwitchDirection direction;
         QString origin;
         int selection;
     };
     const Case cases[] = {
-        {"forward from the front window", three, true, 10u, true, "w10", 1},
-        {"backward wraps to the end", three, true, 10u, false, "w10", 2},
-        {"forward from the last wraps to the first", three, true, 30u, true, "w30", 0},
-        {"no front window: forward takes the first", three, true, std::nullopt, true, "w10", 0},
-        {"no front window: backward takes the last", three, true, std::nullopt, false, "w10", 2},
+        {"forward from the front window", three, CardMode::windows, 10u, SwitchDirection::forward, "w10", 1},
+        {"backward wraps to the end", three, CardMode::windows, 10u, SwitchDirection::backward, "w10", 2},
+        {"forward from the last wraps to the first", three, CardMode::windows, 30u, SwitchDirection::forward,
+         "w30", 0},
+        {"no front window: forward takes the first", three, CardMode::windows, std::nullopt,
+         SwitchDirection::forward, "w10", 0},
+        {"no front window: backward takes the last", three, CardMode::windows, std::nullopt,
+         SwitchDirection::backward, "w10", 2},
         {"app mode: the origin is the first app",
          {appOnly(1, "A"), appOnly(2, "B")},
-         false,
+         CardMode::apps,
          std::nullopt,
-         true,
+         SwitchDirection::forward,
          "a1",
          1},
-        {"one item: selection 0 both ways", {win(10, "A")}, true, 10u, false, "w10", 0},
+        {"one item: selection 0 both ways",
+         {win(10, "A")},
+         CardMode::windows,
+         10u,
+         SwitchDirection::backward,
+         "w10",
+         0},
     };
     for (const Case& c : cases) {
-        const StartSelection s = startSelection(c.list, c.list, c.windowMode, c.front, c.forward);
+        const StartSelection s = startSelection(c.list, c.list, c.mode, c.front, c.direction);
         ASSERT_TRUE(s.origin) << c.what;
         EXPECT_EQ(s.origin->identityKey(), c.origin) << c.what;
         EXPECT_EQ(s.selection, c.selection) << c.what;
     }
     // A target that is search-only (not shown): forward falls back to 1.
     std::vector<SwitchItem> shown = {win(10, "A"), win(30, "C")};
-    EXPECT_EQ(startSelection(three, shown, true, 10u, true).selection, 1);
-    EXPECT_EQ(startSelection(three, shown, true, 30u, false).selection, 1) << "backward: the last index";
+    EXPECT_EQ(startSelection(three, shown, CardMode::windows, 10u, SwitchDirection::forward).selection, 1);
+    EXPECT_EQ(startSelection(three, shown, CardMode::windows, 30u, SwitchDirection::backward).selection, 1)
+        << "backward: the last index";
 }
 
 TEST(ItemList, RecentItemsAndDescription) {

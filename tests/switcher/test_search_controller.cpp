@@ -50,7 +50,7 @@ TEST_F(SearchTest, WhileHeldLettersAreCommandsAndSpaceSearches) {
     EXPECT_TRUE(ctl->isActive());
     key(KeyCode::Return, "\r");
     EXPECT_FALSE(ctl->isActive());
-    EXPECT_TRUE(calledPrefix("setFront 12 0x66")) << "the best match";
+    EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(102)) << "the best match";
 }
 
 TEST_F(SearchTest, RecentlyQuitAppsAreFoundAndRankBelowRunningOnes) {
@@ -61,7 +61,7 @@ TEST_F(SearchTest, RecentlyQuitAppsAreFoundAndRankBelowRunningOnes) {
     clock.advance(0.5);
     desk.quitApp(14);
     clock.advance(0.5);
-    ctl->open(true, SwitchScope::allWindows, std::nullopt);
+    ctl->open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
     clock.advance(0);
     ASSERT_EQ(ctl->allItems().size(), 4u);
     EXPECT_EQ(ctl->items().size(), 3u) << "search-only until typed";
@@ -81,6 +81,7 @@ TEST_F(SearchTest, ArrowsAndRows) {
         desk.launchApp(30 + i);
     }
     activate(103);
+    prefs.setVimKeys(true); // the arrows move as before
     pressHeld();
     clock.advance(0.1);
     surface->rowStepValue = 4;
@@ -95,7 +96,6 @@ TEST_F(SearchTest, ArrowsAndRows) {
     EXPECT_EQ(ctl->selection(), 3);
     key(KeyCode::Left);
     EXPECT_EQ(ctl->selection(), 2);
-    prefs.setVimKeys(true);
     key(KeyCode::J, "j");
     EXPECT_EQ(ctl->selection(), 6);
     key(KeyCode::H, "h"); // moves, never hides while vim keys are on
@@ -117,7 +117,13 @@ TEST_F(SearchTest, PointerHoverAndScroll) {
     surface->hover = CardHover{2, QRectF(0, 0, 10, 10)};
     ctl->hoverSelect({5, 5});
     EXPECT_EQ(ctl->selection(), 1) << "selectOnHover is off";
+    // A setting changed during a switch applies from the next one.
     prefs.setSelectOnHover(true);
+    ctl->hoverSelect({5, 5});
+    EXPECT_EQ(ctl->selection(), 1);
+    ctl->cancel("test");
+    pressHeld();
+    clock.advance(0.1);
     ctl->hoverSelect({5, 5});
     EXPECT_EQ(ctl->selection(), 2);
     // A wheel notch moves one card, never wrapping.
@@ -146,7 +152,7 @@ TEST_F(SearchTest, ClicksSelectOrCommitByLayout) {
     EXPECT_EQ(selectedName(), "one");
     ctl->cardClicked(2);
     EXPECT_FALSE(ctl->isActive());
-    EXPECT_TRUE(calledPrefix("setFront 11 0x65"));
+    EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(101));
 
     pressHeld();
     clock.advance(0.1);

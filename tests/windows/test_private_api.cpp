@@ -1,4 +1,5 @@
-// Desktop numbering, missing private functions and the key-window records.
+// Desktops and full-screen spaces, focus across desktops, and what is left
+// when a window-server facility is missing.
 #include "platform/sim/SimDesktop.h"
 #include "windows/PrivateAPI.h"
 
@@ -6,139 +7,107 @@
 
 using namespace bq;
 using bq::sim::SimDesktop;
+using Facility = WindowServer::Facility;
+using Space = PrivateAPI::SpaceInfo;
 
 namespace {
 
-ManagedSpace desktop(uint64_t id) {
-    return {id, spaceTypeDesktop};
-}
-ManagedSpace fullScreen(uint64_t id) {
-    return {id, spaceTypeFullScreen};
+constexpr uint64_t fullScreenOf(uint32_t window) {
+    return PrivateAPI::fullScreenSpaceBase | window;
 }
 
-std::map<uint64_t, PrivateAPI::SpaceInfo> spacesOf(std::vector<ManagedDisplay> displays) {
+struct Desk {
     SimDesktop desk;
-    desk.scriptedDisplaySpaces = std::optional<std::vector<ManagedDisplay>>(std::move(displays));
-    PrivateAPI api(desk.windowServer);
-    return api.managedSpaces();
-}
+    PrivateAPI api{desk.windowServer};
+    Desk() {
+        desk.displays[0].desktops = 3;
+        desk.displays[0].currentDesktop = 2;
+        desk.addApp(10, "Editor");
+        auto& movie = desk.addWindow(7, 10, "movie");
+        movie.fullScreen = true;
+        movie.desktop = 3;
+        desk.addWindow(6, 10, "everywhere").desktop = 0;
+        desk.addWindow(5, 10, "mini").minimized = true;
+        desk.addWindow(4, 10, "doc").desktop = 1;
+    }
+};
 
 } // namespace
 
-TEST(PrivateAPI, DesktopsAreNumberedPerDisplayAndFullScreenSpacesTakeThePreviousNumber) {
-    auto two = spacesOf({{1, {desktop(1), desktop(2)}}, {3, {desktop(3), desktop(4)}}});
-    EXPECT_EQ(two[1], (PrivateAPI::SpaceInfo{1, false, true}));
-    EXPECT_EQ(two[2], (PrivateAPI::SpaceInfo{2, false, false}));
-    EXPECT_EQ(two[3], (PrivateAPI::SpaceInfo{1, false, true}));
-    EXPECT_EQ(two[4], (PrivateAPI::SpaceInfo{2, false, false}));
-
-    auto mixed = spacesOf({{std::nullopt, {desktop(1), fullScreen(2), desktop(3), fullScreen(4)}}});
-    std::vector<std::pair<int, bool>> got;
-    for (uint64_t id : {1, 2, 3, 4})
-        got.push_back({mixed[id].number, mixed[id].isFullScreen});
-    EXPECT_EQ(got, (std::vector<std::pair<int, bool>>{{1, false}, {1, true}, {2, false}, {2, true}}));
-    for (auto& [id, info] : mixed)
-        EXPECT_FALSE(info.isVisible) << "no current space on that display";
-
-    auto firstFull = spacesOf({{7, {fullScreen(7), desktop(8)}}});
-    EXPECT_EQ(firstFull[7].number, 0);
-    EXPECT_EQ(firstFull[8].number, 1);
+TEST(PrivateAPI, DesktopsAreNumberedFromOneAndAFullScreenWindowIsASpaceAfterItsDesktop) {
+    Desk d;
+    auto map = d.api.managedSpaces();
+    EXPECT_EQ(map, (std::map<uint64_t, Space>{{1, {1, false, false}},
+                                              {2, {2, false, true}},
+                                              {3, {3, false, false}},
+                                              {fullScreenOf(7), {3, true, false}}}));
 }
 
-TEST(PrivateAPI, MalformedSpacesAreSkippedOneByOne) {
-    // No id: not entered and not counted. A type that is not a number:
-    // an ordinary desktop.
-    auto map = spacesOf(
-        {{5, {ManagedSpace{std::nullopt, spaceTypeDesktop}, ManagedSpace{5, std::nullopt}, desktop(6)}}});
-    ASSERT_EQ(map.size(), 2u);
-    EXPECT_EQ(map[5], (PrivateAPI::SpaceInfo{1, false, true}));
-    EXPECT_EQ(map[6].number, 2);
-
-    SimDesktop desk;
-    desk.scriptedDisplaySpaces = std::optional<std::vector<ManagedDisplay>>(); // unusable answer
-    EXPECT_TRUE(PrivateAPI(desk.windowServer).managedSpaces().empty());
+TEST(PrivateAPI, SpacesOfAWindow) {
+    Desk d;
+    struct Case {
+        uint32_t window;
+        std::vector<uint64_t> spaces;
+    } cases[] = {
+        {4, {1}},               // its desktop
+        {6, {1, 2, 3}},         // sticky: every desktop
+        {5, {2}},               // minimized: waits on the desktop shown
+        {7, {fullScreenOf(7)}}, // full screen: its own space
+        {99, {}},               // gone
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(d.api.spaceIDs(c.window), c.spaces) << c.window;
 }
 
-TEST(PrivateAPI, MissingConnectionMakesSpaceQueriesEmptyWithoutCallingAnything) {
-    SimDesktop desk;
-    desk.addApp(10, "Editor");
-    desk.addWindow(1, 10, "doc");
-    desk.missingFunctions = {PrivateFunction::mainConnectionID};
-    PrivateAPI api(desk.windowServer);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(api.managedSpaces().empty());
-        EXPECT_TRUE(api.spaceIDs(1).empty());
-    }
-    EXPECT_TRUE(desk.calls.empty());
+TEST(PrivateAPI, FocusShowsTheWindowsDesktopThenActivatesIt) {
+    Desk d;
+    EXPECT_TRUE(d.api.focusWindow(4, 10));
+    EXPECT_EQ(d.desk.displays[0].currentDesktop, 1);
+    EXPECT_EQ(d.desk.activeWindow, 4u);
+    EXPECT_EQ(d.desk.windows.front().id, 4u);
+
+    d.desk.calls.clear();
+    EXPECT_TRUE(d.api.focusWindow(6, 10)) << "a sticky window is activated where it is";
+    EXPECT_EQ(d.desk.calls, (std::vector<std::string>{"activateWindow 0x6"}));
+    EXPECT_FALSE(d.api.focusWindow(99, 10)) << "gone";
 }
 
-TEST(PrivateAPI, FocusNeedsAllThreeFunctionsButActivateSelfDoesNotNeedThePostCall) {
-    SimDesktop desk;
-    desk.addApp(10, "Editor");
-    desk.addWindow(1, 10, "doc");
-    desk.missingFunctions = {PrivateFunction::postEventRecordTo};
-    PrivateAPI api(desk.windowServer);
-    EXPECT_FALSE(api.focusWindow(1, 10));
-    EXPECT_TRUE(desk.calls.empty());
-    EXPECT_TRUE(api.activateSelf());
-    EXPECT_EQ(desk.calls.back(), "setFront " + std::to_string(desk.ownPID) + " 0x0 0x400");
+TEST(PrivateAPI, MissingFacilitiesDegradeEachOperationAlone) {
+    Desk noDesktops;
+    noDesktops.desk.missingFacilities = {Facility::desktops};
+    EXPECT_TRUE(noDesktops.api.managedSpaces().empty());
+    EXPECT_TRUE(noDesktops.api.spaceIDs(4).empty());
+    EXPECT_TRUE(noDesktops.api.focusWindow(4, 10)) << "activation alone still works";
+    EXPECT_EQ(noDesktops.desk.displays[0].currentDesktop, 2);
+    EXPECT_EQ(noDesktops.desk.activeWindow, 4u);
+
+    Desk noActivation;
+    noActivation.desk.missingFacilities = {Facility::activation};
+    EXPECT_FALSE(noActivation.api.focusWindow(4, 10));
+    EXPECT_FALSE(noActivation.api.activateSelf());
+    EXPECT_TRUE(noActivation.desk.calls.empty()) << "nothing sent";
+    EXPECT_EQ(noActivation.api.managedSpaces().size(), 4u);
 }
 
-TEST(PrivateAPI, FocusStopsAtTheFirstFailingStatus) {
-    SimDesktop desk;
-    desk.addApp(10, "Editor");
-    desk.addWindow(1, 10, "doc");
-    PrivateAPI api(desk.windowServer);
-
-    desk.getProcessForPIDStatus = privateStatusProcessNotFound;
-    EXPECT_FALSE(api.focusWindow(1, 10));
-    EXPECT_EQ(desk.calls, (std::vector<std::string>{"getProcessForPID 10"}));
-
-    desk.calls.clear();
-    desk.getProcessForPIDStatus = privateStatusOK;
-    desk.setFrontProcessStatus = privateStatusFailed;
-    EXPECT_FALSE(api.focusWindow(1, 10));
-    EXPECT_TRUE(desk.postedRecords.empty());
+TEST(PrivateAPI, ActivateSelfBringsThisProcesssFrontWindowForward) {
+    Desk d;
+    EXPECT_FALSE(d.api.activateSelf()) << "no window of its own";
+    d.desk.addApp(d.desk.ownPID, "Brisquander");
+    d.desk.addWindow(30, d.desk.ownPID, "settings");
+    d.desk.addWindow(3, 10, "front");
+    EXPECT_TRUE(d.api.activateSelf());
+    EXPECT_EQ(d.desk.activeWindow, 30u);
 }
 
-TEST(PrivateAPI, FocusSwitchesToTheWindowsDesktopAndPostsTwoKeyRecords) {
-    SimDesktop desk;
-    desk.displays[0].desktops = 3;
-    desk.addApp(10, "Editor");
-    desk.addWindow(0x12345, 10, "doc").desktop = 3;
-    desk.addWindow(2, 10, "other");
-    PrivateAPI api(desk.windowServer);
-
-    EXPECT_TRUE(api.focusWindow(0x12345, 10));
-    EXPECT_EQ(desk.displays[0].currentDesktop, 3);
-    EXPECT_EQ(desk.activeWindow, 0x12345u);
-    EXPECT_EQ(desk.calls[1], "setFront 10 0x12345 0x200");
-    ASSERT_EQ(desk.postedRecords.size(), 2u);
-
-    const EventRecord& first = desk.postedRecords[0];
-    const EventRecord& second = desk.postedRecords[1];
-    EXPECT_EQ(first[4], 0xF8);
-    EXPECT_EQ(first[8], 0x01);
-    EXPECT_EQ(second[8], 0x02);
-    EXPECT_EQ(first[58], 0x10);
-    for (int i = 32; i < 48; ++i)
-        EXPECT_EQ(first[size_t(i)], 0xFF);
-    EXPECT_EQ((std::array<uint8_t, 4>{first[60], first[61], first[62], first[63]}),
-              (std::array<uint8_t, 4>{0x45, 0x23, 0x01, 0x00}));
-    for (size_t i = 0; i < first.size(); ++i)
-        if (i != 8)
-            EXPECT_EQ(first[i], second[i]) << "byte " << i;
-}
-
-TEST(PrivateAPI, SystemSwitcherHotKeysAreSwitchedTogetherOrLeftAlone) {
+TEST(PrivateAPI, SystemSwitcherKeysAreSwitchedOrLeftAlone) {
     SimDesktop desk;
     PrivateAPI api(desk.windowServer);
+    ASSERT_TRUE(api.hasSymbolicHotKeys());
     api.setSystemSwitcherEnabled(false);
-    EXPECT_FALSE(desk.windowServer.symbolicHotKeyEnabled[1]);
-    EXPECT_FALSE(desk.windowServer.symbolicHotKeyEnabled[2]);
+    EXPECT_FALSE(desk.windowServer.systemSwitcherEnabled);
 
     SimDesktop bare;
-    bare.missingFunctions = {PrivateFunction::setSymbolicHotKeyEnabled};
+    bare.missingFacilities = {Facility::systemSwitcherKeys};
     PrivateAPI none(bare.windowServer);
     EXPECT_FALSE(none.hasSymbolicHotKeys());
     none.setSystemSwitcherEnabled(false);

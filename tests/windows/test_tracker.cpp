@@ -209,14 +209,14 @@ TEST_F(Tracker, AnEndedProcessIsForgottenBeforeTheListenerHearsOfIt) {
     ASSERT_TRUE(tracker->cover(*desk.workspace.application(2)));
 
     bool heard = false;
-    tracker->onTerminate = [&](int32_t pid) {
+    tracker->onTerminate.connect([&](int32_t pid) {
         heard = true;
         EXPECT_EQ(pid, 2);
         EXPECT_EQ(tracker->mru(), (std::vector<int32_t>{1}));
         EXPECT_FALSE(tracker->appLastUsed().count(2));
         EXPECT_FALSE(tracker->hasCover(2));
         EXPECT_TRUE(tracker->offscreenWindows().empty());
-    };
+    });
     desk.quitApp(2);
     EXPECT_TRUE(heard);
 }
@@ -298,7 +298,7 @@ TEST_F(Tracker, ScanRequestsDuringAScanCollapseIntoOneFollowUp) {
     startWith({1}, 1);
     desk.addWindow(40, 1, "minimized").minimized = true;
     int changes = 0;
-    tracker->onOffscreenWindowsChange = [&] { changes++; };
+    tracker->onOffscreenWindowsChange.connect([&] { changes++; });
     tracker->scanOffscreenWindows();
     for (int i = 0; i < 3; ++i)
         tracker->scanOffscreenWindows();
@@ -317,7 +317,7 @@ TEST_F(Tracker, WithoutAccessibilityTheOffscreenListIsEmptiedOnce) {
     clock.runPending();
     ASSERT_FALSE(tracker->offscreenWindows().empty());
     int changes = 0;
-    tracker->onOffscreenWindowsChange = [&] { changes++; };
+    tracker->onOffscreenWindowsChange.connect([&] { changes++; });
     desk.accessibilityTrusted = false;
     tracker->scanOffscreenWindows();
     tracker->scanOffscreenWindows();
@@ -334,4 +334,26 @@ TEST_F(Tracker, HidingAnAppRescansItsWindows) {
     clock.runPending();
     ASSERT_EQ(tracker->offscreenWindows().size(), 1u);
     EXPECT_EQ(tracker->offscreenWindows()[0].kind, WindowInfo::Kind::hidden);
+}
+
+TEST_F(Tracker, IconCardsKeepATenthOfTheSideClearAroundAnEdgeToEdgeIcon) {
+    SimApp& wide = add(1, QStringLiteral("Wide"));
+    wide.icon = QImage(64, 32, QImage::Format_ARGB32_Premultiplied);
+    wide.icon.fill(Qt::blue); // wide and filling its picture, as many Linux icons do
+    make();
+    auto app = desk.workspace.application(1);
+    ASSERT_TRUE(app);
+    auto card = tracker->cover(*app);
+    ASSERT_TRUE(card);
+    const QImage& img = card->image;
+    const int side = img.width();
+    ASSERT_EQ(img.height(), side);
+    EXPECT_EQ(centre(*card), QColor(Qt::blue));
+    // Clear in the margin, drawn just inside it; the aspect is kept.
+    EXPECT_EQ(img.pixelColor(side * 8 / 100, side / 2).alpha(), 0);
+    EXPECT_EQ(img.pixelColor(side * 12 / 100, side / 2), QColor(Qt::blue));
+    EXPECT_EQ(img.pixelColor(side / 2, side / 5).alpha(), 0) << "a wide icon is not stretched";
+    auto badged = tracker->badgedCover(*app, QStringLiteral("3"));
+    ASSERT_TRUE(badged);
+    EXPECT_EQ(badged->image.pixelColor(side * 8 / 100, side / 2).alpha(), 0);
 }

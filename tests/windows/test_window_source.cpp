@@ -78,18 +78,12 @@ TEST(WindowSource, FullScreenWindowCarriesTheNumberOfTheDesktopBeforeIt) {
     EXPECT_EQ(list[1].placeLabel(), QString("Full Screen"));
 }
 
-TEST(WindowSource, WithoutPrivateFunctionsOrKnownSpacesOnlyOnScreenWindowsAreListed) {
+TEST(WindowSource, WithoutDesktopsOnlyOnScreenWindowsAreListed) {
     Fixture f;
     f.desk.addWindow(2, 10, "away").desktop = 2;
     f.desk.addWindow(1, 10, "here");
-    f.desk.missingFunctions = {PrivateFunction::copyManagedDisplaySpaces};
+    f.desk.missingFacilities = {WindowServer::Facility::desktops};
     EXPECT_EQ(f.ids(f.source.windows({10}, true, {})), (std::vector<uint32_t>{1}));
-
-    Fixture g;
-    g.desk.addWindow(2, 10, "away").desktop = 2;
-    g.desk.scriptedDisplaySpaces = std::optional<std::vector<ManagedDisplay>>(
-        std::vector<ManagedDisplay>{{1, {{1, spaceTypeDesktop}}}}); // desktop 2's space unknown
-    EXPECT_TRUE(g.source.windows({10}, true, {}).empty());
 }
 
 TEST(WindowSource, MinimizedAndHiddenWindowsComeFromAccessibilityOnly) {

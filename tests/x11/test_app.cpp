@@ -10,6 +10,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 using namespace bq::xtest;
 
@@ -123,6 +125,48 @@ TEST_F(App, SwitchesShowsFromTheCommandLineAndEndsCleanly) {
     ASSERT_TRUE(app.waitForFinished(5000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
+}
+
+// Without a session bus the instance lock keeps one switcher: of ten starts
+// at once nine leave with status 0, and the one left holds the shortcuts. A
+// later start asks it to reopen (SIGUSR1), which it survives.
+TEST_F(App, TenStartsWithoutASessionBusLeaveOne) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int i = 0; i < 10; ++i) {
+        starts.push_back(std::make_unique<QProcess>());
+        starts.back()->setProcessEnvironment(env);
+        starts.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        starts.back()->start(binary(), QStringList{});
+    }
+    auto running = [&] {
+        int n = 0;
+        for (auto& p : starts) {
+            p->waitForFinished(0); // notes an exit without an event loop
+            n += p->state() != QProcess::NotRunning ? 1 : 0;
+        }
+        return n;
+    };
+    ASSERT_TRUE(waitFor([&] { return running() == 1; }, 20)) << running() << " still running";
+    for (auto& p : starts) {
+        if (p->state() == QProcess::NotRunning)
+            EXPECT_EQ(p->exitCode(), 0);
+    }
+    ASSERT_TRUE(waitFor([] { return QFile::exists(cacheFile("shortcuts.txt")); }, 10));
+    EXPECT_TRUE(readFile(cacheFile("shortcuts.txt")).startsWith("⌥ Tab allWindows: ok\n"))
+        << readFile(cacheFile("shortcuts.txt")).toStdString();
+
+    Result again = runProgram(binary(), {}, {"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(running(), 1) << "the first switcher survives the request to reopen";
+    for (auto& p : starts) {
+        if (p->state() == QProcess::NotRunning)
+            continue;
+        ::kill(pid_t(p->processId()), SIGTERM);
+        ASSERT_TRUE(p->waitForFinished(5000));
+        EXPECT_EQ(p->exitCode(), 0);
+    }
 }
 
 // Under openbox's own key bindings Alt-Tab belongs to the window manager.

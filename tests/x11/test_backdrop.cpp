@@ -13,6 +13,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace bq;
@@ -57,8 +58,6 @@ int distance(QRgb a, QRgb b) {
 class Backdrop : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "needs the private desktop (tools/xsession.sh)";
         desk = std::make_unique<XDesktop>();
         // A black terminal in the top-left corner, well away from the cards,
         // and a red one across the middle, under the glass.
@@ -78,7 +77,26 @@ protected:
         session->prefs->setLayout(LayoutStyle::row);
         desk->activate(*red);
         ASSERT_TRUE(spinUntil([&] { return desk->activeWindow() == *red; }));
-        spin(0.3); // both terminals drawn
+        ASSERT_TRUE(spinUntil([&] { return desktopDrawn(); })) << "both terminals drawn";
+        clean = screenshot(desk->conn(), desk->root());
+    }
+    // The desktop looks as it did before any switch, around the terminals too
+    // (the panel's last frame repainted).
+    bool desktopAsAtStart() {
+        const QImage screen = screenshot(desk->conn(), desk->root());
+        const QPoint probes[] = {{darkRect.center().x(), darkRect.bottom() - 10},
+                                 {redRect.left() - 12, redRect.center().y()},
+                                 redRect.center(),
+                                 {clean.width() - 20, clean.height() - 20}};
+        return !screen.isNull() && std::all_of(std::begin(probes), std::end(probes), [&](QPoint p) {
+            return distance(screen.pixel(p), clean.pixel(p)) <= 3;
+        });
+    }
+    // The terminals show on the screen as painted: black and red.
+    bool desktopDrawn() {
+        const QImage screen = screenshot(desk->conn(), desk->root());
+        return !screen.isNull() && qGray(screen.pixel(darkRect.center().x(), darkRect.bottom() - 10)) < 30 &&
+               qRed(screen.pixel(redRect.center())) > 150 && qGreen(screen.pixel(redRect.center())) < 60;
     }
     void TearDown() override {
         xdotoolAsync({"keyup", "alt"});
@@ -104,6 +122,7 @@ protected:
     std::unique_ptr<XDesktop> desk;
     std::unique_ptr<SwitchSession> session;
     QRect darkRect, redRect;
+    QImage clean; // the screen before any switch
 };
 
 TEST_F(Backdrop, TheDesktopStaysInViewAndTheGlassBlursIt) {
@@ -159,7 +178,7 @@ TEST_F(Backdrop, TheDesktopStaysInViewAndTheGlassBlursIt) {
 
         ASSERT_TRUE(xdotoolAsync({"key", "Escape", "keyup", "alt"}));
         ASSERT_TRUE(spinUntil([&] { return !ctl().isActive() && !ctl().panel()->isOrderedIn(); }));
-        spin(0.2);
+        ASSERT_TRUE(spinUntil([&] { return desktopAsAtStart(); })) << "the desktop is painted again";
     }
 }
 

@@ -1,6 +1,7 @@
 // Window pictures and the live stream on the real desktop: covered windows
 // come out whole, batches arrive complete, unmapped or closed windows give
 // no picture, and a stream follows its window and ends with it.
+#include "platform/Dispatch.h"
 #include "platform/x11/X11Backend.h"
 #include "support/SwitchSession.h"
 #include "support/XDesktop.h"
@@ -44,8 +45,6 @@ Census census(const QImage& img) {
 class X11Capture : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "needs the private desktop (tools/xsession.sh)";
         std::string error;
         backend = X11Backend::create(&error);
         ASSERT_TRUE(backend) << error;
@@ -251,7 +250,7 @@ TEST_F(X11Capture, ALiveStreamFollowsItsWindowAtABoundedRateAndEndsWithIt) {
     size_t before = frames.size();
     QElapsedTimer t;
     t.start();
-    bq::xtest::spinUntil([] { return false; }, 1.0);
+    bq::xtest::spin(1.0); // the window the rate is counted over
     double seconds = double(t.elapsed()) / 1000.0;
     EXPECT_LE(double(frames.size() - before), seconds * 30 + 2);
     EXPECT_GE(frames.size() - before, 5u);
@@ -260,7 +259,9 @@ TEST_F(X11Capture, ALiveStreamFollowsItsWindowAtABoundedRateAndEndsWithIt) {
     ASSERT_TRUE(bq::xtest::spinUntil([&] { return !preview.windowID(); }))
         << "the stream ends with its window";
     EXPECT_FALSE(preview.streaming());
-    bq::xtest::spinUntil([] { return false; }, 0.2);
+    // Whatever the stream's queue still had to hand back has come back.
+    SerialQueue::waitAllIdle();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(stills.empty()) << "no still picture for a window that is gone";
 
     // A stream stopped by the caller hands its last frame back.

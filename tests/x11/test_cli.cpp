@@ -3,7 +3,7 @@
 // on the session bus.
 #include "support/XDesktop.h"
 
-#include "app/CommandLine.h"
+#include "app/cli/CommandLine.h"
 #include "platform/x11/X11DistributedNotifications.h"
 
 #include <QCoreApplication>
@@ -119,8 +119,9 @@ TEST_F(CommandLineOnDesktop, ListShowsEveryWindowOnceWithItsPlaceAndApp) {
     for (const Expected& e : expected) {
         ASSERT_TRUE(rows.count(e.title)) << e.title << " missing";
         const Row& row = rows[e.title];
-        if (e.window)
+        if (e.window) {
             EXPECT_EQ(row.id, idOf(e.window)) << e.title;
+        }
         EXPECT_EQ(row.app, e.app) << e.title;
         EXPECT_EQ(row.where, e.where) << e.title;
     }

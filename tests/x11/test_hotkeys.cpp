@@ -33,8 +33,6 @@ void run(const std::string& cmd) {
 class X11Keyboard : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "needs the private desktop (tools/xsession.sh)";
         conn = X11Connection::open(nullptr);
         ASSERT_TRUE(conn);
         hotKeys = std::make_unique<X11HotKeys>(*conn);
@@ -69,8 +67,8 @@ protected:
 
 TEST_F(X11Keyboard, AltTabFiresOncePerPressWhateverTheLockKeys) {
     int forward = 0, backward = 0;
-    ASSERT_TRUE(center->registerHotKey(48, HotKeyMask::option, [&] { ++forward; }));
-    ASSERT_TRUE(center->registerHotKey(48, HotKeyMask::option | HotKeyMask::shift, [&] { ++backward; }));
+    ASSERT_TRUE(center->registerHotKey(48, EventFlag::option, [&] { ++forward; }));
+    ASSERT_TRUE(center->registerHotKey(48, EventFlag::option | EventFlag::shift, [&] { ++backward; }));
 
     struct Case {
         const char* name;
@@ -114,7 +112,7 @@ TEST_F(X11Keyboard, AltTabFiresOncePerPressWhateverTheLockKeys) {
     // gets a new id and only its action runs.
     center->unregisterAll();
     int fresh = 0;
-    ASSERT_TRUE(center->registerHotKey(48, HotKeyMask::option, [&] { ++fresh; }));
+    ASSERT_TRUE(center->registerHotKey(48, EventFlag::option, [&] { ++fresh; }));
     run("xdotool key alt+Tab");
     settle();
     EXPECT_EQ(fresh, 1);
@@ -169,7 +167,7 @@ TEST_F(X11Keyboard, GrabDeliversPressesReleasesModifiersAndText) {
 
 TEST_F(X11Keyboard, HotKeyPressDuringGrabActsOnce) {
     int presses = 0;
-    ASSERT_TRUE(center->registerHotKey(48, HotKeyMask::option, [&] { ++presses; }));
+    ASSERT_TRUE(center->registerHotKey(48, EventFlag::option, [&] { ++presses; }));
     std::vector<KeyEvent> events;
     ASSERT_TRUE(input->grabKeyboard([&](const KeyEvent& e) { events.push_back(e); }));
     run("xdotool keydown alt key Tab keyup alt");
@@ -186,13 +184,13 @@ TEST_F(X11Keyboard, StockOpenboxChild) {
         GTEST_SKIP() << "runs only inside the stock-bindings desktop";
     int presses = 0;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(center->registerHotKey(48, HotKeyMask::option, [&] { ++presses; }));
+    EXPECT_FALSE(center->registerHotKey(48, EventFlag::option, [&] { ++presses; }));
     std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("Brisquander: hotkey registration failed (-9878)"), std::string::npos) << log;
     EXPECT_EQ(center->registrationCount(), 0u);
     EXPECT_EQ(center->nextID(), 2u);
     // The refused hot key holds nothing back: Option+grave is free there.
-    EXPECT_TRUE(center->registerHotKey(50, HotKeyMask::option, [] {}));
+    EXPECT_TRUE(center->registerHotKey(50, EventFlag::option, [] {}));
 }
 
 TEST_F(X11Keyboard, AltTabIsTakenUnderStockOpenbox) {

@@ -18,8 +18,6 @@ namespace {
 class X11KeyNames : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "needs the private desktop (tools/xsession.sh)";
         conn = X11Connection::open(nullptr);
         ASSERT_TRUE(conn);
         layout = std::make_unique<X11KeyLayout>(*conn);
@@ -87,6 +85,10 @@ TEST_F(X11KeyNames, TypedTextFollowsTheActiveLayout) {
     auto w = [] { return xcb_keycode_t(17 + 8); }; // the W key
     EXPECT_EQ(layout->typedText(w(), 0), "w");
     EXPECT_EQ(layout->typedText(w(), XCB_MOD_MASK_SHIFT), "W");
+    // Under a Control shortcut keys still type themselves, for search.
+    const xcb_keycode_t slash = 53 + 8, space = 57 + 8;
+    EXPECT_EQ(layout->typedText(slash, XCB_MOD_MASK_CONTROL), "/");
+    EXPECT_EQ(layout->typedText(space, XCB_MOD_MASK_CONTROL), " ");
     use("ru,us");
     // Group bits 13-14 of the event state pick the layout.
     EXPECT_EQ(layout->typedText(w(), 0), QString::fromUtf8("ц"));

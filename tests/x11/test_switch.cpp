@@ -26,8 +26,6 @@ namespace {
 class RealSwitch : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "needs the private desktop (tools/xsession.sh)";
         desk = std::make_unique<XDesktop>();
         for (const char* t : {"one", "two", "three"}) {
             auto w = desk->startXterm(QString::fromLatin1(t));
@@ -37,6 +35,9 @@ protected:
         session = std::make_unique<SwitchSession>();
         ASSERT_TRUE(session->ok());
         ASSERT_TRUE(session->registerShortcuts());
+        // The session's window model has caught up with the desktop (the
+        // window openbox focused last in front) before the test drives it.
+        ASSERT_TRUE(spinUntil([&] { return frontWindow() && frontWindow() == desk->activeWindow(); }));
         for (const char* t : {"one", "two", "three"})
             activate(xterm[t]);
     }
@@ -48,7 +49,20 @@ protected:
     void activate(xcb_window_t w) {
         desk->activate(w);
         ASSERT_TRUE(spinUntil([&] { return desk->activeWindow() == w; })) << desk->title(w);
-        spin(0.15); // the tracker notes the activation and stamps the window
+        ASSERT_TRUE(spinUntil([&] { return frontWindow() == w; }))
+            << "the window model puts " << desk->title(w) << " in front, not " << frontWindow().value_or(0)
+            << " " << desk->title(frontWindow().value_or(0));
+        // An activation of another app has the tracker stamp its window
+        // shortly after.
+        ASSERT_TRUE(session->settleTimers(AppTracker::windowStampDelay * 2));
+    }
+    // The ordinary window in front in the order of use, as a switch reads it.
+    std::optional<uint32_t> frontWindow() {
+        for (const WindowListEntry& e : session->backend->windowServer->windowList(
+                 windowListOnScreenOnly | windowListExcludeDesktopElements))
+            if (e.number && e.layer.value_or(0) == 0)
+                return e.number;
+        return std::nullopt;
     }
     bool becomesActive(xcb_window_t w, double seconds = 3) {
         return spinUntil([&] { return desk->activeWindow() == w; }, seconds);
@@ -63,17 +77,15 @@ protected:
 TEST_F(RealSwitch, QuickPressSwitchesBackWithoutThePanel) {
     ASSERT_TRUE(xdotoolAsync({"key", "alt+Tab"}));
     EXPECT_TRUE(becomesActive(xterm["two"]));
-    spin(0.3);
+    ASSERT_TRUE(spinUntil([&] { return !ctl().isActive(); }));
+    ASSERT_TRUE(session->settleTimers()); // a show delay still armed would map the panel now
     EXPECT_EQ(session->panelShows, 0) << "the panel is never mapped";
-    EXPECT_FALSE(ctl().isActive());
     EXPECT_EQ(ctl().lastEndReason(), "commit()");
 }
 
 TEST_F(RealSwitch, HoldTabTabReleaseChoosesTheThirdWindow) {
     ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
-    spin(0.3);
-    EXPECT_TRUE(ctl().isVisible());
-    EXPECT_TRUE(ctl().panel()->isOrderedIn());
+    EXPECT_TRUE(spinUntil([&] { return ctl().isVisible() && ctl().panel()->isOrderedIn(); }));
     ASSERT_TRUE(xdotoolAsync({"key", "Tab", "keyup", "alt"}));
     EXPECT_TRUE(becomesActive(xterm["one"]));
     EXPECT_TRUE(spinUntil([&] { return !ctl().panel()->isOrderedIn(); }));
@@ -81,10 +93,9 @@ TEST_F(RealSwitch, HoldTabTabReleaseChoosesTheThirdWindow) {
 
 TEST_F(RealSwitch, EscapeBeforeTheReleaseLeavesTheOrigin) {
     ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
-    spin(0.3);
+    ASSERT_TRUE(spinUntil([&] { return ctl().isVisible(); }));
     ASSERT_TRUE(xdotoolAsync({"key", "Tab", "key", "Escape", "keyup", "alt"}));
-    spin(0.3);
-    EXPECT_FALSE(ctl().isActive());
+    EXPECT_TRUE(spinUntil([&] { return !ctl().isActive(); }));
     EXPECT_EQ(ctl().lastEndReason(), "cancel<-handleKey(_:)");
     EXPECT_EQ(desk->activeWindow(), xterm["three"]);
     EXPECT_FALSE(ctl().panel()->isOrderedIn());
@@ -98,7 +109,12 @@ TEST_F(RealSwitch, QuickPressRestoresAMinimizedWindow) {
     desk->minimize(xterm["two"]);
     ASSERT_TRUE(spinUntil([&] { return desk->isIconic(xterm["one"]) && desk->isIconic(xterm["two"]); }));
     activate(xterm["three"]);
-    spin(0.5); // the off-screen scan sees the minimized windows
+    ASSERT_TRUE(spinUntil([&] {
+        std::set<uint32_t> offscreen;
+        for (const WindowInfo& w : session->tracker->offscreenWindows())
+            offscreen.insert(w.id);
+        return offscreen.count(xterm["one"]) && offscreen.count(xterm["two"]);
+    })) << "the off-screen scan sees the minimized windows";
     ASSERT_TRUE(xdotoolAsync({"key", "alt+Tab"}));
     EXPECT_TRUE(becomesActive(xterm["two"])) << ctl().selfTestOpening().toStdString();
     EXPECT_FALSE(desk->isIconic(xterm["two"]));
@@ -119,7 +135,14 @@ TEST_F(RealSwitch, CurrentAppListsOnlyItsWindows) {
     const auto windows = desk->startMultiWindow(QStringLiteral("Multi"), 3);
     ASSERT_EQ(windows.size(), 3u);
     activate(windows[0]);
-    spin(0.5); // the tracker's list of apps is refreshed after a launch
+    const std::optional<int32_t> owner = session->windows->ownerPID(windows[0]);
+    ASSERT_TRUE(owner);
+    ASSERT_TRUE(spinUntil([&] {
+        for (const RunningApp& app : session->tracker->switchableApps())
+            if (app.pid == *owner)
+                return true;
+        return false;
+    })) << "the tracker's list of apps is refreshed after the launch";
     ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "grave"}));
     ASSERT_TRUE(spinUntil([&] { return ctl().isVisible(); }));
     std::set<uint32_t> listed;
@@ -135,7 +158,14 @@ TEST_F(RealSwitch, CurrentAppListsOnlyItsWindows) {
 TEST_F(RealSwitch, ThePanelShowsTheCards) {
     ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
     ASSERT_TRUE(spinUntil([&] { return ctl().isVisible(); }));
-    spin(0.8); // pictures arrive, the entrance settles, the live preview starts
+    // The pictures arrive and the selected window's live stream starts.
+    EXPECT_TRUE(spinUntil([&] {
+        const QString state = ctl().selfTestState();
+        return ctl().thumbnails().size() == 3u &&
+               state.contains(QStringLiteral(" live=%1/").arg(xterm["two"])) &&
+               !state.contains(QStringLiteral("/0f/"));
+    })) << ctl().selfTestState().toStdString();
+    ASSERT_TRUE(session->settleTimers()); // the entrance has played
     // A screenshot of the whole screen, to look at (BQ_SHOT_DIR keeps it).
     QTemporaryDir tmp;
     const QString dir =
@@ -166,7 +196,7 @@ TEST_F(RealSwitch, CloseActionKeyClosesTheSelectedXtermAndStaysOpen) {
         auto list = desk->clientList();
         return std::find(list.begin(), list.end(), xterm["two"]) == list.end();
     })) << "xterm two went away";
-    spin(1.0); // past the check for a refused close
+    ASSERT_TRUE(session->settleTimers()); // past the check for a refused close
     EXPECT_TRUE(ctl().isActive()) << "the switch stays open";
     EXPECT_EQ(ctl().items().size(), 2u);
     ASSERT_TRUE(xdotoolAsync({"key", "Escape", "keyup", "alt"}));
@@ -216,13 +246,13 @@ TEST(SwitchCrash, Child) {
     SwitchSession session;
     ASSERT_TRUE(session.ok());
     ASSERT_TRUE(session.registerShortcuts());
-    spin(0.5);
+    ASSERT_TRUE(spinUntil([&] { return !session.tracker->switchableApps().empty(); }));
     ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
     ASSERT_TRUE(spinUntil([&] { return session.controller->isActive(); }));
     ASSERT_TRUE(session.backend->input->keyboardGrabbed());
     std::printf("grabbed\n");
     std::fflush(stdout);
-    spin(0.5);
+    ASSERT_TRUE(spinUntil([&] { return session.controller->isVisible(); })); // held open, panel shown
     std::abort();
 }
 
@@ -240,7 +270,7 @@ bool grabKeyboard(xcb_connection_t* c, xcb_window_t root) {
 }
 
 TEST(SwitchCrash, KeyboardIsFreeAfterACrash) {
-    if (!std::getenv("DISPLAY") || qEnvironmentVariableIsSet("BQ_SWITCH_CRASH_CHILD"))
+    if (qEnvironmentVariableIsSet("BQ_SWITCH_CRASH_CHILD"))
         GTEST_SKIP();
     XDesktop desk;
     QProcess child;

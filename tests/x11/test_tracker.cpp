@@ -37,8 +37,6 @@ void writeDesktopFile(const QString& cls) {
 class X11Tracker : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY") || qEnvironmentVariable("XDG_DATA_HOME").isEmpty())
-            GTEST_SKIP() << "needs the private desktop (tools/xsession.sh)";
         for (const char* cls : {"BqAlpha", "BqBeta", "BqGamma"})
             writeDesktopFile(cls);
         for (const char* cls : {"BqAlpha", "BqBeta", "BqGamma"}) {
@@ -100,7 +98,7 @@ TEST_F(X11Tracker, ActivatingAppsReordersThemAndStampsTheirWindows) {
 
 TEST_F(X11Tracker, ClosingATerminalPutsItAmongTheRecentlyQuitApps) {
     std::vector<int32_t> ended;
-    tracker->onTerminate = [&](int32_t pid) { ended.push_back(pid); };
+    tracker->onTerminate.connect([&](int32_t pid) { ended.push_back(pid); });
     desk.stop(pids[1]);
     ASSERT_TRUE(bq::xtest::spinUntil([&] { return !ended.empty(); })) << "the process exit is noticed";
     EXPECT_EQ(ended, (std::vector<int32_t>{pids[1]}));

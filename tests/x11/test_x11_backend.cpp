@@ -1,5 +1,6 @@
 // The X11 backend's desktop events and app actions with real clients:
 // launch, activation, hide / unhide and quit, and the app's icon.
+#include "support/SwitchSession.h"
 #include "support/XDesktop.h"
 
 #include "platform/x11/X11Backend.h"
@@ -12,20 +13,6 @@
 
 using namespace bq;
 using namespace bq::xtest;
-
-namespace {
-
-// Waits while the Qt event loop delivers the backend's events.
-bool pumpUntil(const std::function<bool()>& condition, double seconds = 5.0) {
-    return waitFor(
-        [&] {
-            QCoreApplication::processEvents();
-            return condition();
-        },
-        seconds);
-}
-
-} // namespace
 
 TEST(X11Backend, AnnouncesLaunchActivationHideAndQuitOfRealApps) {
     XDesktop desk;
@@ -51,7 +38,7 @@ TEST(X11Backend, AnnouncesLaunchActivationHideAndQuitOfRealApps) {
     int32_t term = int32_t(*desk.windowPID(*first));
     int32_t multi = int32_t(*desk.windowPID(windows[0]));
 
-    EXPECT_TRUE(pumpUntil([&] {
+    EXPECT_TRUE(spinUntil([&] {
         return std::count(launched.begin(), launched.end(), term) &&
                std::count(launched.begin(), launched.end(), multi);
     }));
@@ -68,12 +55,12 @@ TEST(X11Backend, AnnouncesLaunchActivationHideAndQuitOfRealApps) {
 
     // Activation: the owner of the window brought forward.
     ASSERT_TRUE(ws.activate(term));
-    EXPECT_TRUE(pumpUntil([&] { return !activated.empty() && activated.back() == term; }));
+    EXPECT_TRUE(spinUntil([&] { return !activated.empty() && activated.back() == term; }));
     EXPECT_EQ(ws.frontmostApplication()->pid, term);
 
     // Hide puts every window of the app away, and the whole desktop sees it.
     ASSERT_TRUE(ws.hide(multi));
-    EXPECT_TRUE(pumpUntil([&] { return std::count(hidden.begin(), hidden.end(), multi) > 0; }));
+    EXPECT_TRUE(spinUntil([&] { return std::count(hidden.begin(), hidden.end(), multi) > 0; }));
     EXPECT_TRUE(desk.isIconic(windows[0]) && desk.isIconic(windows[1]));
     EXPECT_TRUE(ws.isHidden(multi));
     Result list = runBrisquander({"list"});
@@ -81,13 +68,13 @@ TEST(X11Backend, AnnouncesLaunchActivationHideAndQuitOfRealApps) {
     EXPECT_NE(list.out.find("\tHidden\tbackend-multi 2\n"), std::string::npos) << list.out;
 
     ASSERT_TRUE(ws.unhide(multi));
-    EXPECT_TRUE(pumpUntil([&] { return std::count(unhidden.begin(), unhidden.end(), multi) > 0; }));
-    EXPECT_TRUE(pumpUntil([&] { return !desk.isIconic(windows[0]) && !desk.isIconic(windows[1]); }));
+    EXPECT_TRUE(spinUntil([&] { return std::count(unhidden.begin(), unhidden.end(), multi) > 0; }));
+    EXPECT_TRUE(spinUntil([&] { return !desk.isIconic(windows[0]) && !desk.isIconic(windows[1]); }));
     EXPECT_FALSE(ws.isHidden(multi));
 
     // Quit: noticed when the process has ended (pidfd), once.
     ASSERT_TRUE(ws.terminate(term));
-    EXPECT_TRUE(pumpUntil([&] { return std::count(terminated.begin(), terminated.end(), term) > 0; }));
+    EXPECT_TRUE(spinUntil([&] { return std::count(terminated.begin(), terminated.end(), term) > 0; }));
     EXPECT_TRUE(ws.isTerminated(term));
     EXPECT_FALSE(ws.application(term));
     EXPECT_EQ(std::count(terminated.begin(), terminated.end(), term), 1);
@@ -130,7 +117,7 @@ TEST(X11Backend, ForcedQuitReachesOnlyAWatchedApp) {
     auto w = desk.startXterm("forced-quit");
     ASSERT_TRUE(w);
     int32_t pid = int32_t(*desk.windowPID(*w));
-    ASSERT_TRUE(pumpUntil([&] { return std::count(launched.begin(), launched.end(), pid) > 0; }));
+    ASSERT_TRUE(spinUntil([&] { return std::count(launched.begin(), launched.end(), pid) > 0; }));
     EXPECT_TRUE(ws.forceTerminate(pid));
-    EXPECT_TRUE(pumpUntil([&] { return std::count(terminated.begin(), terminated.end(), pid) > 0; }));
+    EXPECT_TRUE(spinUntil([&] { return std::count(terminated.begin(), terminated.end(), pid) > 0; }));
 }

@@ -1,5 +1,6 @@
 #include "SwitchSession.h"
 
+#include "platform/Dispatch.h"
 #include "platform/HotKeys.h"
 #include "surfaces/SurfaceFactory.h"
 #include "switcher/SwitcherPanel.h"
@@ -8,29 +9,44 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QProcess>
-#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
 
 namespace bq::xtest {
+
+namespace {
+
+// Runs the event loop for a few milliseconds as the application's own loop
+// runs: it waits for events and so passes through aboutToBlock, where the X
+// connections pick up events that arrived during a reply (processEvents()
+// alone never blocks, and such events would wait for the next one).
+void runLoop(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
 
 void spin(double seconds) {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < qint64(seconds * 1000)) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
+    while (t.elapsed() < qint64(seconds * 1000))
+        runLoop(5);
 }
 
 bool spinUntil(const std::function<bool()>& condition, double seconds) {
     QElapsedTimer t;
     t.start();
     while (true) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        runLoop(2);
         if (condition())
             return true;
         if (t.elapsed() > qint64(seconds * 1000))
             return false;
-        QThread::msleep(2);
     }
 }
 
@@ -47,6 +63,43 @@ bool xdotoolAsync(const QStringList& args, double seconds) {
     }
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
+
+// The application's own timers, seen on their way: each armed timer is noted
+// with its deadline and whether it has run.
+struct SwitchSession::Timers : Dispatch {
+    struct Armed {
+        double due;
+        Cancellable handle;
+        std::shared_ptr<bool> ran;
+    };
+    Dispatch& real = Dispatch::current();
+    std::mutex lock;
+    std::vector<Armed> armed;
+
+    double now() const override { return real.now(); }
+    void post(Task fn) override { real.post(std::move(fn)); }
+    Cancellable schedule(double seconds, Task fn) override {
+        auto ran = std::make_shared<bool>(false);
+        Cancellable handle = real.schedule(seconds, [fn = std::move(fn), ran] {
+            *ran = true;
+            fn();
+        });
+        std::lock_guard<std::mutex> g(lock);
+        armed.push_back({real.now() + seconds, handle, ran});
+        return handle;
+    }
+    // The timers armed so far that are still to run and due within `limit`.
+    std::vector<Armed> waiting(double limit) {
+        std::lock_guard<std::mutex> g(lock);
+        std::erase_if(armed, [](const Armed& a) { return done(a); });
+        std::vector<Armed> out;
+        for (const Armed& a : armed)
+            if (a.due <= real.now() + limit)
+                out.push_back(a);
+        return out;
+    }
+    static bool done(const Armed& a) { return *a.ran || !a.handle.pending(); }
+};
 
 namespace {
 
@@ -66,7 +119,8 @@ private:
 
 } // namespace
 
-SwitchSession::SwitchSession() {
+SwitchSession::SwitchSession() : timers_(std::make_shared<Timers>()) {
+    Dispatch::install(timers_.get());
     std::string error;
     backend = x11::X11Backend::create(&error);
     if (!backend)
@@ -103,18 +157,27 @@ SwitchSession::~SwitchSession() {
     controller.reset();
     hotKeys.reset();
     ScreenRecordingPermission::setShared(nullptr);
+    Dispatch::install(nullptr);
+}
+
+bool SwitchSession::settleTimers(double seconds) {
+    // Only what is armed now counts, not what those timers arm in turn (a
+    // poll that re-arms itself).
+    std::vector<Timers::Armed> waiting = timers_->waiting(seconds);
+    return spinUntil([&] { return std::all_of(waiting.begin(), waiting.end(), Timers::done); }, seconds + 1);
 }
 
 bool SwitchSession::registerShortcuts() {
     SwitcherController* c = controller.get();
     auto step = [c](bool forward, SwitchScope scope) {
-        c->shortcutPressed(forward, scope, EventFlag::option);
+        c->shortcutPressed(forward ? SwitchDirection::forward : SwitchDirection::backward, scope,
+                           EventFlag::option);
     };
     const bool tab =
-        hotKeys->registerHotKey(48, HotKeyMask::option, [step] { step(true, SwitchScope::allWindows); });
-    hotKeys->registerHotKey(48, HotKeyMask::option | HotKeyMask::shift,
+        hotKeys->registerHotKey(48, EventFlag::option, [step] { step(true, SwitchScope::allWindows); });
+    hotKeys->registerHotKey(48, EventFlag::option | EventFlag::shift,
                             [step] { step(false, SwitchScope::allWindows); });
-    hotKeys->registerHotKey(50, HotKeyMask::option, [step] { step(true, SwitchScope::currentApp); });
+    hotKeys->registerHotKey(50, EventFlag::option, [step] { step(true, SwitchScope::currentApp); });
     return tab;
 }
 

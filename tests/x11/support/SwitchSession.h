@@ -4,10 +4,10 @@
 // tests and the benchmark that drive real switches with xdotool.
 #pragma once
 
-#include "preferences/Preferences.h"
 #include "platform/FileDefaults.h"
 #include "platform/LinuxTrackpadSettings.h"
 #include "platform/x11/X11Backend.h"
+#include "preferences/Preferences.h"
 #include "switcher/HotKeyCenter.h"
 #include "switcher/SwitcherController.h"
 #include "windows/AppTracker.h"
@@ -23,7 +23,8 @@
 
 namespace bq::xtest {
 
-// Processes Qt events (and so the X connections) for `seconds`.
+// Processes Qt events (and so the X connections) for `seconds`. Prefer a
+// wait on the state the pause stands for: spinUntil, settleTimers below.
 void spin(double seconds);
 // Processes events until `condition` holds (true) or `seconds` pass (false).
 bool spinUntil(const std::function<bool()>& condition, double seconds = 5.0);
@@ -38,6 +39,10 @@ struct SwitchSession {
     // Registers Option-Tab (all windows, Shift for backwards) and
     // Option-grave (current app); false when the server refused Option-Tab.
     bool registerShortcuts();
+    // Processes events until every timer armed so far (due within `seconds`)
+    // has fired or been cancelled: how a test waits for a delayed check of
+    // the switcher (a refused close, a refresh after a launch) to have run.
+    bool settleTimers(double seconds = 3.0);
 
     QTemporaryDir store;
     std::unique_ptr<x11::X11Backend> backend;
@@ -52,6 +57,10 @@ struct SwitchSession {
     std::unique_ptr<HotKeyCenter> hotKeys;
     std::unique_ptr<SwitcherController> controller;
     int panelShows = 0; // times the panel was mapped
+
+private:
+    struct Timers;
+    std::shared_ptr<Timers> timers_;
 };
 
 } // namespace bq::xtest

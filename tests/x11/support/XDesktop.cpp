@@ -188,7 +188,7 @@ std::vector<xcb_window_t> XDesktop::startMultiWindow(const QString& title, int c
 
 xcb_atom_t XDesktop::atom(const char* name) {
     auto* r = xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 0, uint16_t(strlen(name)), name), nullptr);
-    xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+    xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(r);
     return a;
 }

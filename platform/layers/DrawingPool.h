@@ -1,0 +1,22 @@
+// The drawing thread pool: shares the parts of one piece of pixel work
+// (bands of a picture, the shadows of a frame) out to a fixed set of
+// threads, created once for the process, that sleep while there is none.
+#pragma once
+
+#include <functional>
+
+namespace bq {
+
+// Calls body(i) for every i in [0, parts) on the shared threads and the
+// calling thread, returning once all are done. When the threads are busy
+// with another caller's work (or this is one of them) the calling thread
+// does every part itself, so parts must not wait on each other.
+void shareOut(int parts, const std::function<void(int)>& body);
+
+// Starts the drawing threads, and those of Qt's raster engine (which splits
+// large fills and scaled images across its global pool), once for the
+// process: a fixed, small number that never expire, so a switch neither
+// waits for threads to start nor changes how many the process has.
+void prepareDrawingThreads();
+
+} // namespace bq

@@ -1,0 +1,449 @@
+#include "platform/layers/PerspectiveBlit.h"
+
+#include "platform/layers/DrawingPool.h"
+
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace bq {
+
+namespace {
+
+// x * a + y * b per channel of two premultiplied pixels, with a + b = 256.
+inline uint32_t lerp256(uint32_t x, uint32_t a, uint32_t y, uint32_t b) {
+    uint32_t lo = (x & 0xff00ffu) * a + (y & 0xff00ffu) * b;
+    uint32_t hi = ((x >> 8) & 0xff00ffu) * a + ((y >> 8) & 0xff00ffu) * b;
+    return (hi & 0xff00ff00u) | ((lo >> 8) & 0xff00ffu);
+}
+
+// x * a / 255 per channel, rounded (a in 0...255).
+inline uint32_t mul255(uint32_t x, uint32_t a) {
+    uint32_t lo = (x & 0xff00ffu) * a;
+    lo = ((lo + ((lo >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    uint32_t hi = ((x >> 8) & 0xff00ffu) * a;
+    hi = (hi + ((hi >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return hi | lo;
+}
+
+struct Source {
+    const uchar* bits;
+    qsizetype stride;
+    int w, h;
+
+    uint32_t at(int x, int y) const {
+        if (unsigned(x) >= unsigned(w) || unsigned(y) >= unsigned(h))
+            return 0; // outside the picture is transparent: its edges fade out
+        return reinterpret_cast<const uint32_t*>(bits + y * stride)[x];
+    }
+
+    // The nearest pixel of the picture: sampling clamps to its edges.
+    uint32_t clamped(int x, int y) const {
+        x = std::clamp(x, 0, w - 1), y = std::clamp(y, 0, h - 1);
+        return reinterpret_cast<const uint32_t*>(bits + y * stride)[x];
+    }
+};
+
+// The rounded outline in target pixel units about its centre (affine maps
+// only), giving each pixel's covered fraction.
+struct Outline {
+    double cx, cy; // centre, source pixels
+    double sx, sy; // target pixels per source pixel along the source axes
+    double hw, hh; // half size, target pixels
+    double r;      // corner radius, target pixels
+
+    double coverage(double u, double v) const {
+        const double qx = std::abs(u - cx) * sx - (hw - r), qy = std::abs(v - cy) * sy - (hh - r);
+        const double d = (qx > 0 && qy > 0) ? std::hypot(qx, qy) - r : std::max(qx, qy) - r;
+        return std::clamp(0.5 - d, 0.0, 1.0);
+    }
+};
+
+// The inverse map along one target row: source u, v and w at pixel centre
+// x + 0.5 are a * (x + 0.5) + b.
+struct Row {
+    double au, av, aw, bu, bv, bw;
+};
+
+#if defined(__SSE2__)
+// Four 8-bit channels of a pixel widened to 16-bit lanes.
+inline __m128i widen(uint32_t p) {
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(p)), _mm_setzero_si128());
+}
+
+// x * a / 255 per 16-bit lane, rounded (x, a in 0...255).
+inline __m128i mul255x(__m128i x, __m128i a) {
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+#endif
+
+// The bilinear sample between the pixel pairs top[0..1] and next[0..1] at
+// fractions fx, fy (0...127), faded to `alpha` (0...255) and blended over
+// `dst`.
+inline uint32_t blendSample(const uint32_t* top, const uint32_t* next, int fx, int fy, uint32_t alpha,
+                            uint32_t dst) {
+    // Clear parts of a picture (the gaps between cards) leave the target alone.
+    if ((top[0] | top[1] | next[0] | next[1]) == 0)
+        return dst;
+#if defined(__SSE2__)
+    // Lanes 0-3 hold the left column's channels, 4-7 the right one's; 7-bit
+    // weights keep (b - a) * f within 16 bits, so one multiply per step.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(next)), zero);
+    const __m128i col =
+        _mm_add_epi16(t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, t), _mm_set1_epi16(short(fy))), 7));
+    const __m128i right = _mm_srli_si128(col, 8);
+    __m128i px = _mm_add_epi16(
+        col, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, col), _mm_set1_epi16(short(fx))), 7));
+    if (alpha < 255)
+        px = mul255x(px, _mm_set1_epi16(short(alpha)));
+    const uint32_t s = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(px, px)));
+    const uint32_t sa = s >> 24;
+    if (sa == 255 || s == 0)
+        return sa == 255 ? s : dst;
+    const __m128i d = mul255x(widen(dst), _mm_set1_epi16(short(255 - sa)));
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(px, d), px)));
+#else
+    const uint32_t a = uint32_t(fx) * 2, c = uint32_t(fy) * 2;
+    uint32_t s =
+        lerp256(lerp256(top[0], 256 - a, top[1], a), 256 - c, lerp256(next[0], 256 - a, next[1], a), c);
+    if (alpha < 255)
+        s = mul255(s, alpha);
+    const uint32_t sa = s >> 24;
+    if (sa == 255 || s == 0)
+        return sa == 255 ? s : dst;
+    return s + mul255(dst, 255 - sa);
+#endif
+}
+
+// The source point of target pixel centre x + 0.5, offset by +2 pixels so
+// that truncation floors: 8 fraction bits.
+template <bool perspective> inline bool sourcePoint(const Row& r, int x, int& tu, int& tv) {
+    const double xc = x + 0.5;
+    double iw = 1;
+    if constexpr (perspective) {
+        const double w = r.aw * xc + r.bw;
+        if (!(w > 1e-6))
+            return false;
+        iw = 1.0 / w;
+    }
+    // Source pixel centres sit at i + 0.5.
+    const double su = (r.au * xc + r.bu) * iw + 1.5, sv = (r.av * xc + r.bv) * iw + 1.5;
+    if (!(su >= 0 && sv >= 0 && su < 1e6 && sv < 1e6))
+        return false;
+    tu = int(su * 256), tv = int(sv * 256);
+    return true;
+}
+
+// Blends target pixels xa...xb of one row; in ia...ib all four neighbours of
+// every sample lie inside the picture. Without perspective w is 1 and the
+// per-pixel division drops out.
+template <bool perspective>
+void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const Source& src, uint32_t alpha,
+            bool uniform, bool opaqueTarget, const Outline* outline = nullptr) {
+    const uint32_t fill = opaqueTarget ? 0xff000000u : 0;
+    auto edge = [&](int x) {
+        if (outline) {
+            // Affine here: the source point is exact in doubles.
+            const double xc = x + 0.5;
+            const double u = r.au * xc + r.bu, v = r.av * xc + r.bv;
+            const uint32_t a = uint32_t(std::lround(alpha * outline->coverage(u, v)));
+            if (a == 0)
+                return;
+            const double su = u - 0.5, sv = v - 0.5;
+            const double fu = std::floor(su), fv = std::floor(sv);
+            const int ix = int(fu), iy = int(fv);
+            const uint32_t top[2] = {src.clamped(ix, iy), src.clamped(ix + 1, iy)};
+            const uint32_t next[2] = {src.clamped(ix, iy + 1), src.clamped(ix + 1, iy + 1)};
+            out[x] = blendSample(top, next, int((su - fu) * 128), int((sv - fv) * 128), a, out[x]) | fill;
+            return;
+        }
+        int tu, tv;
+        if (!sourcePoint<perspective>(r, x, tu, tv))
+            return;
+        const int ix = (tu >> 8) - 2, iy = (tv >> 8) - 2;
+        const uint32_t top[2] = {src.at(ix, iy), src.at(ix + 1, iy)};
+        const uint32_t next[2] = {src.at(ix, iy + 1), src.at(ix + 1, iy + 1)};
+        out[x] = blendSample(top, next, (tu & 255) >> 1, (tv & 255) >> 1, alpha, out[x]) | fill;
+    };
+    ia = std::max(ia, xa), ib = std::min(ib, xb);
+    if (ia > ib)
+        ia = xb + 1, ib = xb;
+    for (int x = xa; x < ia; ++x)
+        edge(x);
+    if (uniform && ia <= ib) {
+        // One colour: nothing to sample inside the edges.
+        const uint32_t p = src.at(0, 0);
+        const uint32_t c = alpha < 255 ? mul255(p, alpha) : p;
+        const uint32_t ca = c >> 24;
+        if (ca == 255)
+            std::fill(out + ia, out + ib + 1, c);
+        else if (c != 0)
+            for (int x = ia; x <= ib; ++x)
+                out[x] = (c + mul255(out[x], 255 - ca)) | fill;
+    } else {
+        // The source point is exact at the ends of short runs and linear in
+        // between (16 fraction bits); the source rectangle is convex, so the
+        // points in between stay inside it.
+        constexpr int kRun = 8;
+        auto exact = [&](int x, int& tu, int& tv) {
+            const double xc = x + 0.5;
+            double iw = 1;
+            if constexpr (perspective)
+                iw = 1.0 / (r.aw * xc + r.bw);
+            tu = int(((r.au * xc + r.bu) * iw + 1.5) * 65536);
+            tv = int(((r.av * xc + r.bv) * iw + 1.5) * 65536);
+        };
+        int tu, tv;
+        exact(ia, tu, tv);
+        const auto* bits = src.bits;
+        const qsizetype stride = src.stride;
+        for (int x = ia; x <= ib;) {
+            const int n = std::min(kRun, ib - x + 1);
+            int eu, ev;
+            exact(x + n, eu, ev);
+            const int du = (eu - tu) / n, dv = (ev - tv) / n;
+            for (int i = 0; i < n; ++i, ++x, tu += du, tv += dv) {
+                const int ix = (tu >> 16) - 2, iy = (tv >> 16) - 2;
+                const auto* top = reinterpret_cast<const uint32_t*>(bits + iy * stride) + ix;
+                const auto* next = reinterpret_cast<const uint32_t*>(bits + (iy + 1) * stride) + ix;
+                out[x] = blendSample(top, next, (tu >> 9) & 127, (tv >> 9) & 127, alpha, out[x]) | fill;
+            }
+            tu = eu, tv = ev;
+        }
+    }
+    for (int x = ib + 1; x <= xb; ++x)
+        edge(x);
+}
+
+// Narrows [lo, hi] to the x where a * x + b >= 0.
+inline void constrain(double a, double b, double& lo, double& hi) {
+    if (a > 0)
+        lo = std::max(lo, -b / a);
+    else if (a < 0)
+        hi = std::min(hi, -b / a);
+    else if (b < 0)
+        hi = lo - 1;
+}
+
+} // namespace
+
+namespace {
+
+bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
+          bool uniform, const BlitShape* shape) {
+    if (source.isNull() || !(opacity > 0))
+        return true;
+    if (source.format() != QImage::Format_ARGB32_Premultiplied ||
+        (target.format() != QImage::Format_ARGB32_Premultiplied && target.format() != QImage::Format_RGB32))
+        return false;
+    bool invertible = false;
+    const QTransform inv = map.inverted(&invertible);
+    if (!invertible)
+        return false;
+    const int sw = source.width(), sh = source.height();
+    // The sampled area reaches half a pixel past the picture's edge.
+    const double ulo = -0.5, uhi = sw + 0.5, vlo = -0.5, vhi = sh + 0.5;
+    const QPointF corners[4] = {{ulo, vlo}, {uhi, vlo}, {uhi, vhi}, {ulo, vhi}};
+    constexpr double kMinW = 1e-6;
+    for (const QPointF& c : corners)
+        if (c.x() * map.m13() + c.y() * map.m23() + map.m33() <= kMinW)
+            return false;
+    const QRectF reach = map.map(QPolygonF({corners[0], corners[1], corners[2], corners[3]})).boundingRect();
+    if (!std::isfinite(reach.left()) || !std::isfinite(reach.right()) || !std::isfinite(reach.top()) ||
+        !std::isfinite(reach.bottom()))
+        return false;
+    const QRect area = clip.intersected(target.rect());
+    if (area.isEmpty())
+        return true;
+    const int y0 = std::max(area.top(), int(std::floor(reach.top()))),
+              y1 = std::min(area.bottom(), int(std::ceil(reach.bottom())));
+    const int xMin = std::max(area.left(), int(std::floor(reach.left()))),
+              xMax = std::min(area.right(), int(std::ceil(reach.right())));
+    if (y0 > y1 || xMin > xMax)
+        return true;
+
+    const uint32_t alpha = uint32_t(std::lround(std::min(opacity, 1.0) * 255));
+    if (alpha == 0)
+        return true;
+    const bool opaqueTarget = target.format() == QImage::Format_RGB32;
+    const Source src{source.constBits(), source.bytesPerLine(), sw, sh};
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    const double a11 = inv.m11(), a21 = inv.m21(), a31 = inv.m31();
+    const double a12 = inv.m12(), a22 = inv.m22(), a32 = inv.m32();
+    const double a13 = inv.m13(), a23 = inv.m23(), a33 = inv.m33();
+    const bool affine = a13 == 0 && a23 == 0 && a33 == 1;
+    if (shape && !affine)
+        return false;
+    // With a shape: the pixels it touches, and inside them those it covers
+    // whole (in source pixels, with a margin for rounding).
+    Outline outline{};
+    double ol = ulo, orr = uhi, ot = vlo, ob = vhi, il = 0, ir = 0, it = 0, ib_ = 0;
+    if (shape) {
+        const QRectF sr = shape->rect.intersected(QRectF(0, 0, sw, sh));
+        if (sr.isEmpty())
+            return true;
+        outline.sx = std::hypot(map.m11(), map.m12()), outline.sy = std::hypot(map.m21(), map.m22());
+        if (!(outline.sx > 0 && outline.sy > 0))
+            return false;
+        outline.cx = sr.center().x(), outline.cy = sr.center().y();
+        outline.hw = sr.width() / 2 * outline.sx, outline.hh = sr.height() / 2 * outline.sy;
+        outline.r = std::clamp(std::min(shape->rx * outline.sx, shape->ry * outline.sy), 0.0,
+                               std::min(outline.hw, outline.hh));
+        const double eu = 0.5 / outline.sx + 1.0 / 64, ev = 0.5 / outline.sy + 1.0 / 64;
+        ol = sr.left() - eu, orr = sr.right() + eu, ot = sr.top() - ev, ob = sr.bottom() + ev;
+        const double ru = std::max(outline.r / outline.sx, eu);
+        il = sr.left() + ru, ir = sr.right() - ru, it = sr.top() + ev, ib_ = sr.bottom() - ev;
+    }
+
+    auto rows = [&](int ya, int yb) {
+        for (int y = ya; y <= yb; ++y) {
+            const double yc = y + 0.5;
+            const double bu = a21 * yc + a31, bv = a22 * yc + a32, bw = a23 * yc + a33;
+            // Pixel centres x + 0.5 whose source point lies in a rectangle of
+            // the source: each bound is linear in x once multiplied through by w.
+            auto range = [&](double u0, double u1, double v0, double v1, int& from, int& to) {
+                double lo = xMin + 0.5, hi = xMax + 0.5;
+                constrain(a13, bw - kMinW, lo, hi);
+                constrain(a11 - u0 * a13, bu - u0 * bw, lo, hi);
+                constrain(u1 * a13 - a11, u1 * bw - bu, lo, hi);
+                constrain(a12 - v0 * a13, bv - v0 * bw, lo, hi);
+                constrain(v1 * a13 - a12, v1 * bw - bv, lo, hi);
+                from = lo <= hi ? std::max(xMin, int(std::ceil(lo - 0.5))) : 1;
+                to = lo <= hi ? std::min(xMax, int(std::floor(hi - 0.5))) : 0;
+            };
+            int xa, xb, ia, ib;
+            range(ol, orr, ot, ob, xa, xb);
+            if (xa > xb)
+                continue;
+            // Inside this every sample's four neighbours lie in the picture
+            // (with a margin for rounding).
+            constexpr double kIn = 0.5 + 1.0 / 64;
+            if (shape)
+                range(std::max(kIn, il), std::min(sw - kIn, ir), std::max(kIn, it), std::min(sh - kIn, ib_),
+                      ia, ib);
+            else
+                range(kIn, sw - kIn, kIn, sh - kIn, ia, ib);
+            auto* out = reinterpret_cast<uint32_t*>(bits + y * stride);
+            const Row row{a11, a12, a13, bu, bv, bw};
+            if (affine)
+                spanOf<false>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget,
+                              shape ? &outline : nullptr);
+            else
+                spanOf<true>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget);
+        }
+    };
+    // Large pictures are split into bands of rows for the pool's threads;
+    // a band is big enough that waking a thread costs far less than it.
+    constexpr qint64 kPixelsPerPart = 40000;
+    const int rowCount = y1 - y0 + 1;
+    const qint64 reachPixels = qint64(rowCount) * (xMax - xMin + 1);
+    const int parts = int(std::min<qint64>({8, reachPixels / kPixelsPerPart, rowCount / 16}));
+    auto band = [&](int i) { rows(y0 + rowCount * i / parts, y0 + rowCount * (i + 1) / parts - 1); };
+    if (parts < 2)
+        rows(y0, y1);
+    else
+        shareOut(parts, band);
+    return true;
+}
+
+bool targetFits(const QImage& target) {
+    return target.format() == QImage::Format_ARGB32_Premultiplied || target.format() == QImage::Format_RGB32;
+}
+
+// `c` (premultiplied) over `d`.
+inline uint32_t over(uint32_t c, uint32_t d) {
+    const uint32_t ca = c >> 24;
+    if (ca == 255)
+        return c;
+    if (c == 0)
+        return d;
+    return c + mul255(d, 255 - ca);
+}
+
+} // namespace
+
+bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint at, double opacity) {
+    if (source.isNull() || !(opacity > 0))
+        return true;
+    if (source.format() != QImage::Format_ARGB32_Premultiplied || !targetFits(target))
+        return false;
+    const QRect area = clip.intersected(target.rect()).intersected(QRect(at, source.size()));
+    if (area.isEmpty())
+        return true;
+    const uint32_t alpha = uint32_t(std::lround(std::min(opacity, 1.0) * 255));
+    if (alpha == 0)
+        return true;
+    const uint32_t fill = target.format() == QImage::Format_RGB32 ? 0xff000000u : 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* in =
+            reinterpret_cast<const uint32_t*>(source.constScanLine(y - at.y())) + (area.left() - at.x());
+        auto* out = reinterpret_cast<uint32_t*>(target.scanLine(y)) + area.left();
+        const int n = area.width();
+        if (alpha == 255)
+            for (int i = 0; i < n; ++i)
+                out[i] = over(in[i], out[i]) | fill;
+        else
+            for (int i = 0; i < n; ++i)
+                out[i] = over(mul255(in[i], alpha), out[i]) | fill;
+    }
+    return true;
+}
+
+bool fillRect(QImage& target, const QRect& clip, const QRectF& rect, uint32_t color) {
+    if (!targetFits(target))
+        return false;
+    if (color == 0 || !(rect.width() > 0 && rect.height() > 0))
+        return true;
+    const QRect area = clip.intersected(target.rect()).intersected(rect.toAlignedRect());
+    if (area.isEmpty())
+        return true;
+    const uint32_t fill = target.format() == QImage::Format_RGB32 ? 0xff000000u : 0;
+    // The covered fraction of a pixel span [i, i + 1] by [lo, hi].
+    auto cover = [](int i, double lo, double hi) {
+        return std::clamp(std::min(hi, i + 1.0) - std::max(lo, double(i)), 0.0, 1.0);
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const double cy = cover(y, rect.top(), rect.bottom());
+        auto* out = reinterpret_cast<uint32_t*>(target.scanLine(y));
+        auto edge = [&](int x) {
+            const uint32_t a = uint32_t(std::lround(255 * cy * cover(x, rect.left(), rect.right())));
+            out[x] = over(a == 255 ? color : mul255(color, a), out[x]) | fill;
+        };
+        int from = area.left(), to = area.right();
+        if (from < rect.left())
+            edge(from++);
+        if (to >= from && to + 1 > rect.right())
+            edge(to--);
+        if (from > to)
+            continue;
+        const uint32_t c = cy >= 1 ? color : mul255(color, uint32_t(std::lround(255 * cy)));
+        if ((c >> 24) == 255)
+            std::fill(out + from, out + to + 1, c);
+        else if (c != 0)
+            for (int x = from; x <= to; ++x)
+                out[x] = (c + mul255(out[x], 255 - (c >> 24))) | fill;
+    }
+    return true;
+}
+
+bool blitImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
+               bool uniform) {
+    return blit(target, clip, source, map, opacity, uniform, nullptr);
+}
+
+bool blitImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
+               const BlitShape& shape) {
+    return blit(target, clip, source, map, opacity, false, &shape);
+}
+
+} // namespace bq

@@ -1,0 +1,51 @@
+// A direct image blit through an affine or perspective map, for the
+// renderer's cached pictures. It samples bilinearly and blends source-over on
+// the calling thread, sharing bands of large pictures out to warm threads
+// (DrawingPool.h): QPainter's raster engine splits every large fill across its
+// thread pool, and waking and parking those threads costs more than the
+// blending itself for the handful of pictures a frame draws.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QTransform>
+
+namespace bq {
+
+// Draws `source` (premultiplied ARGB32) onto `target` (premultiplied ARGB32
+// or RGB32) through `map` (source pixel space to target pixel space,
+// perspective allowed) at `opacity`, changing only pixels inside `clip`.
+// The picture's edges fade out over one source pixel, which anti-aliases
+// them. Returns false, drawing nothing, when the formats don't fit, the map
+// is singular or a corner of the picture lies at or behind the eye.
+// `uniform` promises that every source pixel has the same value (a plain
+// colour picture), which saves sampling away from the edges.
+bool blitImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
+               bool uniform = false);
+
+// A rounded rectangle in source pixels (inside the picture) that limits what
+// is drawn; `rx`, `ry` are the corner radii along the source axes, which map
+// to one circular radius on the target (the smaller is used otherwise).
+struct BlitShape {
+    QRectF rect;
+    double rx = 0, ry = 0;
+};
+
+// As above, but only the part of the picture inside `shape`, its outline
+// anti-aliased over one target pixel the way a filled path is, and the
+// picture sampled up to its edges (no fade). Affine maps only: returns false
+// for a perspective one.
+bool blitImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
+               const BlitShape& shape);
+
+// Blends `source` (premultiplied ARGB32) source-over at `opacity` with its
+// top-left corner on target pixel `at`, changing only pixels inside `clip`:
+// the unscaled case, without the raster engine's thread hand-off. Returns
+// false, drawing nothing, when the formats don't fit.
+bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint at, double opacity);
+
+// Fills `rect` (target pixels, fractional edges anti-aliased by covered
+// area) with the premultiplied `color`, source-over, inside `clip`.
+bool fillRect(QImage& target, const QRect& clip, const QRectF& rect, uint32_t color);
+
+} // namespace bq

@@ -1,0 +1,282 @@
+#include "settings/SettingsWindowController.h"
+
+#include "cards/Symbols.h"
+#include "platform/AppIdentity.h"
+#include "platform/Dispatch.h"
+#include "platform/Permissions.h"
+#include "platform/WindowServer.h"
+#include "preferences/Preferences.h"
+#include "settings/SettingsPalette.h"
+#include "settings/SettingsRootView.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QIcon>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
+namespace bq {
+
+namespace {
+
+// The top-level window; it tells the controller when it closes.
+class SettingsWindow : public QWidget {
+public:
+    std::function<void()> willClose;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        QWidget::closeEvent(e);
+        if (e->isAccepted() && willClose)
+            willClose();
+    }
+};
+
+} // namespace
+
+SettingsWindowController::SettingsWindowController(Services services, QObject* parent)
+    : QObject(parent), s_(std::move(services)), preview_(std::make_unique<PreviewModel>(s_.sources)),
+      self_(std::make_shared<SettingsWindowController*>(this)) {}
+
+SettingsWindowController::~SettingsWindowController() {
+    *self_ = nullptr;
+    delete window_.data();
+}
+
+SettingsRootView* SettingsWindowController::root() const {
+    return static_cast<SettingsRootView*>(root_.data());
+}
+
+QWidget* SettingsWindowController::makeWindow() {
+    auto* w = new SettingsWindow;
+    w->setWindowTitle(QStringLiteral("Brisquander"));
+    w->setWindowIcon(QIcon(QPixmap::fromImage(appIcon(QString(), 128))));
+    // Titled, closable, minimizable; not resizable.
+    w->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                      Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+    w->setFixedSize(windowWidth, windowHeight);
+    SettingsPalette::applyAppearance(w, SettingsPalette::desktopPrefersDark());
+    std::weak_ptr<SettingsWindowController*> weak = self_;
+    auto access = s_.permissions ? std::make_unique<AccessStatus>(*s_.permissions)
+                                 : std::make_unique<AccessStatus>([] { return true; }, [] { return true; });
+    auto* root = new SettingsRootView(
+        *s_.prefs, *preview_, std::move(access),
+        [weak] {
+            if (auto self = weak.lock(); self && *self && (*self)->onPreview)
+                (*self)->onPreview();
+        },
+        windowHeight, w);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(root);
+    root_ = root;
+    w->willClose = [weak] {
+        if (auto self = weak.lock(); self && *self)
+            (*self)->windowWillClose();
+    };
+    // Centred on the primary screen.
+    if (QScreen* screen = w->screen()) {
+        const QRect avail = screen->availableGeometry();
+        w->move(avail.center() - QPoint(windowWidth / 2, windowHeight / 2));
+    }
+    return w;
+}
+
+void SettingsWindowController::prepare(std::optional<SettingsPane> pane) {
+    if (!window_)
+        window_ = makeWindow();
+    if (pane)
+        preview_->setRequestedPane(pane);
+    preview_->setShowing(true);
+    std::weak_ptr<SettingsWindowController*> weak = self_;
+    Dispatch::onMain([weak] {
+        if (auto self = weak.lock(); self && *self)
+            (*self)->preview_->loadWallpaper();
+    });
+    preview_->refresh();
+}
+
+void SettingsWindowController::show(std::optional<SettingsPane> pane) {
+    prepare(pane);
+    QWidget* w = window_;
+    // A window left on another desktop comes to this one: mapped again, the
+    // window manager places it on the current desktop.
+    if (w->isVisible() && s_.windowServer) {
+        const auto entries = s_.windowServer->windowList(windowListIncludingWindow, uint32_t(w->winId()));
+        if (!entries.empty() && !entries.front().isOnscreen && !entries.front().minimized)
+            w->hide();
+    }
+    w->showNormal();
+    w->raise();
+    w->activateWindow();
+    activate();
+}
+
+void SettingsWindowController::activate() {
+    if (!s_.windowServer || !window_)
+        return;
+    // As a pager asks, which the window manager honours over focus-stealing
+    // prevention; once now, and once more after the map has reached it.
+    const uint32_t id = uint32_t(window_->winId());
+    s_.windowServer->activateWindow(id);
+    std::weak_ptr<SettingsWindowController*> weak = self_;
+    Dispatch::after(0.15, [weak, id] {
+        auto self = weak.lock();
+        if (!self || !*self || !(*self)->window_ || uint32_t((*self)->window_->winId()) != id)
+            return;
+        if ((*self)->s_.windowServer->activeWindow() != id)
+            (*self)->s_.windowServer->activateWindow(id);
+    });
+}
+
+void SettingsWindowController::prepareBehind(std::optional<SettingsPane> pane) {
+    prepare(pane);
+    window_->setAttribute(Qt::WA_ShowWithoutActivating);
+    window_->show();
+    window_->lower();
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+void SettingsWindowController::windowWillClose() {
+    preview_->setShowing(false);
+    std::weak_ptr<SettingsWindowController*> weak = self_;
+    Dispatch::onMain([weak] {
+        auto self = weak.lock();
+        if (!self || !*self)
+            return;
+        SettingsWindowController& c = **self;
+        // Shown again meanwhile: keep it.
+        if (c.window_ && c.window_->isVisible())
+            return;
+        delete c.window_.data();
+        c.window_ = nullptr;
+        c.preview_->stop();
+        if (c.s_.memoryRelief)
+            c.s_.memoryRelief();
+    });
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Alive and not yet a zombie (a zombie has closed everything it held).
+bool processRuns(qint64 pid) {
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.read(4096);
+    const int close = line.lastIndexOf(')');
+    return !(close > 0 && close + 2 < line.size() && line[close + 2] == 'Z');
+}
+
+} // namespace
+
+RelaunchCommand relaunchCommand(const QString& executable) {
+    return {executable, {QStringLiteral("--settings")}};
+}
+
+void relaunchToSettings(const std::function<void()>& quit) {
+    const RelaunchCommand cmd = relaunchCommand(QCoreApplication::applicationFilePath());
+    QProcess process;
+    process.setProgram(cmd.program);
+    process.setArguments(cmd.arguments);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(relaunchVariable), QString::number(::getpid()));
+    process.setProcessEnvironment(env);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.startDetached();
+    if (quit)
+        quit();
+}
+
+bool waitForReplacedInstance(const std::function<bool()>& claim, double timeout) {
+    const QByteArray value = qgetenv(relaunchVariable);
+    if (value.isEmpty())
+        return true;
+    // Children of this instance must not think they replace anything.
+    qunsetenv(relaunchVariable);
+    bool ok = false;
+    const qint64 pid = value.toLongLong(&ok);
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 limit = qint64(timeout * 1000);
+    // First the old process ends (its key grabs and bus name go with it).
+    while (ok && pid > 1 && pid != ::getpid() && clock.elapsed() < limit && processRuns(pid))
+        QThread::msleep(20);
+    while (true) {
+        if (claim())
+            return true;
+        if (clock.elapsed() >= limit)
+            return false;
+        QThread::msleep(20);
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+QImage iconImage(const QIcon& icon, int size) {
+    if (icon.isNull())
+        return {};
+    return icon.pixmap(QSize(size, size))
+        .toImage()
+        .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage namedIcon(const QString& name, int size) {
+    if (name.isEmpty())
+        return {};
+    if (name.startsWith(u'/'))
+        return iconImage(QIcon(name), size);
+    // Names with a path in them are not theme names.
+    if (name.contains(u'/'))
+        return {};
+    return iconImage(QIcon::fromTheme(name), size);
+}
+
+QImage genericIcon(int size) {
+    QImage img = iconImage(QIcon::fromTheme(QStringLiteral("application-x-executable")), size);
+    if (!img.isNull())
+        return img;
+    img = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    Symbols::draw(p, QStringLiteral("app.fill"), QRectF(0, 0, size, size), size * 0.75, grey(0.6), true);
+    return img;
+}
+
+} // namespace
+
+QImage appIcon(const QString& appID, int size) {
+    size = std::clamp(size, 1, 1024);
+    if (appID.isEmpty() || appID == QLatin1String("app.brisquander")) {
+        QImage own = namedIcon(QStringLiteral("app.brisquander"), size);
+        if (own.isNull())
+            own = iconImage(QIcon(QStringLiteral(":/settings/app.brisquander.svg")), size);
+        if (!own.isNull())
+            return own;
+    } else {
+        static DesktopEntryIndex index(DesktopEntryIndex::xdgApplicationDirs());
+        if (std::optional<DesktopEntry> entry = index.byId(appID)) {
+            QImage img = namedIcon(entry->icon, size);
+            if (!img.isNull())
+                return img;
+        }
+    }
+    return genericIcon(size);
+}
+
+} // namespace bq

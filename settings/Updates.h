@@ -1,0 +1,101 @@
+// The application's updates, seen from the rest of the program: whether this
+// build checks at all (a secure feed address and a public signing key among
+// its build settings), one updater started once, whether a check can start,
+// the automatic-checks choice passed on to the updater, and a user-started
+// check. The updater itself sits behind `Updater` (UpdateChecker.h is ours).
+// Main thread only.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace bq {
+
+// The two questions the updater's user interface asks of its owner.
+class UpdaterUserDriverDelegate {
+public:
+    virtual ~UpdaterUserDriverDelegate() = default;
+    // Whether an update found by a scheduled check may be shown without
+    // taking the focus from what the user is doing.
+    virtual bool supportsGentleScheduledUpdateReminders() const = 0;
+    // Whether the updater's own window should show an update that a
+    // scheduled check found.
+    virtual bool standardUserDriverShouldHandleShowingScheduledUpdate(bool immediateFocus) const = 0;
+};
+
+// An updater: a check-for-updates action, whether one may start now, and
+// its own stored automatic-checks choice.
+class Updater : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual bool canCheckForUpdates() const = 0;
+    virtual bool automaticallyChecksForUpdates() const = 0;
+    virtual void setAutomaticallyChecksForUpdates(bool on) = 0;
+    // A check the user asked for: its outcome is always shown.
+    virtual void checkForUpdates() = 0;
+
+signals:
+    void canCheckForUpdatesChanged(bool canCheck);
+};
+
+// Where this build looks for updates and the key its releases are signed with.
+struct UpdateSettings {
+    QString feed;
+    QString publicKey; // base64 of the raw 32-byte Ed25519 public key
+};
+
+class Updates : public QObject, public UpdaterUserDriverDelegate {
+    Q_OBJECT
+public:
+    using Factory = std::function<std::unique_ptr<Updater>(const UpdateSettings&, UpdaterUserDriverDelegate&)>;
+
+    // `settings` decide `configured`; `factory` makes the updater in start().
+    Updates(UpdateSettings settings, Factory factory, QObject* parent = nullptr);
+    ~Updates() override;
+
+    // The process-wide instance: the build's settings and our feed updater.
+    static Updates& shared();
+
+    // This build's settings (CMake cache entries BQ_UPDATE_FEED and
+    // BQ_UPDATE_PUBLIC_KEY), and whether they make it check for updates.
+    static UpdateSettings buildSettings();
+    static bool isConfigured();
+    // Configured: the feed, trimmed of spaces and tabs, begins with
+    // "https://" and the trimmed key is not empty. Nothing else is checked.
+    static bool isConfigured(const UpdateSettings& settings);
+
+    bool configured() const;
+    // Creates and starts the updater when configured; later calls do nothing.
+    void start();
+    Updater* controller() const { return controller_.get(); }
+
+    bool canCheck() const { return canCheck_; }
+    bool checksAutomatically() const { return checksAutomatically_; }
+    // Stores the choice, then passes it to the updater when the two differ.
+    void setChecksAutomatically(bool on);
+    void syncAutomaticChecks();
+    // The user-started check; without an updater it does nothing.
+    void checkNow();
+
+    bool supportsGentleScheduledUpdateReminders() const override { return true; }
+    bool standardUserDriverShouldHandleShowingScheduledUpdate(bool) const override { return true; }
+
+signals:
+    void canCheckChanged(bool value);
+    void checksAutomaticallyChanged(bool value);
+
+private:
+    void setCanCheck(bool value);
+
+    UpdateSettings settings_;
+    Factory factory_;
+    bool canCheck_ = false;
+    bool checksAutomatically_ = false;
+    std::unique_ptr<Updater> controller_;
+};
+
+} // namespace bq

@@ -1,0 +1,239 @@
+#include "switcher/SwitchPictures.h"
+
+#include "cards/CardPictures.h"
+#include "windows/LivePreview.h"
+#include "windows/WindowCapture.h"
+#include "windows/WindowSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bq {
+
+namespace {
+
+constexpr double kMaxCaptureSide = 3200;
+constexpr double kLiveStartDelay = 0.16; // the selection settles before a stream starts
+constexpr size_t kAheadLimitSome = 4;
+constexpr size_t kAheadLimitAll = 12;
+
+} // namespace
+
+SwitchPictures::SwitchPictures(WindowCapture* capture, ScreenCapture* screenCapture, WindowSource* windows,
+                               Hooks hooks)
+    : capture_(capture), windows_(windows), hooks_(std::move(hooks)) {
+    if (screenCapture)
+        live_ = std::make_unique<LivePreview>(*screenCapture);
+}
+
+SwitchPictures::~SwitchPictures() = default;
+
+std::optional<uint32_t> SwitchPictures::liveWindow() const {
+    return live_ ? live_->windowID() : std::nullopt;
+}
+
+const SwitchItem* SwitchPictures::selected() const {
+    const auto& items = hooks_.items();
+    const int s = hooks_.selection();
+    return s >= 0 && s < int(items.size()) ? &items[size_t(s)] : nullptr;
+}
+
+QSize SwitchPictures::captureSize(const WindowInfo& window, QSizeF cardSize, double scale) const {
+    QSizeF content = window.bounds.size();
+    if (content.width() <= 0)
+        content.setWidth(cardSize.width());
+    if (content.height() <= 0)
+        content.setHeight(cardSize.height());
+    SwitcherSurface* surface = hooks_.surface();
+    const QSizeF fitted = surface ? surface->fittedCardSize(content, cardSize).size
+                                  : defaultFittedCardSize(content, cardSize).size;
+    double pw = std::ceil(scale * fitted.width());
+    double ph = std::ceil(scale * fitted.height());
+    const double windowPixels = scale * content.width();
+    if (pw > 1) {
+        double r = windowPixels / pw;
+        r = std::min(r, kMaxCaptureSide / std::max(pw, ph));
+        if (r < 1) {
+            pw = std::round(pw * r);
+            ph = std::round(ph * r);
+        }
+    } else if (ph > kMaxCaptureSide) {
+        ph = kMaxCaptureSide;
+    }
+    return QSize(int(pw), int(ph));
+}
+
+void SwitchPictures::startCaptures(const std::vector<SwitchItem>& all, bool missingOnly) {
+    SwitcherSurface* surface = hooks_.surface();
+    if (!surface || isTileGrid(hooks_.settings().layout) || !capture_)
+        return;
+    if (!missingOnly) {
+        std::set<uint32_t> listed;
+        for (const SwitchItem& it : all)
+            if (it.window)
+                listed.insert(it.window->id);
+        for (auto it = thumbnails_.begin(); it != thumbnails_.end();)
+            it = listed.count(it->first) ? std::next(it) : thumbnails_.erase(it);
+    }
+    const QSizeF card = surface->cardSize(CardMode::windows, hooks_.style(), int(all.size()));
+    const double scale = hooks_.scale();
+    std::vector<CaptureRequest> requests;
+    bool offscreen = false;
+    for (const SwitchItem& it : all) {
+        if (!it.window || it.tab) // a tab shows its own picture
+            continue;
+        if (it.window->kind != WindowInfo::Kind::visible)
+            offscreen = true;
+        if (!hooks_.mayShowPicture(it) || (missingOnly && thumbnails_.count(it.window->id)))
+            continue;
+        requests.push_back({it.window->id, QSizeF(captureSize(*it.window, card, scale)), card});
+    }
+    if (requests.empty())
+        return;
+    capture_->captureCards(
+        offscreen, std::move(requests),
+        life_.guard([generation = generation_](SwitchPictures& p, uint32_t id, const CardContent& content) {
+            p.thumbnailArrived(id, content, generation);
+        }));
+}
+
+void SwitchPictures::thumbnailArrived(uint32_t id, const CardContent& content, int generation) {
+    thumbnails_[id] = content;
+    // A picture of an ended switch only refreshes the store.
+    SwitcherSurface* surface = hooks_.surface();
+    if (generation != generation_ || !hooks_.visible() || !surface)
+        return;
+    const auto& items = hooks_.items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].window && !items[i].tab && items[i].window->id == id) {
+            // A live frame on the card is newer than any capture.
+            if (hooks_.mayShowPicture(items[i]) && liveShownID_ != id)
+                surface->updateCard(int(i), content);
+            break;
+        }
+    }
+}
+
+void SwitchPictures::updateLivePreview() {
+    liveWork_.cancel();
+    if (!live_)
+        return;
+    const SwitchItem* item = selected();
+    const SwitchSettings& settings = hooks_.settings();
+    if (settings.livePreview && hooks_.visible() && hooks_.mode() == CardMode::windows &&
+        !isTileGrid(settings.layout) && item && item->window && !item->tab && hooks_.mayShowPicture(*item) &&
+        item->window->kind == WindowInfo::Kind::visible) {
+        const uint32_t id = item->window->id;
+        if (live_->windowID() == id)
+            return;
+        live_->stop();
+        liveShownID_.reset();
+        liveWork_ = Dispatch::after(kLiveStartDelay,
+                                    life_.guard([id](SwitchPictures& p) { p.startLivePreview(id); }));
+        return;
+    }
+    live_->stop();
+    liveShownID_.reset();
+}
+
+void SwitchPictures::switchEnded() {
+    ++generation_;
+    liveWork_.cancel();
+    if (live_)
+        live_->stop();
+    liveShownID_.reset();
+}
+
+void SwitchPictures::startLivePreview(uint32_t id) {
+    SwitcherSurface* surface = hooks_.surface();
+    const SwitchItem* item = selected();
+    if (!hooks_.visible() || !surface || !live_ || !item)
+        return;
+    if (!item->window || item->window->id != id || live_->windowID() == id)
+        return;
+    const QSizeF card = surface->cardSize(CardMode::windows, hooks_.style(), int(hooks_.items().size()));
+    const QSize size = captureSize(*item->window, card, hooks_.scale());
+    const bool reflect = is3D(hooks_.settings().layout) && hooks_.style().reflection > 0.001;
+    live_->start(id, QSizeF(size), reflect, life_.guard([](SwitchPictures& p, const LivePreview::Frame& f) {
+        p.liveFrameArrived(f.windowID, f.surface, f.reflection);
+    }),
+                 life_.guard([](SwitchPictures& p, uint32_t window, const QImage& image) {
+                     p.liveFinished(window, image);
+                 }));
+}
+
+void SwitchPictures::liveFrameArrived(uint32_t id, const QImage& picture,
+                                      const std::optional<QImage>& reflection) {
+    ++liveRawFrames_;
+    SwitcherSurface* surface = hooks_.surface();
+    if (!hooks_.visible() || !surface || !live_ || live_->windowID() != id || !thumbnails_.count(id))
+        return;
+    const auto& items = hooks_.items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].window && items[i].window->id == id) {
+            liveShownID_ = id;
+            ++liveFrames_;
+            surface->showLiveFrame(int(i), picture, reflection);
+            return;
+        }
+    }
+}
+
+void SwitchPictures::liveFinished(uint32_t id, const QImage& image) {
+    SwitcherSurface* surface = hooks_.surface();
+    if (!surface || image.isNull())
+        return;
+    SwitchItem probe;
+    WindowInfo w;
+    w.id = id;
+    probe.window = w;
+    if (!hooks_.mayShowPicture(probe))
+        return;
+    CardContent c;
+    c.image = image;
+    c.reflection = makeReflection(image, 0);
+    c.size = surface->cardSize(CardMode::windows, hooks_.style(), std::max(1, int(hooks_.items().size())));
+    c.isFramed = true;
+    thumbnails_[id] = c;
+}
+
+void SwitchPictures::scheduleWarmUp(std::optional<std::set<int32_t>> pids, double after, WarmUp warmUp) {
+    warmUpWork_.cancel();
+    warmUpWork_ = Dispatch::after(after, life_.guard([pids, warmUp = std::move(warmUp)](SwitchPictures& p) {
+        p.captureAhead(pids, warmUp);
+    }));
+}
+
+void SwitchPictures::captureAhead(std::optional<std::set<int32_t>> pids, const WarmUp& warmUp) {
+    if (!capture_ || !windows_ || !warmUp.allowed())
+        return;
+    SwitcherSurface* surface = hooks_.surface();
+    if (!surface)
+        return;
+    const std::set<int32_t> set = pids ? *pids : warmUp.apps();
+    std::vector<WindowInfo> windows;
+    for (const WindowInfo& w : windows_->listWindows(WindowSource::onScreenOptions, set)) {
+        SwitchItem probe;
+        probe.window = w;
+        if (hooks_.mayShowPicture(probe))
+            windows.push_back(w);
+    }
+    const size_t limit = pids ? kAheadLimitSome : kAheadLimitAll;
+    if (windows.size() > limit)
+        windows.resize(limit);
+    const int last = warmUp.itemCount();
+    const int count = last < 7 ? 6 : last;
+    const QSizeF card = surface->cardSize(CardMode::windows, hooks_.style(), count);
+    if (card.width() <= 10)
+        return;
+    std::vector<CaptureRequest> requests;
+    for (const WindowInfo& w : windows)
+        requests.push_back({w.id, QSizeF(captureSize(w, card, hooks_.scale())), card});
+    if (requests.empty())
+        return;
+    capture_->captureCards(
+        false, std::move(requests),
+        life_.guard([](SwitchPictures& p, uint32_t id, const CardContent& c) { p.thumbnails_[id] = c; }));
+}
+
+} // namespace bq

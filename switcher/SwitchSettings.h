@@ -1,0 +1,47 @@
+// The settings one switch runs by, read once when it opens: a change in the
+// settings window meanwhile reaches the next switch, never half of this one.
+#pragma once
+
+#include "preferences/SettingEnums.h"
+#include "preferences/SettingRecords.h"
+
+#include <QStringList>
+
+namespace bq {
+
+class Preferences;
+
+struct SwitchSettings {
+    LayoutStyle layout = LayoutStyle::row;
+    Theme theme = Theme::system;
+    StyleParameters style;
+    bool prefersDark = true;
+    bool showAppIcons = true, showBadges = true, showLastUsed = false;
+    ReleaseAction releaseAction = ReleaseAction::switchWindow;
+    double showDelay = 0.06;
+    bool allSpaces = true;
+    WindowPlacement minimizedWindows = WindowPlacement::show;
+    WindowPlacement hiddenWindows = WindowPlacement::show;
+    WindowPlacement fullScreenWindows = WindowPlacement::show;
+    WindowOrder windowOrder = WindowOrder::recent;
+    bool windowlessApps = false;
+    bool selectOnHover = false;
+    ScreenChoice screenChoice = ScreenChoice::pointer;
+    ScreenFilter screenFilter = ScreenFilter::all;
+    ActionKeys actionKeys;
+    bool vimKeys = false;
+    bool dockBadges = false;
+    TitleContent titleContent = TitleContent::both;
+    TitleCut titleCut = TitleCut::middle;
+    bool animations = true;
+    QStringList excludedApps;
+    ExtraItems tabs = ExtraItems::off;
+    ExtraItems recentApps = ExtraItems::off;
+    bool livePreview = true;
+    CapturePolicy capturePolicy = CapturePolicy::whileOpen;
+    PrivateWindows privateWindows = PrivateWindows::conceal;
+
+    static SwitchSettings read(const Preferences& prefs);
+};
+
+} // namespace bq

@@ -1,0 +1,83 @@
+// The controller's hover buttons, window spotlight and pointer glide: what
+// each reads of a switch, and where the pointer goes after a focus.
+#include "switcher/SwitcherController.h"
+
+#include "platform/Permissions.h"
+#include "preferences/Preferences.h"
+#include "switcher/CardButtonActions.h"
+#include "switcher/CardButtonsBinding.h"
+#include "switcher/PointerGlide.h"
+#include "switcher/SwitchPictures.h"
+#include "switcher/SwitcherPanel.h"
+#include "switcher/WindowSpotlight.h"
+#include "windows/WindowCapture.h"
+#include "windows/WindowSource.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace bq {
+
+void SwitcherController::makeOverlays() {
+    CardButtonsBinding::Hooks hooks;
+    hooks.enabled = [this] { return s_.prefs->hoverButtons() && isVisible_; };
+    hooks.surface = [this] { return presenter_->surface(); };
+    hooks.items = [this]() -> const std::vector<SwitchItem>& { return items_; };
+    hooks.trusted = [this] { return accessibilityTrusted(); };
+    hooks.dark = [this] { return isDark_; };
+    hooks.perform = [this](CardButtons::Action action, int index) { perform(itemActionFor(action), index); };
+    cardButtons_ = std::make_unique<CardButtonsBinding>(presenter_->panel()->content(), std::move(hooks));
+
+    spotlight_ = std::make_unique<WindowSpotlight>(presenter_->panel()->content());
+    spotlight_->context = [this] {
+        SpotlightContext c;
+        c.layout = s_.prefs->layout();
+        c.background = style_.background;
+        c.highlightWindow = s_.prefs->highlightWindow();
+        c.panelVisible = isVisible_;
+        c.windowMode = mode_ == CardMode::windows;
+        if (selection_ >= 0 && selection_ < int(items_.size())) {
+            c.selected = &items_[size_t(selection_)];
+            if (c.selected->window) {
+                c.isPrivate = isPrivateWindow(*c.selected->window);
+                if (auto t = pictures_->thumbnails().find(c.selected->window->id);
+                    t != pictures_->thumbnails().end())
+                    c.picture = t->second.image;
+            }
+        }
+        c.screen = QRectF(presenter_->panel()->geometry());
+        c.scale = screenScale_;
+        c.animations = s_.prefs->animations();
+        return c;
+    };
+    if (s_.capture) {
+        WindowCapture* capture = s_.capture;
+        spotlight_->capture = [capture](uint32_t id, QSize pixels, std::function<void(QImage)> done) {
+            capture->captureAsync(id, QSizeF(pixels), std::move(done));
+        };
+    }
+
+    if (s_.input)
+        pointerGlide_ = std::make_unique<PointerGlide>(*s_.input, [] {
+            std::vector<QRectF> screens;
+            for (QScreen* s : QGuiApplication::screens())
+                screens.push_back(QRectF(s->geometry()));
+            return screens;
+        });
+}
+
+void SwitcherController::followPointer(const WindowInfo& window) {
+    if (!pointerGlide_)
+        return;
+    WindowSource* source = s_.windows;
+    const QRectF listed = window.bounds;
+    pointerGlide_->follow(window, s_.prefs->pointerFollows(), s_.prefs->animations(),
+                          [source, listed](uint32_t id) -> std::optional<QRectF> {
+                              // A window that has gone moves nothing.
+                              if (!source)
+                                  return listed;
+                              return source->windowBounds(id);
+                          });
+}
+
+} // namespace bq

@@ -1,0 +1,331 @@
+// The controller's side of showing a switch: when the panel shows and hides,
+// what goes on it (cards, caption, search bar, hint), the warm-up, and the
+// list changing under an open switch.
+#include "switcher/SwitcherController.h"
+
+#include "platform/Workspace.h"
+#include "surfaces/CardTitles.h"
+#include "switcher/CardButtonsBinding.h"
+#include "switcher/SwitchPictures.h"
+#include "switcher/SwitcherPresenter.h"
+#include "switcher/WindowSpotlight.h"
+#include "windows/AppTracker.h"
+#include "windows/TabSource.h"
+#include "windows/WindowSource.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <malloc.h>
+
+#include <algorithm>
+
+namespace bq {
+
+namespace {
+
+constexpr double kMemoryReliefDelay = 2.0;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("SwitcherController", text);
+}
+
+} // namespace
+
+bool SwitcherController::isPrivateWindow(const WindowInfo& w) const {
+    return bq::isPrivateWindow(w, settings_.privateWindows, privateWindowIDs_);
+}
+
+bool SwitcherController::mayShowPicture(const SwitchItem& item) const {
+    return bq::mayShowPicture(item, settings_.privateWindows, privateWindowIDs_);
+}
+
+CardContext SwitcherController::cardContext() const {
+    CardContext c;
+    c.tracker = s_.tracker;
+    c.settings = &settings_;
+    c.mode = mode_;
+    c.scale = screenScale_;
+    c.thumbnails = &pictures_->thumbnails();
+    c.privateWindows = &privateWindowIDs_;
+    c.dockBadges = &badges_;
+    c.windowCounts = &appWindowCounts_;
+    c.trusted = accessibilityTrusted();
+    c.now = s_.tracker ? s_.tracker->now() : QDateTime::currentDateTime();
+    return c;
+}
+
+// ---------------------------------------------------------------------------
+// Cards and caption
+
+void SwitcherController::refreshSurface() {
+    SwitcherSurface* surface = presenter_->surface();
+    if (!isVisible_ || !surface)
+        return;
+    const QSizeF size = surface->cardSize(mode_, style_, int(items_.size()));
+    const CardContext context = cardContext();
+    std::vector<SurfaceCard> cards;
+    cards.reserve(items_.size());
+    for (const SwitchItem& item : items_)
+        cards.push_back(makeCard(item, size, context));
+    presenter_->present(cards, selection_, mode_, look());
+    updateTitle(false);
+    pictures_->updateLivePreview();
+    cardButtons_->refilled();
+    spotlight_->update();
+}
+
+void SwitcherController::updateTitle(bool animated) {
+    SwitcherSurface* surface = presenter_->surface();
+    if (!surface || selection_ < 0 || selection_ >= int(items_.size()))
+        return;
+    const auto [primary, detail] = titleLine(items_[size_t(selection_)], cardContext());
+    surface->setTitle(primary, detail, animated);
+}
+
+// ---------------------------------------------------------------------------
+// Showing and hiding
+
+void SwitcherController::showPanel() {
+    if (!isActive_ || isVisible_)
+        return;
+    mark(QStringLiteral("show"));
+    isVisible_ = true;
+    presenter_->showBackdrops(look());
+    refreshSurface();
+    mark(QStringLiteral("cards"));
+    updateSearchBar();
+    updatePermissionHint();
+    mark(QStringLiteral("extras"));
+    mark(QStringLiteral("key"));
+    presenter_->orderFront(passive);
+    mark(QStringLiteral("ordered"));
+    if (settings_.animations && presenter_->surface())
+        presenter_->surface()->animateEnter();
+    mark(QStringLiteral("on screen"));
+}
+
+void SwitcherController::hidePanel(Ending ending) {
+    cardButtons_->panelHidden();
+    spotlight_->hide(ending == Ending::committed || !settings_.animations);
+    presenter_->hideExtras();
+    if (!isVisible_)
+        return;
+    isVisible_ = false;
+    presenter_->hide(settings_.animations);
+    if (ending == Ending::cancelled && settings_.animations)
+        scheduleMemoryRelief();
+    // The presenter is this controller's own: it asks only while both live.
+    presenter_->scheduleParking([this] { return !isVisible_ && !isActive_; });
+}
+
+void SwitcherController::scheduleMemoryRelief() {
+    static Cancellable pending;
+    pending.cancel();
+    pending = Dispatch::after(kMemoryReliefDelay, [] {
+        static SerialQueue relief("brisquander.relief");
+        relief.async([] { malloc_trim(0); });
+    });
+}
+
+void SwitcherController::updateSearchBar() {
+    // The prompt names what search finds.
+    const QString prompt = settings_.tabs != ExtraItems::off ? tr("Search windows, tabs and apps")
+                                                             : tr("Search windows and apps");
+    presenter_->updateSearchBar(query_, prompt, int(items_.size()), searchActive_ && isVisible_, look());
+}
+
+void SwitcherController::updatePermissionHint() {
+    std::optional<QString> message;
+    if (scope_ != SwitchScope::apps) {
+        if (!screenRecordingAllowed())
+            message = tr("Allow Screen Recording to see window previews");
+        else if (!accessibilityTrusted())
+            message = tr("Allow Accessibility to switch to exact windows");
+    }
+    presenter_->updatePermissionHint(message, screenScale_);
+}
+
+// ---------------------------------------------------------------------------
+// Warm-up
+
+void SwitcherController::schedulePrewarm(std::optional<std::set<int32_t>> pids, double after) {
+    // The pictures belong to this controller and run these only while it lives.
+    SwitchPictures::WarmUp warmUp;
+    warmUp.allowed = [this] {
+        if (isActive_)
+            return false;
+        // Idle: the settings of the next switch.
+        settings_ = SwitchSettings::read(*s_.prefs);
+        style_ = settings_.style;
+        if (settings_.capturePolicy != CapturePolicy::ahead || !screenRecordingAllowed() ||
+            isTileGrid(settings_.layout))
+            return false;
+        attachSurface();
+        return true;
+    };
+    warmUp.apps = [this] {
+        std::set<int32_t> set;
+        if (s_.tracker)
+            for (const RunningApp& a : s_.tracker->appsByRecency())
+                set.insert(a.pid);
+        return set;
+    };
+    warmUp.itemCount = [this] { return int(allItems_.size()); };
+    pictures_->scheduleWarmUp(std::move(pids), after, std::move(warmUp));
+}
+
+void SwitcherController::prewarm() {
+    if (isActive_)
+        return;
+    const double start = Dispatch::time();
+    settings_ = SwitchSettings::read(*s_.prefs);
+    attachSurface();
+    SwitcherSurface* surface = presenter_->surface();
+    if (!surface)
+        return;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen && !QGuiApplication::screens().isEmpty())
+        screen = QGuiApplication::screens().first();
+    if (screen) {
+        screenScale_ = screen->devicePixelRatio();
+        presenter_->setScreen(screen->geometry());
+    }
+    std::vector<RunningApp> apps = s_.tracker ? s_.tracker->appsByRecency() : std::vector<RunningApp>{};
+    session_ = SessionApps{};
+    for (const RunningApp& a : apps) {
+        session_.byPID[a.pid] = a;
+        session_.pids.insert(a.pid);
+    }
+    const CardMode savedMode = mode_;
+    mode_ = CardMode::apps;
+    const StyleParameters style = settings_.style;
+    const std::vector<SwitchItem> list = appItems(apps, session_.pids, std::nullopt);
+    const QSizeF size = surface->cardSize(CardMode::apps, style, int(list.size()));
+    const CardContext context = cardContext();
+    std::vector<SurfaceCard> cards;
+    for (const SwitchItem& it : list)
+        cards.push_back(makeCard(it, size, context));
+    SwitcherPresenter::Look l = look();
+    l.style = style;
+    l.appearance = settings_.prefersDark ? Appearance::dark : Appearance::light;
+    presenter_->present(cards, 0, CardMode::apps, l);
+    surface->rest();
+    const LayoutStyle layout = settings_.layout;
+    if (layout != LayoutStyle::tiles && layout != LayoutStyle::apps && s_.tracker) {
+        const QSizeF windowCard = surface->cardSize(CardMode::windows, style, int(list.size()));
+        for (const RunningApp& a : apps)
+            s_.tracker->placeholderCover(a, windowCard.width(), windowCard.height(), screenScale_);
+    }
+    mode_ = savedMode;
+    // Creating the native window and its backing store now keeps them off
+    // the first switch.
+    presenter_->park();
+    if (screenRecordingAllowed() && s_.windows)
+        s_.windows->windows(session_.pids, settings_.allSpaces,
+                            s_.tracker ? s_.tracker->windowRecency() : std::unordered_map<uint32_t, int>{});
+    warmUpTime_ = (Dispatch::time() - start) * 1000.0;
+}
+
+// ---------------------------------------------------------------------------
+// List changes while open
+
+void SwitcherController::remove(const std::function<bool(const SwitchItem&)>& where) {
+    if (!isActive_)
+        return;
+    std::optional<QString> key;
+    if (selection_ >= 0 && selection_ < int(items_.size()))
+        key = items_[size_t(selection_)].identityKey();
+    std::erase_if(windowList_, where);
+    rebuildAllItems();
+    int before = 0;
+    for (int i = 0; i < selection_ && i < int(items_.size()); ++i)
+        before += where(items_[size_t(i)]) ? 1 : 0;
+    const size_t oldCount = items_.size();
+    std::erase_if(items_, where);
+    // allItems is rebuilt without the search filter; keep a running search's view.
+    if (items_.size() == oldCount && !allItems_.empty())
+        return;
+    if (!allItems_.empty() && !windowList_.empty()) {
+        bool found = false;
+        if (key) {
+            for (size_t i = 0; i < items_.size(); ++i) {
+                if (items_[i].identityKey() == *key) {
+                    selection_ = int(i);
+                    found = true;
+                    break;
+                }
+            }
+        }
+        if (!found)
+            selection_ = items_.empty() ? 0 : std::clamp(selection_ - before, 0, int(items_.size()) - 1);
+        refreshSurface();
+        return;
+    }
+    end(Ending::cancelled, QStringLiteral("remove(where:)"));
+}
+
+void SwitcherController::replaceWindow(uint32_t id, const WindowInfo& with) {
+    if (TabSource::isPrivateTitle(with.title))
+        privateWindowIDs_.insert(id);
+    for (auto* list : {&windowList_, &allItems_, &items_})
+        for (SwitchItem& it : *list)
+            if (it.window && it.window->id == id) {
+                it.window = with;
+                it.window->title = shownTitle(with.title, settings_.titleCut);
+            }
+    refreshSurface();
+}
+
+void SwitcherController::appTerminated(int32_t pid) {
+    remove([pid](const SwitchItem& it) { return it.app && it.app->pid == pid; });
+}
+
+void SwitcherController::offscreenWindowsChanged() {
+    if (!isActive_ || mode_ != CardMode::windows || scope_ == SwitchScope::currentScreen)
+        return;
+    std::optional<QString> key;
+    if (selection_ >= 0 && selection_ < int(items_.size()))
+        key = items_[size_t(selection_)].identityKey();
+    std::vector<SwitchItem> appOnly;
+    std::vector<SwitchItem> kept;
+    for (SwitchItem& it : windowList_) {
+        if (!it.window) {
+            appOnly.push_back(std::move(it));
+            continue;
+        }
+        if (it.window->kind == WindowInfo::Kind::minimized || it.window->kind == WindowInfo::Kind::hidden)
+            continue;
+        kept.push_back(std::move(it));
+    }
+    std::set<uint32_t> listed;
+    for (const SwitchItem& it : kept)
+        listed.insert(it.window->id);
+    DesktopSnapshot desktop;
+    if (s_.tracker) {
+        desktop.offscreen = s_.tracker->offscreenWindows();
+        desktop.recency = s_.tracker->windowRecency();
+    }
+    std::vector<SwitchItem> added = offscreenItems(desktop, session_, settings_, listed);
+    for (const SwitchItem& it : added)
+        if (TabSource::isPrivateTitle(it.window->title))
+            privateWindowIDs_.insert(it.window->id);
+    boundTitles(added, settings_.titleCut);
+    for (SwitchItem& it : added)
+        if (it.app)
+            kept.push_back(std::move(it));
+    windowList_ = orderedItems(kept, itemOrder(settings_));
+    for (SwitchItem& a : appOnly) {
+        const bool hasWindow = std::any_of(windowList_.begin(), windowList_.end(), [&](const SwitchItem& it) {
+            return it.window && it.app && it.app->pid == a.app->pid;
+        });
+        if (!hasWindow)
+            windowList_.push_back(std::move(a));
+    }
+    rebuildAllItems();
+    refilter(key);
+    pictures_->startCaptures(allItems_, true);
+}
+
+} // namespace bq

@@ -1,0 +1,274 @@
+// The settings root (header states, panes, the permission refresh), the
+// miniature's arithmetic, and the window controller's life cycle.
+#include "settings/Miniature.h"
+#include "settings/PreviewModel.h"
+#include "settings/SettingsPage.h"
+#include "settings/SettingsPalette.h"
+#include "settings/SettingsRootView.h"
+#include "settings/SettingsWindowController.h"
+#include "settings/SurfacePreview.h"
+
+#include "platform/Dispatch.h"
+#include "platform/sim/SimDefaults.h"
+#include "platform/sim/SimTrackpadSettings.h"
+#include "preferences/Preferences.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPainter>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace bq;
+
+namespace {
+
+ShortcutConfig optionTab() {
+    ShortcutConfig s;
+    s.id = QUuid::createUuid();
+    s.modifiers = {ModifierKey::option};
+    s.keyCode = 48;
+    return s;
+}
+
+class RootTest : public ::testing::Test {
+protected:
+    RootTest() : scope(dispatch), prefs(defaults, trackpad), preview(PreviewSources{}) {}
+    std::unique_ptr<SettingsRootView> makeRoot() {
+        auto access = std::make_unique<AccessStatus>(
+            [this] {
+                ++focusReads;
+                return trusted;
+            },
+            [] { return true; });
+        return std::make_unique<SettingsRootView>(prefs, preview, std::move(access), [this] { ++demos; });
+    }
+    VirtualDispatch dispatch;
+    ScopedDispatch scope;
+    sim::SimDefaults defaults;
+    sim::SimTrackpadSettings trackpad;
+    Preferences prefs;
+    PreviewModel preview;
+    bool trusted = false;
+    int focusReads = 0;
+    int demos = 0;
+};
+
+} // namespace
+
+TEST(SettingsPane, RawValuesAreCaseSensitive) {
+    for (SettingsPane p : visiblePanes())
+        EXPECT_EQ(settingsPaneFromRaw(rawValue(p)), p);
+    EXPECT_EQ(settingsPaneFromRaw("permissions"), SettingsPane::permissions);
+    EXPECT_FALSE(settingsPaneFromRaw("Permissions"));
+    EXPECT_FALSE(settingsPaneFromRaw("APPEARANCE"));
+    EXPECT_FALSE(settingsPaneFromRaw(""));
+    EXPECT_EQ(paneTitle(SettingsPane::permissions), "Access & Privacy");
+}
+
+TEST(SettingsRoot, HeaderStates) {
+    const ShortcutConfig s = optionTab();
+    EXPECT_EQ(sidebarStatus(std::nullopt, false), "Needs Accessibility");
+    EXPECT_EQ(sidebarStatus(s, false), "Needs Accessibility");
+    EXPECT_EQ(sidebarStatus(s, true), QString::fromUtf8("On · ⌥ Tab"));
+    EXPECT_EQ(sidebarStatus(std::nullopt, true), "On");
+}
+
+TEST_F(RootTest, WithoutTrustTheHeaderLeadsToAccessAndPrivacy) {
+    prefs.setShortcuts({optionTab()});
+    auto root = makeRoot();
+    EXPECT_EQ(root->pane(), SettingsPane::appearance);
+    EXPECT_FALSE(root->header()->ready());
+    EXPECT_EQ(root->header()->toolTip(), "Open Access & Privacy");
+    EXPECT_TRUE(root->row(SettingsPane::permissions)->attention());
+    root->header()->click();
+    EXPECT_EQ(root->pane(), SettingsPane::permissions);
+    // The grant is seen at the next refresh.
+    trusted = true;
+    preview.setShowing(true);
+    EXPECT_TRUE(root->header()->ready());
+    EXPECT_EQ(root->header()->status(), QString::fromUtf8("On · ⌥ Tab"));
+    EXPECT_FALSE(root->row(SettingsPane::permissions)->attention());
+    EXPECT_TRUE(root->header()->toolTip().isEmpty());
+    // Ready: a click does nothing.
+    root->selectPane(SettingsPane::general);
+    root->header()->click();
+    EXPECT_EQ(root->pane(), SettingsPane::general);
+    // Try It runs the demonstration; its "or press" line follows the shortcut.
+    EXPECT_FALSE(root->tryIt()->hint()->isHidden());
+    root->tryIt()->button()->click();
+    EXPECT_EQ(demos, 1);
+    prefs.setShortcuts({});
+    dispatch.runPending();
+    EXPECT_EQ(root->header()->status(), "On");
+    EXPECT_TRUE(root->tryIt()->hint()->isHidden());
+}
+
+TEST_F(RootTest, APaneRequestedBeforeTheRootIsHonouredAndCleared) {
+    preview.setRequestedPane(SettingsPane::windows);
+    auto root = makeRoot();
+    root->show();
+    EXPECT_EQ(root->pane(), SettingsPane::windows);
+    EXPECT_FALSE(preview.requestedPane());
+    // A request while it is up switches at once; one for the same pane is cleared too.
+    preview.setRequestedPane(SettingsPane::general);
+    EXPECT_EQ(root->pane(), SettingsPane::general);
+    EXPECT_FALSE(preview.requestedPane());
+    preview.setRequestedPane(SettingsPane::general);
+    EXPECT_FALSE(preview.requestedPane());
+    // Each pane shows its own page until its content exists.
+    auto* page = dynamic_cast<SettingsPage*>(root->currentPaneView());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->titleLabel()->text(), "General");
+}
+
+TEST_F(RootTest, NoRefreshWhileHidden) {
+    auto root = makeRoot();
+    const int atCreation = focusReads;
+    dispatch.advance(5);
+    EXPECT_EQ(focusReads, atCreation);
+    EXPECT_FALSE(root->refreshing());
+    preview.setShowing(true);
+    EXPECT_EQ(focusReads, atCreation + 1); // at once
+    dispatch.advance(1.0);
+    EXPECT_EQ(focusReads, atCreation + 2);
+    dispatch.advance(3.0);
+    EXPECT_EQ(focusReads, atCreation + 5);
+    preview.setShowing(false);
+    dispatch.advance(5);
+    EXPECT_EQ(focusReads, atCreation + 5);
+    EXPECT_FALSE(root->refreshing());
+}
+
+TEST(Miniature, ScaleAndCanvasNeverDivideByZero) {
+    EXPECT_DOUBLE_EQ(Miniature::scaleFor(1, 720), 0.5);
+    EXPECT_DOUBLE_EQ(Miniature::scaleFor(2, 720), 1.0);
+    EXPECT_EQ(Miniature::canvasFor(720, 300), QSizeF(1440, 600));
+    EXPECT_EQ(Miniature::canvasFor(0, 10), QSizeF(1440, 14400)); // as if 1 wide
+    EXPECT_DOUBLE_EQ(Miniature::scaleFor(1, 0), 0);
+    Miniature m(1, nullptr);
+    m.resize(0, 50);
+    const QImage shot = m.grab().toImage();
+    EXPECT_TRUE(shot.isNull() || shot.width() == 0);
+}
+
+TEST(StageBackdrop, DarkIgnoresTheWallpaper) {
+    QImage wallpaper(40, 20, QImage::Format_ARGB32_Premultiplied);
+    wallpaper.fill(Qt::red);
+    QImage out(20, 20, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&out);
+    StageBackdrop{BackgroundStyle::dark, wallpaper, 0}.paint(p, QRectF(0, 0, 20, 20), false);
+    EXPECT_EQ(out.pixel(10, 10), qRgb(0, 0, 0));
+    StageBackdrop{BackgroundStyle::clear, wallpaper, 0}.paint(p, QRectF(0, 0, 20, 20), false);
+    EXPECT_EQ(out.pixel(10, 10), qRgb(255, 0, 0));
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+class ControllerTest : public RootTest {
+protected:
+    std::unique_ptr<SettingsWindowController> makeController() {
+        SettingsWindowController::Services s;
+        s.prefs = &prefs;
+        s.memoryRelief = [this] { ++reliefs; };
+        return std::make_unique<SettingsWindowController>(std::move(s));
+    }
+    int reliefs = 0;
+};
+
+} // namespace
+
+TEST_F(ControllerTest, ShowCloseAndShowAgain) {
+    auto c = makeController();
+    c->show();
+    ASSERT_NE(c->window(), nullptr);
+    EXPECT_EQ(c->window()->size(), QSize(820, 660));
+    EXPECT_EQ(c->window()->windowTitle(), "Brisquander");
+    EXPECT_TRUE(c->previewModel().isShowing());
+    QPointer<QWidget> first = c->window();
+
+    // Closed and shown again before the deferred work: the same window and pane.
+    c->show(SettingsPane::shortcuts);
+    EXPECT_EQ(c->root()->pane(), SettingsPane::shortcuts);
+    first->close();
+    EXPECT_FALSE(c->previewModel().isShowing());
+    c->show();
+    dispatch.runPending();
+    EXPECT_EQ(c->window(), first.data());
+    EXPECT_EQ(c->root()->pane(), SettingsPane::shortcuts);
+    EXPECT_EQ(reliefs, 0);
+
+    // The Appearance pane's live preview and six tiles each host a switcher view.
+    EXPECT_EQ(PreviewHost::liveCount(), 7);
+
+    // Closed for good: torn down one turn later; the next show is a new window on Appearance.
+    first->close();
+    dispatch.runPending();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(PreviewHost::liveCount(), 0);
+    EXPECT_EQ(c->window(), nullptr);
+    EXPECT_EQ(reliefs, 1);
+    EXPECT_TRUE(c->previewModel().cards().empty());
+    c->show();
+    ASSERT_NE(c->window(), nullptr);
+    EXPECT_EQ(c->root()->pane(), SettingsPane::appearance);
+    // Asking for a pane on an open window switches it.
+    c->show(SettingsPane::permissions);
+    EXPECT_EQ(c->root()->pane(), SettingsPane::permissions);
+    c->show();
+    EXPECT_EQ(c->root()->pane(), SettingsPane::permissions);
+}
+
+TEST_F(ControllerTest, PreparedBehindOnAPane) {
+    auto c = makeController();
+    c->prepareBehind(SettingsPane::general);
+    ASSERT_NE(c->window(), nullptr);
+    EXPECT_TRUE(c->window()->isVisible());
+    EXPECT_EQ(c->root()->pane(), SettingsPane::general);
+    EXPECT_TRUE(c->previewModel().isShowing());
+}
+
+TEST(Relaunch, TheSameBinaryAsAnArgumentList) {
+    for (const QString& path :
+         {QString("/opt/My Apps/brisquander-switcher"), QString("/tmp/a'b\"c/$(touch x)/bq")}) {
+        const RelaunchCommand cmd = relaunchCommand(path);
+        EXPECT_EQ(cmd.program, path);
+        EXPECT_EQ(cmd.arguments, QStringList{"--settings"});
+    }
+}
+
+TEST(Relaunch, TheNewInstanceWaitsBoundedForTheOldOne) {
+    // No relaunch: nothing to wait for.
+    int claims = 0;
+    EXPECT_TRUE(waitForReplacedInstance([&] { return ++claims > 0; }));
+    EXPECT_EQ(claims, 0);
+
+    // A process that has ended, and a name that comes free on the third try.
+    QProcess gone;
+    gone.start("/bin/true", {});
+    ASSERT_TRUE(gone.waitForFinished());
+    qputenv(relaunchVariable, QByteArray::number(gone.processId() ? gone.processId() : 999999));
+    claims = 0;
+    EXPECT_TRUE(waitForReplacedInstance([&] { return ++claims >= 3; }, 2.0));
+    EXPECT_EQ(claims, 3);
+    EXPECT_TRUE(qgetenv(relaunchVariable).isEmpty());
+
+    // A name that never comes free gives up in time.
+    qputenv(relaunchVariable, "999999");
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(waitForReplacedInstance([] { return false; }, 0.2));
+    EXPECT_LT(t.elapsed(), 2000);
+}
+
+TEST(AppIcon, NeverNull) {
+    EXPECT_FALSE(appIcon("org.example.does-not-exist", 48).isNull());
+    EXPECT_EQ(appIcon("org.example.does-not-exist", 48).width(), 48);
+    EXPECT_FALSE(appIcon(QString(), 64).isNull());
+}

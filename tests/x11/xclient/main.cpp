@@ -1,0 +1,103 @@
+// A small X client for the desktop tests: maps many windows at once, or
+// windows with titles set just so, then waits to be ended.
+//
+//   bq_xclient --count 300 --prefix storm     300 windows "storm 1".."storm 300"
+//   bq_xclient --wm-name $'two\nlines'        one window with only WM_NAME
+//   bq_xclient --net-name a --wm-name b       both names
+//   bq_xclient --no-name                      one window with no name at all
+//
+// It prints the window ids, one a line, once every window is mapped.
+#include <xcb/xcb.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(r);
+    return a;
+}
+
+void setText(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type,
+             const std::string& text) {
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, property, type, 8, uint32_t(text.size()), text.data());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int count = 1;
+    std::string prefix = "xclient";
+    const char* netName = nullptr;
+    const char* wmName = nullptr;
+    bool noName = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--count" && i + 1 < argc)
+            count = std::atoi(argv[++i]);
+        else if (a == "--prefix" && i + 1 < argc)
+            prefix = argv[++i];
+        else if (a == "--net-name" && i + 1 < argc)
+            netName = argv[++i];
+        else if (a == "--wm-name" && i + 1 < argc)
+            wmName = argv[++i];
+        else if (a == "--no-name")
+            noName = true;
+        else {
+            std::fprintf(stderr, "bq_xclient: unknown argument %s\n", argv[i]);
+            return 2;
+        }
+    }
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "bq_xclient: no display\n");
+        return 1;
+    }
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_atom_t utf8 = atom(c, "UTF8_STRING");
+    const xcb_atom_t netWmName = atom(c, "_NET_WM_NAME");
+    const xcb_atom_t netWmPid = atom(c, "_NET_WM_PID");
+    const uint32_t pid = uint32_t(getpid());
+    const std::string wmClass = std::string("xclient") + '\0' + "XClient" + '\0';
+
+    std::vector<xcb_window_t> windows;
+    for (int i = 0; i < count; ++i) {
+        xcb_window_t w = xcb_generate_id(c);
+        const uint32_t values[] = {screen->white_pixel};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, int16_t(20 + i % 40 * 10),
+                          int16_t(20 + i % 30 * 10), 240, 160, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, XCB_CW_BACK_PIXEL, values);
+        if (!noName) {
+            if (netName)
+                setText(c, w, netWmName, utf8, netName);
+            if (wmName)
+                setText(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, wmName);
+            if (!netName && !wmName)
+                setText(c, w, netWmName, utf8, prefix + " " + std::to_string(i + 1));
+        }
+        setText(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, wmClass);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netWmPid, XCB_ATOM_CARDINAL, 32, 1, &pid);
+        windows.push_back(w);
+    }
+    // All at once: the storm the switcher must take.
+    for (xcb_window_t w : windows)
+        xcb_map_window(c, w);
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    for (xcb_window_t w : windows)
+        std::printf("%u\n", w);
+    std::fflush(stdout);
+    // Until ended; the connection going away takes every window with it.
+    while (xcb_generic_event_t* ev = xcb_wait_for_event(c))
+        free(ev);
+    xcb_disconnect(c);
+    return 0;
+}

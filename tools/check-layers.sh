@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Fails when an #include points up or sideways across the layers:
+#
+#   app/ -> settings/ onboarding/ diagnostics/ -> switcher/ -> surfaces/ windows/
+#        -> cards/ preferences/ -> platform/ (with platform/layers and platform/scene)
+#
+# A folder includes its own files and those of lower layers, never a sibling
+# (surfaces/ and windows/, cards/ and preferences/, settings/ onboarding/
+# diagnostics/). The backends platform/x11 and platform/sim are chosen by the
+# entry point: only app/ uses them (and each its own files); tests/ and bench/
+# may include anything.
+#   tools/check-layers.sh [file...]   (default: every source file of the tree)
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+
+. "$top/tools/sources.sh"
+pick_files "$@"
+
+# Each line: the file, the line number, the included path.
+for f in "${files[@]}"; do
+  [ -f "$f" ] || continue
+  grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$f" /dev/null || true
+done | awk '
+  function unit(path) {
+    if (path ~ /^platform\/x11\//) return "platform/x11"
+    if (path ~ /^platform\/sim\//) return "platform/sim"
+    split(path, part, "/")
+    return part[1]
+  }
+  BEGIN {
+    rank["platform"] = 1
+    rank["cards"] = 2; rank["preferences"] = 2
+    rank["surfaces"] = 3; rank["windows"] = 3
+    rank["switcher"] = 4
+    rank["settings"] = 5; rank["onboarding"] = 5; rank["diagnostics"] = 5
+    rank["app"] = 6
+    bad = 0
+  }
+  {
+    # grep -n with two names gives "file:line:text".
+    file = $0; sub(/:.*/, "", file)
+    rest = substr($0, length(file) + 2)
+    line = rest; sub(/:.*/, "", line)
+    text = substr(rest, length(line) + 2)
+    target = text; sub(/^[^"]*"/, "", target); sub(/".*/, "", target)
+    from = unit(file); to = unit(target)
+    if (from == "tests" || from == "bench" || !(to in rank) && to != "platform/x11" && to != "platform/sim")
+      next                       # tests, benchmarks, and includes next to the file
+    if (from == to)
+      next
+    why = ""
+    if (to == "platform/x11" || to == "platform/sim") {
+      if (from != "app") why = to "/ is a backend: only app/, tests/ and bench/ include it"
+    } else if (from == "platform/x11" || from == "platform/sim") {
+      if (to != "platform") why = from "/ builds on platform/ only"
+    } else if (!(from in rank)) {
+      next
+    } else if (rank[to] >= rank[from]) {
+      why = from "/ may not include " to "/ (" (rank[to] == rank[from] ? "siblings" : "a higher layer") ")"
+    }
+    if (why != "") {
+      printf "%s:%s: %s\n    %s\n", file, line, why, text
+      bad = 1
+    }
+  }
+  END {
+    if (bad) {
+      print "layers: app -> settings, onboarding, diagnostics -> switcher -> surfaces, windows -> cards, preferences -> platform"
+      exit 1
+    }
+  }'
