@@ -2,7 +2,10 @@
 
 #include "app/StatusFiles.h"
 #include "app/TerminationSignals.h"
+#include "diagnostics/DeveloperJobs.h"
+#include "onboarding/FinalePage.h"
 #include "onboarding/OnboardingWindowController.h"
+#include "onboarding/PermissionGuide.h"
 #include "preferences/Preferences.h"
 #include "platform/Defaults.h"
 #include "platform/DistributedNotifications.h"
@@ -11,9 +14,16 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Permissions.h"
 #include "platform/Workspace.h"
+#include "platform/layers/DesktopLook.h"
 #include "settings/PreviewModel.h"
+#include "settings/PaneServices.h"
 #include "settings/SettingsWindowController.h"
+#include "settings/StatusPanelController.h"
+#include "settings/TrayStatusItem.h"
+#include "settings/Updates.h"
+#include "settings/SurfacePreview.h"
 #include "surfaces/DesktopPictureSource.h"
+#include "surfaces/GridSwitcherView.h"
 #include "surfaces/SurfaceFactory.h"
 #include "switcher/HotKeyCenter.h"
 #include "switcher/Keys.h"
@@ -30,6 +40,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace bq {
@@ -45,6 +56,8 @@ const QStringList& AppDelegate::automationOptions() {
 AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* parent)
     : QObject(parent), prefs(Preferences::shared()), platform_(platform), arguments_(std::move(arguments)) {
     exitProcess = [](int status) { std::exit(status); };
+    // The views follow the desktop's own Reduce Motion preference (GTK's and GNOME's enable-animations).
+    setReduceMotion(DesktopLook::reducesMotion());
     if (!ScreenRecordingPermission::shared()) {
         screenPermission_ = std::make_unique<ScreenRecordingPermission>(*platform_.permissions);
         ScreenRecordingPermission::setShared(screenPermission_.get());
@@ -99,10 +112,38 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     tour.model.preview.refresh = [preview] { preview->refresh(); };
     tour.model.preview.loadWallpaper = [preview] { preview->loadWallpaper(); };
     tour.model.preview.cardCount = [preview] { return int(preview->cards().size()); };
+    tour.model.preview.cards = [preview] { return preview->cards(); };
+    tour.model.preview.wallpaper = [preview] { return preview->wallpaper(); };
     // X11 has no permission panes to open: the tour's settings buttons stay out.
     tour_ = std::make_unique<OnboardingWindowController>(std::move(tour));
+    OnboardingModel* tourModel = &tour_->model();
+    connect(preview, &PreviewModel::cardsChanged, tourModel, &OnboardingModel::previewChanged);
+    connect(preview, &PreviewModel::cardChanged, tourModel, &OnboardingModel::previewChanged);
+    connect(preview, &PreviewModel::wallpaperChanged, tourModel, &OnboardingModel::previewChanged);
+    registerFinalePage(makeFinalePage);
     health_ = std::make_unique<ShortcutHealth>(*platform_.workspace);
     ShortcutHealth::setShared(health_.get());
+    // What the later settings panes use of the running application.
+    PaneServices& panes = PaneServices::shared();
+    panes.input = platform_.input;
+    panes.health = health_.get();
+    panes.loginItem = platform_.loginItem;
+    panes.workspace = platform_.workspace;
+    // The permission guide asks the platform; X11 grants everything, so it
+    // never shows there, and there is no settings program to stand beside.
+    PermissionGuide::Services guide;
+    guide.permissions = platform_.permissions;
+    guide.workspace = platform_.workspace;
+    guide.windowServer = platform_.windowServer;
+    guide.relaunch = [] { relaunchToSettings([] { QCoreApplication::quit(); }); };
+    PermissionGuide::shared().setServices(std::move(guide));
+    panes.startGuide = [](std::vector<PermissionKind> kinds) {
+        std::vector<PermissionGuide::Kind> guided;
+        for (PermissionKind k : kinds)
+            guided.push_back(k == PermissionKind::accessibility ? PermissionGuide::Kind::accessibility
+                                                                 : PermissionGuide::Kind::screenRecording);
+        PermissionGuide::shared().begin(guided);
+    };
 }
 
 AppDelegate::~AppDelegate() {
@@ -116,6 +157,8 @@ AppDelegate::~AppDelegate() {
     layoutDebounce_.cancel();
     rivalRecheck_.cancel();
     warmUp_.cancel();
+    statusPanel_.reset();
+    statusItem_.reset();
     tour_.reset();
     tourPreview_.reset();
     settings_.reset();
@@ -124,6 +167,7 @@ AppDelegate::~AppDelegate() {
         ScreenRecordingPermission::setShared(nullptr);
     if (ShortcutHealth::shared() == health_.get())
         ShortcutHealth::setShared(nullptr);
+    PaneServices::shared() = PaneServices();
 }
 
 bool AppDelegate::hasArgument(const QString& option) const {
@@ -146,9 +190,9 @@ void AppDelegate::applicationDidFinishLaunching() {
     services.beep = [] { QApplication::beep(); };
     switcher_ = std::make_unique<SwitcherController>(std::move(services));
     settings_->onPreview = life_.guard([](AppDelegate& d) { d.switcher_->runDemo(); });
-    // The permission hint opens the permission guide when it exists; until
-    // then there is nothing on this desktop to grant.
-    switcher_->onOpenPermissions = [] {};
+    switcher_->onOpenPermissions = [] {
+        PermissionGuide::shared().begin({PermissionGuide::Kind::accessibility, PermissionGuide::Kind::screenRecording});
+    };
 
     TerminationSignals::install(life_.guard([](AppDelegate& d, int sig) { d.handleTermination(sig); }));
 
@@ -184,7 +228,11 @@ void AppDelegate::applicationDidFinishLaunching() {
             0.5, d.life_.guard([](AppDelegate& d2) { d2.applyShortcuts(d2.prefs.shortcuts()); }));
     });
 
-    // The menu-bar icon follows showMenuBarIcon once the status item exists.
+    // The tray icon follows showMenuBarIcon (it exists by the time this fires).
+    connect(&prefs, &Preferences::showMenuBarIconChanged, this, [this](bool on) {
+        if (statusItem_)
+            statusItem_->setVisible(on);
+    });
     setGestureTap(prefs.trackpadGestures());
     connect(&prefs, &Preferences::trackpadGesturesChanged, this, [this](bool on) { setGestureTap(on); });
     connect(&prefs, &Preferences::layoutChanged, this, [this](LayoutStyle) {
@@ -265,6 +313,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     if (hasArgument("--welcome") || (!automation_ && !done.toBool(false)))
         tour_->show();
     // The updater starts after it.
+    if (!automation_)
+        Updates::shared().start();
     if (!automation_ || hasArgument("--idle-check"))
         warmUp_ = Dispatch::after(1.2, life_.guard([](AppDelegate& d) { d.switcher_->prewarm(); }));
     if (hasArgument("--demo"))
@@ -272,11 +322,40 @@ void AppDelegate::applicationDidFinishLaunching() {
     if (hasArgument("--settings"))
         settings_->show();
     // Developer option: the settings prepared on a pane, behind every window.
-    const qsizetype paneAt = arguments_.indexOf(QStringLiteral("--pane"));
-    if (paneAt >= 0 && paneAt + 1 < arguments_.size()) {
-        if (std::optional<SettingsPane> pane = settingsPaneFromRaw(arguments_[paneAt + 1]))
-            settings_->prepareBehind(pane);
-    }
+    const std::optional<QString> paneName = DeveloperOptions::value(arguments_, QStringLiteral("--pane"));
+    const std::optional<SettingsPane> pane = paneName ? settingsPaneFromRaw(*paneName) : std::nullopt;
+    if (pane || hasArgument(QStringLiteral("--settings-shot")))
+        settings_->prepareBehind(pane);
+    startDeveloperJobs();
+}
+
+void AppDelegate::startDeveloperJobs() {
+    const DeveloperOptions options = DeveloperOptions::parse(arguments_.mid(1));
+    if (options.jobs.empty())
+        return;
+    DiagnosticsServices d;
+    d.platform = platform_;
+    d.windows = windows_.get();
+    d.switcher = switcher_.get();
+    d.prefs = &prefs;
+    d.health = health_.get();
+    d.settings.prepareBehind = [this](const QString& name) { settings_->prepareBehind(settingsPaneFromRaw(name)); };
+    d.settings.window = [this] { return settings_->window(); };
+    d.settings.isPreviewHost = [](const QWidget* w) { return dynamic_cast<const PreviewHost*>(w) != nullptr; };
+    d.settings.previewsAlive = [] { return PreviewHost::liveCount(); };
+    DesktopPictureSource* desktop = desktopPicture_.get();
+    WindowServer* server = platform_.windowServer;
+    d.desktopPicture = [desktop, server](int maxPixels) {
+        const std::vector<DisplayInfo> displays = server->displays();
+        return desktop->captureDesktopNow(maxPixels, displays.empty() ? QSizeF() : displays.front().frame.size());
+    };
+    d.guideShot = [](const QString& path, std::function<void(bool)> done) {
+        PermissionGuide::shared().writeGuideShots(path, std::move(done));
+    };
+    d.arguments = arguments_.mid(1);
+    d.terminate = life_.guard([](AppDelegate& a, int status) { a.exitProcess(status); });
+    developerJobs_ = std::make_unique<DeveloperJobs>(std::move(d));
+    developerJobs_->start(options);
 }
 
 bool AppDelegate::applicationShouldHandleReopen() {
@@ -297,6 +376,8 @@ void AppDelegate::showFromCommandLine() {
 }
 
 void AppDelegate::handleTermination(int) {
+    if (developerJobs_)
+        developerJobs_->abandon();
     if (privateAPI_->hasSymbolicHotKeys())
         privateAPI_->setSystemSwitcherEnabled(true);
     exitProcess(0);
@@ -321,7 +402,21 @@ void AppDelegate::setGestureTap(bool enabled) {
 }
 
 void AppDelegate::installStatusItem() {
-    // The menu-bar icon and its panel are created here when they exist.
+    statusItem_ = std::make_unique<TrayStatusItem>();
+    statusItem_->setVisible(prefs.showMenuBarIcon());
+    StatusPanelController::Services services;
+    services.prefs = &prefs;
+    services.health = health_.get();
+    services.input = platform_.input;
+    services.sources = StatusMenuModel::standardSources(*platform_.permissions);
+    // Quit from the panel is the same clean end as SIGTERM.
+    services.quit = life_.guard([](AppDelegate& d) { d.handleTermination(SIGTERM); });
+    statusPanel_ = std::make_unique<StatusPanelController>(*statusItem_, std::move(services));
+    connect(statusItem_.get(), &StatusItem::clicked, statusPanel_.get(), &StatusPanelController::toggle);
+    statusPanel_->onSettings = life_.guard([](AppDelegate& d) { d.settings_->show(); });
+    statusPanel_->onPermissions = [] {
+        PermissionGuide::shared().begin({PermissionGuide::Kind::accessibility, PermissionGuide::Kind::screenRecording});
+    };
 }
 
 void AppDelegate::setSystemSwitcher(bool enabled) {

@@ -20,6 +20,7 @@
 namespace bq {
 
 class AppTracker;
+class DeveloperJobs;
 class DesktopPictureSource;
 class HotKeyCenter;
 class OnboardingWindowController;
@@ -28,9 +29,11 @@ class Preferences;
 class PrivateAPI;
 class ScreenRecordingPermission;
 class SettingsWindowController;
+class StatusPanelController;
 class ShortcutHealth;
 class SwitcherController;
 class TrackpadGestures;
+class TrayStatusItem;
 class WindowCapture;
 class WindowSource;
 
@@ -78,6 +81,9 @@ public:
     SwitcherController* switcher() const { return switcher_.get(); }
     SettingsWindowController& settings() const { return *settings_; }
     OnboardingWindowController& tour() const { return *tour_; }
+    // The tray icon and its panel; null before launching has finished.
+    TrayStatusItem* statusItem() const { return statusItem_.get(); }
+    StatusPanelController* statusPanel() const { return statusPanel_.get(); }
     bool recordingKeys() const { return recordingKeys_; }
     bool keysGoToApp() const { return keysGoToApp_; }
     bool automation() const { return automation_; }
@@ -87,6 +93,7 @@ private:
     void installStatusItem();
     void setSystemSwitcher(bool enabled);
     bool hasArgument(const QString& option) const;
+    void startDeveloperJobs();
 
     Platform platform_;
     QStringList arguments_;
@@ -105,6 +112,9 @@ private:
     std::unique_ptr<SettingsWindowController> settings_;
     std::unique_ptr<PreviewModel> tourPreview_;
     std::unique_ptr<OnboardingWindowController> tour_;
+    std::unique_ptr<TrayStatusItem> statusItem_;
+    std::unique_ptr<StatusPanelController> statusPanel_;
+    std::unique_ptr<DeveloperJobs> developerJobs_; // the developer options' jobs
 
     bool recordingKeys_ = false;
     bool keysGoToApp_ = false;

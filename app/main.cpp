@@ -4,6 +4,9 @@
 #include "app/AppDelegate.h"
 #include "app/InstanceLock.h"
 #include "app/TerminationSignals.h"
+#include "diagnostics/DeveloperJobs.h"
+#include "diagnostics/StoreCopy.h"
+#include "platform/FileDefaults.h"
 #include "platform/DistributedNotifications.h"
 #include "platform/x11/X11Backend.h"
 #include "settings/SettingsWindowController.h"
@@ -20,6 +23,24 @@
 int main(int argc, char** argv) {
     // Known to ps and pkill by the command's name.
     prctl(PR_SET_NAME, "brisquander", 0, 0, 0);
+
+    // Developer options that cannot run are refused before anything starts:
+    // one line each on standard error, and a failure status.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const bq::DeveloperOptions developer = bq::DeveloperOptions::parse(arguments);
+    if (const QStringList problems = bq::DeveloperJobs::problems(developer); !problems.isEmpty()) {
+        for (const QString& line : problems)
+            std::fprintf(stderr, "brisquander: %s\n", line.toLocal8Bit().constData());
+        return 2;
+    }
+    // The jobs change settings as they go: they work on a copy of the
+    // store, and the user's own is never written. Never freed: the shared
+    // settings hold it until the process has gone.
+    if (developer.automation)
+        bq::Defaults::installStandard(new bq::StoreCopy(bq::FileDefaults::defaultFolder() + "/" +
+                                                        bq::Defaults::appDomain() + ".json"));
 
     // Ask for the desktop before Qt does, so that a missing display is one
     // clear line instead of Qt's abort.

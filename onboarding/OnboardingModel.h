@@ -37,6 +37,8 @@ struct OnboardingServices {
         std::function<void()> refresh;
         std::function<void()> loadWallpaper;
         std::function<int()> cardCount;
+        std::function<std::vector<SurfaceCard>()> cards;
+        std::function<QImage()> wallpaper;
     } preview;
 };
 
@@ -104,6 +106,8 @@ public:
     void resetFinale();
     void refreshPermissions();
     void loadApps();
+    // The preview's cards or desktop picture changed.
+    void previewChanged() { emit changed(); }
 
     // Practice: a watch of the held modifiers while the step is practice,
     // and the switcher's reports.

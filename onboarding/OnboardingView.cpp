@@ -8,12 +8,9 @@
 #include "preferences/SettingRecords.h"
 #include "switcher/Keys.h"
 
-#if __has_include("onboarding/FinalePage.h")
-#include "onboarding/FinalePage.h"
-#define BQ_HAS_FINALE_PAGE 1
-#endif
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -110,24 +107,6 @@ OnboardingView::~OnboardingView() {
     model_.stopDemo();
 }
 
-QString OnboardingView::titleFor(const OnboardingModel& m) {
-    switch (m.step()) {
-    case Step::welcome:
-        return tr("Every window, one shortcut away.");
-    case Step::access:
-        return m.canFocus() ? tr("Accessibility is on.") : tr("Allow Accessibility");
-    case Step::pictures:
-        return m.canCapture() ? tr("Your windows are here.") : tr("Allow Screen Recording");
-    case Step::practice: {
-        ShortcutConfig s = primaryShortcut();
-        return tr("Hold %1, tap %2.").arg(s.modifierSymbols(), keySymbol(s.keyCode));
-    }
-    case Step::look:
-        return tr("Choose your look.");
-    }
-    return {};
-}
-
 QString OnboardingView::primaryTitle() const {
     const OnboardingModel& m = model_;
     if (m.finale())
@@ -211,42 +190,135 @@ void OnboardingView::syncFooter() {
     primary_->setVisible(usable);
 }
 
-QRectF OnboardingView::cardFrameFor(Step step) const {
-    // Every page's picture sits in the stage below the title.
-    switch (step) {
-    case Step::welcome:
-        return fromTop(370, 290, 140, 140);
-    case Step::access:
-    case Step::pictures:
-        return fromTop(190, 240, 500, 250);
-    case Step::practice:
-        return fromTop(240, 250, 400, 200);
-    case Step::look:
-        return fromTop(70, 240, 740, 250);
-    }
-    return {};
+QRectF OnboardingView::cardFrame() const { return flow_.frame(); }
+
+namespace {
+
+constexpr double wordsTop = 40, textWidth = 540;
+
+LayerPtr textLayer(const QString& text, const QFont& font, const QColor& color, double width, double* height) {
+    auto layer = TextLayer::make();
+    layer->setText(text, font, color);
+    layer->setWrapped(true);
+    layer->setAlignment(TextAlignment::center);
+    QFontMetricsF fm(font);
+    QRectF need = fm.boundingRect(QRectF(0, 0, width, 1000), Qt::TextWordWrap | Qt::AlignHCenter, text);
+    *height = std::ceil(need.height()) + 2;
+    return layer;
 }
 
-QRectF OnboardingView::cardFrame() const { return flow_.frame(); }
+double eyebrowHeight() { return std::ceil(QFontMetricsF(Fonts::system(12, QFont::Medium)).height()); }
+double titleHeight() { return std::ceil(QFontMetricsF(Fonts::system(30, QFont::DemiBold)).height()); }
+
+// A layer shown as FadeUp shows its content: from `distance` lower, clear.
+void fadeUpLayer(const LayerPtr& layer, const QRectF& rest, double delay, double distance) {
+    FadeUp f{delay, distance};
+    applyLook(*layer, f.look(false), rest);
+    TourSpring s = f.spring();
+    applyLook(*layer, f.look(true), rest, &s);
+}
+
+} // namespace
+
+void OnboardingView::buildWords(bool animated) {
+    const PageWords& w = words_;
+    page_ = Layer::make();
+    page_->name = "page";
+    page_->setFrame(QRectF(0, 0, width, height));
+    // The eyebrow, then the title rising word by word, then the paragraph.
+    double y = wordsTop;
+    double h = 0;
+    LayerPtr eyebrow = textLayer(w.eyebrow, Fonts::system(12, QFont::Medium), TourPalette::faintInk(), width, &h);
+    QRectF eyebrowRest = fromTop(0, y, width, eyebrowHeight());
+    page_->addSublayer(eyebrow);
+    fadeUpLayer(eyebrow, eyebrowRest, animated ? std::max(0.0, w.lead - 0.06) : 0, 8);
+    y += eyebrowHeight() + 8;
+    RiseText rise{w.title, 30, QFont::DemiBold, -0.5, TourPalette::ink(), w.lead};
+    QSizeF size;
+    title_ = rise.makeLayer(&size);
+    title_->setFrame(fromTop((width - size.width()) / 2, y - 30 * 0.25, size.width(), size.height()));
+    page_->addSublayer(title_);
+    rise.rise(title_);
+    y += titleHeight() + 8;
+    paragraph_ = textLayer(w.text, Fonts::system(15), TourPalette::mutedInk(), textWidth, &h);
+    QRectF textRest = fromTop((width - textWidth) / 2, y, textWidth, std::max(h, 42.0));
+    paragraph_->setFrame(textRest);
+    page_->addSublayer(paragraph_);
+    fadeUpLayer(paragraph_, textRest, w.lead + 0.26, 14);
+    pages_->rootLayer()->addSublayer(page_);
+}
+
+// Same page, new words: a new title rises in, a new paragraph cross-fades.
+void OnboardingView::updateWords(const PageWords& now) {
+    if (!page_)
+        return;
+    if (now.title != words_.title && title_) {
+        title_->removeFromSuperlayer();
+        RiseText rise{now.title, 30, QFont::DemiBold, -0.5, TourPalette::ink(), 0};
+        QSizeF size;
+        title_ = rise.makeLayer(&size);
+        double y = wordsTop + eyebrowHeight() + 8;
+        title_->setFrame(fromTop((width - size.width()) / 2, y - 30 * 0.25, size.width(), size.height()));
+        page_->addSublayer(title_);
+        rise.rise(title_);
+    }
+    if (now.text != words_.text && paragraph_) {
+        LayerPtr old = paragraph_;
+        TourSpring fade{0.3, 1, 0};
+        MotionLook gone;
+        gone.opacity = 0;
+        applyLook(*old, gone, old->frame(), &fade);
+        std::weak_ptr<Layer> weak = old;
+        Dispatch::after(0.6, [weak] {
+            if (auto l = weak.lock())
+                l->removeFromSuperlayer();
+        });
+        double h = 0;
+        paragraph_ = textLayer(now.text, Fonts::system(15), TourPalette::mutedInk(), textWidth, &h);
+        double y = wordsTop + eyebrowHeight() + 8 + titleHeight() + 8;
+        QRectF rest = fromTop((width - textWidth) / 2, y, textWidth, std::max(h, 42.0));
+        page_->addSublayer(paragraph_);
+        MotionLook clear;
+        clear.opacity = 0;
+        applyLook(*paragraph_, clear, rest);
+        applyLook(*paragraph_, MotionLook{}, rest, &fade);
+    }
+    words_ = now;
+    pageTitle_ = now.title;
+}
 
 void OnboardingView::syncPage(bool animated) {
     const Step step = model_.step();
     const bool finale = model_.finale();
-    QString title = finale ? QString() : titleFor(model_);
-    if (page_ && step == shownStep_ && finale == shownFinale_ && title == pageTitle_)
+    const bool stepChanged = step != shownStep_ || finale != shownFinale_ || (!page_ && !finale_);
+    if (!stepChanged) {
+        if (pageWidget_) {
+            pageWidget_->sync();
+            PageWords now = pageWidget_->words();
+            if (!(now == words_))
+                updateWords(now);
+        }
         return;
-    const bool stepChanged = step != shownStep_ || finale != shownFinale_ || !page_;
+    }
     LayerPtr leaving = page_;
+    const bool hadPage = bool(leaving);
     shownStep_ = step;
     shownFinale_ = finale;
-    pageTitle_ = title;
     // Each step runs its own demo; the last one's pending waits end here.
-    if (stepChanged && leaving && isVisible())
+    if (hadPage && isVisible())
         model_.playDemo();
 
-    // The leaving page drifts away with the step's spring, then goes.
+    // The leaving page, its picture included, drifts away with the step's spring.
     if (leaving) {
-        if (animated && stepChanged && !finale) {
+        if (pageWidget_ && animated && !finale) {
+            QImage picture = pageWidget_->grab().toImage();
+            auto still = Layer::make();
+            still->setContents(picture);
+            still->setContentsScale(picture.devicePixelRatio());
+            still->setFrame(fromTop(0, TourPage::stageTop, TourPage::stageWidth, TourPage::stageHeight));
+            leaving->addSublayer(still);
+        }
+        if (animated && !finale) {
             TourSpring s{0.6, 0.84, 0};
             applyLook(*leaving, Depart{1, double(model_.direction())}.look(), leaving->frame(), &s);
             std::weak_ptr<Layer> weak = leaving;
@@ -258,19 +330,23 @@ void OnboardingView::syncPage(bool animated) {
             leaving->removeFromSuperlayer();
         }
     }
+    delete pageWidget_;
+    pageWidget_ = nullptr;
+    page_.reset();
+    title_.reset();
+    paragraph_.reset();
 
     if (finale) {
-        page_ = Layer::make();
-        pages_->rootLayer()->addSublayer(page_);
         flow_.layer()->setHidden(true);
-#ifdef BQ_HAS_FINALE_PAGE
-        if (!finale_) {
-            finale_ = makeFinalePage(model_, this);
-            finale_->setGeometry(0, 0, width, height);
-            finale_->show();
-            footer_->raise();
+        pageTitle_.clear();
+        if (!finale_ && finalePageMaker()) {
+            finale_ = finalePageMaker()(model_, this);
+            if (finale_) {
+                finale_->setGeometry(0, 0, width, height);
+                finale_->show();
+                footer_->raise();
+            }
         }
-#endif
         return;
     }
     if (finale_) {
@@ -278,22 +354,18 @@ void OnboardingView::syncPage(bool animated) {
         finale_ = nullptr;
     }
     flow_.layer()->setHidden(false);
-    // The welcome page's card is an invisible square over the front icon.
-    bool welcome = step == Step::welcome;
-    if (stepChanged)
-        flow_.place(cardFrameFor(step), welcome ? 0 : 18, welcome ? QColor(Qt::transparent) : TourPalette::cardFill(),
-                    !welcome, animated);
-
-    page_ = Layer::make();
-    page_->name = "page";
-    page_->setFrame(QRectF(0, 0, width, height));
-    RiseText rise{title, 30, QFont::DemiBold, -0.5, TourPalette::ink(), appeared_ ? 0.2 : 0.45};
-    QSizeF size;
-    LayerPtr words = rise.makeLayer(&size);
-    words->setFrame(fromTop((width - size.width()) / 2, 118, size.width(), size.height()));
-    page_->addSublayer(words);
-    pages_->rootLayer()->addSublayer(page_);
-    rise.rise(words);
+    pageWidget_ = makeTourPage(step, model_, this);
+    pageWidget_->move(0, TourPage::stageTop);
+    pageWidget_->setIntroPlayed(appeared_);
+    pageWidget_->show();
+    footer_->raise();
+    PageCard card = pageWidget_->card();
+    flow_.place(fromTop(card.frame.x(), TourPage::stageTop + card.frame.y(), card.frame.width(),
+                        card.frame.height()),
+                card.cornerRadius, card.fill, card.lifted, animated && hadPage);
+    words_ = pageWidget_->words();
+    pageTitle_ = words_.title;
+    buildWords(true);
 }
 
 void OnboardingView::showEvent(QShowEvent* e) {
@@ -301,6 +373,8 @@ void OnboardingView::showEvent(QShowEvent* e) {
     model_.loadApps();
     if (!appeared_) {
         appeared_ = true;
+        if (pageWidget_)
+            pageWidget_->introStarted();
         // The page's content first; the footer a second later.
         Dispatch::after(1.0, life_.guard([](OnboardingView& v) { v.footerShown_->setTarget(1); }));
     }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "onboarding/OnboardingModel.h"
+#include "onboarding/TourPage.h"
 #include "onboarding/TourMotion.h"
 #include "platform/Dispatch.h"
 #include "platform/Lifetime.h"
@@ -23,6 +24,7 @@ namespace bq {
 
 class LayerView;
 class PillButton;
+class TourPage;
 class QuietButton;
 class StepDots;
 class TourValue;
@@ -53,8 +55,10 @@ public:
     // The page's picture card in layer coordinates (y up).
     QRectF cardFrame() const;
 
-    // The page title for the model's state.
-    static QString titleFor(const OnboardingModel& model);
+    // The page shown in the stage (none in the finale), and the finale's.
+    TourPage* page() const { return pageWidget_; }
+    QWidget* finalePage() const { return finale_; }
+    QString pageText() const { return words_.text; }
 
 protected:
     void showEvent(QShowEvent*) override;
@@ -67,16 +71,20 @@ private:
     void primaryAction();
     void secondaryAction();
     void poll();
-    QRectF cardFrameFor(OnboardingModel::Step step) const;
+    void buildWords(bool animated);
+    void updateWords(const struct PageWords& now);
 
     OnboardingModel& model_;
     Actions actions_;
     bool appeared_;
     LayerView* pages_ = nullptr;
     LayerPtr page_;
+    LayerPtr title_, paragraph_;
     QString pageTitle_;
+    TourPage* pageWidget_ = nullptr;
     OnboardingModel::Step shownStep_;
     bool shownFinale_ = false;
+    PageWords words_;
     FlowCard flow_;
     QWidget* footer_ = nullptr;
     QGraphicsOpacityEffect* footerFade_ = nullptr;

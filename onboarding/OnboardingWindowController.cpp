@@ -1,5 +1,6 @@
 #include "onboarding/OnboardingWindowController.h"
 
+#include "onboarding/FinaleFilm.h"
 #include "onboarding/TourFilm.h"
 #include "platform/Defaults.h"
 #include "platform/LoginItem.h"
@@ -43,6 +44,7 @@ OnboardingWindowController::OnboardingWindowController(Services services, QObjec
 OnboardingWindowController::~OnboardingWindowController() {
     life_.end();
     film_.reset();
+    finaleFilms_.reset();
     if (window_) {
         delete window_.data();
     }
@@ -103,6 +105,9 @@ void OnboardingWindowController::show() {
             film_->start(window_);
         }
     }
+    if (!finaleFilms_)
+        finaleFilms_ = std::make_unique<FinaleFilms>(services_.arguments, *model_, services_.model.permissions);
+    finaleFilms_->windowShown(window_);
 }
 
 void OnboardingWindowController::finish(bool openAtLogin) {

@@ -22,6 +22,7 @@ class QWidget;
 namespace bq {
 
 class Defaults;
+class FinaleFilms;
 class LoginItem;
 class TourFilm;
 
@@ -69,6 +70,7 @@ private:
     QPointer<QWidget> window_;
     OnboardingView* view_ = nullptr;
     std::unique_ptr<TourFilm> film_;
+    std::unique_ptr<FinaleFilms> finaleFilms_;
     bool hooked_ = false;
     Lifetime<OnboardingWindowController> life_{this};
 };

@@ -1,7 +1,7 @@
 // Keyboard and trackpad input beyond the global hot keys: the modifier state,
 // a keyboard grab for the length of one switch, a monitor of this
 // application's own key events (the shortcut recorder), the trackpad gesture
-// stream and the haptic tick.
+// stream, the haptic tick and a watch on clicks elsewhere.
 //
 // Key codes and modifier flags are those of KeyCodes.h, on every backend.
 #pragma once
@@ -88,6 +88,14 @@ public:
     virtual std::optional<QPointF> pointerPosition() = 0;
     // Moves the pointer to a global point, as a real motion other programs see.
     virtual void movePointer(QPointF global) = 0;
+
+    // Sees left and right mouse presses on other applications' windows and
+    // on the desktop without taking them (they still reach what was
+    // clicked); presses on this application's own windows are not reported.
+    // The handler runs on the main thread. Returns an id for
+    // removeGlobalMouseDownMonitor, 0 when presses cannot be watched.
+    virtual int addGlobalMouseDownMonitor(std::function<void()> handler) = 0;
+    virtual void removeGlobalMouseDownMonitor(int id) = 0;
 };
 
 } // namespace bq

@@ -3,6 +3,8 @@
 #include "cards/Symbols.h"
 #include "preferences/Preferences.h"
 #include "settings/AppearancePane.h"
+#include "settings/PaneServices.h"
+#include "settings/ShortcutsPane.h"
 #include "settings/PreviewModel.h"
 #include "settings/SettingsMarks.h"
 #include "settings/SettingsPage.h"
@@ -214,6 +216,9 @@ SettingsRootView::PaneMaker& SettingsRootView::paneMaker() {
     static PaneMaker maker = [](SettingsPane pane, SettingsRootView& root) -> QWidget* {
         if (pane == SettingsPane::appearance)
             return new AppearancePane(root.prefs(), root.preview());
+        PaneServices& services = PaneServices::shared();
+        if (pane == SettingsPane::shortcuts && services.input)
+            return new ShortcutsPane(root.prefs(), *services.input, services.health);
         // Panes still to come show their page header.
         return new SettingsPage(pane, nullptr, nullptr);
     };

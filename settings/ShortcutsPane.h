@@ -7,6 +7,7 @@
 
 #include "preferences/SettingRecords.h"
 #include "settings/PaneKit.h"
+#include "settings/SettingsRows.h"
 #include "switcher/ShortcutRecorder.h"
 #include "switcher/TrackpadGestures.h"
 
@@ -16,19 +17,21 @@
 #include <QUuid>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <vector>
 
 class QHBoxLayout;
-class QToolButton;
+class QSlider;
 
 namespace bq {
 
 class Callout;
 class Input;
 class KeyCap;
+class PaneButton;
 class PickerRow;
 class Preferences;
 class SettingsRow;
@@ -109,6 +112,8 @@ class ShortcutRecorder : public QAbstractButton {
 public:
     ShortcutRecorder(Input& input, Binding<ShortcutConfig> shortcut,
                      std::function<QList<ShortcutConfig>()> others, QWidget* parent = nullptr);
+    // Ends a running recording, so the global shortcuts come back.
+    ~ShortcutRecorder() override;
     KeyRecorder& recorder() { return recorder_; }
     void toggleRecording();
     std::optional<KeyRecorder::Problem> accept(const QList<ModifierKey>& modifiers, uint32_t keyCode);
@@ -129,6 +134,7 @@ private:
     void land();
     void animateShake();
     KeyRecorder recorder_;
+    RecordingGuard* guard_;
     Binding<ShortcutConfig> shortcut_;
     std::function<QList<ShortcutConfig>()> others_;
     QHBoxLayout* caps_;
@@ -175,11 +181,15 @@ public:
     QWidget* takenLabel() const { return taken_; }
     QAbstractButton* removeButton() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     ShortcutRecorder* recorder_;
     ScopeButton* scope_;
+    QWidget* arrowView_;
     QWidget* taken_;
-    QToolButton* remove_;
+    PaneButton* remove_;
 };
 
 // A card of fixed key hints.
@@ -205,9 +215,13 @@ std::vector<KeyList::Hint> navigationHints(bool vimKeys);
 class ActionKeyButton : public QAbstractButton {
 public:
     ActionKeyButton(Input& input, ActionKeys::Action action, Binding<ActionKeys> keys, QWidget* parent = nullptr);
+    ~ActionKeyButton() override;
     KeyRecorder& recorder() { return recorder_; }
     void toggleRecording();
+    // The key cap text, or "Key?" / "In use" while recording.
     QString face() const;
+    uint32_t key() const;
+    void refresh();
     bool landed() const { return landed_; }
     QSize sizeHint() const override;
 
@@ -218,6 +232,7 @@ protected:
 
 private:
     KeyRecorder recorder_;
+    RecordingGuard* guard_;
     ActionKeys::Action action_;
     Binding<ActionKeys> keys_;
     bool hovering_ = false;
@@ -237,6 +252,7 @@ protected:
 
 private:
     Binding<ActionKeys> keys_;
+    bool vimKeys_ = false;
     std::map<ActionKeys::Action, ActionKeyButton*> buttons_;
     std::map<ActionKeys::Action, QLabel*> clashes_;
 };
@@ -263,10 +279,15 @@ public:
     ActionKeysCard* actionKeys() const { return actionCard_; }
     // Moves the show-delay slider as a drag would.
     void dragDelay(double seconds);
+    void removeShortcut(QUuid id);
+    // Opens the desktop's trackpad settings from the gesture notice; none
+    // hides the notice's button.
+    std::function<void()> openTrackpadSettings;
 
 private:
     void rebuildRows();
     Binding<ShortcutConfig> bindingFor(QUuid id);
+    ShortcutHealth* health() const;
 
     Preferences& prefs_;
     Input& input_;
@@ -282,8 +303,9 @@ private:
     QAbstractButton* add_;
     PickerRow* release_;
     SettingsRow* delay_;
-    class QSlider* slider_;
+    QSlider* slider_;
     QLabel* readout_;
+    bool showingStore_ = false;
     PickerRow* pointer_;
     ToggleRow* hover_;
     ToggleRow* swipe_;

@@ -196,9 +196,13 @@ StatusMenuView::StatusMenuView(StatusMenuModel& model, Preferences& prefs, Short
     // The selected fill slides to a newly chosen layout with a short spring.
     selection_ = new WidgetSpring(0.2, 0.85, 0, [this](double) { update(); }, this);
 
+    // Preferences publish a change before they hold it: the value comes
+    // with the signal.
     connect(&model_, &StatusMenuModel::changed, this, [this] { refresh(); });
-    connect(&prefs_, &Preferences::layoutChanged, this, [this](LayoutStyle) { refresh(); });
-    connect(&prefs_, &Preferences::shortcutsChanged, this, [this] { refresh(); });
+    connect(&prefs_, &Preferences::layoutChanged, this,
+            [this](LayoutStyle layout) { refresh(layout, prefs_.shortcuts()); });
+    connect(&prefs_, &Preferences::shortcutsChanged, this,
+            [this](const QList<ShortcutConfig>& shortcuts) { refresh(prefs_.layout(), shortcuts); });
     if (health_) {
         connect(health_, &ShortcutHealth::rivalChanged, this, [this] { refresh(); });
         connect(health_, &ShortcutHealth::blockedChanged, this, [this] { refresh(); });
@@ -215,6 +219,18 @@ void StatusMenuView::setTranslucent(bool on) {
     update();
 }
 
+QImage StatusMenuView::renderImage(double scale) {
+    ensurePolished();
+    if (layout())
+        layout()->activate();
+    adjustSize();
+    QImage image((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
 std::vector<PanelRow*> StatusMenuView::rows() const {
     std::vector<PanelRow*> out;
     for (PanelRow* r : {permissionsRow_, settingsRow_, updatesRow_, quitRow_})
@@ -224,13 +240,18 @@ std::vector<PanelRow*> StatusMenuView::rows() const {
 }
 
 void StatusMenuView::refresh() {
+    refresh(prefs_.layout(), prefs_.shortcuts());
+}
+
+void StatusMenuView::refresh(LayoutStyle current, const QList<ShortcutConfig>& shortcuts) {
     const StatusMenuModel::HeaderState s = StatusMenuModel::headerState(
         model_.canFocus(), health_ && health_->rival() ? std::optional<QString>(health_->rivalName()) : std::nullopt,
-        health_ && !health_->blocked().empty(), prefs_.shortcuts());
+        health_ && !health_->blocked().empty(), shortcuts);
     state_ = {s.text, s.attention};
-    const qsizetype at = offeredLayouts().indexOf(prefs_.layout());
+    layout_ = current;
+    const qsizetype at = offeredLayouts().indexOf(current);
     for (StyleButton* b : buttons_)
-        b->setChecked(b->layout() == prefs_.layout());
+        b->setChecked(b->layout() == current);
     if (at >= 0)
         selection_->setTarget(double(at), isVisible());
     permissionsRow_->setVisible(!(model_.canFocus() && model_.canCapture()));
@@ -290,9 +311,9 @@ void StatusMenuView::paintModule(QPainter& p, const QRect& box, bool dark) {
     p.setPen(secondary(dark));
     p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, tr("Style"));
     p.setFont(SettingsPalette::font(11.5, QFont::Medium));
-    p.drawText(line, Qt::AlignRight | Qt::AlignVCenter, title(prefs_.layout()));
+    p.drawText(line, Qt::AlignRight | Qt::AlignVCenter, title(layout_));
     // The selected fill, at the spring's position between two buttons.
-    if (buttons_.empty() || !offeredLayouts().contains(prefs_.layout()))
+    if (buttons_.empty() || !offeredLayouts().contains(layout_))
         return;
     const double at = std::clamp(selection_->value(), 0.0, double(buttons_.size() - 1));
     const int lo = int(std::floor(at));

@@ -5,9 +5,11 @@
 #pragma once
 
 #include "preferences/SettingEnums.h"
+#include "preferences/SettingRecords.h"
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -80,6 +82,10 @@ public:
     // cut to it instead of blended).
     void setTranslucent(bool on);
 
+    // The panel's picture at `scale` pixels per point, clear outside its
+    // rounded shape; needs no window and shows nothing.
+    QImage renderImage(double scale = 2);
+
     QString stateText() const { return state_.text; }
     bool stateNeedsAttention() const { return state_.attention; }
     const std::vector<StyleButton*>& styleButtons() const { return buttons_; }
@@ -95,6 +101,7 @@ private:
         bool attention = false;
     };
     void refresh();
+    void refresh(LayoutStyle current, const QList<ShortcutConfig>& shortcuts);
     void paintHeader(QPainter& p, const QRect& box, bool dark);
     void paintModule(QPainter& p, const QRect& box, bool dark);
 
@@ -103,6 +110,7 @@ private:
     ShortcutHealth* health_;
     Actions actions_;
     State state_;
+    LayoutStyle layout_{};
     bool translucent_ = true;
     QWidget* header_;
     QWidget* module_;

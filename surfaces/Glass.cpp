@@ -1,5 +1,6 @@
 #include "surfaces/Glass.h"
 
+#include "platform/Defaults.h"
 #include "platform/layers/DesktopLook.h"
 #include "platform/layers/Transaction.h"
 #include "surfaces/SwitcherSurface.h"
@@ -65,8 +66,19 @@ void setGlassTintSource(std::function<std::optional<QVariant>()> source) {
     tintSource() = std::move(source);
 }
 
+std::optional<QVariant> storedGlassTint(const Defaults& defaults) {
+    const QJsonValue v = defaults.value(QStringLiteral("NSGlassTintAmount"));
+    if (v.isDouble())
+        return QVariant(v.toDouble());
+    if (v.isString())
+        return QVariant(v.toString());
+    return v.isUndefined() ? std::nullopt : std::optional<QVariant>(QVariant());
+}
+
 double glassTintAmount() {
-    return glassTintAmountFrom(tintSource() ? tintSource()() : std::nullopt);
+    if (tintSource())
+        return glassTintAmountFrom(tintSource()());
+    return glassTintAmountFrom(storedGlassTint(Defaults::standard()));
 }
 
 // --- the glass layer -------------------------------------------------------------

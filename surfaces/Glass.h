@@ -22,6 +22,7 @@
 
 namespace bq {
 
+class Defaults;
 class SwitcherSurface;
 
 enum class GlassMaterial { popover, hudWindow, fullScreenUI };
@@ -88,10 +89,15 @@ private:
     std::shared_ptr<GlassLayer> glass_;
 };
 
-// Where the tint amount comes from (the settings store); set once by the
-// application. Unset reads as missing.
+// The tint amount as `defaults` holds it under "NSGlassTintAmount" (a
+// number, a string, or for any other JSON value something that is neither);
+// absent when the key is missing.
+std::optional<QVariant> storedGlassTint(const Defaults& defaults);
+// Replaces where the tint amount comes from (tests); unset, or set to an
+// empty function, it is read from the application's own defaults store.
 void setGlassTintSource(std::function<std::optional<QVariant>()> source);
-// The current tint amount (0.5 when unreadable).
+// The current tint amount (0.5 when unreadable), read afresh at each call
+// so that a changed preference shows at the next switch.
 double glassTintAmount();
 
 // A new, hidden-until-shown glass view with the current style.

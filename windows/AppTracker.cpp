@@ -29,6 +29,7 @@ AppTracker::~AppTracker() {
         workspace_.didTerminateApplication.disconnect(connections_[2]);
         workspace_.didHideApplication.disconnect(connections_[3]);
         workspace_.didUnhideApplication.disconnect(connections_[4]);
+        windows_.server().activeWindowChanged.disconnect(activeWindowConnection_);
     }
     renderQueue_.reset();
     scanQueue_.reset();
@@ -66,6 +67,12 @@ void AppTracker::start() {
         workspace_.didHideApplication.connect(on(&AppTracker::visibilityChanged)),
         workspace_.didUnhideApplication.connect(on(&AppTracker::visibilityChanged)),
     };
+    // Where the window server reports each change of the focused window, as
+    // X11 does, every window the user brings forward by any means is a use:
+    // also between windows of one app, which no app activation announces, so
+    // that minimized windows keep their order of use.
+    activeWindowConnection_ =
+        windows_.server().activeWindowChanged.connect(life_.guard([](AppTracker& t) { t.didActivateWindow(); }));
     scanOffscreenWindows();
 }
 
@@ -133,6 +140,11 @@ void AppTracker::didActivate(const RunningApp& app) {
         if (!list.empty())
             t.noteWindowUsed(list.front().id);
     }));
+}
+
+void AppTracker::didActivateWindow() {
+    if (std::optional<uint32_t> w = windows_.server().activeWindow())
+        noteWindowUsed(*w);
 }
 
 void AppTracker::didLaunch(const RunningApp& app) {

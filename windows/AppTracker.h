@@ -114,6 +114,7 @@ public:
 
 private:
     void didActivate(const RunningApp& app);
+    void didActivateWindow();
     void didLaunch(const RunningApp& app);
     void didTerminate(const RunningApp& app);
     void visibilityChanged(const RunningApp& app);
@@ -159,6 +160,7 @@ private:
 
     bool started_ = false;
     std::vector<int> connections_;
+    int activeWindowConnection_ = 0;
     Lifetime<AppTracker> life_{this}; // for delayed and background blocks
 };
 

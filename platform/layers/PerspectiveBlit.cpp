@@ -191,8 +191,11 @@ void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const S
                 out[x] = (c + mul255(out[x], 255 - ca)) | fill;
     } else {
         // The source point is exact at the ends of short runs and linear in
-        // between (16 fraction bits); the source rectangle is convex, so the
-        // points in between stay inside it.
+        // between (16 fraction bits). Both ends lie in [ia, ib], whose points
+        // fall inside the sampled rectangle; a straight target row maps to a
+        // straight source line, so every point between two ends is inside it
+        // too. (An end past ib would not be: under strong foreshortening the
+        // points of a run crowd towards its far end.)
         constexpr int kRun = 8;
         auto exact = [&](int x, int& tu, int& tv) {
             const double xc = x + 0.5;
@@ -207,10 +210,15 @@ void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const S
         const auto* bits = src.bits;
         const qsizetype stride = src.stride;
         for (int x = ia; x <= ib;) {
-            const int n = std::min(kRun, ib - x + 1);
-            int eu, ev;
-            exact(x + n, eu, ev);
-            const int du = (eu - tu) / n, dv = (ev - tv) / n;
+            const int end = std::min(x + kRun, ib);
+            const int steps = end - x;
+            int eu = tu, ev = tv;
+            if (steps > 0)
+                exact(end, eu, ev);
+            // Steps rounded towards zero keep each coordinate between the ends.
+            const int du = steps ? (eu - tu) / steps : 0, dv = steps ? (ev - tv) / steps : 0;
+            // A run draws up to its end, which starts the next run; the last one draws it too.
+            const int n = end == ib ? steps + 1 : steps;
             for (int i = 0; i < n; ++i, ++x, tu += du, tv += dv) {
                 const int ix = (tu >> 16) - 2, iy = (tv >> 16) - 2;
                 const auto* top = reinterpret_cast<const uint32_t*>(bits + iy * stride) + ix;

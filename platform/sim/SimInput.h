@@ -28,6 +28,11 @@ public:
         pointerMoves.push_back(global);
     }
 
+    int addGlobalMouseDownMonitor(std::function<void()> handler) override {
+        return mouseMonitors_.connect(std::move(handler));
+    }
+    void removeGlobalMouseDownMonitor(int id) override { mouseMonitors_.disconnect(id); }
+
     // --- scripting ---
     void setModifiers(uint64_t flags) { modifiers_ = flags; }
     // Delivers a key event to the keyboard grab; false when nothing grabs.
@@ -35,6 +40,15 @@ public:
     // Delivers a key event to this application: to the monitors when there
     // are any (true: swallowed), else it reaches the focused widget (false).
     bool sendLocal(const KeyEvent& e);
+    // A mouse press on another application's window or the desktop: runs
+    // the global mouse monitors; false when none is installed.
+    bool pressElsewhere() {
+        if (mouseMonitors_.empty())
+            return false;
+        mouseMonitors_.notify();
+        return true;
+    }
+    size_t mouseMonitorCount() const { return mouseMonitors_.size(); }
     // Delivers one gesture event; false when no stream is running.
     bool sendGesture(const GestureEvent& e);
     // n touches at (x, y) in phase `moved`, as one gesture event.
@@ -54,6 +68,7 @@ private:
     KeyHandler grab_;
     Signal<const KeyEvent&> monitors_;
     GestureHandler gestures_;
+    Signal<> mouseMonitors_;
 };
 
 } // namespace bq::sim

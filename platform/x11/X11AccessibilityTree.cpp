@@ -1,13 +1,13 @@
-// libatspi brings glib, whose headers must come before Qt's keywords.
-#include <atspi/atspi.h>
-
 #include "platform/x11/X11AccessibilityTree.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusVariant>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -16,7 +16,9 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <tuple>
 
 namespace bq::x11 {
 
@@ -35,32 +37,78 @@ constexpr size_t maxHandles = 16384;
 // How far a frame's extents may lie from the window's for a geometry match.
 constexpr int geometrySlack = 8;
 
-QString boundedText(gchar* s) {
-    if (!s)
-        return {};
-    QString t = QString::fromUtf8(s).left(AccessibilityTree::maxText);
-    g_free(s);
-    return t;
+// The accessibility bus's names (AT-SPI 2).
+const QString registryService = QStringLiteral("org.a11y.atspi.Registry");
+const QString rootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
+const QString accessibleIface = QStringLiteral("org.a11y.atspi.Accessible");
+const QString actionIface = QStringLiteral("org.a11y.atspi.Action");
+const QString selectionIface = QStringLiteral("org.a11y.atspi.Selection");
+const QString componentIface = QStringLiteral("org.a11y.atspi.Component");
+const QString propertiesIface = QStringLiteral("org.freedesktop.DBus.Properties");
+// Bits of GetState's first word.
+constexpr uint32_t stateDefunct = 1u << 6;
+constexpr uint32_t stateSelected = 1u << 23;
+constexpr uint32_t coordScreen = 0;
+
+QString bounded(const QString& s) {
+    return s.left(AccessibilityTree::maxText);
 }
 
-bool failed(GError*& err) {
-    if (!err)
-        return false;
-    g_error_free(err);
-    err = nullptr;
-    return true;
+// An object on the bus: the owning connection and the object's path.
+struct Ref {
+    QString service;
+    QString path;
+    bool operator<(const Ref& o) const { return std::tie(service, path) < std::tie(o.service, o.path); }
+};
+
+// The (so) list that GetChildren answers, at most `limit` long.
+std::vector<Ref> refList(const QVariant& v, int limit) {
+    std::vector<Ref> out;
+    if (!v.canConvert<QDBusArgument>())
+        return out;
+    const QDBusArgument arg = v.value<QDBusArgument>();
+    if (arg.currentType() != QDBusArgument::ArrayType)
+        return out;
+    arg.beginArray();
+    while (!arg.atEnd()) {
+        Ref r;
+        QDBusObjectPath p;
+        arg.beginStructure();
+        arg >> r.service >> p;
+        arg.endStructure();
+        r.path = p.path();
+        if (int(out.size()) < limit && !r.service.isEmpty())
+            out.push_back(std::move(r));
+    }
+    arg.endArray();
+    return out;
 }
 
-// Calls to a process that does not answer fail with a timeout error; any
-// other error means the object has gone.
-AXError errorOf(GError* err) {
-    if (err && err->message && QString::fromUtf8(err->message).contains(QLatin1String("imeout")))
-        return AXError::cannotComplete;
-    return AXError::invalidElement;
+std::optional<Ref> oneRef(const QVariant& v) {
+    if (!v.canConvert<QDBusArgument>())
+        return std::nullopt;
+    const QDBusArgument arg = v.value<QDBusArgument>();
+    if (arg.currentType() != QDBusArgument::StructureType)
+        return std::nullopt;
+    Ref r;
+    QDBusObjectPath p;
+    arg.beginStructure();
+    arg >> r.service >> p;
+    arg.endStructure();
+    r.path = p.path();
+    // The bridge names "no parent" with the null path.
+    if (r.service.isEmpty() || r.path == QLatin1String("/org/a11y/atspi/null"))
+        return std::nullopt;
+    return r;
 }
 
 } // namespace
 
+// The client talks the accessibility bus's protocol over a private QtDBus
+// connection rather than through libatspi: that library serves its
+// per-application connections from the process's default GLib context,
+// which Qt's main thread runs, so its calls would race (and deadlock) with
+// this worker.
 struct AccessibilityTree::Worker {
     struct Job {
         Clock::time_point deadline;
@@ -72,15 +120,16 @@ struct AccessibilityTree::Worker {
     std::deque<Job> jobs;
     bool stopping = false;
     std::thread thread;
+    std::atomic<bool> turnedOn = false;
 
     // Worker-thread state.
-    bool ready = false;
-    GMainContext* context = nullptr;
-    std::map<uint64_t, AtspiAccessible*> byHandle;
-    std::map<AtspiAccessible*, uint64_t> handleOf;
+    std::optional<QDBusConnection> bus;
+    int timeoutMs = 200;
+    std::map<uint64_t, Ref> byHandle;
+    std::map<Ref, uint64_t> handleOf;
     std::deque<uint64_t> order;
     uint64_t nextHandle = firstHandle;
-    bool turnedOn = false;
+    std::map<QString, int32_t> pidOf; // per bus connection; unique names are never reused
 
     void post(Job job) {
         {
@@ -101,100 +150,129 @@ struct AccessibilityTree::Worker {
                 job = std::move(jobs.front());
                 jobs.pop_front();
             }
-            if (Clock::now() > job.deadline) {
+            if (Clock::now() > job.deadline)
                 job.late();
-                continue;
-            }
-            job.run();
-            // Signals the applications send pile up unless they are read.
-            if (context)
-                while (g_main_context_iteration(context, FALSE)) {
-                }
+            else
+                job.run();
         }
         std::lock_guard lock(mutex);
         for (Job& j : jobs)
             j.late();
         jobs.clear();
-        for (auto& [h, a] : byHandle)
-            g_object_unref(a);
-        byHandle.clear();
+        if (bus)
+            QDBusConnection::disconnectFromBus(bus->name());
     }
 
-    // Connects on first use, from the worker thread only.
+    // Connects on first use (and again after the bus went away).
     bool connect() {
-        if (ready)
+        if (bus && bus->isConnected())
             return true;
-        if (atspi_init() > 1)
-            return false;
-        // Never let the main thread's loop serve this client's connections.
-        context = g_main_context_new();
-        atspi_set_main_context(context);
-        // Names, children and states change all the time: read them afresh.
-        AtspiAccessible* desktop = atspi_get_desktop(0);
-        if (desktop) {
-            atspi_accessible_set_cache_mask(
-                desktop, AtspiCache(ATSPI_CACHE_PARENT | ATSPI_CACHE_ROLE | ATSPI_CACHE_INTERFACES));
-            g_object_unref(desktop);
+        if (bus) {
+            QDBusConnection::disconnectFromBus(bus->name());
+            bus.reset();
+            pidOf.clear();
         }
-        ready = true;
+        QDBusConnection session = QDBusConnection::sessionBus();
+        if (!session.isConnected())
+            return false;
+        const QDBusMessage reply = session.call(
+            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                           QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
+            QDBus::Block, 1000);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return false;
+        const QString address = reply.arguments().first().toString();
+        if (address.isEmpty())
+            return false;
+        static std::atomic<int> serial = 0;
+        QDBusConnection c = QDBusConnection::connectToBus(
+            address, QStringLiteral("bq-accessibility-%1").arg(serial.fetch_add(1)));
+        if (!c.isConnected()) {
+            QDBusConnection::disconnectFromBus(c.name());
+            return false;
+        }
+        bus = c;
         return true;
     }
 
-    void setTimeout(double seconds) {
-        const int ms = int(std::clamp(seconds, 0.05, 2.0) * 1000);
-        atspi_set_timeout(ms, ms);
+    void setTimeout(double seconds) { timeoutMs = int(std::clamp(seconds, 0.05, 2.0) * 1000); }
+
+    // One call with the current timeout; the reply or the reason there is none.
+    struct Reply {
+        AXError error = AXError::success;
+        QList<QVariant> args;
+    };
+    Reply call(const Ref& r, const QString& iface, const QString& method, const QList<QVariant>& args = {}) {
+        QDBusMessage m = QDBusMessage::createMethodCall(r.service, r.path, iface, method);
+        m.setArguments(args);
+        const QDBusMessage reply = bus->call(m, QDBus::Block, timeoutMs);
+        if (reply.type() == QDBusMessage::ReplyMessage)
+            return {AXError::success, reply.arguments()};
+        const QString name = reply.errorName();
+        if (name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+            name == QLatin1String("org.freedesktop.DBus.Error.Timeout") ||
+            name == QLatin1String("org.freedesktop.DBus.Error.TimedOut"))
+            return {AXError::cannotComplete, {}};
+        if (name == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod") ||
+            name == QLatin1String("org.freedesktop.DBus.Error.UnknownInterface"))
+            return {AXError::attributeUnsupported, {}};
+        return {AXError::invalidElement, {}};
+    }
+    // A property read; variants arrive unwrapped.
+    Reply property(const Ref& r, const QString& iface, const QString& name) {
+        Reply out = call(r, propertiesIface, QStringLiteral("Get"), {iface, name});
+        if (out.error == AXError::success && !out.args.isEmpty())
+            out.args.first() = out.args.first().value<QDBusVariant>().variant();
+        return out;
     }
 
-    // A handle for an object this worker now owns a reference to.
-    uint64_t adopt(AtspiAccessible* a) {
-        if (auto it = handleOf.find(a); it != handleOf.end()) {
-            g_object_unref(a);
+    uint64_t adopt(const Ref& r) {
+        if (auto it = handleOf.find(r); it != handleOf.end())
             return it->second;
-        }
         while (order.size() >= maxHandles) {
             const uint64_t old = order.front();
             order.pop_front();
             if (auto it = byHandle.find(old); it != byHandle.end()) {
                 handleOf.erase(it->second);
-                g_object_unref(it->second);
                 byHandle.erase(it);
             }
         }
         const uint64_t h = nextHandle++;
-        byHandle[h] = a;
-        handleOf[a] = h;
+        byHandle[h] = r;
+        handleOf[r] = h;
         order.push_back(h);
         return h;
     }
 
-    AtspiAccessible* find(uint64_t h) const {
+    const Ref* find(uint64_t h) const {
         auto it = byHandle.find(h);
-        return it == byHandle.end() ? nullptr : it->second;
+        return it == byHandle.end() ? nullptr : &it->second;
     }
 
-    AXResult<std::vector<uint64_t>> childrenOf(AtspiAccessible* a) {
+    AXResult<std::vector<uint64_t>> childrenOf(const Ref& r) {
         using R = AXResult<std::vector<uint64_t>>;
-        GError* err = nullptr;
-        const int n = atspi_accessible_get_child_count(a, &err);
-        if (err) {
-            const AXError e = errorOf(err);
-            failed(err);
-            return R::fail(e);
-        }
+        const Reply reply = call(r, accessibleIface, QStringLiteral("GetChildren"));
+        if (reply.error != AXError::success)
+            return R::fail(reply.error);
         std::vector<uint64_t> out;
-        for (int i = 0; i < std::min(n, maxChildren); ++i) {
-            AtspiAccessible* c = atspi_accessible_get_child_at_index(a, i, &err);
-            if (err) {
-                const AXError e = errorOf(err);
-                failed(err);
-                if (e == AXError::cannotComplete)
-                    return R::fail(e);
-                continue;
-            }
-            if (c)
-                out.push_back(adopt(c));
-        }
+        for (const Ref& c : refList(reply.args.value(0), maxChildren))
+            out.push_back(adopt(c));
         return R::ok(std::move(out));
+    }
+
+    std::optional<int32_t> processOf(const QString& service) {
+        if (auto it = pidOf.find(service); it != pidOf.end())
+            return it->second;
+        const Reply reply = call({QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus")},
+                                 QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"),
+                                 {service});
+        if (reply.error != AXError::success || reply.args.isEmpty())
+            return std::nullopt;
+        const int32_t pid = int32_t(reply.args.first().toUInt());
+        if (pidOf.size() > size_t(4 * maxApps))
+            pidOf.clear();
+        pidOf[service] = pid;
+        return pid;
     }
 
     static bool titleMatches(const QString& name, const WindowFacts& w) {
@@ -204,62 +282,41 @@ struct AccessibilityTree::Worker {
 
     AXResult<std::vector<uint64_t>> frameChildren(const WindowFacts& w) {
         using R = AXResult<std::vector<uint64_t>>;
-        AtspiAccessible* desktop = atspi_get_desktop(0);
-        if (!desktop)
-            return R::fail(AXError::apiDisabled);
-        GError* err = nullptr;
-        const int apps = std::min(atspi_accessible_get_child_count(desktop, &err), maxApps);
-        if (failed(err)) {
-            g_object_unref(desktop);
-            return R::fail(AXError::cannotComplete);
-        }
-        std::vector<AtspiAccessible*> frames;
-        for (int i = 0; i < apps; ++i) {
-            AtspiAccessible* app = atspi_accessible_get_child_at_index(desktop, i, &err);
-            if (failed(err) || !app)
+        const Reply apps = call({registryService, rootPath}, accessibleIface, QStringLiteral("GetChildren"));
+        if (apps.error != AXError::success)
+            return R::fail(apps.error == AXError::cannotComplete ? apps.error : AXError::apiDisabled);
+        std::vector<Ref> frames;
+        for (const Ref& app : refList(apps.args.value(0), maxApps)) {
+            if (processOf(app.service) != w.process)
                 continue;
-            const guint pid = atspi_accessible_get_process_id(app, &err);
-            if (failed(err) || int32_t(pid) != w.process) {
-                g_object_unref(app);
-                continue;
-            }
-            const int n = std::min(atspi_accessible_get_child_count(app, &err), maxFrames);
-            if (failed(err)) {
-                g_object_unref(app);
-                continue;
-            }
-            for (int j = 0; j < n; ++j) {
-                AtspiAccessible* f = atspi_accessible_get_child_at_index(app, j, &err);
-                if (failed(err) || !f)
-                    continue;
-                const QString name = boundedText(atspi_accessible_get_name(f, &err));
-                if (!failed(err) && titleMatches(name, w))
+            const Reply children = call(app, accessibleIface, QStringLiteral("GetChildren"));
+            if (children.error == AXError::cannotComplete)
+                return R::fail(children.error);
+            for (const Ref& f : refList(children.args.value(0), maxFrames)) {
+                const Reply name = property(f, accessibleIface, QStringLiteral("Name"));
+                if (name.error == AXError::cannotComplete)
+                    return R::fail(name.error);
+                if (name.error == AXError::success && titleMatches(bounded(name.args.value(0).toString()), w))
                     frames.push_back(f);
-                else
-                    g_object_unref(f);
             }
-            g_object_unref(app);
         }
-        g_object_unref(desktop);
-
-        AtspiAccessible* chosen = nullptr;
+        std::optional<Ref> chosen;
         if (frames.size() == 1) {
             chosen = frames.front();
         } else if (frames.size() > 1) {
             // Same title twice: only a frame where the window is will do.
             int best = -1, bestDistance = 0, ties = 0;
             for (size_t k = 0; k < frames.size(); ++k) {
-                AtspiComponent* comp = atspi_accessible_get_component_iface(frames[k]);
-                if (!comp)
+                const Reply extents = call(frames[k], componentIface, QStringLiteral("GetExtents"), {coordScreen});
+                if (extents.error != AXError::success || extents.args.isEmpty())
                     continue;
-                AtspiRect* r = atspi_component_get_extents(comp, ATSPI_COORD_TYPE_SCREEN, &err);
-                g_object_unref(comp);
-                if (failed(err) || !r)
-                    continue;
-                const int d = std::abs(r->x - w.geometry.x()) + std::abs(r->y - w.geometry.y()) +
-                              std::abs(r->width - w.geometry.width()) +
-                              std::abs(r->height - w.geometry.height());
-                g_free(r);
+                const QDBusArgument arg = extents.args.first().value<QDBusArgument>();
+                int x = 0, y = 0, width = 0, height = 0;
+                arg.beginStructure();
+                arg >> x >> y >> width >> height;
+                arg.endStructure();
+                const int d = std::abs(x - w.geometry.x()) + std::abs(y - w.geometry.y()) +
+                              std::abs(width - w.geometry.width()) + std::abs(height - w.geometry.height());
                 if (d > geometrySlack)
                     continue;
                 if (best < 0 || d < bestDistance) {
@@ -273,28 +330,25 @@ struct AccessibilityTree::Worker {
             if (best >= 0 && ties == 0)
                 chosen = frames[size_t(best)];
         }
-        for (AtspiAccessible* f : frames)
-            if (f != chosen)
-                g_object_unref(f);
         if (!chosen)
             return R::fail(AXError::noValue);
-        const uint64_t h = adopt(chosen);
-        return childrenOf(find(h));
+        adopt(*chosen);
+        return childrenOf(*chosen);
     }
 
     // org.a11y.Status IsEnabled on the session bus, as screen readers set it.
     void setStatus(bool wanted) {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (!bus.isConnected())
+        QDBusConnection session = QDBusConnection::sessionBus();
+        if (!session.isConnected())
             return;
-        auto property = [&](const QString& method) {
+        auto method = [](const QString& name) {
             return QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                                  QStringLiteral("org.freedesktop.DBus.Properties"), method);
+                                                  propertiesIface, name);
         };
         if (wanted) {
-            QDBusMessage get = property(QStringLiteral("Get"));
+            QDBusMessage get = method(QStringLiteral("Get"));
             get << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled");
-            const QDBusMessage reply = bus.call(get, QDBus::Block, 500);
+            const QDBusMessage reply = session.call(get, QDBus::Block, 500);
             const bool on = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
                             reply.arguments().first().value<QDBusVariant>().variant().toBool();
             if (on)
@@ -305,10 +359,10 @@ struct AccessibilityTree::Worker {
         } else {
             turnedOn = false;
         }
-        QDBusMessage set = property(QStringLiteral("Set"));
+        QDBusMessage set = method(QStringLiteral("Set"));
         set << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
             << QVariant::fromValue(QDBusVariant(wanted));
-        bus.call(set, QDBus::Block, 500);
+        session.call(set, QDBus::Block, 500);
     }
 };
 
@@ -322,8 +376,9 @@ R onWorker(const std::shared_ptr<AccessibilityTree::Worker>& worker, double time
     const double t = timeout > 0 ? timeout : 0.2;
     auto promise = std::make_shared<std::promise<R>>();
     std::future<R> future = promise->get_future();
-    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                             std::chrono::duration<double>(std::clamp(t, 0.05, 2.0))) +
+    const auto deadline = Clock::now() +
+                          std::chrono::duration_cast<Clock::duration>(
+                              std::chrono::duration<double>(std::clamp(t, 0.05, 2.0))) +
                           waitMargin;
     AccessibilityTree::Worker* w = worker.get();
     worker->post({deadline,
@@ -350,6 +405,13 @@ struct ErrorResult {
     static ErrorResult fail(AXError e) { return {e}; }
 };
 
+// A call that answers a Boolean: whether it was done.
+AXError doneOrNot(const AccessibilityTree::Worker::Reply& r) {
+    if (r.error != AXError::success)
+        return r.error == AXError::attributeUnsupported ? AXError::actionUnsupported : r.error;
+    return !r.args.isEmpty() && r.args.first().toBool() ? AXError::success : AXError::actionUnsupported;
+}
+
 } // namespace
 
 AccessibilityTree::AccessibilityTree() : worker_(std::make_shared<Worker>()) {
@@ -359,12 +421,13 @@ AccessibilityTree::AccessibilityTree() : worker_(std::make_shared<Worker>()) {
 AccessibilityTree::~AccessibilityTree() {
     if (worker_->turnedOn) {
         // Leave the session as it was.
-        worker_->post({Clock::now() + std::chrono::seconds(1), [w = worker_.get()] { w->setStatus(false); },
-                       [] {}});
+        worker_->post(
+            {Clock::now() + std::chrono::seconds(1), [w = worker_.get()] { w->setStatus(false); }, [] {}});
     }
     // Let what is queued (the status change) run first.
     auto done = std::make_shared<std::promise<void>>();
-    worker_->post({Clock::now() + std::chrono::seconds(1), [done] { done->set_value(); }, [done] { done->set_value(); }});
+    worker_->post({Clock::now() + std::chrono::seconds(1), [done] { done->set_value(); },
+                   [done] { done->set_value(); }});
     done->get_future().wait_for(std::chrono::seconds(2));
     {
         std::lock_guard lock(worker_->mutex);
@@ -375,14 +438,15 @@ AccessibilityTree::~AccessibilityTree() {
 }
 
 void AccessibilityTree::setWanted(bool wanted) {
-    worker_->post({Clock::now() + std::chrono::seconds(5), [w = worker_.get(), wanted] { w->setStatus(wanted); },
-                   [] {}});
+    worker_->post(
+        {Clock::now() + std::chrono::seconds(5), [w = worker_.get(), wanted] { w->setStatus(wanted); }, [] {}});
 }
 
 AXResult<std::vector<uint64_t>> AccessibilityTree::windowChildren(const WindowFacts& window, double timeout) {
     using R = AXResult<std::vector<uint64_t>>;
     return onWorker<R>(
-        worker_, timeout, [window](Worker& w) { return w.frameChildren(window); }, timedOut<std::vector<uint64_t>>());
+        worker_, timeout, [window](Worker& w) { return w.frameChildren(window); },
+        timedOut<std::vector<uint64_t>>());
 }
 
 AXResult<std::vector<uint64_t>> AccessibilityTree::children(uint64_t part, double timeout) {
@@ -390,8 +454,8 @@ AXResult<std::vector<uint64_t>> AccessibilityTree::children(uint64_t part, doubl
     return onWorker<R>(
         worker_, timeout,
         [part](Worker& w) {
-            AtspiAccessible* a = w.find(part);
-            return a ? w.childrenOf(a) : R::fail(AXError::invalidElement);
+            const Ref* r = w.find(part);
+            return r ? w.childrenOf(*r) : R::fail(AXError::invalidElement);
         },
         timedOut<std::vector<uint64_t>>());
 }
@@ -401,17 +465,14 @@ AXResult<uint64_t> AccessibilityTree::parent(uint64_t part, double timeout) {
     return onWorker<R>(
         worker_, timeout,
         [part](Worker& w) {
-            AtspiAccessible* a = w.find(part);
-            if (!a)
+            const Ref* r = w.find(part);
+            if (!r)
                 return R::fail(AXError::invalidElement);
-            GError* err = nullptr;
-            AtspiAccessible* p = atspi_accessible_get_parent(a, &err);
-            if (err) {
-                const AXError e = errorOf(err);
-                failed(err);
-                return R::fail(e);
-            }
-            return p ? R::ok(w.adopt(p)) : R::fail(AXError::noValue);
+            const Worker::Reply reply = w.property(*r, accessibleIface, QStringLiteral("Parent"));
+            if (reply.error != AXError::success)
+                return R::fail(reply.error);
+            const std::optional<Ref> p = oneRef(reply.args.value(0));
+            return p ? R::ok(w.adopt(*p)) : R::fail(AXError::noValue);
         },
         timedOut<uint64_t>());
 }
@@ -421,31 +482,29 @@ AXResult<QString> AccessibilityTree::text(uint64_t part, AXStringAttribute attr,
     return onWorker<R>(
         worker_, timeout,
         [part, attr](Worker& w) {
-            AtspiAccessible* a = w.find(part);
-            if (!a)
+            const Ref* r = w.find(part);
+            if (!r)
                 return R::fail(AXError::invalidElement);
-            GError* err = nullptr;
-            gchar* s = nullptr;
+            Worker::Reply reply;
             switch (attr) {
             case AXStringAttribute::title:
-                s = atspi_accessible_get_name(a, &err);
+                reply = w.property(*r, accessibleIface, QStringLiteral("Name"));
                 break;
             case AXStringAttribute::description:
-                s = atspi_accessible_get_description(a, &err);
+                reply = w.property(*r, accessibleIface, QStringLiteral("Description"));
                 break;
             case AXStringAttribute::role:
-                s = atspi_accessible_get_role_name(a, &err);
+                // The role's name, never the translated one.
+                reply = w.call(*r, accessibleIface, QStringLiteral("GetRoleName"));
                 break;
             case AXStringAttribute::subrole:
                 return R::fail(AXError::attributeUnsupported);
             }
-            if (err) {
-                const AXError e = errorOf(err);
-                failed(err);
-                g_free(s);
-                return R::fail(e);
-            }
-            return s ? R::ok(boundedText(s)) : R::fail(AXError::noValue);
+            if (reply.error != AXError::success)
+                return R::fail(reply.error);
+            if (reply.args.isEmpty())
+                return R::fail(AXError::noValue);
+            return R::ok(bounded(reply.args.first().toString()));
         },
         timedOut<QString>());
 }
@@ -455,16 +514,24 @@ AXResult<bool> AccessibilityTree::selected(uint64_t part, double timeout) {
     return onWorker<R>(
         worker_, timeout,
         [part](Worker& w) {
-            AtspiAccessible* a = w.find(part);
-            if (!a)
+            const Ref* r = w.find(part);
+            if (!r)
                 return R::fail(AXError::invalidElement);
-            AtspiStateSet* states = atspi_accessible_get_state_set(a);
-            if (!states)
-                return R::fail(AXError::noValue);
-            const bool defunct = atspi_state_set_contains(states, ATSPI_STATE_DEFUNCT);
-            const bool on = atspi_state_set_contains(states, ATSPI_STATE_SELECTED);
-            g_object_unref(states);
-            return defunct ? R::fail(AXError::invalidElement) : R::ok(on);
+            const Worker::Reply reply = w.call(*r, accessibleIface, QStringLiteral("GetState"));
+            if (reply.error != AXError::success)
+                return R::fail(reply.error);
+            uint32_t low = 0;
+            if (!reply.args.isEmpty() && reply.args.first().canConvert<QDBusArgument>()) {
+                const QDBusArgument arg = reply.args.first().value<QDBusArgument>();
+                QList<uint32_t> words;
+                arg >> words;
+                low = words.value(0);
+            } else if (!reply.args.isEmpty()) {
+                low = reply.args.first().value<QList<uint32_t>>().value(0);
+            }
+            if (low & stateDefunct)
+                return R::fail(AXError::invalidElement);
+            return R::ok((low & stateSelected) != 0);
         },
         timedOut<bool>());
 }
@@ -473,24 +540,15 @@ AXError AccessibilityTree::press(uint64_t part, double timeout) {
     return onWorker<ErrorResult>(
                worker_, timeout,
                [part](Worker& w) {
-                   AtspiAccessible* a = w.find(part);
-                   if (!a)
+                   const Ref* r = w.find(part);
+                   if (!r)
                        return ErrorResult{AXError::invalidElement};
-                   AtspiAction* action = atspi_accessible_get_action_iface(a);
-                   if (!action)
+                   const Worker::Reply n = w.property(*r, actionIface, QStringLiteral("NActions"));
+                   if (n.error != AXError::success)
+                       return ErrorResult{n.error == AXError::invalidElement ? AXError::actionUnsupported : n.error};
+                   if (n.args.value(0).toInt() <= 0)
                        return ErrorResult{AXError::actionUnsupported};
-                   GError* err = nullptr;
-                   const int n = atspi_action_get_n_actions(action, &err);
-                   bool ok = false;
-                   if (!failed(err) && n > 0)
-                       ok = atspi_action_do_action(action, 0, &err);
-                   AXError e = ok ? AXError::success : AXError::actionUnsupported;
-                   if (err) {
-                       e = errorOf(err);
-                       failed(err);
-                   }
-                   g_object_unref(action);
-                   return ErrorResult{e};
+                   return ErrorResult{doneOrNot(w.call(*r, actionIface, QStringLiteral("DoAction"), {0}))};
                },
                ErrorResult{})
         .error;
@@ -500,31 +558,20 @@ AXError AccessibilityTree::selectInParent(uint64_t part, double timeout) {
     return onWorker<ErrorResult>(
                worker_, timeout,
                [part](Worker& w) {
-                   AtspiAccessible* a = w.find(part);
-                   if (!a)
+                   const Ref* r = w.find(part);
+                   if (!r)
                        return ErrorResult{AXError::invalidElement};
-                   GError* err = nullptr;
-                   const int index = atspi_accessible_get_index_in_parent(a, &err);
-                   AtspiAccessible* p = err ? nullptr : atspi_accessible_get_parent(a, &err);
-                   if (err || !p || index < 0) {
-                       const AXError e = err ? errorOf(err) : AXError::invalidElement;
-                       failed(err);
-                       if (p)
-                           g_object_unref(p);
-                       return ErrorResult{e};
-                   }
-                   AtspiSelection* sel = atspi_accessible_get_selection_iface(p);
-                   g_object_unref(p);
-                   if (!sel)
-                       return ErrorResult{AXError::actionUnsupported};
-                   const bool ok = atspi_selection_select_child(sel, index, &err);
-                   AXError e = ok ? AXError::success : AXError::actionUnsupported;
-                   if (err) {
-                       e = errorOf(err);
-                       failed(err);
-                   }
-                   g_object_unref(sel);
-                   return ErrorResult{e};
+                   const Worker::Reply index = w.call(*r, accessibleIface, QStringLiteral("GetIndexInParent"));
+                   if (index.error != AXError::success)
+                       return ErrorResult{index.error};
+                   const Worker::Reply parent = w.property(*r, accessibleIface, QStringLiteral("Parent"));
+                   if (parent.error != AXError::success)
+                       return ErrorResult{parent.error};
+                   const std::optional<Ref> p = oneRef(parent.args.value(0));
+                   const int i = index.args.value(0).toInt();
+                   if (!p || i < 0)
+                       return ErrorResult{AXError::invalidElement};
+                   return ErrorResult{doneOrNot(w.call(*p, selectionIface, QStringLiteral("SelectChild"), {i}))};
                },
                ErrorResult{})
         .error;

@@ -1,10 +1,9 @@
 // The parts inside other applications' windows, read through AT-SPI 2.
 //
-// One long-lived libatspi client lives on a worker thread of its own (the
-// library is not thread-safe and must never run on the main thread). Every
-// call is handed to that thread and waited for at most its timeout plus a
-// small margin, so a hung application costs the caller a bounded time and
-// never more. Parts are handed out as small numeric handles; a handle that
+// One long-lived client of the accessibility bus lives on a worker thread of
+// its own, never on the main thread. Every call is handed to that thread and
+// waited for at most its timeout plus a small margin, so a hung application
+// costs the caller a bounded time and never more. Parts are handed out as small numeric handles; a handle that
 // has been dropped (the table is bounded) reads as an element that has gone.
 //
 // A window's AT-SPI frame is found by the window's process and title, and

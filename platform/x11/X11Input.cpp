@@ -10,7 +10,10 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include <xcb/res.h>
 #include <xcb/xinput.h>
+
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -143,7 +146,7 @@ KeyEvent X11Input::keyEvent(bool press, xcb_keycode_t key, uint16_t state) {
 bool X11Input::onEvent(xcb_generic_event_t* ev) {
     const uint8_t type = ev->response_type & 0x7f;
     if (type == XCB_GE_GENERIC)
-        return onGesture(ev);
+        return onRawPress(ev) || onGesture(ev);
     if (!grab_ || (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE))
         return false;
     auto* k = reinterpret_cast<xcb_key_press_event_t*>(ev);
@@ -184,25 +187,92 @@ bool X11Input::deliverLocal(const KeyEvent& e) {
 }
 
 bool X11Input::selectGestures(bool on) {
+    return selectRootEvents(on, !mouseMonitors_.empty());
+}
+
+bool X11Input::selectRootEvents(bool gestures, bool presses) {
     if (!xinputOpcode_)
         return false;
     xcb_connection_t* c = connection_.conn();
-    if (on) {
+    if (gestures || presses) {
         auto v = reply(c, xcb_input_xi_query_version_reply, xcb_input_xi_query_version(c, 2, 4));
-        bool has = v && (v->major_version > 2 || (v->major_version == 2 && v->minor_version >= 4));
-        if (!has)
+        if (!v)
+            return false;
+        const bool has24 = v->major_version > 2 || (v->major_version == 2 && v->minor_version >= 4);
+        if (gestures && !has24)
             return false;
     }
-    // Gesture event types 27..32 are their mask bits; bit 32 needs a second word.
+    // One selection per device on the root holds both kinds: event types
+    // are their mask bits, gesture bit 32 needs a second word.
     struct {
         xcb_input_event_mask_t head;
         uint32_t bits[2];
     } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 2}, {0, 0}};
-    if (on) {
+    if (gestures) {
         for (int t = XCB_INPUT_GESTURE_PINCH_BEGIN; t <= XCB_INPUT_GESTURE_SWIPE_END; ++t)
             mask.bits[t / 32] |= 1u << (t % 32);
     }
+    if (presses)
+        mask.bits[0] |= XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS;
     return !check(c, xcb_input_xi_select_events_checked(c, connection_.root(), 1, &mask.head));
+}
+
+int X11Input::addGlobalMouseDownMonitor(std::function<void()> handler) {
+    if (!selectRootEvents(bool(gestures_), true))
+        return 0;
+    return mouseMonitors_.connect(std::move(handler));
+}
+
+void X11Input::removeGlobalMouseDownMonitor(int id) {
+    mouseMonitors_.disconnect(id);
+    if (mouseMonitors_.empty())
+        selectRootEvents(bool(gestures_), false);
+}
+
+bool X11Input::onRawPress(xcb_generic_event_t* ev) {
+    auto* ge = reinterpret_cast<xcb_ge_generic_event_t*>(ev);
+    if (!xinputOpcode_ || ge->extension != xinputOpcode_ || ge->event_type != XCB_INPUT_RAW_BUTTON_PRESS)
+        return false;
+    auto* raw = reinterpret_cast<xcb_input_raw_button_press_event_t*>(ev);
+    // Left and right only: wheel steps are presses of buttons 4 to 7.
+    if (mouseMonitors_.empty() || (raw->detail != 1 && raw->detail != 3) || pointerOnOwnWindow())
+        return true;
+    mouseMonitors_.notify();
+    return true;
+}
+
+bool X11Input::pointerOnOwnWindow() {
+    xcb_connection_t* c = connection_.conn();
+    if (resState_ < 0) {
+        const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_res_id);
+        resState_ = ext && ext->present ? 1 : 0;
+    }
+    const auto own = uint32_t(getpid());
+    xcb_window_t w = connection_.root();
+    // Down the stack of windows under the pointer: frame, client, embedded.
+    for (int depth = 0; depth < 16; ++depth) {
+        auto p = reply(c, xcb_query_pointer_reply, xcb_query_pointer(c, w));
+        if (!p || p->child == XCB_NONE)
+            return false;
+        w = p->child;
+        if (resState_ == 1) {
+            xcb_res_client_id_spec_t spec{w, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+            auto ids = reply(c, xcb_res_query_client_ids_reply, xcb_res_query_client_ids(c, 1, &spec));
+            if (!ids)
+                continue;
+            for (auto it = xcb_res_query_client_ids_ids_iterator(ids.get()); it.rem; xcb_res_client_id_value_next(&it))
+                if ((it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) &&
+                    xcb_res_client_id_value_value_length(it.data) >= 1 && *xcb_res_client_id_value_value(it.data) == own)
+                    return true;
+        } else {
+            const xcb_atom_t pidAtom = connection_.atom("_NET_WM_PID");
+            auto prop = reply(c, xcb_get_property_reply, xcb_get_property(c, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1));
+            if (prop && xcb_get_property_value_length(prop.get()) == 4 &&
+                *static_cast<uint32_t*>(xcb_get_property_value(prop.get())) == own)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool X11Input::startGestureStream(GestureHandler handler) {

@@ -1,5 +1,6 @@
 // Keyboard state, the keyboard grab of a switch, this application's own key
-// events, and trackpad swipes from XInput 2.4 gesture events.
+// events, trackpad swipes from XInput 2.4 gesture events, and clicks
+// elsewhere from XInput raw presses.
 #pragma once
 
 #include "platform/Input.h"
@@ -40,6 +41,8 @@ public:
     void hapticTick() override {}
     std::optional<QPointF> pointerPosition() override;
     void movePointer(QPointF global) override;
+    int addGlobalMouseDownMonitor(std::function<void()> handler) override;
+    void removeGlobalMouseDownMonitor(int id) override;
 
     // A key event from an X key code and state (before the event, as X sends it).
     KeyEvent keyEvent(bool press, xcb_keycode_t key, uint16_t state);
@@ -50,6 +53,12 @@ private:
     bool onEvent(xcb_generic_event_t* ev);
     bool onGesture(xcb_generic_event_t* ev);
     bool selectGestures(bool on);
+    // The XInput events selected on the root: gestures and raw presses.
+    bool selectRootEvents(bool gestures, bool presses);
+    bool onRawPress(xcb_generic_event_t* ev);
+    // Whether the window under the pointer, or one it lies in, is this
+    // process's (the tray icon is ours though the tray holds it).
+    bool pointerOnOwnWindow();
 
     X11Connection& connection_;
     X11HotKeys* hotKeys_;
@@ -61,6 +70,8 @@ private:
     std::unique_ptr<QObject> filter_;
     GestureHandler gestures_;
     uint8_t xinputOpcode_ = 0;
+    Signal<> mouseMonitors_;
+    int resState_ = -1; // X-Resource extension: unknown, absent, present
     // The swipe being followed, in trackpad units.
     int swipeFingers_ = 0;
     double swipeX_ = 0.5, swipeY_ = 0.5;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace bq;
 
@@ -129,6 +130,38 @@ TEST(PerspectiveBlit, RefusesWhatItCannotDrawAndKeepsToTheClip) {
     ASSERT_TRUE(blitImage(a, a.rect(), plain, tilt, 0.6, false));
     ASSERT_TRUE(blitImage(b, b.rect(), plain, tilt, 0.6, true));
     EXPECT_LE(maxDiff(a, b, [](int, int) { return true; }), 2);
+}
+
+TEST(PerspectiveBlit, StrongForeshorteningSamplesOnlyThePicture) {
+    // The picture sits inside a larger buffer whose border is a colour it
+    // does not have: any sample from outside the picture shows up in green.
+    constexpr int w = 60, h = 40, pad = 8, full = w + 2 * pad;
+    std::vector<uint32_t> buffer(size_t(full) * (h + 2 * pad), 0xff00ff00u);
+    for (int y = 0; y < h; ++y)
+        std::fill_n(buffer.begin() + (y + pad) * full + pad, w, 0xffff0000u);
+    const QImage src(reinterpret_cast<const uchar*>(&buffer[pad * full + pad]), w, h, full * 4,
+                     QImage::Format_ARGB32_Premultiplied);
+    // Cards turned steeply away, where the source points of a row crowd
+    // towards its far end.
+    const QTransform maps[] = {
+        QTransform(1.29808, -0.0318405, 0.0187978, 0.0485084, 1.31232, -0.00192703, 68.5999, 108.672, 1),
+        QTransform(1.06132, -0.0488298, 0.0110544, 0.149081, 1.40768, -0.00773349, 68.5705, 114.521, 1),
+        QTransform(0.66968, -0.0733405, 0.00496764, 0.282275, 1.22599, 0.00256115, 74.3248, 121.518, 1),
+    };
+    for (const QTransform& map : maps) {
+        SCOPED_TRACE(map.m13());
+        QImage target(300, 300, QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::transparent);
+        ASSERT_TRUE(blitImage(target, target.rect(), src, map, 1.0));
+        int strays = 0, drawn = 0;
+        for (int y = 0; y < target.height(); ++y)
+            for (int x = 0; x < target.width(); ++x) {
+                strays += qGreen(target.pixel(x, y)) > 8;
+                drawn += qAlpha(target.pixel(x, y)) > 250;
+            }
+        EXPECT_EQ(strays, 0);
+        EXPECT_GT(drawn, 200); // and the picture is drawn
+    }
 }
 
 TEST(Renderer, SharedShadowsDrawLikeAStraightBlur) {

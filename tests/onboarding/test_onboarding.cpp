@@ -244,7 +244,9 @@ TEST(TourMotion, RiseTextStaggersItsWords) {
     RiseText title{"Every window, one shortcut away.", 30, QFont::DemiBold, -0.5, Qt::black, 0.2};
     ASSERT_EQ(title.words().size(), 5);
     EXPECT_NEAR(title.wordDelay(4) - title.wordDelay(0), 0.22, 1e-9);
-    EXPECT_EQ((RiseText{"Tab"}.words().size()), 1);
+    RiseText tab;
+    tab.text = QStringLiteral("Tab");
+    EXPECT_EQ(tab.words().size(), 1);
     EXPECT_EQ((Depart{1, -1}.look().dx), 26);
     EXPECT_EQ((Depart{1, 1}.look()), (MotionLook{0, 5, -26, -18, 1, 0}));
     EXPECT_EQ((Depart{0, 1}.look()), MotionLook{});

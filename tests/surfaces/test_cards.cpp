@@ -1,3 +1,4 @@
+#include "platform/sim/SimDefaults.h"
 #include "platform/sim/SimLauncherBadges.h"
 #include "surfaces/CardTitles.h"
 #include "surfaces/DockBadges.h"
@@ -281,6 +282,27 @@ TEST(Glass, TintAmountAndStyle) {
         EXPECT_DOUBLE_EQ(t, c.tint);
         EXPECT_EQ(glassStyleForTint(t), c.style);
     }
+}
+
+TEST(Glass, TintAmountComesFromTheDefaultsStore) {
+    // Stored as JSON: numbers and strings keep their type, anything else reads as unreadable.
+    sim::SimDefaults store;
+    EXPECT_FALSE(storedGlassTint(store));
+    store.setValue(QStringLiteral("NSGlassTintAmount"), 0.1);
+    EXPECT_EQ(storedGlassTint(store), QVariant(0.1));
+    store.setValue(QStringLiteral("NSGlassTintAmount"), QStringLiteral("0.15"));
+    EXPECT_EQ(storedGlassTint(store), QVariant(QStringLiteral("0.15")));
+    store.setValue(QStringLiteral("NSGlassTintAmount"), true);
+    EXPECT_DOUBLE_EQ(glassTintAmountFrom(storedGlassTint(store)), 0.5);
+    // Without a source of its own the glass reads the application's store, afresh.
+    Defaults::installStandard(&store);
+    store.setValue(QStringLiteral("NSGlassTintAmount"), 0.1);
+    std::unique_ptr<GlassView> clear(makeGlassBackground(GlassMaterial::hudWindow, 10));
+    EXPECT_EQ(clear->glass().style(), GlassStyle::clear);
+    store.remove(QStringLiteral("NSGlassTintAmount"));
+    refreshGlassStyle(clear.get());
+    EXPECT_EQ(clear->glass().style(), GlassStyle::regular);
+    Defaults::installStandard(nullptr);
 }
 
 TEST(Glass, PopInScalesAboutTheCentre) {

@@ -150,8 +150,9 @@ TEST_F(App, TenStartsWithoutASessionBusLeaveOne) {
     };
     ASSERT_TRUE(waitFor([&] { return running() == 1; }, 20)) << running() << " still running";
     for (auto& p : starts) {
-        if (p->state() == QProcess::NotRunning)
+        if (p->state() == QProcess::NotRunning) {
             EXPECT_EQ(p->exitCode(), 0);
+        }
     }
     ASSERT_TRUE(waitFor([] { return QFile::exists(cacheFile("shortcuts.txt")); }, 10));
     EXPECT_TRUE(readFile(cacheFile("shortcuts.txt")).startsWith("⌥ Tab allWindows: ok\n"))

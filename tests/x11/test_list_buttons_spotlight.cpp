@@ -285,7 +285,7 @@ TEST_F(Extras, TheDesktopPictureIsTheRootBackgroundPixmap) {
     xcb_poly_fill_rectangle(c, pixmap, gc, 1, &all);
     auto atomOf = [&](const char* name) {
         auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
         free(r);
         return a;
     };

@@ -75,7 +75,8 @@ protected:
     // after their windows appear).
     TabSource::Scan scanUntil(const std::function<bool(const TabSource::Scan&)>& done, double seconds = 30) {
         TabSource::Scan s;
-        waitFor(
+        // The window list follows X events: the loop must run between scans.
+        spinUntil(
             [&] {
                 s = TabSource::scan(*ax, true, {appKey("xfce4-terminal"), appKey("chromium")}, true, true);
                 return done(s);

@@ -1,0 +1,120 @@
+#include "diagnostics/DeveloperJobs.h"
+
+#include "diagnostics/Jobs.h"
+#include "diagnostics/OutputFiles.h"
+
+namespace bq {
+
+DeveloperJobs::DeveloperJobs(DiagnosticsServices services) : s_(std::move(services)) {}
+
+DeveloperJobs::~DeveloperJobs() = default;
+
+bool DeveloperJobs::isBuilt(DeveloperJob job) {
+    switch (job) {
+    case DeveloperJob::dumpTabs:
+    case DeveloperJob::dumpWindows:
+    case DeveloperJob::quitRival:
+    case DeveloperJob::desktopShot:
+    case DeveloperJob::captureCompare:
+    case DeveloperJob::idleCheck:
+    case DeveloperJob::settingsShot:
+    case DeveloperJob::menuShot:
+    case DeveloperJob::guideShot:
+        return true;
+    case DeveloperJob::selftest:
+    case DeveloperJob::nativeShot:
+    case DeveloperJob::keytest:
+    case DeveloperJob::tapTest:
+    case DeveloperJob::snapshots:
+        return false;
+    }
+    return false;
+}
+
+QStringList DeveloperJobs::problems(const DeveloperOptions& options) {
+    QStringList out;
+    for (DeveloperJob job : options.missingPaths)
+        out << DeveloperOptions::optionName(job) + QStringLiteral(" needs a path: ") +
+                   DeveloperOptions::usage(job);
+    for (const DeveloperOptions::PathJob& j : options.jobs)
+        if (!isBuilt(j.job))
+            out << DeveloperOptions::optionName(j.job) + QStringLiteral(" is not available in this build");
+    if (!out.isEmpty())
+        return out;
+    for (const DeveloperOptions::PathJob& j : options.jobs)
+        if (QString why = OutputFiles::problem(j.job, j.path); !why.isEmpty())
+            out << why;
+    return out;
+}
+
+void DeveloperJobs::start(const DeveloperOptions& o) {
+    DiagnosticsServices* s = &s_;
+    for (const DeveloperOptions::PathJob& j : o.jobs) {
+        switch (j.job) {
+        case DeveloperJob::dumpTabs:
+            run(Jobs::dumpTabs(s, j.path));
+            break;
+        case DeveloperJob::dumpWindows:
+            run(Jobs::dumpWindows(s, j.path));
+            break;
+        case DeveloperJob::quitRival:
+            run(Jobs::quitRival(s, j.path));
+            break;
+        case DeveloperJob::desktopShot:
+            run(Jobs::desktopShot(s, j.path));
+            break;
+        case DeveloperJob::captureCompare:
+            run(Jobs::captureCompare(s, j.path));
+            break;
+        case DeveloperJob::idleCheck:
+            run(Jobs::idleCheck(s, o.layout, j.path));
+            break;
+        case DeveloperJob::settingsShot:
+            run(Jobs::settingsShot(s, j.path));
+            break;
+        case DeveloperJob::guideShot:
+            if (s->guideShot)
+                s->guideShot(j.path, [this](bool ok) {
+                    if (ended_)
+                        return;
+                    ended_ = true;
+                    abandon();
+                    if (s_.terminate)
+                        s_.terminate(ok ? 0 : 1);
+                });
+            break;
+        case DeveloperJob::menuShot: // started with the tray panel
+        case DeveloperJob::selftest:
+        case DeveloperJob::nativeShot:
+        case DeveloperJob::keytest:
+        case DeveloperJob::tapTest:
+        case DeveloperJob::snapshots:
+            break;
+        }
+    }
+}
+
+void DeveloperJobs::startMenuShot(const QString& path) {
+    run(Jobs::menuShot(&s_, path));
+}
+
+void DeveloperJobs::abandon() {
+    ended_ = true;
+    for (const std::function<void()>& release : onAbandon)
+        release();
+    onAbandon.clear();
+}
+
+void DeveloperJobs::run(Script script) {
+    script.start([this] {
+        // Several jobs run side by side: the first to finish ends the process.
+        if (ended_)
+            return;
+        ended_ = true;
+        abandon();
+        if (s_.terminate)
+            s_.terminate(0);
+    });
+}
+
+} // namespace bq

@@ -1,0 +1,60 @@
+// What the developer jobs are given by the application: the desktop's
+// facilities, the running switcher, and two small windows into siblings
+// (the settings window and the tray panel) that this folder may not include.
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+namespace bq {
+
+class Preferences;
+class ShortcutHealth;
+class SwitcherController;
+class WindowSource;
+
+// The settings window, as the jobs see it.
+struct SettingsAccess {
+    // Shows the window behind every other one on that pane ("appearance"...;
+    // empty or no pane name: the pane it shows).
+    std::function<void(const QString& pane)> prepareBehind;
+    std::function<QWidget*()> window; // null while it is not built
+    // Whether a widget is a live preview host, and how many are alive.
+    std::function<bool(const QWidget*)> isPreviewHost;
+    std::function<int()> previewsAlive;
+};
+
+// The tray panel, as the menu shot sees it; every member may be empty when
+// the application has no tray panel.
+struct MenuPanelAccess {
+    std::function<void()> show, hide;
+    std::function<QWidget*()> panel; // null while it is not shown
+};
+
+struct DiagnosticsServices {
+    Platform platform;
+    WindowSource* windows = nullptr;
+    SwitcherController* switcher = nullptr;
+    Preferences* prefs = nullptr;
+    ShortcutHealth* health = nullptr;
+    SettingsAccess settings;
+    MenuPanelAccess menuPanel;
+    // The desktop picture of the main display, at most `maxPixels` on its
+    // longer side; null when there is none. Blocking, any thread.
+    std::function<QImage(int maxPixels)> desktopPicture;
+    // Pictures of the permission guide's card into a path (its sibling
+    // folder draws them); `done(ok)` after the last. Empty: not built.
+    std::function<void(const QString& path, std::function<void(bool ok)> done)> guideShot;
+    // The process arguments after the program's name.
+    QStringList arguments;
+    // Ends the application normally (the status is the exit status).
+    std::function<void(int)> terminate;
+};
+
+} // namespace bq

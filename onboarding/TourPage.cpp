@@ -1,0 +1,247 @@
+#include "onboarding/TourPage.h"
+
+#include "onboarding/LookPage.h"
+#include "onboarding/PermissionDemo.h"
+#include "onboarding/PracticePage.h"
+#include "onboarding/TourMotion.h"
+#include "onboarding/TourPalette.h"
+#include "onboarding/TourStages.h"
+#include "onboarding/WelcomePages.h"
+#include "platform/layers/Animation.h"
+
+#include <QCoreApplication>
+#include <QGraphicsOpacityEffect>
+#include <QPointer>
+#include <QTimer>
+
+namespace bq {
+
+TourPage::TourPage(OnboardingModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setFixedSize(stageWidth, stageHeight);
+}
+
+TourPage::~TourPage() = default;
+
+// --- widget motion ----------------------------------------------------------
+
+namespace {
+
+// The motion state of one widget: where it is laid out (the first look
+// set) and the look it springs from and to.
+class WidgetMotion : public QObject {
+public:
+    explicit WidgetMotion(QWidget* w) : QObject(w), widget_(w), rest_(w->pos()) {
+        fade_ = new QGraphicsOpacityEffect(w);
+        w->setGraphicsEffect(fade_);
+        timer_.setInterval(16);
+        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    }
+    static WidgetMotion& of(QWidget* w) {
+        for (QObject* c : w->children())
+            if (auto* m = dynamic_cast<WidgetMotion*>(c))
+                return *m;
+        return *new WidgetMotion(w);
+    }
+    void set(const MotionLook& look) {
+        timer_.stop();
+        from_ = to_ = look;
+        show(look);
+    }
+    void spring(const MotionLook& look, const TourSpring& s) {
+        from_ = current();
+        to_ = look;
+        spring_ = s;
+        start_ = Dispatch::time() + s.delay;
+        timer_.start();
+    }
+
+private:
+    MotionLook current() const {
+        if (!timer_.isActive())
+            return to_;
+        double t = Dispatch::time() - start_;
+        if (t <= 0)
+            return from_;
+        SpringAnimation a;
+        a.stiffness = spring_.stiffness();
+        a.damping = spring_.damping();
+        double k = t >= a.settlingDuration() ? 1 : a.progress(t);
+        MotionLook l;
+        l.opacity = from_.opacity + (to_.opacity - from_.opacity) * k;
+        l.dx = from_.dx + (to_.dx - from_.dx) * k;
+        l.dy = from_.dy + (to_.dy - from_.dy) * k;
+        l.scale = from_.scale + (to_.scale - from_.scale) * k;
+        return l;
+    }
+    void tick() {
+        SpringAnimation a;
+        a.stiffness = spring_.stiffness();
+        a.damping = spring_.damping();
+        bool done = Dispatch::time() - start_ > a.settlingDuration();
+        show(current());
+        if (done) {
+            timer_.stop();
+            show(to_);
+        }
+    }
+    void show(const MotionLook& l) {
+        fade_->setOpacity(std::clamp(l.opacity, 0.0, 1.0));
+        fade_->setEnabled(l.opacity < 0.999);
+        widget_->move(rest_ + QPoint(int(std::lround(l.dx)), int(std::lround(l.dy))));
+    }
+
+    QWidget* widget_;
+    QPoint rest_;
+    QGraphicsOpacityEffect* fade_;
+    MotionLook from_, to_;
+    TourSpring spring_;
+    double start_ = 0;
+    QTimer timer_;
+};
+
+} // namespace
+
+void setWidgetLook(QWidget* w, const MotionLook& look) { WidgetMotion::of(w).set(look); }
+
+void springWidgetLook(QWidget* w, const MotionLook& look, const TourSpring& spring) {
+    WidgetMotion::of(w).spring(look, spring);
+}
+
+// --- the finale's registration ------------------------------------------------
+
+namespace {
+FinalePageMaker& finaleMaker() {
+    static FinalePageMaker maker;
+    return maker;
+}
+} // namespace
+
+void registerFinalePage(FinalePageMaker maker) { finaleMaker() = std::move(maker); }
+const FinalePageMaker& finalePageMaker() { return finaleMaker(); }
+
+// --- access and pictures pages ---------------------------------------------
+
+namespace {
+QRectF demoFrame() {
+    return QRectF((TourPage::stageWidth - PermissionDemo::demoWidth) / 2.0,
+                  (TourPage::stageHeight - PermissionDemo::demoHeight) / 2.0, PermissionDemo::demoWidth,
+                  PermissionDemo::demoHeight);
+}
+QString tourText(const char* text) { return QCoreApplication::translate("Tour", text); }
+} // namespace
+
+AccessPage::AccessPage(OnboardingModel& model, QWidget* parent)
+    : TourPage(model, parent), seen_(model.canFocus()), self_(std::make_shared<AccessPage*>(this)) {
+    demo_ = new PermissionDemo(tourText("Accessibility"), QStringLiteral("preferences-desktop-accessibility"),
+                               QColor::fromRgbF(0.0f, 0.48f, 1.0f), model.canFocus(), this);
+    demo_->move(demoFrame().topLeft().toPoint());
+    setWidgetLook(demo_, FadeUp{0.14, 10}.look(false));
+    springWidgetLook(demo_, FadeUp{0.14, 10}.look(true), FadeUp{0.14, 10}.spring());
+}
+
+AccessPage::~AccessPage() { *self_ = nullptr; }
+
+PageWords AccessPage::words() const {
+    PageWords w;
+    w.eyebrow = tourText("Required");
+    w.lead = 0.2;
+    if (model_.canFocus()) {
+        w.title = tourText("Accessibility is on.");
+        w.text = tourText("Brisquander can bring forward the exact window you pick.");
+    } else {
+        w.title = tourText("Allow Accessibility");
+        w.text = model_.openedSettings() ? tourText("Turn on Brisquander in the list. This page continues on its own.")
+                                         : tourText("So the exact window you pick comes to the front. Nothing you type is "
+                                              "recorded.");
+    }
+    return w;
+}
+
+PageCard AccessPage::card() const { return {demoFrame(), 16, Qt::white, true}; }
+
+void AccessPage::sync() {
+    demo_->setGranted(model_.canFocus());
+    // Only a change to granted moves on, and only while still on this page.
+    if (model_.canFocus() != seen_) {
+        seen_ = model_.canFocus();
+        if (seen_) {
+            std::weak_ptr<AccessPage*> weak = self_;
+            OnboardingModel* m = &model_;
+            Dispatch::after(autoContinue, [weak, m] {
+                auto self = weak.lock();
+                if (self && *self && m->step() == OnboardingModel::Step::access)
+                    m->advance();
+            });
+        }
+    }
+}
+
+PicturesPage::PicturesPage(OnboardingModel& model, QWidget* parent) : TourPage(model, parent) { sync(); }
+
+PageWords PicturesPage::words() const {
+    PageWords w;
+    w.eyebrow = tourText("Optional");
+    w.lead = 0.2;
+    if (model_.canCapture()) {
+        w.title = tourText("Your windows are here.");
+        w.text = tourText("Previews are made only while the switcher is open. Never saved, never sent.");
+    } else {
+        w.title = tourText("Allow Screen Recording");
+        w.text = model_.openedSettings()
+                     ? tourText("Turn it on for Brisquander, then relaunch from here if your desktop asks you to.")
+                     : tourText("To show previews of your windows instead of app icons, only while the switcher is open.");
+    }
+    return w;
+}
+
+PageCard PicturesPage::card() const {
+    if (windows_)
+        return {QRectF(0, 0, stageWidth, stageHeight), 0, Qt::transparent, false};
+    return {demoFrame(), 16, demo_ ? QColor(Qt::white) : QColor(Qt::transparent), bool(demo_)};
+}
+
+void PicturesPage::sync() {
+    const bool showWindows = model_.showsWindows();
+    const bool showDemo = !showWindows && !model_.canCapture();
+    if (showWindows && !windows_) {
+        windows_ = new WindowsStage(model_, this);
+        windows_->move(0, 0);
+        windows_->show();
+        setWidgetLook(windows_, MotionLook{0, 0, 0, 0, 0.96, 0});
+        springWidgetLook(windows_, MotionLook{}, TourSpring{0.6, 1, 0});
+    } else if (!showWindows && windows_) {
+        delete windows_;
+        windows_ = nullptr;
+    }
+    if (showDemo && !demo_) {
+        demo_ = new PermissionDemo(tourText("Screen Recording"), QStringLiteral("media-record"),
+                                   QColor::fromRgbF(0.62f, 0.32f, 0.86f), false, this);
+        demo_->move(demoFrame().topLeft().toPoint());
+        demo_->show();
+        setWidgetLook(demo_, FadeUp{0.14, 10}.look(false));
+        springWidgetLook(demo_, FadeUp{0.14, 10}.look(true), FadeUp{0.14, 10}.spring());
+    } else if (!showDemo && demo_) {
+        delete demo_;
+        demo_ = nullptr;
+    }
+    if (windows_)
+        windows_->sync();
+}
+
+TourPage* makeTourPage(OnboardingModel::Step step, OnboardingModel& model, QWidget* parent) {
+    switch (step) {
+    case OnboardingModel::Step::welcome:
+        return new IconStage(model, parent);
+    case OnboardingModel::Step::access:
+        return new AccessPage(model, parent);
+    case OnboardingModel::Step::pictures:
+        return new PicturesPage(model, parent);
+    case OnboardingModel::Step::practice:
+        return new PracticePage(model, parent);
+    case OnboardingModel::Step::look:
+        return new LookPage(model, parent);
+    }
+    return nullptr;
+}
+
+} // namespace bq

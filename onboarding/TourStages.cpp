@@ -1,0 +1,196 @@
+#include "onboarding/TourStages.h"
+
+#include "onboarding/IconCarousel.h"
+#include "onboarding/TourControls.h"
+#include "onboarding/TourMotion.h"
+#include "onboarding/TourPalette.h"
+#include "platform/layers/Fonts.h"
+#include "platform/layers/LayerView.h"
+#include "preferences/SettingRecords.h"
+#include "surfaces/CoverFlowView.h"
+#include "switcher/Keys.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace bq {
+
+// --- CoverStage ----------------------------------------------------------
+
+CoverStage::CoverStage(QWidget* parent, SurfaceMaker maker) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    surface_ = maker ? maker(this) : new CoverFlowView(CoverFlowView::Mode::flow, this);
+    surface_->acceptsMouse = false;
+    surface_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    surface_->setGeometry(rect());
+}
+
+void CoverStage::resizeEvent(QResizeEvent*) {
+    if (surface_)
+        surface_->setGeometry(rect());
+}
+
+int CoverStage::wrap(int index, int n) { return n <= 0 ? 0 : ((index % n) + n) % n; }
+
+void CoverStage::update(const std::vector<SurfaceCard>& cards, const QString& signature, int index,
+                        bool windowMode, const StyleParameters& style) {
+    if (!surface_ || cards.empty())
+        return;
+    const int i = wrap(index, int(cards.size()));
+    if (signature_ != signature) {
+        signature_ = signature;
+        index_ = i;
+        surface_->present(cards, i, windowMode ? CardMode::windows : CardMode::apps, style, Appearance::light, 2);
+        surface_->setTitle(cards[i].title, std::nullopt, false);
+        surface_->animateEnter();
+        return;
+    }
+    if (i != index_) {
+        index_ = i;
+        surface_->select(i);
+        surface_->setTitle(cards[i].title, std::nullopt, true);
+    }
+}
+
+WindowCards WindowCards::of(const std::vector<SurfaceCard>& preview) {
+    WindowCards out;
+    int pictures = 0;
+    for (SurfaceCard c : preview) {
+        c.icon.reset();
+        c.badge.reset();
+        if (c.content && !c.content->isPlaceholder)
+            ++pictures;
+        out.cards.push_back(std::move(c));
+    }
+    out.signature = QStringLiteral("%1-%2").arg(out.cards.size()).arg(pictures);
+    return out;
+}
+
+StyleParameters windowsStageStyle() {
+    StyleParameters s;
+    s.background = BackgroundStyle::clear;
+    s.dim = 0;
+    s.reflection = 0.3;
+    s.angle = 50;
+    s.spacing = 1;
+    s.depth = 1;
+    s.size = 1;
+    s.motion = Motion::standard;
+    s.showTitles = false;
+    return s;
+}
+
+// --- WindowsStage ----------------------------------------------------------
+
+WindowsStage::WindowsStage(OnboardingModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedSize(TourPage::stageWidth, TourPage::stageHeight);
+    stage_ = new CoverStage(this);
+    stage_->setGeometry(rect());
+    sync();
+}
+
+void WindowsStage::sync() {
+    if (!model_.preview().cards)
+        return;
+    WindowCards w = WindowCards::of(model_.preview().cards());
+    stage_->update(w.cards, w.signature, model_.heroIndex(), true, windowsStageStyle());
+}
+
+// --- IconStage ----------------------------------------------------------
+
+IconStage::IconStage(OnboardingModel& model, QWidget* parent)
+    : TourPage(model, parent), carousel_(std::make_unique<IconCarousel>()) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    scene_ = new LayerView(this);
+    scene_->setGeometry(rect());
+    scene_->rootLayer()->addSublayer(carousel_->view().layer());
+
+    caption_ = new QWidget(this);
+    auto* column = new QVBoxLayout(caption_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    name_ = new QLabel(caption_);
+    name_->setFont(Fonts::system(14, QFont::Medium));
+    QPalette pal = name_->palette();
+    pal.setColor(QPalette::WindowText, TourPalette::ink());
+    name_->setPalette(pal);
+    name_->setAlignment(Qt::AlignCenter);
+    column->addWidget(name_, 0, Qt::AlignHCenter);
+    auto* keys = new QHBoxLayout;
+    keys->setSpacing(8 - 24); // the keycaps carry room for their shadows
+    ShortcutConfig s = primaryShortcut();
+    modifier_ = new Keycap(s.modifierSymbols(), s.modifierNames(), s.modifiers.size() < 2 ? 70 : 104, 56, caption_);
+    key_ = new Keycap(keySymbol(s.keyCode), keyName(s.keyCode), 92, 56, caption_);
+    keys->addWidget(modifier_);
+    keys->addWidget(key_);
+    column->addLayout(keys);
+    caption_->adjustSize();
+    caption_->move((stageWidth - caption_->width()) / 2, stageHeight - 8 - caption_->height() + 24);
+    sync();
+}
+
+IconStage::~IconStage() = default;
+
+PageWords IconStage::words() const {
+    ShortcutConfig s = primaryShortcut();
+    PageWords w;
+    w.eyebrow = QCoreApplication::translate("Tour", "Welcome to Brisquander");
+    w.title = QCoreApplication::translate("Tour", "Every window, one shortcut away.");
+    w.text = QCoreApplication::translate("Tour", "Hold %1 and tap %2 to flip through your windows. Let go, and you're there.")
+                 .arg(s.modifierSymbols(), keyName(s.keyCode));
+    w.lead = model_.turns() == 0 ? 0.7 : 0.2;
+    return w;
+}
+
+PageCard IconStage::card() const {
+    // Invisible, over the front icon: the flying card starts and ends there.
+    return {QRectF((stageWidth - 140) / 2.0, 74, 140, 140), 34, Qt::transparent, false};
+}
+
+QString IconStage::heroName(const std::vector<CoverArt::App>& apps, int heroIndex) {
+    if (apps.empty())
+        return {};
+    const int n = int(apps.size());
+    return apps[((heroIndex % n) + n) % n].name;
+}
+
+void IconStage::sync() {
+    carousel_->update(model_.apps(), model_.heroIndex(), model_.departing());
+    name_->setText(heroName(model_.apps(), model_.heroIndex()));
+    modifier_->setPressed(model_.demoModifier());
+    key_->setPressed(model_.demoKey());
+}
+
+void IconStage::setIntroPlayed(bool played) {
+    arriving_ = !played;
+    if (arriving_)
+        setWidgetLook(caption_, Arrive{0.6}.look(false)); // held until the intro starts
+}
+
+void IconStage::introStarted() {
+    if (arriving_)
+        springWidgetLook(caption_, Arrive{0.6}.look(true), Arrive{0.6}.spring(true));
+    arriving_ = false;
+}
+
+void IconStage::resizeEvent(QResizeEvent*) {
+    scene_->setGeometry(rect());
+    double scale = windowHandle() ? windowHandle()->devicePixelRatio() : 1;
+    carousel_->view().setViewport(QSizeF(size()), scale);
+}
+
+void IconStage::showEvent(QShowEvent* e) {
+    TourPage::showEvent(e);
+    carousel_->view().play();
+}
+
+void IconStage::hideEvent(QHideEvent* e) {
+    TourPage::hideEvent(e);
+    carousel_->view().stop();
+}
+
+} // namespace bq

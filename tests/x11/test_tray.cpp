@@ -1,0 +1,161 @@
+// The tray icon on the real desktop: it docks into a real XEmbed tray
+// (trayer), a click on it opens the panel under it with the icon
+// highlighted, a click on the desktop closes it, and "Quit Brisquander"
+// ends the application with status 0.
+#include "support/XDesktop.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+using namespace bq::xtest;
+
+namespace {
+
+struct Box {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+std::optional<Box> rootGeometry(xcb_connection_t* c, xcb_window_t root, xcb_window_t w) {
+    auto* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    if (!g)
+        return std::nullopt;
+    auto* t = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
+    Box b{t ? t->dst_x : 0, t ? t->dst_y : 0, g->width, g->height};
+    free(g);
+    free(t);
+    return b;
+}
+
+// Every window below `w`, depth first.
+void descendants(xcb_connection_t* c, xcb_window_t w, const std::function<void(xcb_window_t)>& fn) {
+    auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+    if (!tree)
+        return;
+    xcb_window_t* kids = xcb_query_tree_children(tree);
+    const int n = xcb_query_tree_children_length(tree);
+    for (int i = 0; i < n; ++i) {
+        fn(kids[i]);
+        descendants(c, kids[i], fn);
+    }
+    free(tree);
+}
+
+bool viewable(xcb_connection_t* c, xcb_window_t w, bool* overrideRedirect = nullptr) {
+    auto* a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+    const bool on = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    if (overrideRedirect)
+        *overrideRedirect = a && a->override_redirect;
+    free(a);
+    return on;
+}
+
+// The app's viewable override-redirect window straight under the root: the panel.
+std::optional<Box> panelOf(XDesktop& desk, int64_t pid) {
+    std::optional<Box> out;
+    auto* tree = xcb_query_tree_reply(desk.conn(), xcb_query_tree(desk.conn(), desk.root()), nullptr);
+    if (!tree)
+        return out;
+    xcb_window_t* kids = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        bool unmanaged = false;
+        if (viewable(desk.conn(), kids[i], &unmanaged) && unmanaged && desk.windowPID(kids[i]) == uint32_t(pid))
+            out = rootGeometry(desk.conn(), desk.root(), kids[i]);
+    }
+    free(tree);
+    return out;
+}
+
+// Pixels of the accent blue inside `b` on the screen.
+int bluePixels(XDesktop& desk, const Box& b) {
+    auto* img = xcb_get_image_reply(desk.conn(),
+                                    xcb_get_image(desk.conn(), XCB_IMAGE_FORMAT_Z_PIXMAP, desk.root(), int16_t(b.x),
+                                                  int16_t(b.y), uint16_t(b.width), uint16_t(b.height), ~0u),
+                                    nullptr);
+    if (!img)
+        return -1;
+    const uint8_t* p = xcb_get_image_data(img);
+    const int n = xcb_get_image_data_length(img) / 4;
+    int blue = 0;
+    for (int i = 0; i < n; ++i)
+        blue += p[4 * i] > p[4 * i + 2] + 80 ? 1 : 0; // BGRX: blue well above red
+    free(img);
+    return blue;
+}
+
+void click(const Box& b, int dx, int dy) {
+    XDesktop::xdotool({"mousemove", QString::number(b.x + dx), QString::number(b.y + dy)});
+    XDesktop::xdotool({"click", "1"});
+}
+
+TEST(Tray, IconDocksAndOpensThePanelUnderIt) {
+    XDesktop desk;
+    xcb_connection_t* c = desk.conn();
+    const int64_t tray = desk.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "request",
+                                               "--height", "28", "--SetDockType", "true", "--SetPartialStrut",
+                                               "true", "--transparent", "false", "--tint", "0x202020"});
+    ASSERT_NE(tray, 0) << "trayer is missing (tools/deps.sh installs it)";
+    ASSERT_TRUE(waitFor([&] { return desk.waitForWindowOf(tray, 0.1).has_value(); }, 10));
+
+    QProcess app;
+    app.setProgram(qEnvironmentVariable("BQ_BINARY"));
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start();
+    ASSERT_TRUE(app.waitForStarted(5000));
+    struct End {
+        QProcess& p;
+        ~End() {
+            if (p.state() != QProcess::NotRunning) {
+                p.kill();
+                p.waitForFinished(3000);
+            }
+        }
+    } end{app};
+
+    // The icon: a window of the app inside the tray's window.
+    const xcb_window_t trayWindow = *desk.waitForWindowOf(tray, 1);
+    std::optional<Box> icon;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            descendants(c, trayWindow, [&](xcb_window_t w) {
+                if (desk.windowPID(w) == uint32_t(app.processId()) && viewable(c, w))
+                    icon = rootGeometry(c, desk.root(), w);
+            });
+            return icon && icon->width > 0;
+        },
+        15))
+        << "the icon did not dock";
+    EXPECT_LE(icon->y + icon->height, 28);
+    EXPECT_EQ(bluePixels(desk, *icon), 0);
+
+    click(*icon, icon->width / 2, icon->height / 2);
+    std::optional<Box> panel;
+    ASSERT_TRUE(waitFor([&] { return (panel = panelOf(desk, app.processId())).has_value(); }));
+    // Under the icon, 6 below it, 300 wide; at the right edge it keeps 8 from it.
+    EXPECT_EQ(panel->width, 300);
+    EXPECT_NEAR(panel->y, icon->y + icon->height + 6, 1);
+    const int iconMid = icon->x + icon->width / 2;
+    EXPECT_NEAR(panel->x, std::min(iconMid - 150, 1920 - 8 - 300), 1);
+    EXPECT_TRUE(waitFor([&] { return bluePixels(desk, *icon) > 0; })) << "the icon is not highlighted";
+    if (const QString dir = qEnvironmentVariable("BQ_SHOT_DIR"); !dir.isEmpty())
+        QProcess::execute("import", {"-window", "root", dir + "/tray-panel.png"});
+
+    // A click on the desktop closes it; the icon opens it again.
+    click(Box{40, 1040, 0, 0}, 0, 0);
+    EXPECT_TRUE(waitFor([&] { return !panelOf(desk, app.processId()); }));
+    EXPECT_TRUE(waitFor([&] { return bluePixels(desk, *icon) == 0; }));
+    click(*icon, icon->width / 2, icon->height / 2);
+    ASSERT_TRUE(waitFor([&] { return (panel = panelOf(desk, app.processId())).has_value(); }));
+
+    // The last row, "Quit Brisquander", 8 above the panel's bottom.
+    click(*panel, 60, panel->height - 8 - 15);
+    ASSERT_TRUE(app.waitForFinished(5000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
+}
+
+} // namespace
