@@ -2,6 +2,7 @@
 
 #include "app/StatusFiles.h"
 #include "app/TerminationSignals.h"
+#include "app/X11SyntheticInput.h"
 #include "diagnostics/DeveloperJobs.h"
 #include "onboarding/FinalePage.h"
 #include "onboarding/OnboardingWindowController.h"
@@ -46,11 +47,7 @@
 namespace bq {
 
 const QStringList& AppDelegate::automationOptions() {
-    static const QStringList options = {
-        "--selftest",   "--snapshots",       "--dump-tabs",   "--dump-windows", "--keytest",
-        "--tap-test",   "--quit-rival",      "--native-shot", "--desktop-shot", "--settings-shot",
-        "--idle-check", "--capture-compare", "--guide-shot"};
-    return options;
+    return DeveloperOptions::automationOptions();
 }
 
 AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* parent)
@@ -129,6 +126,17 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     panes.health = health_.get();
     panes.loginItem = platform_.loginItem;
     panes.workspace = platform_.workspace;
+    panes.relaunch = [] { relaunchToSettings([] { QCoreApplication::quit(); }); };
+    panes.updates.configured = Updates::shared().configured();
+    panes.updates.checksAutomatically = [] { return Updates::shared().checksAutomatically(); };
+    panes.updates.setChecksAutomatically = [](bool on) { Updates::shared().setChecksAutomatically(on); };
+    panes.updates.canCheck = [] { return Updates::shared().canCheck(); };
+    panes.updates.checkNow = [] { Updates::shared().checkNow(); };
+    panes.updates.observe = [](QObject* context, std::function<void()> changed) {
+        QObject::connect(&Updates::shared(), &Updates::canCheckChanged, context, [changed] { changed(); });
+        QObject::connect(&Updates::shared(), &Updates::checksAutomaticallyChanged, context,
+                         [changed] { changed(); });
+    };
     // The permission guide asks the platform; X11 grants everything, so it
     // never shows there, and there is no settings program to stand beside.
     PermissionGuide::Services guide;
@@ -141,7 +149,7 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
         std::vector<PermissionGuide::Kind> guided;
         for (PermissionKind k : kinds)
             guided.push_back(k == PermissionKind::accessibility ? PermissionGuide::Kind::accessibility
-                                                                 : PermissionGuide::Kind::screenRecording);
+                                                                : PermissionGuide::Kind::screenRecording);
         PermissionGuide::shared().begin(guided);
     };
 }
@@ -168,6 +176,9 @@ AppDelegate::~AppDelegate() {
     if (ShortcutHealth::shared() == health_.get())
         ShortcutHealth::setShared(nullptr);
     PaneServices::shared() = PaneServices();
+    // The guide outlives the delegate: it must not keep this desktop's facilities.
+    PermissionGuide::shared().finish(false);
+    PermissionGuide::shared().setServices({});
 }
 
 bool AppDelegate::hasArgument(const QString& option) const {
@@ -191,7 +202,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     switcher_ = std::make_unique<SwitcherController>(std::move(services));
     settings_->onPreview = life_.guard([](AppDelegate& d) { d.switcher_->runDemo(); });
     switcher_->onOpenPermissions = [] {
-        PermissionGuide::shared().begin({PermissionGuide::Kind::accessibility, PermissionGuide::Kind::screenRecording});
+        PermissionGuide::shared().begin(
+            {PermissionGuide::Kind::accessibility, PermissionGuide::Kind::screenRecording});
     };
 
     TerminationSignals::install(life_.guard([](AppDelegate& d, int sig) { d.handleTermination(sig); }));
@@ -337,8 +349,14 @@ void AppDelegate::startDeveloperJobs() {
     d.platform = platform_;
     d.windows = windows_.get();
     d.switcher = switcher_.get();
+    d.capture = capture_.get();
     d.prefs = &prefs;
     d.health = health_.get();
+    if (options.has(DeveloperJob::keytest) || options.has(DeveloperJob::nativeShot) ||
+        options.has(DeveloperJob::selftest)) {
+        syntheticInput_ = std::make_unique<X11SyntheticInput>();
+        d.synthetic = syntheticInput_.get();
+    }
     d.settings.prepareBehind = [this](const QString& name) { settings_->prepareBehind(settingsPaneFromRaw(name)); };
     d.settings.window = [this] { return settings_->window(); };
     d.settings.isPreviewHost = [](const QWidget* w) { return dynamic_cast<const PreviewHost*>(w) != nullptr; };
@@ -352,10 +370,19 @@ void AppDelegate::startDeveloperJobs() {
     d.guideShot = [](const QString& path, std::function<void(bool)> done) {
         PermissionGuide::shared().writeGuideShots(path, std::move(done));
     };
+    d.desktopBackdrop = [desktop](int maxPixels) { return desktop->loadDesktopBackdropNow(maxPixels); };
+    if (StatusPanelController* panel = statusPanel_.get()) {
+        d.menuPanel.show = [panel] { panel->showPanel(); };
+        d.menuPanel.hide = [panel] { panel->hidePanel(); };
+        d.menuPanel.panel = [panel]() -> QWidget* { return panel->panel(); };
+    }
     d.arguments = arguments_.mid(1);
     d.terminate = life_.guard([](AppDelegate& a, int status) { a.exitProcess(status); });
     developerJobs_ = std::make_unique<DeveloperJobs>(std::move(d));
     developerJobs_->start(options);
+    // The tray panel exists by now (installStatusItem).
+    if (std::optional<QString> shot = options.path(DeveloperJob::menuShot); shot && statusPanel_)
+        developerJobs_->startMenuShot(*shot);
 }
 
 bool AppDelegate::applicationShouldHandleReopen() {
@@ -415,7 +442,8 @@ void AppDelegate::installStatusItem() {
     connect(statusItem_.get(), &StatusItem::clicked, statusPanel_.get(), &StatusPanelController::toggle);
     statusPanel_->onSettings = life_.guard([](AppDelegate& d) { d.settings_->show(); });
     statusPanel_->onPermissions = [] {
-        PermissionGuide::shared().begin({PermissionGuide::Kind::accessibility, PermissionGuide::Kind::screenRecording});
+        PermissionGuide::shared().begin(
+            {PermissionGuide::Kind::accessibility, PermissionGuide::Kind::screenRecording});
     };
 }
 

@@ -21,6 +21,7 @@ namespace bq {
 
 class AppTracker;
 class DeveloperJobs;
+class SyntheticInput;
 class DesktopPictureSource;
 class HotKeyCenter;
 class OnboardingWindowController;
@@ -114,7 +115,8 @@ private:
     std::unique_ptr<OnboardingWindowController> tour_;
     std::unique_ptr<TrayStatusItem> statusItem_;
     std::unique_ptr<StatusPanelController> statusPanel_;
-    std::unique_ptr<DeveloperJobs> developerJobs_; // the developer options' jobs
+    std::unique_ptr<SyntheticInput> syntheticInput_; // keys the developer jobs press
+    std::unique_ptr<DeveloperJobs> developerJobs_;   // the developer options' jobs
 
     bool recordingKeys_ = false;
     bool keysGoToApp_ = false;

@@ -2,7 +2,8 @@
 // (a) a client maps 300 windows at once; from its last map to the first
 // switch panel of a held Alt+Tab pressed right then (with the host's CPU
 // time over that span); (b) Tab press to panel mapped at rest, with 30 and
-// with 300 windows. Run inside tools/xsession.sh.
+// with 300 windows; (c) the same with 30 windows once one of them carries a
+// 1 MB title. Run inside tools/xsession.sh.
 //
 //   bench_storm [rounds]      drives and measures
 //   bench_storm --host        (internal) the switcher, wired as the app wires it
@@ -15,8 +16,10 @@
 #include <X11/keysym.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace bench;
 
@@ -24,6 +27,7 @@ namespace {
 
 constexpr int stormSize = 300;
 constexpr int calmSize = 30;
+constexpr size_t hugeTitleBytes = size_t(1) << 20;
 
 // Holds Alt, presses Tab: the time from the press to the panel's map, then
 // cancels and lets go.
@@ -95,7 +99,7 @@ int runBench(int argc, char** argv) {
     const size_t base = w.clients();
 
     // (b) at rest with 30 windows.
-    Stats calm;
+    Stats calm, huge;
     {
         auto windows = mapWindows(calmSize, "calm");
         w.waitForClients(base + calmSize, 30);
@@ -103,6 +107,18 @@ int runBench(int argc, char** argv) {
         for (int i = 0; i < rounds; ++i)
             if (auto ms = heldTabToMap(w, 2))
                 calm.add(*ms - showDelay * 1000);
+        // (c) one window of the 30 names itself with 1 MB of text.
+        const std::vector<uint32_t> listed = w.windows(w.atom("_NET_CLIENT_LIST"));
+        if (!listed.empty()) {
+            const std::string title(hugeTitleBytes, 'x');
+            xcb_change_property(w.c, XCB_PROP_MODE_REPLACE, listed.back(), w.atom("_NET_WM_NAME"),
+                                w.atom("UTF8_STRING"), 8, uint32_t(title.size()), title.data());
+            free(xcb_get_input_focus_reply(w.c, xcb_get_input_focus(w.c), nullptr)); // a round trip
+            pause(1.0);
+            for (int i = 0; i < rounds; ++i)
+                if (auto ms = heldTabToMap(w, 2))
+                    huge.add(*ms - showDelay * 1000);
+        }
         windows->terminate();
         windows->waitForFinished(3000);
         for (const double until = now() + 30; w.clients() > base && now() < until;)
@@ -149,7 +165,11 @@ int runBench(int argc, char** argv) {
     busy.print("    the same with 300 windows");
     if (calm.median() && busy.median())
         std::printf("    difference of the medians: %.2f ms\n", *busy.median() - *calm.median());
-    std::printf("\nTargets: (a) under 1000 ms; (b) 300 windows within 20 ms of 30 windows.\n");
+    huge.print("(c) Tab press to panel mapped, 30 windows, one with a 1 MB title");
+    if (calm.median() && huge.median())
+        std::printf("    difference of the medians: %.2f ms\n", *huge.median() - *calm.median());
+    std::printf("\nTargets: (a) under 1000 ms; (b) 300 windows within 20 ms of 30 windows;\n"
+                "(c) within 5 ms of the same 30 windows without the long title.\n");
     return 0;
 }
 

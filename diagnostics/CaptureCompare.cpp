@@ -110,8 +110,9 @@ Script captureCompare(DiagnosticsServices* s, QString folder) {
         }
         for (int m = 0; m < 3; ++m)
             if (!pictures[m].isNull())
-                OutputFiles::writeImage(folder + QLatin1Char('/') + QString::number(width) + QLatin1Char('-') +
-                                            QString::fromLatin1(methods[m].file) + QStringLiteral(".png"),
+                OutputFiles::writeImage(folder + QLatin1Char('/') + QString::number(width) +
+                                            QLatin1Char('-') + QString::fromLatin1(methods[m].file) +
+                                            QStringLiteral(".png"),
                                         pictures[m], "PNG");
     }
     OutputFiles::writeText(folder + QStringLiteral("/log.txt"), OutputFiles::logText(lines));

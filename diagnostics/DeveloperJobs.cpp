@@ -5,7 +5,13 @@
 
 namespace bq {
 
-DeveloperJobs::DeveloperJobs(DiagnosticsServices services) : s_(std::move(services)) {}
+DeveloperJobs::DeveloperJobs(DiagnosticsServices services) : s_(std::move(services)) {
+    s_.onWayOut = [this](std::function<void()> release) {
+        releases_[++nextRelease_] = std::move(release);
+        return nextRelease_;
+    };
+    s_.forgetRelease = [this](int id) { releases_.erase(id); };
+}
 
 DeveloperJobs::~DeveloperJobs() = default;
 
@@ -20,13 +26,12 @@ bool DeveloperJobs::isBuilt(DeveloperJob job) {
     case DeveloperJob::settingsShot:
     case DeveloperJob::menuShot:
     case DeveloperJob::guideShot:
-        return true;
-    case DeveloperJob::selftest:
     case DeveloperJob::nativeShot:
     case DeveloperJob::keytest:
     case DeveloperJob::tapTest:
+    case DeveloperJob::selftest:
     case DeveloperJob::snapshots:
-        return false;
+        return true;
     }
     return false;
 }
@@ -83,12 +88,22 @@ void DeveloperJobs::start(const DeveloperOptions& o) {
                         s_.terminate(ok ? 0 : 1);
                 });
             break;
-        case DeveloperJob::menuShot: // started with the tray panel
-        case DeveloperJob::selftest:
         case DeveloperJob::nativeShot:
+            run(Jobs::nativeShot(s, j.path));
+            break;
         case DeveloperJob::keytest:
+            run(Jobs::keytest(s, o.layout, j.path));
+            break;
         case DeveloperJob::tapTest:
+            run(Jobs::tapTest(s, j.path));
+            break;
+        case DeveloperJob::selftest:
+            run(Jobs::selftest(s, o.query, o.layout, j.path));
+            break;
         case DeveloperJob::snapshots:
+            run(Jobs::snapshots(s, j.path));
+            break;
+        case DeveloperJob::menuShot: // started with the tray panel
             break;
         }
     }
@@ -100,9 +115,10 @@ void DeveloperJobs::startMenuShot(const QString& path) {
 
 void DeveloperJobs::abandon() {
     ended_ = true;
-    for (const std::function<void()>& release : onAbandon)
+    std::map<int, std::function<void()>> releases;
+    releases.swap(releases_);
+    for (auto& [id, release] : releases)
         release();
-    onAbandon.clear();
 }
 
 void DeveloperJobs::run(Script script) {

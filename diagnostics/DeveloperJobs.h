@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace bq {
@@ -35,14 +36,14 @@ public:
     // hold (keys pressed through the X server).
     void abandon();
 
-    // Called on the way out by jobs that hold something; run by abandon().
-    std::vector<std::function<void()>> onAbandon;
-
 private:
     void run(Script script);
 
     DiagnosticsServices s_;
     bool ended_ = false;
+    // What the running jobs hold, to let go on the way out.
+    std::map<int, std::function<void()>> releases_;
+    int nextRelease_ = 0;
 };
 
 } // namespace bq

@@ -32,7 +32,8 @@ const JobRow jobRows[] = {
 };
 
 const JobRow& row(DeveloperJob job) {
-    return *std::find_if(std::begin(jobRows), std::end(jobRows), [job](const JobRow& r) { return r.job == job; });
+    return *std::find_if(std::begin(jobRows), std::end(jobRows),
+                         [job](const JobRow& r) { return r.job == job; });
 }
 
 } // namespace

@@ -15,8 +15,10 @@
 namespace bq {
 
 class Preferences;
+class SyntheticInput;
 class ShortcutHealth;
 class SwitcherController;
+class WindowCapture;
 class WindowSource;
 
 // The settings window, as the jobs see it.
@@ -41,13 +43,28 @@ struct DiagnosticsServices {
     Platform platform;
     WindowSource* windows = nullptr;
     SwitcherController* switcher = nullptr;
+    WindowCapture* capture = nullptr; // null: no window pictures
     Preferences* prefs = nullptr;
     ShortcutHealth* health = nullptr;
+    // Keys and pointer through the display server; null: none can be sent.
+    SyntheticInput* synthetic = nullptr;
+    // Registers a release to run on every way out (a termination signal
+    // included); returns an id for forgetRelease.
+    std::function<int(std::function<void()>)> onWayOut;
+    std::function<void(int)> forgetRelease;
     SettingsAccess settings;
     MenuPanelAccess menuPanel;
     // The desktop picture of the main display, at most `maxPixels` on its
     // longer side; null when there is none. Blocking, any thread.
     std::function<QImage(int maxPixels)> desktopPicture;
+    // The desktop's wallpaper file, at most `maxPixels` on its longer side;
+    // null when there is none. Blocking, any thread.
+    std::function<QImage(int maxPixels)> desktopBackdrop;
+    // New views for the snapshots, owned by the caller: a tour page (step 0
+    // to 4) and the settings at a pane ("" for the current one) laid out for
+    // a window `height` points high. Empty: not pictured.
+    std::function<QWidget*(int step)> tourPage;
+    std::function<QWidget*(const QString& pane, int height)> settingsPage;
     // Pictures of the permission guide's card into a path (its sibling
     // folder draws them); `done(ok)` after the last. Empty: not built.
     std::function<void(const QString& path, std::function<void(bool ok)> done)> guideShot;

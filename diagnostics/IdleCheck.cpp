@@ -22,8 +22,8 @@ namespace {
 
 struct UsageSample {
     double cpuSeconds = 0;
-    uint64_t wakeups = 0;    // voluntary context switches
-    double footprint = 0;    // proportional set size, bytes
+    uint64_t wakeups = 0; // voluntary context switches
+    double footprint = 0; // proportional set size, bytes
 };
 
 // The entries of /proc/PID/smaps_rollup after its header, "Name: N kB".
@@ -46,8 +46,8 @@ UsageSample usageSample() {
     UsageSample s;
     rusage r{};
     if (getrusage(RUSAGE_SELF, &r) == 0) {
-        s.cpuSeconds = double(r.ru_utime.tv_sec) + double(r.ru_utime.tv_usec) / 1e6 + double(r.ru_stime.tv_sec) +
-                       double(r.ru_stime.tv_usec) / 1e6;
+        s.cpuSeconds = double(r.ru_utime.tv_sec) + double(r.ru_utime.tv_usec) / 1e6 +
+                       double(r.ru_stime.tv_sec) + double(r.ru_stime.tv_usec) / 1e6;
         s.wakeups = uint64_t(r.ru_nvcsw);
     }
     for (const auto& [name, bytes] : rollup(getpid()))
@@ -72,7 +72,8 @@ Script measureUsage(QString label, QStringList* lines, double seconds) {
     for (const auto& [name, bytes] : entries.value_or(QList<std::pair<QString, double>>{})) {
         if (shown == 5)
             break;
-        *lines << QStringLiteral("      ") + name + QString::asprintf(": %.1f MB (%.0f kB)", bytes / 1048576, bytes / 1024);
+        *lines << QStringLiteral("      ") + name +
+                      QString::asprintf(": %.1f MB (%.0f kB)", bytes / 1048576, bytes / 1024);
         ++shown;
     }
 }
@@ -151,8 +152,8 @@ Script idleCheck(DiagnosticsServices* s, std::optional<LayoutStyle> layout, QStr
         const Platform platform = s->platform;
         auto shot = onWorker([platform] { return Pictures::primaryScreen(platform); });
         const QImage screen = *co_await shot;
-        OutputFiles::writeImage(OutputFiles::withoutExtension(file) + QStringLiteral(".second.jpg"), screen, "JPEG",
-                                85);
+        OutputFiles::writeImage(OutputFiles::withoutExtension(file) + QStringLiteral(".second.jpg"), screen,
+                                "JPEG", 85);
     }
     switcher.cancel(QStringLiteral("selfTestCancel()"));
     co_await sleepFor{1.5};

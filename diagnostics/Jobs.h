@@ -6,6 +6,7 @@
 #include "diagnostics/DiagnosticsServices.h"
 #include "diagnostics/Script.h"
 #include "preferences/SettingEnums.h"
+#include "preferences/SettingRecords.h"
 
 #include <QImage>
 #include <QString>
@@ -14,7 +15,15 @@
 
 namespace bq {
 
+class Preferences;
+
 namespace Jobs {
+
+// The first stored shortcut, else the first default one.
+ShortcutConfig shortcutUnderTest(const Preferences& prefs);
+// "top=<window>/<pid> front=<pid>": the front window of the other apps and
+// the owner of the active window.
+QString frontState(DiagnosticsServices* s);
 
 // Times three ways of capturing a sample text window at two widths; writes
 // the six pictures and "log.txt" into `folder`.
@@ -34,6 +43,19 @@ Script quitRival(DiagnosticsServices* s, QString file);
 Script desktopShot(DiagnosticsServices* s, QString file);
 // The tab report of the running applications.
 Script dumpTabs(DiagnosticsServices* s, QString file);
+// Super held, Tab tapped: the window manager's own switcher pictured.
+Script nativeShot(DiagnosticsServices* s, QString file);
+// The shortcut pressed four times through the display server, timed;
+// "keytest.txt" and "open-by-keys.jpg" into `folder`.
+Script keytest(DiagnosticsServices* s, std::optional<LayoutStyle> layout, QString folder);
+// The snapshot generator: every layout, two sheets, the tour and settings.
+Script snapshots(DiagnosticsServices* s, QString folder);
+// The scripted self-test: pictures of each step and "log.txt".
+Script selftest(DiagnosticsServices* s, QString query, std::optional<LayoutStyle> layout, QString folder);
+// The query with its second-to-last character dropped (by graphemes).
+QString misspelt(const QString& query);
+// The shortcut's handler tapped alone and in pairs; "taptest.txt".
+Script tapTest(DiagnosticsServices* s, QString folder);
 
 } // namespace Jobs
 

@@ -63,7 +63,8 @@ QString problem(DeveloperJob job, const QString& path) {
         return option + QStringLiteral(": ") + path + QStringLiteral(" is a folder, not a file");
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir())
-        return option + QStringLiteral(": the folder ") + folder.filePath() + QStringLiteral(" does not exist");
+        return option + QStringLiteral(": the folder ") + folder.filePath() +
+               QStringLiteral(" does not exist");
     if (!folder.isWritable())
         return option + QStringLiteral(": cannot write into the folder ") + folder.filePath();
     return {};

@@ -69,7 +69,8 @@ QString className(const QObject* object) {
     // still show their name.
     int status = 0;
     char* demangled = abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status);
-    QString name = QString::fromLatin1(status == 0 && demangled ? demangled : object->metaObject()->className());
+    QString name =
+        QString::fromLatin1(status == 0 && demangled ? demangled : object->metaObject()->className());
     std::free(demangled);
     const qsizetype colons = name.lastIndexOf(QStringLiteral("::"));
     return colons >= 0 ? name.mid(colons + 2) : name;

@@ -28,7 +28,9 @@ class Script {
 public:
     struct promise_type {
         std::function<void()> done;
-        Script get_return_object() { return Script(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Script get_return_object() {
+            return Script(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct Final {
             bool await_ready() noexcept { return false; }
@@ -71,8 +73,8 @@ struct sleepFor {
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const {
-        QTimer::singleShot(std::max(0, int(seconds * 1000 + 0.5)), Qt::PreciseTimer, QCoreApplication::instance(),
-                           [h] { h.resume(); });
+        QTimer::singleShot(std::max(0, int(seconds * 1000 + 0.5)), Qt::PreciseTimer,
+                           QCoreApplication::instance(), [h] { h.resume(); });
     }
     void await_resume() const noexcept {}
 };

@@ -25,8 +25,9 @@ QString decimal(double v) {
 }
 
 QString rectText(const QRectF& r) {
-    return QStringLiteral("(") + decimal(r.x()) + QStringLiteral(", ") + decimal(r.y()) + QStringLiteral(", ") +
-           decimal(r.width()) + QStringLiteral(", ") + decimal(r.height()) + QStringLiteral(")");
+    return QStringLiteral("(") + decimal(r.x()) + QStringLiteral(", ") + decimal(r.y()) +
+           QStringLiteral(", ") + decimal(r.width()) + QStringLiteral(", ") + decimal(r.height()) +
+           QStringLiteral(")");
 }
 
 bool hiddenOrInHidden(const QWidget* w) {
@@ -83,7 +84,8 @@ Script settingsShot(DiagnosticsServices* s, QString file) {
         if (content)
             for (const CapturableWindow& w : *content)
                 if (w.pid == own && w.frame.width() > 500 && w.frame.width() < 2000 &&
-                    (!target || w.frame.width() * w.frame.height() > target->frame.width() * target->frame.height()))
+                    (!target ||
+                     w.frame.width() * w.frame.height() > target->frame.width() * target->frame.height()))
                     target = w;
         if (target) {
             const double scale = capture->pixelsPerPoint();

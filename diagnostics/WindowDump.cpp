@@ -95,8 +95,9 @@ Script dumpWindows(DiagnosticsServices* s, QString file) {
         const QImage picture = *co_await shot;
         if (picture.isNull()) {
             // X11 gives no error object: the two ways a capture fails here.
-            line += target.onScreen ? QStringLiteral(" capture=ERROR X11 2 the window's pixels could not be read")
-                                    : QStringLiteral(" capture=ERROR X11 1 the window is not shown");
+            line += target.onScreen
+                        ? QStringLiteral(" capture=ERROR X11 2 the window's pixels could not be read")
+                        : QStringLiteral(" capture=ERROR X11 1 the window is not shown");
         } else {
             line += QStringLiteral(" capture=ok %1x%2 ").arg(picture.width()).arg(picture.height()) +
                     Pictures::opacitySummary(picture);

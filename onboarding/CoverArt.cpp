@@ -12,11 +12,21 @@
 namespace bq::CoverArt {
 
 const QStringList& fallbackApps() {
-    static const QStringList ids = {
-        "firefox-esr",       "org.gnome.Nautilus",  "thunderbird",       "org.gnome.Calendar",
-        "org.gnome.Music",   "org.gnome.TextEditor", "libreoffice-writer", "org.gnome.Photos",
-        "org.gnome.Maps",    "org.gnome.Terminal",  "vlc",               "gimp",
-        "org.xfce.mousepad", "xfce4-terminal",      "xterm"};
+    static const QStringList ids = {"firefox-esr",
+                                    "org.gnome.Nautilus",
+                                    "thunderbird",
+                                    "org.gnome.Calendar",
+                                    "org.gnome.Music",
+                                    "org.gnome.TextEditor",
+                                    "libreoffice-writer",
+                                    "org.gnome.Photos",
+                                    "org.gnome.Maps",
+                                    "org.gnome.Terminal",
+                                    "vlc",
+                                    "gimp",
+                                    "org.xfce.mousepad",
+                                    "xfce4-terminal",
+                                    "xterm"};
     return ids;
 }
 
@@ -73,7 +83,8 @@ Installed installedApp(const QString& desktopId) {
     return app;
 }
 
-std::vector<App> apps(Workspace* workspace, int limit, const std::function<Installed(const QString&)>& findApp) {
+std::vector<App> apps(Workspace* workspace, int limit,
+                      const std::function<Installed(const QString&)>& findApp) {
     std::vector<App> out;
     QSet<QString> taken;
     int32_t own = 0;
@@ -81,8 +92,8 @@ std::vector<App> apps(Workspace* workspace, int limit, const std::function<Insta
         own = workspace->ownPID();
         taken.insert(QStringLiteral("app.brisquander"));
         for (const RunningApp& a : workspace->runningApplications()) {
-            if (a.activationPolicy != ActivationPolicy::regular || a.pid == own || a.bundleIdentifier.isEmpty() ||
-                taken.contains(a.bundleIdentifier))
+            if (a.activationPolicy != ActivationPolicy::regular || a.pid == own ||
+                a.bundleIdentifier.isEmpty() || taken.contains(a.bundleIdentifier))
                 continue;
             taken.insert(a.bundleIdentifier);
             QImage icon = workspace->icon(a.pid, iconSide);

@@ -66,7 +66,9 @@ QString FinaleFilms::frameName(const QString& prefix, int index, double seconds)
         .arg(ms, 4, 10, QLatin1Char('0'));
 }
 
-bool FinaleFilms::finaleStarted() { return finaleStartedFlag; }
+bool FinaleFilms::finaleStarted() {
+    return finaleStartedFlag;
+}
 
 FinaleFilms::FinaleFilms(QStringList arguments, OnboardingModel& model, Permissions* permissions)
     : arguments_(std::move(arguments)), model_(model), permissions_(permissions) {
@@ -75,7 +77,9 @@ FinaleFilms::FinaleFilms(QStringList arguments, OnboardingModel& model, Permissi
     note = [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); };
 }
 
-FinaleFilms::~FinaleFilms() { life_.end(); }
+FinaleFilms::~FinaleFilms() {
+    life_.end();
+}
 
 void FinaleFilms::windowShown(QWidget* window) {
     window_ = window;
@@ -95,7 +99,8 @@ void FinaleFilms::windowShown(QWidget* window) {
 
 void FinaleFilms::startFinaleIfAsked() {
     // With a finale film the film's own advance starts the finale.
-    if (!arguments_.contains(QStringLiteral("--finale")) || finaleFilmDirectory(arguments_) || finaleStartedFlag)
+    if (!arguments_.contains(QStringLiteral("--finale")) || finaleFilmDirectory(arguments_) ||
+        finaleStartedFlag)
         return;
     finaleStartedFlag = true;
     model_.setStep(OnboardingModel::Step::look);
@@ -108,7 +113,9 @@ bool FinaleFilms::canFilm() const {
     return window_ && window_->isVisible() && window_->windowHandle() && window_->windowHandle()->isExposed();
 }
 
-QString FinaleFilms::path(const QString& dir, const QString& name) const { return QDir(dir).filePath(name); }
+QString FinaleFilms::path(const QString& dir, const QString& name) const {
+    return QDir(dir).filePath(name);
+}
 
 bool FinaleFilms::take(double scale, const QString& name) {
     const QImage picture = snap ? snap(window_, scale) : QImage();
@@ -159,7 +166,8 @@ void FinaleFilms::finaleFrames() {
         }
         cubeTaken_ = true;
     }
-    take(2, path(finaleDir_, frameName(QStringLiteral("finale"), finaleIndex_, Dispatch::time() - finaleStart_)));
+    take(2, path(finaleDir_,
+                 frameName(QStringLiteral("finale"), finaleIndex_, Dispatch::time() - finaleStart_)));
     ++finaleIndex_;
     // Aligned to the start: a slow picture delays the next one but never
     // skips an index.

@@ -27,10 +27,14 @@ constexpr double kLogoWidth = 880, kLogoHeight = 456;
 constexpr QPointF kLogoCentre{440 + 1.5721896362304686, 228 - 2.853418731689453};
 constexpr double kWordsTop = 378, kWordsHeight = 120, kLineWidth = 520;
 
-QString localized(const char* text) { return QCoreApplication::translate("FinalePage", text); }
+QString localized(const char* text) {
+    return QCoreApplication::translate("FinalePage", text);
+}
 
 // A rectangle given from the page's top edge, in the layer tree's y-up space.
-QRectF fromTop(double x, double top, double w, double h) { return QRectF(x, FinalePage::height - top - h, w, h); }
+QRectF fromTop(double x, double top, double w, double h) {
+    return QRectF(x, FinalePage::height - top - h, w, h);
+}
 
 QRectF centredFromTop(QPointF centre, double w, double h) {
     return fromTop(centre.x() - w / 2, centre.y() - h / 2, w, h);
@@ -51,7 +55,8 @@ void spring(Layer& layer, const char* key, const AnimValue& from, const AnimValu
 
 // Sets a property at once and runs `run` from what was presented to it.
 template <class Set>
-void change(Layer& layer, const char* key, Set set, const std::function<void(const AnimValue&, const AnimValue&)>& run) {
+void change(Layer& layer, const char* key, Set set,
+            const std::function<void(const AnimValue&, const AnimValue&)>& run) {
     const AnimValue from = layer.presentedValue(key, Dispatch::time());
     {
         Transaction tx;
@@ -161,7 +166,9 @@ FinalePage::FinalePage(OnboardingModel& model, QWidget* parent) : LayerView(pare
     root->addSublayer(words_);
 }
 
-FinalePage::~FinalePage() { life_.end(); }
+FinalePage::~FinalePage() {
+    life_.end();
+}
 
 void FinalePage::showEvent(QShowEvent* e) {
     LayerView::showEvent(e);
@@ -197,11 +204,14 @@ void FinalePage::handle(FinaleCue cue) {
             return;
         cues_.tile = true;
         Layer& t = *tile_;
-        change(t, "transform", [&] { t.setTransform(Transform3D()); },
-               [&](const AnimValue& from, const AnimValue& to) { spring(t, "transform", from, to, 0.7, 0.84); });
-        change(t, "opacity", [&] { t.setOpacity(1); }, [&](const AnimValue& from, const AnimValue& to) {
-            animate(t, "opacity", from, to, 0.12, TimingFunction::easeOut());
-        });
+        change(
+            t, "transform", [&] { t.setTransform(Transform3D()); },
+            [&](const AnimValue& from, const AnimValue& to) { spring(t, "transform", from, to, 0.7, 0.84); });
+        change(
+            t, "opacity", [&] { t.setOpacity(1); },
+            [&](const AnimValue& from, const AnimValue& to) {
+                animate(t, "opacity", from, to, 0.12, TimingFunction::easeOut());
+            });
         break;
     }
     case FinaleCue::icon: {
@@ -209,9 +219,11 @@ void FinalePage::handle(FinaleCue cue) {
             return;
         cues_.icon = true;
         Layer& i = *icon_;
-        change(i, "opacity", [&] { i.setOpacity(1); }, [&](const AnimValue& from, const AnimValue& to) {
-            animate(i, "opacity", from, to, 0.45, TimingFunction::easeInEaseOut());
-        });
+        change(
+            i, "opacity", [&] { i.setOpacity(1); },
+            [&](const AnimValue& from, const AnimValue& to) {
+                animate(i, "opacity", from, to, 0.45, TimingFunction::easeInEaseOut());
+            });
         break;
     }
     case FinaleCue::words: {
@@ -221,7 +233,8 @@ void FinalePage::handle(FinaleCue cue) {
         RiseText title{localized("You're all set."), 30, QFont::DemiBold, -0.5, TourPalette::ink(), 0};
         QSizeF size;
         LayerPtr row = title.makeLayer(&size);
-        row->setFrame(QRectF((width - size.width()) / 2, kWordsHeight - size.height(), size.width(), size.height()));
+        row->setFrame(
+            QRectF((width - size.width()) / 2, kWordsHeight - size.height(), size.width(), size.height()));
         words_->addSublayer(row);
         title.rise(row);
 
@@ -250,15 +263,19 @@ void FinalePage::handle(FinaleCue cue) {
         model_.setFinaleReady(true);
         cues_.settled = true;
         for (Layer* l : {tile_.get(), logoHolder_.get()}) {
-            change(*l, "opacity", [&] { l->setOpacity(0); }, [&](const AnimValue& from, const AnimValue& to) {
-                animate(*l, "opacity", from, to, 0.3, TimingFunction::easeInEaseOut());
-            });
+            change(
+                *l, "opacity", [&] { l->setOpacity(0); },
+                [&](const AnimValue& from, const AnimValue& to) {
+                    animate(*l, "opacity", from, to, 0.3, TimingFunction::easeInEaseOut());
+                });
         }
         break;
     }
     }
 }
 
-QWidget* makeFinalePage(OnboardingModel& model, QWidget* parent) { return new FinalePage(model, parent); }
+QWidget* makeFinalePage(OnboardingModel& model, QWidget* parent) {
+    return new FinalePage(model, parent);
+}
 
 } // namespace bq

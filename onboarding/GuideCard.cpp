@@ -23,13 +23,17 @@ namespace bq {
 
 namespace {
 
-QString localized(const char* text) { return QCoreApplication::translate("GuideCard", text); }
+QString localized(const char* text) {
+    return QCoreApplication::translate("GuideCard", text);
+}
 
 constexpr double kOuter = 1, kSide = 16, kTop = 12, kBottom = 16, kSpacing = 12;
 constexpr double kInner = 260, kContent = kInner - 2 * kSide;
 constexpr double kDragRow = 140, kIcon = 64, kArrowGap = 10, kArrowWidth = 20;
 
-QColor primaryInk(bool dark) { return dark ? QColor(245, 245, 247) : QColor(29, 29, 31); }
+QColor primaryInk(bool dark) {
+    return dark ? QColor(245, 245, 247) : QColor(29, 29, 31);
+}
 QColor withAlpha(QColor c, double a) {
     c.setAlphaF(float(c.alphaF() * a));
     return c;
@@ -41,7 +45,8 @@ QColor accentColor(const QWidget* w) {
 
 double textHeight(const QString& text, const QFont& font, double width) {
     QFontMetricsF fm(font);
-    return std::ceil(fm.boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignHCenter | Qt::TextWordWrap, text).height());
+    return std::ceil(
+        fm.boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignHCenter | Qt::TextWordWrap, text).height());
 }
 
 // Draws an arrow pointing left or right, centred on `c`, about 16 pt long.
@@ -100,8 +105,8 @@ DragIconView::DragIconView(QWidget* parent) : QWidget(parent), image_(ownAppIcon
 }
 
 QUrl DragIconView::dragURL() {
-    const QString entry =
-        QStandardPaths::locate(QStandardPaths::ApplicationsLocation, QStringLiteral("app.brisquander.desktop"));
+    const QString entry = QStandardPaths::locate(QStandardPaths::ApplicationsLocation,
+                                                 QStringLiteral("app.brisquander.desktop"));
     if (!entry.isEmpty())
         return QUrl::fromLocalFile(entry);
     return QUrl::fromLocalFile(QCoreApplication::applicationFilePath());
@@ -179,7 +184,8 @@ private:
 } // namespace
 
 void DragIconView::mouseMoveEvent(QMouseEvent* e) {
-    if (!pressed_ || (e->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance())
+    if (!pressed_ ||
+        (e->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance())
         return;
     pressed_ = false;
     auto* drag = new QDrag(this);
@@ -187,25 +193,32 @@ void DragIconView::mouseMoveEvent(QMouseEvent* e) {
     data->setUrls({dragURL()});
     drag->setMimeData(data);
     if (!image_.isNull())
-        drag->setPixmap(QPixmap::fromImage(image_.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        drag->setPixmap(
+            QPixmap::fromImage(image_.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     drag->setHotSpot(pressedAt_);
     RefuseOwnDrops refuse(data);
     qApp->installEventFilter(&refuse);
     const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::LinkAction, Qt::CopyAction);
     qApp->removeEventFilter(&refuse);
-    if (done != Qt::IgnoreAction && onDropped)
+    dragEnded(done);
+}
+
+void DragIconView::dragEnded(Qt::DropAction action) {
+    if (action != Qt::IgnoreAction && onDropped)
         onDropped();
 }
 
 // --- GuideButton -----------------------------------------------------------
 
-GuideButton::GuideButton(Look look, const QString& text, QWidget* parent) : QAbstractButton(parent), look_(look) {
+GuideButton::GuideButton(Look look, const QString& text, QWidget* parent)
+    : QAbstractButton(parent), look_(look) {
     setText(text);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     if (look == Look::close)
         setAccessibleName(localized("Close"));
-    setFont(Fonts::system(look == Look::link ? 11 : 13, look == Look::prominent ? QFont::Medium : QFont::Normal));
+    setFont(
+        Fonts::system(look == Look::link ? 11 : 13, look == Look::prominent ? QFont::Medium : QFont::Normal));
 }
 
 QSize GuideButton::sizeHint() const {
@@ -290,22 +303,32 @@ GuideCard::GuideCard(PermissionGuide& guide, QWidget* parent) : QWidget(parent),
     sync();
 }
 
-GuideCard::~GuideCard() { nudgeTimer_.cancel(); }
+GuideCard::~GuideCard() {
+    nudgeTimer_.cancel();
+}
 
-bool GuideCard::dark() const { return palette().color(QPalette::Window).lightness() < 128; }
+bool GuideCard::dark() const {
+    return palette().color(QPalette::Window).lightness() < 128;
+}
 
 QString GuideCard::mainText() const {
-    return guide_.phase() == PermissionGuide::Phase::granted ? localized("Allowed") : localized("Drag Brisquander into the list");
+    return guide_.phase() == PermissionGuide::Phase::granted ? localized("Allowed")
+                                                             : localized("Drag Brisquander into the list");
 }
 
 QString GuideCard::secondText() const {
-    return guide_.phase() == PermissionGuide::Phase::waiting ? localized("Then confirm with Touch ID or your password.")
-                                                             : QString();
+    return guide_.phase() == PermissionGuide::Phase::waiting
+               ? localized("Then confirm with Touch ID or your password.")
+               : QString();
 }
 
-bool GuideCard::dotsShown() const { return guide_.steps().size() >= 2; }
+bool GuideCard::dotsShown() const {
+    return guide_.steps().size() >= 2;
+}
 
-bool GuideCard::arrowLeadsIcon() const { return guide_.side() != PermissionGuide::Side::left; }
+bool GuideCard::arrowLeadsIcon() const {
+    return guide_.side() != PermissionGuide::Side::left;
+}
 
 GuideCard::Geometry GuideCard::layout() const {
     Geometry g;
@@ -352,7 +375,9 @@ GuideCard::Geometry GuideCard::layout() const {
     return g;
 }
 
-QSize GuideCard::sizeHint() const { return layout().size; }
+QSize GuideCard::sizeHint() const {
+    return layout().size;
+}
 
 void GuideCard::sync() {
     const Geometry g = layout();
@@ -383,14 +408,18 @@ void GuideCard::nudge() {
     nudgeTimer_ = Dispatch::after(1.0 / 60, [this] { nudge(); });
 }
 
-void GuideCard::showEvent(QShowEvent*) { sync(); }
+void GuideCard::showEvent(QShowEvent*) {
+    sync();
+}
 
 void GuideCard::hideEvent(QHideEvent*) {
     nudgeTimer_.cancel();
     arrowOffset_ = 0;
 }
 
-void GuideCard::resizeEvent(QResizeEvent*) { sync(); }
+void GuideCard::resizeEvent(QResizeEvent*) {
+    sync();
+}
 
 void GuideCard::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);

@@ -45,6 +45,8 @@ public:
     // What a drag carries: the app's installed desktop entry, else its program.
     static QUrl dragURL();
     std::function<void()> onDropped;
+    // A drag ended with `action`: a refused drop (no action) is no drop.
+    void dragEnded(Qt::DropAction action);
     const QImage& image() const { return image_; }
     // Dimmed under a check mark once the grant is seen.
     void setGranted(bool granted);

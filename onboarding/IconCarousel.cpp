@@ -14,7 +14,9 @@ namespace {
 
 constexpr double twoPi = 2 * std::numbers::pi;
 
-TimingFunction poseCurve() { return TimingFunction::bezier(0.42, 0, 0.16, 1); }
+TimingFunction poseCurve() {
+    return TimingFunction::bezier(0.42, 0, 0.16, 1);
+}
 
 } // namespace
 
@@ -29,7 +31,9 @@ IconCarousel::IconCarousel() : view_(scene_) {
     scene_.floor.falloff = 1.5;
 }
 
-IconCarousel::~IconCarousel() { life_.end(); }
+IconCarousel::~IconCarousel() {
+    life_.end();
+}
 
 int IconCarousel::offset(int i, int n, int s) {
     if (n <= 0)
@@ -144,7 +148,8 @@ void IconCarousel::build(const std::vector<CoverArt::App>& apps) {
         slab->depth = 0.19;
         slab->cornerRadius = 0.62;
         slab->texture = facePicture(app.icon);
-        slab->sideColor = slab->texture.isNull() ? QColor::fromRgbF(0.92f, 0.92f, 0.92f) : rimColor(slab->texture);
+        slab->sideColor =
+            slab->texture.isNull() ? QColor::fromRgbF(0.92f, 0.92f, 0.92f) : rimColor(slab->texture);
         slab->faceColor = Qt::white;
         SceneNodePtr slabNode = SceneNode::make();
         slabNode->slab = slab;

@@ -17,7 +17,9 @@
 namespace bq {
 
 namespace {
-QString tourText(const char* text) { return QCoreApplication::translate("Tour", text); }
+QString tourText(const char* text) {
+    return QCoreApplication::translate("Tour", text);
+}
 constexpr double canvasW = 1440, canvasH = 900;
 constexpr int pad = 5;
 } // namespace
@@ -91,6 +93,7 @@ LookCard::LookCard(LayoutStyle layout, QWidget* parent)
     : QAbstractButton(parent), layout_(layout), hover_(std::make_unique<TourValue>(0.35, 0.8, 0, this)),
       ring_(std::make_unique<TourValue>(0.2, 1, 0, this)) {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus); // a click chooses; Tab still reaches the cards
     setFixedSize(sizeHint());
     setAccessibleName(titleOf(layout));
     setAccessibleDescription(blurbOf(layout));
@@ -113,7 +116,9 @@ LookCard::LookCard(LayoutStyle layout, QWidget* parent)
 
 LookCard::~LookCard() = default;
 
-QSize LookCard::sizeHint() const { return {thumbWidth + 2 * pad, thumbHeight + 2 * pad + 13 + 38}; }
+QSize LookCard::sizeHint() const {
+    return {thumbWidth + 2 * pad, thumbHeight + 2 * pad + 13 + 38};
+}
 
 void LookCard::build(bool windowMode) {
     surface_ = nullptr;
@@ -226,7 +231,8 @@ void LookCard::paintEvent(QPaintEvent*) {
         QColor accent = TourPalette::accent();
         accent.setAlphaF(float(ring));
         p.setPen(QPen(accent, 3));
-        QRectF r = QRectF(0, -lift, thumbWidth + 2 * pad, thumbHeight + 2 * pad).adjusted(1.5, 1.5, -1.5, -1.5);
+        QRectF r =
+            QRectF(0, -lift, thumbWidth + 2 * pad, thumbHeight + 2 * pad).adjusted(1.5, 1.5, -1.5, -1.5);
         p.drawRoundedRect(r, 13 - 1.5, 13 - 1.5);
     }
     // Caption.
@@ -256,19 +262,21 @@ LookPage::LookPage(OnboardingModel& model, QWidget* parent) : TourPage(model, pa
         card->move(x, 40);
         x += w + 30;
         const LayoutStyle layout = layouts[i];
-        connect(card, &QAbstractButton::clicked, this, [layout] { Preferences::shared().applyLayout(layout); });
+        connect(card, &QAbstractButton::clicked, this,
+                [layout] { Preferences::shared().applyLayout(layout); });
         FadeUp fade{0.32 + 0.08 * double(i), 16};
         setWidgetLook(card, fade.look(false));
         springWidgetLook(card, fade.look(true), fade.spring());
         cards_.push_back(card);
     }
     // The signal comes before the setting holds the new value: use the one handed over.
-    connect(&Preferences::shared(), &Preferences::layoutChanged, this, [this](LayoutStyle now) { showLayout(now); });
+    connect(&Preferences::shared(), &Preferences::layoutChanged, this,
+            [this](LayoutStyle now) { showLayout(now); });
     sync();
 }
 
-PageWords LookPage::words() const {
-    PageWords w;
+PageFrame LookPage::words() const {
+    PageFrame w;
     w.eyebrow = tourText("Your look");
     w.title = tourText("Choose your look.");
     w.text = tourText("You can change it any time. More styles are in Settings.");
@@ -279,11 +287,13 @@ PageWords LookPage::words() const {
 PageCard LookPage::card() const {
     const int w = LookCard::thumbWidth + 2 * pad;
     const int total = 3 * w + 2 * 30;
-    return {QRectF((stageWidth - total) / 2.0, 40, total, LookCard::thumbHeight + 2 * pad), 14, Qt::transparent,
-            false};
+    return {QRectF((stageWidth - total) / 2.0, 40, total, LookCard::thumbHeight + 2 * pad), 14,
+            Qt::transparent, false};
 }
 
-void LookPage::sync() { showLayout(Preferences::shared().layout()); }
+void LookPage::sync() {
+    showLayout(Preferences::shared().layout());
+}
 
 void LookPage::showLayout(LayoutStyle current) {
     const auto& preview = model_.preview();

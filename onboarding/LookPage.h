@@ -69,7 +69,7 @@ public:
     static constexpr std::array<LayoutStyle, 3> layouts{LayoutStyle::coverFlow, LayoutStyle::tiles,
                                                         LayoutStyle::apps};
     LookPage(OnboardingModel& model, QWidget* parent);
-    PageWords words() const override;
+    PageFrame words() const override;
     PageCard card() const override;
     void sync() override;
     const std::vector<LookCard*>& cards() const { return cards_; }

@@ -21,7 +21,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->isWindowType())
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+            watched->isWindowType())
             onKey_();
         return false;
     }
@@ -87,9 +88,15 @@ void OnboardingModel::setStep(Step s) {
         onPracticeChange(s == Step::practice);
 }
 
-void OnboardingModel::setOpenedSettings(bool v) { assign(openedSettings_, v); }
-void OnboardingModel::setOpenAtLogin(bool v) { assign(openAtLogin_, v); }
-void OnboardingModel::setFinaleReady(bool v) { assign(finaleReady_, v); }
+void OnboardingModel::setOpenedSettings(bool v) {
+    assign(openedSettings_, v);
+}
+void OnboardingModel::setOpenAtLogin(bool v) {
+    assign(openAtLogin_, v);
+}
+void OnboardingModel::setFinaleReady(bool v) {
+    assign(finaleReady_, v);
+}
 
 bool OnboardingModel::showsWindows() const {
     return canCapture_ && services_.preview.cardCount && services_.preview.cardCount() > 2;
@@ -158,6 +165,11 @@ void OnboardingModel::refreshPermissions() {
         services_.preview.refresh();
 }
 
+void OnboardingModel::rememberStepForRelaunch() {
+    if (services_.defaults)
+        services_.defaults->setValue(resumeKey, int(step_));
+}
+
 void OnboardingModel::loadApps() {
     if (!apps_.empty())
         return;
@@ -187,8 +199,8 @@ void OnboardingModel::startPractice() {
     // X11 key events carry the state before the event: after each one the
     // held modifiers are read from the server's keyboard state instead.
     if (QCoreApplication::instance() && services_.modifiers) {
-        keyWatch_ = new KeyWatch(life_.guard([](OnboardingModel& m) { m.modifiersChanged(m.services_.modifiers()); }),
-                                 nullptr);
+        keyWatch_ = new KeyWatch(
+            life_.guard([](OnboardingModel& m) { m.modifiersChanged(m.services_.modifiers()); }), nullptr);
         QCoreApplication::instance()->installEventFilter(keyWatch_);
     }
 }
@@ -286,7 +298,8 @@ void OnboardingModel::demoWelcome(int generation) {
     for (int tap = 0; tap < 3; ++tap) {
         double at = 0.5 + tap * 0.82;
         demoAfter(at, generation, [](OnboardingModel& m) { m.assign(m.demoKey_, true); });
-        demoAfter(at + 0.05, generation, [](OnboardingModel& m) { m.assign(m.heroIndex_, m.heroIndex_ + 1); });
+        demoAfter(at + 0.05, generation,
+                  [](OnboardingModel& m) { m.assign(m.heroIndex_, m.heroIndex_ + 1); });
         demoAfter(at + 0.22, generation, [](OnboardingModel& m) { m.assign(m.demoKey_, false); });
     }
     double up = 0.5 + 3 * 0.82;

@@ -106,6 +106,8 @@ public:
     void resetFinale();
     void refreshPermissions();
     void loadApps();
+    // Stores the current step for the next launch only (before a relaunch).
+    void rememberStepForRelaunch();
     // The preview's cards or desktop picture changed.
     void previewChanged() { emit changed(); }
 

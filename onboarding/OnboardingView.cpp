@@ -1,13 +1,16 @@
 #include "onboarding/OnboardingView.h"
 
+#include "onboarding/IconCarousel.h"
 #include "onboarding/TourControls.h"
+#include "onboarding/TourStages.h"
 #include "onboarding/TourPalette.h"
+#include "platform/layers/Blur.h"
 #include "platform/layers/Fonts.h"
 #include "platform/layers/LayerView.h"
+#include "platform/layers/Renderer.h"
 #include "platform/layers/Transaction.h"
 #include "preferences/SettingRecords.h"
 #include "switcher/Keys.h"
-
 
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -159,9 +162,11 @@ void OnboardingView::secondaryAction() {
     QString title = secondaryTitle();
     if (title == tr("Back"))
         model_.back();
-    else if (title == tr("Relaunch") && actions_.relaunch)
+    else if (title == tr("Relaunch") && actions_.relaunch) {
+        // The next launch opens the tour again on this page.
+        model_.rememberStepForRelaunch();
         actions_.relaunch();
-    else if (title == tr("Not Now"))
+    } else if (title == tr("Not Now"))
         model_.advance();
 }
 
@@ -190,13 +195,16 @@ void OnboardingView::syncFooter() {
     primary_->setVisible(usable);
 }
 
-QRectF OnboardingView::cardFrame() const { return flow_.frame(); }
+QRectF OnboardingView::cardFrame() const {
+    return flow_.frame();
+}
 
 namespace {
 
 constexpr double wordsTop = 40, textWidth = 540;
 
-LayerPtr textLayer(const QString& text, const QFont& font, const QColor& color, double width, double* height) {
+LayerPtr textLayer(const QString& text, const QFont& font, const QColor& color, double width,
+                   double* height) {
     auto layer = TextLayer::make();
     layer->setText(text, font, color);
     layer->setWrapped(true);
@@ -207,8 +215,12 @@ LayerPtr textLayer(const QString& text, const QFont& font, const QColor& color, 
     return layer;
 }
 
-double eyebrowHeight() { return std::ceil(QFontMetricsF(Fonts::system(12, QFont::Medium)).height()); }
-double titleHeight() { return std::ceil(QFontMetricsF(Fonts::system(30, QFont::DemiBold)).height()); }
+double eyebrowHeight() {
+    return std::ceil(QFontMetricsF(Fonts::system(12, QFont::Medium)).height());
+}
+double titleHeight() {
+    return std::ceil(QFontMetricsF(Fonts::system(30, QFont::DemiBold)).height());
+}
 
 // A layer shown as FadeUp shows its content: from `distance` lower, clear.
 void fadeUpLayer(const LayerPtr& layer, const QRectF& rest, double delay, double distance) {
@@ -221,14 +233,15 @@ void fadeUpLayer(const LayerPtr& layer, const QRectF& rest, double delay, double
 } // namespace
 
 void OnboardingView::buildWords(bool animated) {
-    const PageWords& w = words_;
+    const PageFrame& w = words_;
     page_ = Layer::make();
     page_->name = "page";
     page_->setFrame(QRectF(0, 0, width, height));
     // The eyebrow, then the title rising word by word, then the paragraph.
     double y = wordsTop;
     double h = 0;
-    LayerPtr eyebrow = textLayer(w.eyebrow, Fonts::system(12, QFont::Medium), TourPalette::faintInk(), width, &h);
+    LayerPtr eyebrow =
+        textLayer(w.eyebrow, Fonts::system(12, QFont::Medium), TourPalette::faintInk(), width, &h);
     QRectF eyebrowRest = fromTop(0, y, width, eyebrowHeight());
     page_->addSublayer(eyebrow);
     fadeUpLayer(eyebrow, eyebrowRest, animated ? std::max(0.0, w.lead - 0.06) : 0, 8);
@@ -249,7 +262,7 @@ void OnboardingView::buildWords(bool animated) {
 }
 
 // Same page, new words: a new title rises in, a new paragraph cross-fades.
-void OnboardingView::updateWords(const PageWords& now) {
+void OnboardingView::updateWords(const PageFrame& now) {
     if (!page_)
         return;
     if (now.title != words_.title && title_) {
@@ -294,7 +307,7 @@ void OnboardingView::syncPage(bool animated) {
     if (!stepChanged) {
         if (pageWidget_) {
             pageWidget_->sync();
-            PageWords now = pageWidget_->words();
+            PageFrame now = pageWidget_->words();
             if (!(now == words_))
                 updateWords(now);
         }
@@ -310,6 +323,9 @@ void OnboardingView::syncPage(bool animated) {
 
     // The leaving page, its picture included, drifts away with the step's spring.
     if (leaving) {
+        std::unique_ptr<IconCarousel> carousel;
+        if (auto* icons = dynamic_cast<IconStage*>(pageWidget_); icons && animated && !finale)
+            carousel = icons->takeCarousel(); // still flying off: it leaves live
         if (pageWidget_ && animated && !finale) {
             QImage picture = pageWidget_->grab().toImage();
             auto still = Layer::make();
@@ -320,9 +336,36 @@ void OnboardingView::syncPage(bool animated) {
         }
         if (animated && !finale) {
             TourSpring s{0.6, 0.84, 0};
+            // Layers have no blur of their own: the page, flattened, gets a
+            // blurred copy over it that comes in as the page goes.
+            const double scale = devicePixelRatioF();
+            QImage flat = bq::render(*leaving, Dispatch::time(), scale);
+            QImage soft = flat;
+            blurImage(soft, 2.5 * scale);
+            leaving->removeAllSublayers();
+            const QRectF whole(0, 0, width, height);
+            for (const QImage& picture : {flat, soft}) {
+                auto l = Layer::make();
+                l->setContents(picture);
+                l->setContentsScale(scale);
+                l->setFrame(whole);
+                leaving->addSublayer(l);
+            }
+            LayerPtr blurred = leaving->sublayers().back();
+            MotionLook clear;
+            clear.opacity = 0;
+            applyLook(*blurred, clear, whole);
+            applyLook(*blurred, MotionLook{}, whole, &s);
+            if (carousel) {
+                auto stage = Layer::make();
+                stage->setFrame(fromTop(0, TourPage::stageTop, TourPage::stageWidth, TourPage::stageHeight));
+                stage->addSublayer(carousel->view().layer());
+                leaving->addSublayer(stage);
+            }
             applyLook(*leaving, Depart{1, double(model_.direction())}.look(), leaving->frame(), &s);
             std::weak_ptr<Layer> weak = leaving;
-            Dispatch::after(0.6, [weak] {
+            std::shared_ptr<IconCarousel> flying(std::move(carousel));
+            Dispatch::after(0.6, [weak, flying] {
                 if (auto l = weak.lock())
                     l->removeFromSuperlayer();
             });
@@ -360,9 +403,9 @@ void OnboardingView::syncPage(bool animated) {
     pageWidget_->show();
     footer_->raise();
     PageCard card = pageWidget_->card();
-    flow_.place(fromTop(card.frame.x(), TourPage::stageTop + card.frame.y(), card.frame.width(),
-                        card.frame.height()),
-                card.cornerRadius, card.fill, card.lifted, animated && hadPage);
+    flow_.place(
+        fromTop(card.frame.x(), TourPage::stageTop + card.frame.y(), card.frame.width(), card.frame.height()),
+        card.cornerRadius, card.fill, card.lifted, animated && hadPage);
     words_ = pageWidget_->words();
     pageTitle_ = words_.title;
     buildWords(true);

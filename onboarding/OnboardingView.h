@@ -7,8 +7,8 @@
 #pragma once
 
 #include "onboarding/OnboardingModel.h"
-#include "onboarding/TourPage.h"
 #include "onboarding/TourMotion.h"
+#include "onboarding/TourPage.h"
 #include "platform/Dispatch.h"
 #include "platform/Lifetime.h"
 
@@ -72,7 +72,7 @@ private:
     void secondaryAction();
     void poll();
     void buildWords(bool animated);
-    void updateWords(const struct PageWords& now);
+    void updateWords(const struct PageFrame& now);
 
     OnboardingModel& model_;
     Actions actions_;
@@ -84,7 +84,7 @@ private:
     TourPage* pageWidget_ = nullptr;
     OnboardingModel::Step shownStep_;
     bool shownFinale_ = false;
-    PageWords words_;
+    PageFrame words_;
     FlowCard flow_;
     QWidget* footer_ = nullptr;
     QGraphicsOpacityEffect* footerFade_ = nullptr;

@@ -37,7 +37,8 @@ private:
 OnboardingWindowController::OnboardingWindowController(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
     model_ = std::make_unique<OnboardingModel>(services_.model);
-    model_->onPracticeChange = life_.guard([](OnboardingWindowController& c, bool p) { c.practiceChanged(p); });
+    model_->onPracticeChange =
+        life_.guard([](OnboardingWindowController& c, bool p) { c.practiceChanged(p); });
     model_->onDone = life_.guard([](OnboardingWindowController& c, bool login) { c.finish(login); });
 }
 
@@ -106,7 +107,8 @@ void OnboardingWindowController::show() {
         }
     }
     if (!finaleFilms_)
-        finaleFilms_ = std::make_unique<FinaleFilms>(services_.arguments, *model_, services_.model.permissions);
+        finaleFilms_ =
+            std::make_unique<FinaleFilms>(services_.arguments, *model_, services_.model.permissions);
     finaleFilms_->windowShown(window_);
 }
 
@@ -143,8 +145,9 @@ void OnboardingWindowController::practiceChanged(bool isPractice) {
     if (isPractice) {
         model_->startPractice();
         if (setPractice) {
-            setPractice(life_.guard(
-                [](OnboardingWindowController& c, OnboardingModel::PracticeEvent e) { c.handlePracticeEvent(e); }));
+            setPractice(life_.guard([](OnboardingWindowController& c, OnboardingModel::PracticeEvent e) {
+                c.handlePracticeEvent(e);
+            }));
             hooked_ = true;
         }
     } else {
@@ -158,7 +161,8 @@ void OnboardingWindowController::practiceChanged(bool isPractice) {
 void OnboardingWindowController::handlePracticeEvent(OnboardingModel::PracticeEvent event) {
     model_->handlePractice(event);
     // The switcher has just closed its panel: the tour takes the focus back.
-    if ((event == OnboardingModel::PracticeEvent::released || event == OnboardingModel::PracticeEvent::cancelled) &&
+    if ((event == OnboardingModel::PracticeEvent::released ||
+         event == OnboardingModel::PracticeEvent::cancelled) &&
         window_)
         bringForward(false);
 }

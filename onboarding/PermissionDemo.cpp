@@ -46,7 +46,8 @@ private:
 
 PermissionDemo::PermissionDemo(QString pane, QString symbol, QColor tint, bool granted, QWidget* parent)
     : QWidget(parent), pane_(std::move(pane)), symbol_(std::move(symbol)), tint_(tint), granted_(granted),
-      onSwitch_(std::make_unique<TourValue>(0.35, 1, 0, this)), press_(std::make_unique<TourValue>(0.25, 0.7, 0, this)),
+      onSwitch_(std::make_unique<TourValue>(0.35, 1, 0, this)),
+      press_(std::make_unique<TourValue>(0.25, 0.7, 0, this)),
       self_(std::make_shared<PermissionDemo*>(this)) {
     setFixedSize(demoWidth, demoHeight);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -61,9 +62,13 @@ PermissionDemo::PermissionDemo(QString pane, QString symbol, QColor tint, bool g
                                : QCoreApplication::translate("Tour", "Turn on Brisquander in %1").arg(pane_));
 }
 
-PermissionDemo::~PermissionDemo() { *self_ = nullptr; }
+PermissionDemo::~PermissionDemo() {
+    *self_ = nullptr;
+}
 
-bool PermissionDemo::switchOn() const { return granted_ || phase_ == 2; }
+bool PermissionDemo::switchOn() const {
+    return granted_ || phase_ == 2;
+}
 
 void PermissionDemo::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
@@ -94,10 +99,8 @@ void PermissionDemo::after(double seconds, void (PermissionDemo::*step)()) {
     });
 }
 
-void PermissionDemo::setPhase(int phase, double response, double damping) {
+void PermissionDemo::setPhase(int phase) {
     phase_ = phase;
-    (void)response;
-    (void)damping;
     onSwitch_->setTarget(phase == 0 ? 0 : 1);
     press_->setTarget(phase == 2 ? 1 : 0);
     switch_->setOn(switchOn());
@@ -115,22 +118,22 @@ void PermissionDemo::startLoop() {
         update();
         return;
     }
-    setPhase(0, 0.35, 1);
+    setPhase(0);
     after(0.5, &PermissionDemo::glide);
 }
 
 void PermissionDemo::glide() {
-    setPhase(1, 0.85, 1);
+    setPhase(1);
     after(1.05, &PermissionDemo::click);
 }
 
 void PermissionDemo::click() {
-    setPhase(2, 0.25, 0.7);
+    setPhase(2);
     after(1.8, &PermissionDemo::reset);
 }
 
 void PermissionDemo::reset() {
-    setPhase(0, 0.35, 1);
+    setPhase(0);
     after(1.0, &PermissionDemo::glide);
 }
 

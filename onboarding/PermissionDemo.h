@@ -40,7 +40,7 @@ protected:
 
 private:
     void startLoop();
-    void setPhase(int phase, double response, double damping);
+    void setPhase(int phase);
     void after(double seconds, void (PermissionDemo::*step)());
     void glide();
     void click();

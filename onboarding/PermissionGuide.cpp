@@ -16,6 +16,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace bq {
@@ -54,7 +56,9 @@ private:
     bool dragging_ = false;
 };
 
-QString localized(const char* text) { return QCoreApplication::translate("PermissionGuide", text); }
+QString localized(const char* text) {
+    return QCoreApplication::translate("PermissionGuide", text);
+}
 
 } // namespace
 
@@ -75,7 +79,9 @@ PermissionGuide::~PermissionGuide() {
     delete panel_.data();
 }
 
-void PermissionGuide::setServices(Services services) { services_ = std::move(services); }
+void PermissionGuide::setServices(Services services) {
+    services_ = std::move(services);
+}
 
 bool PermissionGuide::isGranted(Kind kind) const {
     Permissions* p = services_.permissions;
@@ -372,7 +378,9 @@ void PermissionGuide::askInstead() {
         p->requestAccessibility(true);
 }
 
-void PermissionGuide::iconDropped(double time) { droppedAt_ = time; }
+void PermissionGuide::iconDropped(double time) {
+    droppedAt_ = time;
+}
 
 void PermissionGuide::relaunch() {
     if (services_.relaunch)

@@ -14,7 +14,9 @@
 namespace bq {
 
 namespace {
-QString tourText(const char* text) { return QCoreApplication::translate("Tour", text); }
+QString tourText(const char* text) {
+    return QCoreApplication::translate("Tour", text);
+}
 // Keycaps keep room around the key for its side and shadow.
 constexpr int capRoomX = 24, capRoomY = 24;
 } // namespace
@@ -60,17 +62,20 @@ QRectF PracticePage::keysFrame() const {
     return QRectF((stageWidth - w) / 2, top, w, h);
 }
 
-PageWords PracticePage::words() const {
+PageFrame PracticePage::words() const {
     ShortcutConfig s = primaryShortcut();
-    PageWords w;
+    PageFrame w;
     w.eyebrow = tourText("Try it");
     w.title = tourText("Hold %1, tap %2.").arg(s.modifierSymbols(), keyName(s.keyCode));
-    w.text = tourText("Tap again to move along, let go to switch. Nothing really switches while you practice.");
+    w.text =
+        tourText("Tap again to move along, let go to switch. Nothing really switches while you practice.");
     w.lead = 0.2;
     return w;
 }
 
-PageCard PracticePage::card() const { return {keysFrame(), 26, TourPalette::cardFill(), false}; }
+PageCard PracticePage::card() const {
+    return {keysFrame(), 26, TourPalette::cardFill(), false};
+}
 
 QString PracticePage::statusText(const OnboardingModel& m) {
     if (m.practicedOnce())
@@ -82,7 +87,9 @@ QString PracticePage::statusText(const OnboardingModel& m) {
     return tourText("Your turn.");
 }
 
-QString PracticePage::shownStatus() const { return text_->text(); }
+QString PracticePage::shownStatus() const {
+    return text_->text();
+}
 
 void PracticePage::sync() {
     modifier_->setPressed(model_.modifierDown());
@@ -92,7 +99,8 @@ void PracticePage::sync() {
     pal.setColor(QPalette::WindowText, done ? TourPalette::ink() : TourPalette::mutedInk());
     text_->setPalette(pal);
     QPalette markPal = mark_->palette();
-    markPal.setColor(QPalette::WindowText, done ? QColor::fromRgbF(0.2f, 0.78f, 0.35f) : TourPalette::faintInk());
+    markPal.setColor(QPalette::WindowText,
+                     done ? QColor::fromRgbF(0.2f, 0.78f, 0.35f) : TourPalette::faintInk());
     mark_->setPalette(markPal);
     mark_->setText(done ? QStringLiteral("\u2714") : QStringLiteral("\u25CC"));
     QString status = statusText(model_);

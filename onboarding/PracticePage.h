@@ -14,7 +14,7 @@ class Keycap;
 class PracticePage : public TourPage {
 public:
     PracticePage(OnboardingModel& model, QWidget* parent);
-    PageWords words() const override;
+    PageFrame words() const override;
     PageCard card() const override;
     void sync() override;
 

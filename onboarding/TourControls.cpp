@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -64,7 +65,9 @@ void TourValue::setTarget(double target) {
 
 namespace {
 
-QColor grey(double level) { return QColor::fromRgbF(level, level, level); }
+QColor grey(double level) {
+    return QColor::fromRgbF(level, level, level);
+}
 
 void drawShadowed(QPainter& p, const QPainterPath& shape, QColor shadow, double radius, QPointF offset) {
     // A soft shadow as a few widening, fading copies of the shape.
@@ -138,7 +141,9 @@ Keycap::Keycap(QString label, QString caption, double width, double height, QWid
 
 Keycap::~Keycap() = default;
 
-QSize Keycap::sizeHint() const { return size(); }
+QSize Keycap::sizeHint() const {
+    return size();
+}
 
 void Keycap::setPressed(bool pressed) {
     pressed_ = pressed;
@@ -160,6 +165,13 @@ void Keycap::paintEvent(QPaintEvent*) {
     Metrics m = metrics(h);
     double t = std::clamp(press_->value(), -0.3, 1.3);
     auto mix = [t](double up, double down) { return up + (down - up) * t; };
+    // Popping in, the whole key grows from its centre.
+    if (QVariant pop = property(motionScaleProperty); pop.isValid() && pop.toDouble() != 1) {
+        QPointF c = QRectF(rect()).center();
+        p.translate(c);
+        p.scale(pop.toDouble(), pop.toDouble());
+        p.translate(-c);
+    }
     QRectF face(12, 4 + mix(0, m.travel), width_, h);
     QPainterPath shape;
     shape.addRoundedRect(face, m.cornerRadius, m.cornerRadius);
@@ -186,11 +198,14 @@ void Keycap::paintEvent(QPaintEvent*) {
 
 // --- StepDots ----------------------------------------------------------------
 
-StepDots::StepDots(QWidget* parent) : QWidget(parent), moving_(std::make_unique<TourValue>(0.3, 1, 0, this)) {}
+StepDots::StepDots(QWidget* parent)
+    : QWidget(parent), moving_(std::make_unique<TourValue>(0.3, 1, 0, this)) {}
 
 StepDots::~StepDots() = default;
 
-QSize StepDots::sizeHint() const { return {std::max(0, count_ * 12 - 6), 6}; }
+QSize StepDots::sizeHint() const {
+    return {std::max(0, count_ * 12 - 6), 6};
+}
 
 void StepDots::setCurrent(int current, int count) {
     bool grew = count != count_;

@@ -4,7 +4,6 @@
 // real push buttons, so Return, Tab and screen readers work with them.
 #pragma once
 
-
 #include <QPushButton>
 #include <QWidget>
 

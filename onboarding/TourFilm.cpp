@@ -21,7 +21,9 @@ QString TourFilm::turnName(int turn, int frame, int ms) {
     return QString::asprintf("turn%d-%02d-%04dms.jpg", turn, frame, ms);
 }
 
-QString TourFilm::lookName(LayoutStyle layout) { return QStringLiteral("look-%1.jpg").arg(rawValue(layout)); }
+QString TourFilm::lookName(LayoutStyle layout) {
+    return QStringLiteral("look-%1.jpg").arg(rawValue(layout));
+}
 
 TourFilm::TourFilm(QString directory, OnboardingModel& model, Defaults* defaults)
     : directory_(std::move(directory)), model_(model), defaults_(defaults) {

@@ -40,9 +40,13 @@ MotionLook Reveal::look() const {
     return l;
 }
 
-MotionLook Arrive::look(bool introPlayed) const { return Reveal{introPlayed ? 0.0 : 1.0, 10}.look(); }
+MotionLook Arrive::look(bool introPlayed) const {
+    return Reveal{introPlayed ? 0.0 : 1.0, 10}.look();
+}
 
-TourSpring Arrive::spring(bool introPlayed) const { return {0.8, 1, introPlayed ? delay : 0}; }
+TourSpring Arrive::spring(bool introPlayed) const {
+    return {0.8, 1, introPlayed ? delay : 0};
+}
 
 MotionLook FadeUp::look(bool shown) const {
     MotionLook l;
@@ -59,7 +63,9 @@ MotionLook PopIn::look(bool shown) const {
     return l;
 }
 
-QStringList RiseText::words() const { return text.split(' ', Qt::SkipEmptyParts); }
+QStringList RiseText::words() const {
+    return text.split(' ', Qt::SkipEmptyParts);
+}
 
 MotionLook RiseText::wordLook(bool shown) const {
     MotionLook l;
@@ -81,7 +87,8 @@ Transform3D transformOf(const MotionLook& l) {
     return Transform3D::translation(l.dx, -l.dy).rotated(-l.rotation, 0, 0, 1).scaled(l.scale, l.scale);
 }
 
-void springKey(Layer& layer, const char* key, const AnimValue& from, const AnimValue& to, const TourSpring& s) {
+void springKey(Layer& layer, const char* key, const AnimValue& from, const AnimValue& to,
+               const TourSpring& s) {
     auto anim = SpringAnimation::make(key, from, to, 1, s.stiffness(), s.damping());
     anim->duration = anim->settlingDuration();
     layer.addAnimation(std::move(anim), key);
@@ -155,9 +162,12 @@ void RiseText::rise(const LayerPtr& row) const {
     }
 }
 
-FlowCard::FlowCard() : layer_(Layer::make()) { layer_->name = "flowCard"; }
+FlowCard::FlowCard() : layer_(Layer::make()) {
+    layer_->name = "flowCard";
+}
 
-void FlowCard::place(const QRectF& frame, double cornerRadius, const QColor& fill, bool lifted, bool animated) {
+void FlowCard::place(const QRectF& frame, double cornerRadius, const QColor& fill, bool lifted,
+                     bool animated) {
     Transaction tx;
     tx.setDisableActions(true);
     double time = Dispatch::time();

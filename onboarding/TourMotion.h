@@ -90,6 +90,10 @@ struct RiseText {
     void rise(const LayerPtr& row) const;
 };
 
+// The scale part of a widget's motion (widgets cannot be scaled from
+// outside), as a dynamic property that the widgets which pop in paint with.
+inline constexpr const char* motionScaleProperty = "tourMotionScale";
+
 // Applies `look` to `layer` (whose frame is its resting place) at once, or
 // springing from what it shows now.
 void applyLook(Layer& layer, const MotionLook& look, const QRectF& rest, const TourSpring* spring = nullptr);

@@ -88,6 +88,11 @@ private:
         fade_->setOpacity(std::clamp(l.opacity, 0.0, 1.0));
         fade_->setEnabled(l.opacity < 0.999);
         widget_->move(rest_ + QPoint(int(std::lround(l.dx)), int(std::lround(l.dy))));
+        // Widgets cannot be scaled from outside: those that pop in draw it.
+        if (widget_->property(motionScaleProperty).isValid() || l.scale != 1) {
+            widget_->setProperty(motionScaleProperty, l.scale);
+            widget_->update();
+        }
     }
 
     QWidget* widget_;
@@ -101,7 +106,9 @@ private:
 
 } // namespace
 
-void setWidgetLook(QWidget* w, const MotionLook& look) { WidgetMotion::of(w).set(look); }
+void setWidgetLook(QWidget* w, const MotionLook& look) {
+    WidgetMotion::of(w).set(look);
+}
 
 void springWidgetLook(QWidget* w, const MotionLook& look, const TourSpring& spring) {
     WidgetMotion::of(w).spring(look, spring);
@@ -116,8 +123,12 @@ FinalePageMaker& finaleMaker() {
 }
 } // namespace
 
-void registerFinalePage(FinalePageMaker maker) { finaleMaker() = std::move(maker); }
-const FinalePageMaker& finalePageMaker() { return finaleMaker(); }
+void registerFinalePage(FinalePageMaker maker) {
+    finaleMaker() = std::move(maker);
+}
+const FinalePageMaker& finalePageMaker() {
+    return finaleMaker();
+}
 
 // --- access and pictures pages ---------------------------------------------
 
@@ -127,7 +138,9 @@ QRectF demoFrame() {
                   (TourPage::stageHeight - PermissionDemo::demoHeight) / 2.0, PermissionDemo::demoWidth,
                   PermissionDemo::demoHeight);
 }
-QString tourText(const char* text) { return QCoreApplication::translate("Tour", text); }
+QString tourText(const char* text) {
+    return QCoreApplication::translate("Tour", text);
+}
 } // namespace
 
 AccessPage::AccessPage(OnboardingModel& model, QWidget* parent)
@@ -139,10 +152,12 @@ AccessPage::AccessPage(OnboardingModel& model, QWidget* parent)
     springWidgetLook(demo_, FadeUp{0.14, 10}.look(true), FadeUp{0.14, 10}.spring());
 }
 
-AccessPage::~AccessPage() { *self_ = nullptr; }
+AccessPage::~AccessPage() {
+    *self_ = nullptr;
+}
 
-PageWords AccessPage::words() const {
-    PageWords w;
+PageFrame AccessPage::words() const {
+    PageFrame w;
     w.eyebrow = tourText("Required");
     w.lead = 0.2;
     if (model_.canFocus()) {
@@ -150,14 +165,17 @@ PageWords AccessPage::words() const {
         w.text = tourText("Brisquander can bring forward the exact window you pick.");
     } else {
         w.title = tourText("Allow Accessibility");
-        w.text = model_.openedSettings() ? tourText("Turn on Brisquander in the list. This page continues on its own.")
-                                         : tourText("So the exact window you pick comes to the front. Nothing you type is "
-                                              "recorded.");
+        w.text = model_.openedSettings()
+                     ? tourText("Turn on Brisquander in the list. This page continues on its own.")
+                     : tourText("So the exact window you pick comes to the front. Nothing you type is "
+                                "recorded.");
     }
     return w;
 }
 
-PageCard AccessPage::card() const { return {demoFrame(), 16, Qt::white, true}; }
+PageCard AccessPage::card() const {
+    return {demoFrame(), 16, Qt::white, true};
+}
 
 void AccessPage::sync() {
     demo_->setGranted(model_.canFocus());
@@ -176,10 +194,12 @@ void AccessPage::sync() {
     }
 }
 
-PicturesPage::PicturesPage(OnboardingModel& model, QWidget* parent) : TourPage(model, parent) { sync(); }
+PicturesPage::PicturesPage(OnboardingModel& model, QWidget* parent) : TourPage(model, parent) {
+    sync();
+}
 
-PageWords PicturesPage::words() const {
-    PageWords w;
+PageFrame PicturesPage::words() const {
+    PageFrame w;
     w.eyebrow = tourText("Optional");
     w.lead = 0.2;
     if (model_.canCapture()) {
@@ -187,9 +207,11 @@ PageWords PicturesPage::words() const {
         w.text = tourText("Previews are made only while the switcher is open. Never saved, never sent.");
     } else {
         w.title = tourText("Allow Screen Recording");
-        w.text = model_.openedSettings()
-                     ? tourText("Turn it on for Brisquander, then relaunch from here if your desktop asks you to.")
-                     : tourText("To show previews of your windows instead of app icons, only while the switcher is open.");
+        w.text =
+            model_.openedSettings()
+                ? tourText("Turn it on for Brisquander, then relaunch from here if your desktop asks you to.")
+                : tourText("To show previews of your windows instead of app icons, only while the switcher "
+                           "is open.");
     }
     return w;
 }

@@ -20,10 +20,10 @@
 namespace bq {
 
 // The words of a page and when its title starts to rise.
-struct PageWords {
+struct PageFrame {
     QString eyebrow, title, text;
     double lead = 0.2;
-    bool operator==(const PageWords&) const = default;
+    bool operator==(const PageFrame&) const = default;
 };
 
 // The card behind a page's picture (stage coordinates, y down).
@@ -42,7 +42,7 @@ public:
     TourPage(OnboardingModel& model, QWidget* parent);
     ~TourPage() override;
 
-    virtual PageWords words() const = 0;
+    virtual PageFrame words() const = 0;
     virtual PageCard card() const = 0;
     // The model changed: re-read what the page shows.
     virtual void sync() {}

@@ -33,7 +33,9 @@ void CoverStage::resizeEvent(QResizeEvent*) {
         surface_->setGeometry(rect());
 }
 
-int CoverStage::wrap(int index, int n) { return n <= 0 ? 0 : ((index % n) + n) % n; }
+int CoverStage::wrap(int index, int n) {
+    return n <= 0 ? 0 : ((index % n) + n) % n;
+}
 
 void CoverStage::update(const std::vector<SurfaceCard>& cards, const QString& signature, int index,
                         bool windowMode, const StyleParameters& style) {
@@ -43,7 +45,8 @@ void CoverStage::update(const std::vector<SurfaceCard>& cards, const QString& si
     if (signature_ != signature) {
         signature_ = signature;
         index_ = i;
-        surface_->present(cards, i, windowMode ? CardMode::windows : CardMode::apps, style, Appearance::light, 2);
+        surface_->present(cards, i, windowMode ? CardMode::windows : CardMode::apps, style, Appearance::light,
+                          2);
         surface_->setTitle(cards[i].title, std::nullopt, false);
         surface_->animateEnter();
         return;
@@ -120,14 +123,16 @@ IconStage::IconStage(OnboardingModel& model, QWidget* parent)
     name_->setPalette(pal);
     name_->setAlignment(Qt::AlignCenter);
     column->addWidget(name_, 0, Qt::AlignHCenter);
-    auto* keys = new QHBoxLayout;
-    keys->setSpacing(8 - 24); // the keycaps carry room for their shadows
+    // Two keycaps 8 apart; each carries room around it for its side and shadow.
+    auto* keys = new QWidget(caption_);
     ShortcutConfig s = primaryShortcut();
-    modifier_ = new Keycap(s.modifierSymbols(), s.modifierNames(), s.modifiers.size() < 2 ? 70 : 104, 56, caption_);
-    key_ = new Keycap(keySymbol(s.keyCode), keyName(s.keyCode), 92, 56, caption_);
-    keys->addWidget(modifier_);
-    keys->addWidget(key_);
-    column->addLayout(keys);
+    const double modWidth = s.modifiers.size() < 2 ? 70 : 104;
+    modifier_ = new Keycap(s.modifierSymbols(), s.modifierNames(), modWidth, 56, keys);
+    key_ = new Keycap(keySymbol(s.keyCode), keyName(s.keyCode), 92, 56, keys);
+    modifier_->move(0, 0);
+    key_->move(int(modWidth + 8), 0);
+    keys->setFixedSize(key_->x() + key_->width(), key_->height());
+    column->addWidget(keys, 0, Qt::AlignHCenter);
     caption_->adjustSize();
     caption_->move((stageWidth - caption_->width()) / 2, stageHeight - 8 - caption_->height() + 24);
     sync();
@@ -135,12 +140,13 @@ IconStage::IconStage(OnboardingModel& model, QWidget* parent)
 
 IconStage::~IconStage() = default;
 
-PageWords IconStage::words() const {
+PageFrame IconStage::words() const {
     ShortcutConfig s = primaryShortcut();
-    PageWords w;
+    PageFrame w;
     w.eyebrow = QCoreApplication::translate("Tour", "Welcome to Brisquander");
     w.title = QCoreApplication::translate("Tour", "Every window, one shortcut away.");
-    w.text = QCoreApplication::translate("Tour", "Hold %1 and tap %2 to flip through your windows. Let go, and you're there.")
+    w.text = QCoreApplication::translate(
+                 "Tour", "Hold %1 and tap %2 to flip through your windows. Let go, and you're there.")
                  .arg(s.modifierSymbols(), keyName(s.keyCode));
     w.lead = model_.turns() == 0 ? 0.7 : 0.2;
     return w;
@@ -158,8 +164,15 @@ QString IconStage::heroName(const std::vector<CoverArt::App>& apps, int heroInde
     return apps[((heroIndex % n) + n) % n].name;
 }
 
+std::unique_ptr<IconCarousel> IconStage::takeCarousel() {
+    if (carousel_)
+        carousel_->view().layer()->removeFromSuperlayer();
+    return std::move(carousel_);
+}
+
 void IconStage::sync() {
-    carousel_->update(model_.apps(), model_.heroIndex(), model_.departing());
+    if (carousel_)
+        carousel_->update(model_.apps(), model_.heroIndex(), model_.departing());
     name_->setText(heroName(model_.apps(), model_.heroIndex()));
     modifier_->setPressed(model_.demoModifier());
     key_->setPressed(model_.demoKey());
@@ -180,17 +193,20 @@ void IconStage::introStarted() {
 void IconStage::resizeEvent(QResizeEvent*) {
     scene_->setGeometry(rect());
     double scale = windowHandle() ? windowHandle()->devicePixelRatio() : 1;
-    carousel_->view().setViewport(QSizeF(size()), scale);
+    if (carousel_)
+        carousel_->view().setViewport(QSizeF(size()), scale);
 }
 
 void IconStage::showEvent(QShowEvent* e) {
     TourPage::showEvent(e);
-    carousel_->view().play();
+    if (carousel_)
+        carousel_->view().play();
 }
 
 void IconStage::hideEvent(QHideEvent* e) {
     TourPage::hideEvent(e);
-    carousel_->view().stop();
+    if (carousel_)
+        carousel_->view().stop();
 }
 
 } // namespace bq

@@ -55,7 +55,7 @@ class IconStage : public TourPage {
 public:
     IconStage(OnboardingModel& model, QWidget* parent);
     ~IconStage() override;
-    PageWords words() const override;
+    PageFrame words() const override;
     PageCard card() const override;
     void sync() override;
     void introStarted() override;
@@ -64,6 +64,9 @@ public:
     // The front app's name for the hero index (negative counts from the end).
     static QString heroName(const std::vector<CoverArt::App>& apps, int heroIndex);
     IconCarousel& carousel() { return *carousel_; }
+    // Hands the carousel over (its layer out of this stage), so that it can
+    // finish its departure while the page leaves; the stage then shows none.
+    std::unique_ptr<IconCarousel> takeCarousel();
 
 protected:
     void showEvent(QShowEvent*) override;

@@ -17,7 +17,7 @@ public:
     static constexpr double autoContinue = 1.4;
     AccessPage(OnboardingModel& model, QWidget* parent);
     ~AccessPage() override;
-    PageWords words() const override;
+    PageFrame words() const override;
     PageCard card() const override;
     void sync() override;
     PermissionDemo* demo() const { return demo_; }
@@ -31,7 +31,7 @@ private:
 class PicturesPage : public TourPage {
 public:
     PicturesPage(OnboardingModel& model, QWidget* parent);
-    PageWords words() const override;
+    PageFrame words() const override;
     PageCard card() const override;
     void sync() override;
     PermissionDemo* demo() const { return demo_; }

@@ -8,6 +8,7 @@
 
 #include "platform/Defaults.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,9 @@ struct UpdateChecks {
     std::function<void(bool)> setChecksAutomatically;
     std::function<bool()> canCheck;
     std::function<void()> checkNow;
+    // Runs `changed` (while `context` lives) whenever canCheck or the
+    // automatic-checks choice changes.
+    std::function<void(QObject* context, std::function<void()> changed)> observe;
 };
 
 struct PaneServices {

@@ -8,6 +8,7 @@
 #include "windows/TabSource.h"
 #include "windows/WindowSource.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <unordered_map>
@@ -28,8 +29,6 @@ std::vector<WindowInfo> previewWindows(WindowSource& source, const std::vector<R
     std::unordered_set<uint32_t> seen;
     auto take = [&](const std::vector<WindowInfo>& list) {
         for (const WindowInfo& w : list) {
-            if (int(out.size()) >= limit)
-                return;
             if (!seen.insert(w.id).second)
                 continue;
             if (conceal && TabSource::isPrivateTitle(w.title))
@@ -38,8 +37,24 @@ std::vector<WindowInfo> previewWindows(WindowSource& source, const std::vector<R
         }
     };
     take(source.windows(pids, true, {}));
-    if (int(out.size()) < limit)
-        take(source.offscreenWindows(apps));
+    take(source.offscreenWindows(apps));
+    // A private window whose title does not say so is known by its
+    // browser's buttons: ask the tab-capable apps that still show windows.
+    if (conceal && source.permissions().accessibilityTrusted()) {
+        std::vector<int32_t> browsers;
+        for (const RunningApp& a : apps) {
+            if (!TabSource::supportsTabs(a.bundleIdentifier))
+                continue;
+            if (std::any_of(out.begin(), out.end(), [&](const WindowInfo& w) { return w.pid == a.pid; }))
+                browsers.push_back(a.pid);
+        }
+        if (!browsers.empty()) {
+            const TabSource::Scan scan = TabSource::scan(source.accessibility(), true, browsers, false, true);
+            std::erase_if(out, [&](const WindowInfo& w) { return scan.privateWindows.count(w.id) > 0; });
+        }
+    }
+    if (int(out.size()) > limit)
+        out.resize(size_t(limit));
     return out;
 }
 

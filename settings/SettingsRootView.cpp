@@ -3,6 +3,9 @@
 #include "cards/Symbols.h"
 #include "preferences/Preferences.h"
 #include "settings/AppearancePane.h"
+#include "settings/GeneralPane.h"
+#include "settings/PermissionsPane.h"
+#include "settings/WindowsPane.h"
 #include "settings/PaneServices.h"
 #include "settings/ShortcutsPane.h"
 #include "settings/PreviewModel.h"
@@ -219,6 +222,17 @@ SettingsRootView::PaneMaker& SettingsRootView::paneMaker() {
         PaneServices& services = PaneServices::shared();
         if (pane == SettingsPane::shortcuts && services.input)
             return new ShortcutsPane(root.prefs(), *services.input, services.health);
+        if (pane == SettingsPane::windows)
+            return new WindowsPane(root.prefs(), root.access(),
+                                   [r = QPointer<SettingsRootView>(&root)] {
+                                       if (r)
+                                           r->selectPane(SettingsPane::permissions);
+                                   },
+                                   services);
+        if (pane == SettingsPane::permissions)
+            return new PermissionsPane(root.prefs(), root.access(), services);
+        if (pane == SettingsPane::general)
+            return new GeneralPane(root.prefs(), services);
         // Panes still to come show their page header.
         return new SettingsPage(pane, nullptr, nullptr);
     };

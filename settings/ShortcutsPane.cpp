@@ -98,8 +98,12 @@ QLabel* plainLabel(const QString& text, const QFont& font, QWidget* parent = nul
 const std::vector<KeyCombo>& shortcutCandidates() {
     static const std::vector<KeyCombo> table = [] {
         using M = ModifierKey;
-        const QList<QList<M>> sets = {{M::option},           {M::control},         {M::command},
-                                      {M::control, M::option}, {M::option, M::command}, {M::control, M::command}};
+        const QList<QList<M>> sets = {{M::option},
+                                      {M::control},
+                                      {M::command},
+                                      {M::control, M::option},
+                                      {M::option, M::command},
+                                      {M::control, M::command}};
         std::vector<KeyCombo> out;
         for (uint32_t key : {KeyCode::Tab, KeyCode::Grave})
             for (const QList<M>& set : sets) {
@@ -130,8 +134,9 @@ std::optional<ShortcutConfig> nextFreeShortcut(const QList<ShortcutConfig>& shor
 }
 
 QString shortcutsFooter(const QList<ShortcutConfig>& shortcuts) {
-    QStringList parts{paneText("To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key."),
-                      paneText("Add ⇧ to go backwards.")};
+    QStringList parts{
+        paneText("To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key."),
+        paneText("Add ⇧ to go backwards.")};
     for (const ShortcutConfig& s : shortcuts)
         if (s.modifiers == QList<ModifierKey>{ModifierKey::command} && s.keyCode == KeyCode::Tab) {
             parts << paneText("While Brisquander runs, ⌘ Tab opens it instead of the desktop's own window "
@@ -199,8 +204,9 @@ std::optional<KeyRecorder::Problem> judgeActionKey(const ActionKeys& keys, Actio
 
 QString gestureConflictText(TrackpadGestures::SystemUse use, int fingers) {
     using U = TrackpadGestures::SystemUse;
-    const QString format = paneText("The desktop uses a %1-finger swipe to %2, so Brisquander leaves it alone. "
-                                    "Pick the other finger count, or turn it off in Trackpad settings.");
+    const QString format =
+        paneText("The desktop uses a %1-finger swipe to %2, so Brisquander leaves it alone. "
+                 "Pick the other finger count, or turn it off in Trackpad settings.");
     switch (use) {
     case U::pages:
         return format.arg(fingers).arg(paneText("go back and forward in apps"));
@@ -208,9 +214,10 @@ QString gestureConflictText(TrackpadGestures::SystemUse use, int fingers) {
         return paneText("Three-finger drag is on, so three-finger swipes move windows and select text. Pick "
                         "four fingers instead.");
     case U::missionControl:
-        return paneText("The desktop uses a %1-finger swipe up and down for its overview, so Brisquander leaves "
-                        "it alone. Pick the other finger count, swipe sideways, or turn it off in Trackpad "
-                        "settings.")
+        return paneText(
+                   "The desktop uses a %1-finger swipe up and down for its overview, so Brisquander leaves "
+                   "it alone. Pick the other finger count, swipe sideways, or turn it off in Trackpad "
+                   "settings.")
             .arg(fingers);
     default:
         return format.arg(fingers).arg(paneText("move between desktops"));
@@ -280,7 +287,8 @@ bool RecordingGuard::eventFilter(QObject* watched, QEvent* event) {
     if ((t == QEvent::WindowDeactivate && watched->isWidgetType() &&
          static_cast<QWidget*>(watched)->isWindow()) ||
         (watched == control_ && t == QEvent::Hide))
-        { fprintf(stderr, "DBG stop on %d %s\n", int(t), watched->metaObject()->className()); QMetaObject::invokeMethod(this, [this] { recorder_.stop(); }, Qt::QueuedConnection); }
+        QMetaObject::invokeMethod(
+            this, [this] { recorder_.stop(); }, Qt::QueuedConnection);
     return false;
 }
 
@@ -325,7 +333,6 @@ QStringList ShortcutRecorder::capTexts() const {
 }
 
 void ShortcutRecorder::toggleRecording() {
-    fprintf(stderr, "DBG toggle %d\n", int(recorder_.isRecording()));
     if (recorder_.isRecording()) {
         recorder_.stop();
         return;
@@ -466,8 +473,9 @@ public:
         column->setSpacing(2);
         for (const ScopeLook& l : scopeLooks()) {
             const SwitchScope s = l.scope;
-            auto* row = new MenuOptionRow(QString::fromLatin1(l.symbol), l.tint(), title(s),
-                                          paneText(l.detail), s == current, [choose, s] { choose(s); }, this);
+            auto* row = new MenuOptionRow(
+                QString::fromLatin1(l.symbol), l.tint(), title(s), paneText(l.detail), s == current,
+                [choose, s] { choose(s); }, this);
             row->setObjectName(rawValue(s));
             column->addWidget(row);
         }
@@ -487,7 +495,8 @@ protected:
 
 } // namespace
 
-ScopeButton::ScopeButton(Binding<SwitchScope> scope, QWidget* parent) : QAbstractButton(parent), scope_(scope) {
+ScopeButton::ScopeButton(Binding<SwitchScope> scope, QWidget* parent)
+    : QAbstractButton(parent), scope_(scope) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setFont(SettingsPalette::font(13, QFont::Medium));
@@ -622,7 +631,8 @@ ShortcutRow::ShortcutRow(Input& input, Binding<ShortcutConfig> shortcut,
     taken_ = new TakenLabel(this);
     taken_->hide();
     row->addWidget(taken_);
-    remove_ = new PaneButton(PaneButton::Kind::borderless, QString(), QStringLiteral("minus.circle.fill"), this);
+    remove_ =
+        new PaneButton(PaneButton::Kind::borderless, QString(), QStringLiteral("minus.circle.fill"), this);
     remove_->setSymbolSize(15);
     remove_->setToolTip(paneText("Remove this shortcut"));
     remove_->setAccessibleName(paneText("Remove this shortcut"));
@@ -713,7 +723,8 @@ std::vector<KeyList::Hint> navigationHints(bool vimKeys) {
     return hints;
 }
 
-KeyList::KeyList(const QString& title, const QString& symbol, QColor tint, QWidget* parent) : QWidget(parent) {
+KeyList::KeyList(const QString& title, const QString& symbol, QColor tint, QWidget* parent)
+    : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(0);
@@ -766,9 +777,7 @@ ActionKeyButton::ActionKeyButton(Input& input, ActionKeys::Action action, Bindin
     setFont(SettingsPalette::font(11.5, QFont::DemiBold));
     setToolTip(paneText("Click, then press the new key"));
     connect(this, &QAbstractButton::clicked, this, [this] { toggleRecording(); });
-    auto changed = [this] {
-        refresh();
-    };
+    auto changed = [this] { refresh(); };
     connect(&recorder_, &KeyRecorder::recordingChanged, this, changed);
     connect(&recorder_, &KeyRecorder::problemChanged, this, changed);
     refresh();
@@ -808,37 +817,38 @@ void ActionKeyButton::toggleRecording() {
         recorder_.stop();
         return;
     }
-    recorder_.start(false, [this](const QList<ModifierKey>&, uint32_t keyCode) -> std::optional<KeyRecorder::Problem> {
-        const ActionKeys current = keys_.get();
-        if (auto problem = judgeActionKey(current, action_, keyCode))
-            return problem;
-        ActionKeys next = current;
-        switch (action_) {
-        case ActionKeys::Action::close:
-            next.close = keyCode;
-            break;
-        case ActionKeys::Action::minimize:
-            next.minimize = keyCode;
-            break;
-        case ActionKeys::Action::fullScreen:
-            next.fullScreen = keyCode;
-            break;
-        case ActionKeys::Action::hide:
-            next.hide = keyCode;
-            break;
-        case ActionKeys::Action::quit:
-            next.quit = keyCode;
-            break;
-        }
-        keys_.set(next);
-        landed_ = true;
-        update();
-        later(this, 0.16, [this] {
-            landed_ = false;
+    recorder_.start(
+        false, [this](const QList<ModifierKey>&, uint32_t keyCode) -> std::optional<KeyRecorder::Problem> {
+            const ActionKeys current = keys_.get();
+            if (auto problem = judgeActionKey(current, action_, keyCode))
+                return problem;
+            ActionKeys next = current;
+            switch (action_) {
+            case ActionKeys::Action::close:
+                next.close = keyCode;
+                break;
+            case ActionKeys::Action::minimize:
+                next.minimize = keyCode;
+                break;
+            case ActionKeys::Action::fullScreen:
+                next.fullScreen = keyCode;
+                break;
+            case ActionKeys::Action::hide:
+                next.hide = keyCode;
+                break;
+            case ActionKeys::Action::quit:
+                next.quit = keyCode;
+                break;
+            }
+            keys_.set(next);
+            landed_ = true;
             update();
+            later(this, 0.16, [this] {
+                landed_ = false;
+                update();
+            });
+            return std::nullopt;
         });
-        return std::nullopt;
-    });
 }
 
 QString ActionKeyButton::face() const {
@@ -905,10 +915,11 @@ ActionKeysCard::ActionKeysCard(Input& input, Binding<ActionKeys> keys, QWidget* 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(0);
-    column->addWidget(cardHeader(paneText("Window actions"), QStringLiteral("macwindow"), Tint::purple(), this));
-    for (ActionKeys::Action a : {ActionKeys::Action::close, ActionKeys::Action::minimize,
-                                 ActionKeys::Action::fullScreen, ActionKeys::Action::hide,
-                                 ActionKeys::Action::quit}) {
+    column->addWidget(
+        cardHeader(paneText("Window actions"), QStringLiteral("macwindow"), Tint::purple(), this));
+    for (ActionKeys::Action a :
+         {ActionKeys::Action::close, ActionKeys::Action::minimize, ActionKeys::Action::fullScreen,
+          ActionKeys::Action::hide, ActionKeys::Action::quit}) {
         auto* row = new QWidget(this);
         QHBoxLayout* l = cardRow(row);
         auto* holder = new QWidget(row);
@@ -1021,9 +1032,8 @@ ShortcutsPane::ShortcutsPane(Preferences& prefs, Input& input, ShortcutHealth* h
     al->addStretch(1);
     connect(add, &QAbstractButton::clicked, this, [this] { addShortcut(); });
     sl->addWidget(addRow);
-    shortcuts_ = new SettingsSection({paneText("Shortcuts"), shortcutsFooter(p->shortcuts()), false, nullptr,
-                                      std::nullopt},
-                                     shortcutsBox);
+    shortcuts_ = new SettingsSection(
+        {paneText("Shortcuts"), shortcutsFooter(p->shortcuts()), false, nullptr, std::nullopt}, shortcutsBox);
     stack->addWidget(shortcuts_);
 
     // Behavior.
@@ -1054,12 +1064,14 @@ ShortcutsPane::ShortcutsPane(Preferences& prefs, Input& input, ShortcutHealth* h
     delay_ = new SettingsRow(paneText("When it appears"), QString(), QStringLiteral("timer"), Tint::orange(),
                              delayControl);
     pointer_ = PickerRow::make<PointerFollow>(
-        paneText("Move pointer to window"), QString(), QStringLiteral("cursorarrow.motionlines"), Tint::teal(),
+        paneText("Move pointer to window"), QString(), QStringLiteral("cursorarrow.motionlines"),
+        Tint::teal(),
         {[p] { return p->pointerFollows(); }, [p](const PointerFollow& v) { p->setPointerFollows(v); }},
-        {PointerFollow::never, PointerFollow::always, PointerFollow::otherScreen}, enumTitles<PointerFollow>());
-    hover_ = new ToggleRow(paneText("Select by pointing"), QString(), QStringLiteral("cursorarrow.rays"),
-                           Tint::pink(),
-                           {[p] { return p->selectOnHover(); }, [p](const bool& v) { p->setSelectOnHover(v); }});
+        {PointerFollow::never, PointerFollow::always, PointerFollow::otherScreen},
+        enumTitles<PointerFollow>());
+    hover_ = new ToggleRow(
+        paneText("Select by pointing"), QString(), QStringLiteral("cursorarrow.rays"), Tint::pink(),
+        {[p] { return p->selectOnHover(); }, [p](const bool& v) { p->setSelectOnHover(v); }});
     stack->addWidget(new SettingsSection({paneText("Behavior"), std::nullopt, false, nullptr, std::nullopt},
                                          rowStack({release_, delay_, pointer_, hover_})));
 
@@ -1068,10 +1080,9 @@ ShortcutsPane::ShortcutsPane(Preferences& prefs, Input& input, ShortcutHealth* h
     auto* tl = new QVBoxLayout(trackpad);
     tl->setContentsMargins(0, 0, 0, 0);
     tl->setSpacing(0);
-    swipe_ = new ToggleRow(paneText("Swipe through windows"), QString(), QStringLiteral("hand.draw.fill"),
-                           Tint::pink(),
-                           {[p] { return p->trackpadGestures(); },
-                            [p](const bool& v) { p->setTrackpadGestures(v); }});
+    swipe_ = new ToggleRow(
+        paneText("Swipe through windows"), QString(), QStringLiteral("hand.draw.fill"), Tint::pink(),
+        {[p] { return p->trackpadGestures(); }, [p](const bool& v) { p->setTrackpadGestures(v); }});
     tl->addWidget(swipe_);
     auto* direction = PickerRow::make<SwipeDirection>(
         paneText("Direction"), std::nullopt, QStringLiteral("arrow.up.and.down.and.arrow.left.and.right"),
@@ -1083,12 +1094,15 @@ ShortcutsPane::ShortcutsPane(Preferences& prefs, Input& input, ShortcutHealth* h
         {[p] { return p->gestureFingers(); }, [p](const GestureFingers& v) { p->setGestureFingers(v); }},
         {GestureFingers::three, GestureFingers::four}, enumTitles<GestureFingers>());
     auto* speed = PickerRow::make<SwipeSpeed>(
-        paneText("Swipe distance"), paneText("How far to swipe to move one window"), QStringLiteral("speedometer"),
-        Tint::blue(), {[p] { return p->swipeSpeed(); }, [p](const SwipeSpeed& v) { p->setSwipeSpeed(v); }},
-        {SwipeSpeed::slower, SwipeSpeed::slow, SwipeSpeed::standard, SwipeSpeed::fast}, enumTitles<SwipeSpeed>());
-    haptics_ = new ToggleRow(paneText("Haptic feedback"), paneText("A light tap you feel for each window you pass"),
-                             QStringLiteral("waveform"), Tint::purple(),
-                             {[p] { return p->haptics(); }, [p](const bool& v) { p->setHaptics(v); }});
+        paneText("Swipe distance"), paneText("How far to swipe to move one window"),
+        QStringLiteral("speedometer"), Tint::blue(),
+        {[p] { return p->swipeSpeed(); }, [p](const SwipeSpeed& v) { p->setSwipeSpeed(v); }},
+        {SwipeSpeed::slower, SwipeSpeed::slow, SwipeSpeed::standard, SwipeSpeed::fast},
+        enumTitles<SwipeSpeed>());
+    haptics_ =
+        new ToggleRow(paneText("Haptic feedback"), paneText("A light tap you feel for each window you pass"),
+                      QStringLiteral("waveform"), Tint::purple(),
+                      {[p] { return p->haptics(); }, [p](const bool& v) { p->setHaptics(v); }});
     for (QWidget* row : std::initializer_list<QWidget*>{direction, fingers, speed, haptics_}) {
         auto* divider = new RowDivider(true, trackpad);
         tl->addWidget(divider);
@@ -1100,8 +1114,8 @@ ShortcutsPane::ShortcutsPane(Preferences& prefs, Input& input, ShortcutHealth* h
     auto* cbl = new QVBoxLayout(conflictBox_);
     cbl->setContentsMargins(12, 0, 12, 12);
     tl->addWidget(conflictBox_);
-    stack->addWidget(new SettingsSection({paneText("Trackpad"), std::nullopt, false, nullptr, std::nullopt},
-                                         trackpad));
+    stack->addWidget(
+        new SettingsSection({paneText("Trackpad"), std::nullopt, false, nullptr, std::nullopt}, trackpad));
     pickers_ = {release_, pointer_, direction, fingers, speed};
 
     // While the switcher is open.
@@ -1109,7 +1123,8 @@ ShortcutsPane::ShortcutsPane(Preferences& prefs, Input& input, ShortcutHealth* h
     auto* cardsLayout = new QHBoxLayout(cards);
     cardsLayout->setContentsMargins(0, 0, 0, 0);
     cardsLayout->setSpacing(12);
-    keyList_ = new KeyList(paneText("Navigate"), QStringLiteral("arrow.left.arrow.right"), Tint::blue(), cards);
+    keyList_ =
+        new KeyList(paneText("Navigate"), QStringLiteral("arrow.left.arrow.right"), Tint::blue(), cards);
     actionCard_ = new ActionKeysCard(
         input_, {[p] { return p->actionKeys(); }, [p](const ActionKeys& k) { p->setActionKeys(k); }}, cards);
     cardsLayout->addWidget(keyList_, 1);
@@ -1120,8 +1135,8 @@ ShortcutsPane::ShortcutsPane(Preferences& prefs, Input& input, ShortcutHealth* h
                          QStringLiteral("keyboard"), Tint::green(),
                          {[p] { return p->vimKeys(); }, [p](const bool& v) { p->setVimKeys(v); }});
     stack->addWidget(new SettingsSection(
-        {std::nullopt, paneText("These keys work while you hold the shortcut. Click a key to change it."), false,
-         nullptr, std::nullopt},
+        {std::nullopt, paneText("These keys work while you hold the shortcut. Click a key to change it."),
+         false, nullptr, std::nullopt},
         rowStack({vim_})));
     stack->addStretch(1);
 
@@ -1244,9 +1259,10 @@ void ShortcutsPane::refresh() {
     rivalBox_->setVisible(rival);
     if (rival) {
         const QString name = h->rivalName();
-        rival_->message()->setText(paneText("%1 is also running. Both apps react to the same keys, so some presses "
-                                            "may open %1 instead. Quit it, or choose different keys here.")
-                                       .arg(name));
+        rival_->message()->setText(
+            paneText("%1 is also running. Both apps react to the same keys, so some presses "
+                     "may open %1 instead. Quit it, or choose different keys here.")
+                .arg(name));
         auto* quit = static_cast<PaneButton*>(quit_);
         quit->setLabel(h->quitting() ? paneText("Quitting…") : paneText("Quit %1").arg(name),
                        h->quitting() ? QStringLiteral("progress.indicator") : QString());
@@ -1282,9 +1298,9 @@ void ShortcutsPane::refresh() {
     // Trackpad.
     const bool vertical = prefs_.swipeDirection() == SwipeDirection::vertical;
     const int fingerCount = prefs_.gestureFingers() == GestureFingers::four ? 4 : 3;
-    swipe_->text()->setSubtitle((vertical ? paneText("Swipe up or down with %1 fingers")
-                                          : paneText("Swipe sideways with %1 fingers"))
-                                    .arg(fingerCount));
+    swipe_->text()->setSubtitle(
+        (vertical ? paneText("Swipe up or down with %1 fingers") : paneText("Swipe sideways with %1 fingers"))
+            .arg(fingerCount));
     const bool swiping = prefs_.trackpadGestures();
     for (QWidget* w : swipeDetails_)
         w->setVisible(swiping);
@@ -1306,8 +1322,9 @@ void ShortcutsPane::refresh() {
                         openTrackpadSettings();
                 });
             }
-            conflict_ = new Callout(QStringLiteral("exclamationmark.triangle.fill"), Tint::orange(),
-                                    gestureConflictText(conflict->first, conflict->second), open, conflictBox_);
+            conflict_ =
+                new Callout(QStringLiteral("exclamationmark.triangle.fill"), Tint::orange(),
+                            gestureConflictText(conflict->first, conflict->second), open, conflictBox_);
             conflictBox_->layout()->addWidget(conflict_);
         }
         conflictShown_ = conflict;

@@ -214,7 +214,8 @@ std::vector<KeyList::Hint> navigationHints(bool vimKeys);
 
 class ActionKeyButton : public QAbstractButton {
 public:
-    ActionKeyButton(Input& input, ActionKeys::Action action, Binding<ActionKeys> keys, QWidget* parent = nullptr);
+    ActionKeyButton(Input& input, ActionKeys::Action action, Binding<ActionKeys> keys,
+                    QWidget* parent = nullptr);
     ~ActionKeyButton() override;
     KeyRecorder& recorder() { return recorder_; }
     void toggleRecording();

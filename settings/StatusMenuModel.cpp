@@ -18,7 +18,8 @@ StatusMenuModel::Sources StatusMenuModel::standardSources(Permissions& permissio
             [] { return Updates::isConfigured(); }};
 }
 
-StatusMenuModel::StatusMenuModel(Sources sources, QObject* parent) : QObject(parent), sources_(std::move(sources)) {
+StatusMenuModel::StatusMenuModel(Sources sources, QObject* parent)
+    : QObject(parent), sources_(std::move(sources)) {
     canFocus_ = sources_.canFocus();
     canCapture_ = sources_.canCapture();
     updatesConfigured_ = sources_.updatesConfigured();
@@ -31,15 +32,18 @@ void StatusMenuModel::refresh() {
     emit changed();
 }
 
-StatusMenuModel::HeaderState StatusMenuModel::headerState(bool canFocus, const std::optional<QString>& rivalName,
-                                                          bool someBlocked, const QList<ShortcutConfig>& shortcuts) {
+StatusMenuModel::HeaderState StatusMenuModel::headerState(bool canFocus,
+                                                          const std::optional<QString>& rivalName,
+                                                          bool someBlocked,
+                                                          const QList<ShortcutConfig>& shortcuts) {
     if (!canFocus)
         return {tr("Needs Accessibility"), true};
     if (rivalName)
         return {tr("%1 is running too").arg(*rivalName), true};
     if (someBlocked)
         return {tr("Some shortcuts don't work"), true};
-    const ShortcutConfig first = shortcuts.isEmpty() ? Preferences::defaultShortcuts().front() : shortcuts.front();
+    const ShortcutConfig first =
+        shortcuts.isEmpty() ? Preferences::defaultShortcuts().front() : shortcuts.front();
     return {tr("On · %1 %2").arg(first.modifierSymbols(), keyName(first.keyCode)), false};
 }
 

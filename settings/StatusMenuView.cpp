@@ -83,7 +83,8 @@ void PanelRow::paintEvent(QPaintEvent*) {
         p.setFont(title);
         p.setPen(hovering_ ? QColor(Qt::white) : primary(dark));
     }
-    p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, QFontMetricsF(title).elidedText(text(), Qt::ElideRight, textBox.width()));
+    p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
+               QFontMetricsF(title).elidedText(text(), Qt::ElideRight, textBox.width()));
 }
 
 // --- StyleButton
@@ -141,14 +142,14 @@ void StyleButton::paintEvent(QPaintEvent*) {
         p.setBrush(withAlpha(primary(dark), hovering_ ? 0.10 : 0.05));
         p.drawRoundedRect(QRectF(rect()), 8, 8);
     }
-    Symbols::draw(p, symbol(layout_), QRectF(rect()), 13, selected() ? QColor(Qt::white) : withAlpha(primary(dark), 0.75),
-                  false);
+    Symbols::draw(p, symbol(layout_), QRectF(rect()), 13,
+                  selected() ? QColor(Qt::white) : withAlpha(primary(dark), 0.75), false);
 }
 
 // --- StatusMenuView
 
-StatusMenuView::StatusMenuView(StatusMenuModel& model, Preferences& prefs, ShortcutHealth* health, Actions actions,
-                               QWidget* parent)
+StatusMenuView::StatusMenuView(StatusMenuModel& model, Preferences& prefs, ShortcutHealth* health,
+                               Actions actions, QWidget* parent)
     : QWidget(parent), model_(model), prefs_(prefs), health_(health), actions_(std::move(actions)) {
     setFixedWidth(width);
     auto* column = new QVBoxLayout(this);
@@ -176,9 +177,12 @@ StatusMenuView::StatusMenuView(StatusMenuModel& model, Preferences& prefs, Short
     rows->setSpacing(0);
     permissionsRow_ = new PanelRow(QStringLiteral("exclamationmark.triangle.fill"), orange,
                                    tr("Turn On Window Previews…"), {}, this);
-    settingsRow_ = new PanelRow(QStringLiteral("gearshape"), std::nullopt, tr("Settings…"), QStringLiteral("Ctrl+,"), this);
-    updatesRow_ = new PanelRow(QStringLiteral("arrow.triangle.2.circlepath"), std::nullopt, tr("Check for Updates…"), {}, this);
-    quitRow_ = new PanelRow(QStringLiteral("power"), std::nullopt, tr("Quit Brisquander"), QStringLiteral("Ctrl+Q"), this);
+    settingsRow_ = new PanelRow(QStringLiteral("gearshape"), std::nullopt, tr("Settings…"),
+                                QStringLiteral("Ctrl+,"), this);
+    updatesRow_ = new PanelRow(QStringLiteral("arrow.triangle.2.circlepath"), std::nullopt,
+                               tr("Check for Updates…"), {}, this);
+    quitRow_ = new PanelRow(QStringLiteral("power"), std::nullopt, tr("Quit Brisquander"),
+                            QStringLiteral("Ctrl+Q"), this);
     const std::pair<PanelRow*, std::function<void()>*> wiring[] = {{permissionsRow_, &actions_.permissions},
                                                                    {settingsRow_, &actions_.settings},
                                                                    {updatesRow_, &actions_.updates},
@@ -194,7 +198,8 @@ StatusMenuView::StatusMenuView(StatusMenuModel& model, Preferences& prefs, Short
     column->setSizeConstraint(QLayout::SetFixedSize);
 
     // The selected fill slides to a newly chosen layout with a short spring.
-    selection_ = new WidgetSpring(0.2, 0.85, 0, [this](double) { update(); }, this);
+    selection_ = new WidgetSpring(
+        0.2, 0.85, 0, [this](double) { update(); }, this);
 
     // Preferences publish a change before they hold it: the value comes
     // with the signal.
@@ -245,7 +250,8 @@ void StatusMenuView::refresh() {
 
 void StatusMenuView::refresh(LayoutStyle current, const QList<ShortcutConfig>& shortcuts) {
     const StatusMenuModel::HeaderState s = StatusMenuModel::headerState(
-        model_.canFocus(), health_ && health_->rival() ? std::optional<QString>(health_->rivalName()) : std::nullopt,
+        model_.canFocus(),
+        health_ && health_->rival() ? std::optional<QString>(health_->rivalName()) : std::nullopt,
         health_ && !health_->blocked().empty(), shortcuts);
     state_ = {s.text, s.attention};
     layout_ = current;
@@ -272,7 +278,8 @@ void StatusMenuView::paintEvent(QPaintEvent*) {
     p.fillPath(shape, withAlpha(pageBackground(dark), translucent_ ? 0.94 : 1.0));
     p.setPen(QPen(withAlpha(primary(dark), 0.08), 0.5));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), cornerRadius - 0.25, cornerRadius - 0.25);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), cornerRadius - 0.25,
+                      cornerRadius - 0.25);
     paintHeader(p, header_->geometry(), dark);
     paintModule(p, module_->geometry(), dark);
 }
@@ -298,7 +305,8 @@ void StatusMenuView::paintHeader(QPainter& p, const QRect& box, bool dark) {
     p.setFont(detail);
     p.setPen(secondary(dark));
     const QRectF text(x + 7 + 5, y, inner.right() - x - 12, dm.height());
-    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, dm.elidedText(state_.text, Qt::ElideRight, text.width()));
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+               dm.elidedText(state_.text, Qt::ElideRight, text.width()));
 }
 
 void StatusMenuView::paintModule(QPainter& p, const QRect& box, bool dark) {
@@ -321,11 +329,13 @@ void StatusMenuView::paintModule(QPainter& p, const QRect& box, bool dark) {
     const double f = at - lo;
     const QRectF a = QRectF(buttons_[size_t(lo)]->geometry()).translated(box.topLeft());
     const QRectF b = QRectF(buttons_[size_t(hi)]->geometry()).translated(box.topLeft());
-    const QRectF fill(a.left() + (b.left() - a.left()) * f, a.top(), a.width() + (b.width() - a.width()) * f, a.height());
+    const QRectF fill(a.left() + (b.left() - a.left()) * f, a.top(), a.width() + (b.width() - a.width()) * f,
+                      a.height());
     QLinearGradient gradient(fill.topLeft(), fill.bottomLeft());
     const QColor base = accent(dark);
     gradient.setColorAt(0, base.lighter(118));
     gradient.setColorAt(1, base);
+    p.setPen(Qt::NoPen);
     p.setBrush(gradient);
     p.drawRoundedRect(fill, 8, 8);
 }

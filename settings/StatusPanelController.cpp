@@ -21,8 +21,8 @@ namespace bq {
 // --- StatusPanel
 
 StatusPanel::StatusPanel(StatusMenuView* view)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
-                           Qt::WindowStaysOnTopHint),
+    : QWidget(nullptr,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint),
       view_(view) {
     setObjectName(QStringLiteral("StatusPanel"));
     setWindowTitle(QStringLiteral("Brisquander"));
@@ -100,7 +100,6 @@ StatusPanelController::~StatusPanelController() {
 }
 
 void StatusPanelController::toggle() {
-    qInfo("DBG toggle");
     if (panel_ && panel_->isVisible())
         hidePanel();
     else
@@ -162,7 +161,6 @@ void StatusPanelController::runAfterHiding(std::function<void()> work) {
 }
 
 void StatusPanelController::showPanel() {
-    qInfo("DBG showPanel button=%d avail=%d", int(statusItem_.hasButton()), 0);
     if (!statusItem_.hasButton())
         return;
     model_.refresh();
@@ -176,7 +174,8 @@ void StatusPanelController::showPanel() {
 
     // The icon's place, or the pointer's where the tray keeps it to itself.
     const std::optional<QRectF> button = statusItem_.buttonGeometry();
-    const QRectF anchor = button && !button->isEmpty() ? *button : QRectF(QPointF(QCursor::pos()), QSizeF(0, 0));
+    const QRectF anchor =
+        button && !button->isEmpty() ? *button : QRectF(QPointF(QCursor::pos()), QSizeF(0, 0));
     QScreen* screen = QGuiApplication::screenAt(anchor.center().toPoint());
     if (!screen)
         screen = QGuiApplication::primaryScreen();

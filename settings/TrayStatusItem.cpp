@@ -11,7 +11,10 @@ TrayStatusItem::TrayStatusItem(QObject* parent) : StatusItem(parent) {
     tray_.setIcon(icon(false));
     tray_.setToolTip(QStringLiteral("Brisquander"));
     connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
+        // A second press soon after the first comes as a double click: it
+        // is a click all the same.
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context ||
+            reason == QSystemTrayIcon::DoubleClick)
             emit clicked();
     });
 }

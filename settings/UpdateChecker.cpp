@@ -40,7 +40,8 @@ FeedUpdater::Config FeedUpdater::Config::forBuild(const UpdateSettings& settings
 }
 
 FeedUpdater::FeedUpdater(Config config, UpdaterUserDriverDelegate& delegate, QObject* parent)
-    : Updater(parent), config_(std::move(config)), delegate_(delegate), network_(new QNetworkAccessManager(this)) {
+    : Updater(parent), config_(std::move(config)), delegate_(delegate),
+      network_(new QNetworkAccessManager(this)) {
     schedule_.setSingleShot(true);
     connect(&schedule_, &QTimer::timeout, this, [this] { check(false); });
     if (config_.store)
@@ -121,9 +122,8 @@ void FeedUpdater::finished(bool userInitiated) {
     emit canCheckForUpdatesChanged(true);
     scheduleNext();
     // A scheduled check speaks only when it found something.
-    if (userInitiated ||
-        (verdict.status == FeedVerdict::Status::newer &&
-         delegate_.standardUserDriverShouldHandleShowingScheduledUpdate(false)))
+    if (userInitiated || (verdict.status == FeedVerdict::Status::newer &&
+                          delegate_.standardUserDriverShouldHandleShowingScheduledUpdate(false)))
         show(verdict, userInitiated);
 }
 
@@ -149,10 +149,12 @@ void FeedUpdater::show(const FeedVerdict& verdict, bool userInitiated) {
         layout->addWidget(headline);
         if (!verdict.release.notes.isEmpty())
             layout->addWidget(plainLabel(verdict.release.notes, dialog));
-        auto* hint = plainLabel(QObject::tr("Install it with your system's package manager, or from its download page."), dialog);
+        auto* hint = plainLabel(
+            QObject::tr("Install it with your system's package manager, or from its download page."), dialog);
         hint->setFont(SettingsPalette::detailFont());
         layout->addWidget(hint);
-        QPushButton* open = buttons->addButton(QObject::tr("Open Download Page"), QDialogButtonBox::AcceptRole);
+        QPushButton* open =
+            buttons->addButton(QObject::tr("Open Download Page"), QDialogButtonBox::AcceptRole);
         const QUrl url = verdict.release.download;
         connect(open, &QPushButton::clicked, dialog, [url] { QDesktopServices::openUrl(url); });
         buttons->addButton(QObject::tr("Later"), QDialogButtonBox::RejectRole);
@@ -166,7 +168,8 @@ void FeedUpdater::show(const FeedVerdict& verdict, bool userInitiated) {
         buttons->addButton(QDialogButtonBox::Ok);
         break;
     case FeedVerdict::Status::refused:
-        headline = plainLabel(QObject::tr("Brisquander couldn't check for updates. Try again later."), dialog);
+        headline =
+            plainLabel(QObject::tr("Brisquander couldn't check for updates. Try again later."), dialog);
         layout->addWidget(headline);
         buttons->addButton(QDialogButtonBox::Ok);
         break;

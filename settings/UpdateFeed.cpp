@@ -32,7 +32,8 @@ QString plainText(const QString& text, qsizetype limit) {
     for (QChar c : text) {
         if (out.size() >= limit)
             break;
-        if (c == u'\n' || c == u'\t' || (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format))
+        if (c == u'\n' || c == u'\t' ||
+            (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format))
             out.append(c);
     }
     return out;
@@ -49,8 +50,8 @@ FeedVerdict read(const QByteArray& body, const QByteArray& publicKey, const QVer
         v.reason = QStringLiteral("no signature line");
         return v;
     }
-    const auto decoded = QByteArray::fromBase64Encoding(body.left(eol).trimmed(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(body.left(eol).trimmed(), QByteArray::AbortOnBase64DecodingErrors);
     const QByteArray signedPart = body.mid(eol + 1);
     if (!decoded || !verify(signedPart, *decoded, publicKey)) {
         v.reason = QStringLiteral("bad signature");

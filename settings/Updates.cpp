@@ -24,10 +24,10 @@ Updates::Updates(UpdateSettings settings, Factory factory, QObject* parent)
 Updates::~Updates() = default;
 
 Updates& Updates::shared() {
-    static Updates* instance = new Updates(buildSettings(), [](const UpdateSettings& s,
-                                                               UpdaterUserDriverDelegate& delegate) {
-        return std::make_unique<FeedUpdater>(FeedUpdater::Config::forBuild(s), delegate);
-    });
+    static Updates* instance =
+        new Updates(buildSettings(), [](const UpdateSettings& s, UpdaterUserDriverDelegate& delegate) {
+            return std::make_unique<FeedUpdater>(FeedUpdater::Config::forBuild(s), delegate);
+        });
     return *instance;
 }
 
@@ -40,7 +40,8 @@ bool Updates::isConfigured() {
 }
 
 bool Updates::isConfigured(const UpdateSettings& settings) {
-    return trimmed(settings.feed).startsWith(QLatin1String("https://")) && !trimmed(settings.publicKey).isEmpty();
+    return trimmed(settings.feed).startsWith(QLatin1String("https://")) &&
+           !trimmed(settings.publicKey).isEmpty();
 }
 
 bool Updates::configured() const {
@@ -53,8 +54,9 @@ void Updates::start() {
     controller_ = factory_({trimmed(settings_.feed), trimmed(settings_.publicKey)}, *this);
     if (!controller_)
         return;
-    connect(controller_.get(), &Updater::canCheckForUpdatesChanged, this,
-            [this](bool value) { setCanCheck(value); }, Qt::QueuedConnection);
+    connect(
+        controller_.get(), &Updater::canCheckForUpdatesChanged, this,
+        [this](bool value) { setCanCheck(value); }, Qt::QueuedConnection);
     setCanCheck(controller_->canCheckForUpdates());
     if (checksAutomatically_ != controller_->automaticallyChecksForUpdates()) {
         checksAutomatically_ = controller_->automaticallyChecksForUpdates();

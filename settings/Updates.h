@@ -51,7 +51,8 @@ struct UpdateSettings {
 class Updates : public QObject, public UpdaterUserDriverDelegate {
     Q_OBJECT
 public:
-    using Factory = std::function<std::unique_ptr<Updater>(const UpdateSettings&, UpdaterUserDriverDelegate&)>;
+    using Factory =
+        std::function<std::unique_ptr<Updater>(const UpdateSettings&, UpdaterUserDriverDelegate&)>;
 
     // `settings` decide `configured`; `factory` makes the updater in start().
     Updates(UpdateSettings settings, Factory factory, QObject* parent = nullptr);

@@ -130,7 +130,31 @@ std::vector<SwitchItem> orderedItems(const std::vector<SwitchItem>& items, const
 
 std::vector<SwitchItem> buildAllItems(const std::vector<SwitchItem>& windowList,
                                       const std::vector<RecentApp>& recentList, bool recentSearchOnly) {
-    std::vector<SwitchItem> all = windowList;
+    return buildAllItems(windowList, {}, ExtraItems::off, recentList, recentSearchOnly);
+}
+
+std::vector<SwitchItem> buildAllItems(const std::vector<SwitchItem>& windowList,
+                                      const std::map<uint32_t, std::vector<TabInfo>>& tabsByWindow,
+                                      ExtraItems tabs, const std::vector<RecentApp>& recentList,
+                                      bool recentSearchOnly) {
+    std::vector<SwitchItem> all;
+    all.reserve(windowList.size());
+    for (const SwitchItem& item : windowList) {
+        all.push_back(item);
+        if (tabs == ExtraItems::off || !item.window)
+            continue;
+        auto it = tabsByWindow.find(item.window->id);
+        if (it == tabsByWindow.end())
+            continue;
+        for (const TabInfo& t : it->second) {
+            if (t.isSelected)
+                continue; // the window's own item stands for it
+            SwitchItem tab = item;
+            tab.tab = t;
+            tab.searchOnly = tabs == ExtraItems::search;
+            all.push_back(std::move(tab));
+        }
+    }
     for (const RecentApp& r : recentList) {
         SwitchItem item;
         item.recent = r;

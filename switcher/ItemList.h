@@ -42,6 +42,12 @@ std::vector<SwitchItem> orderedItems(const std::vector<SwitchItem>& items, const
 // windowList, then one item per recently quit app (search-only when asked).
 std::vector<SwitchItem> buildAllItems(const std::vector<SwitchItem>& windowList,
                                       const std::vector<RecentApp>& recentList, bool recentSearchOnly);
+// The same with, after each window item, one item per tab of that window
+// other than its selected one (search-only when `tabs` is search, none when off).
+std::vector<SwitchItem> buildAllItems(const std::vector<SwitchItem>& windowList,
+                                      const std::map<uint32_t, std::vector<TabInfo>>& tabsByWindow,
+                                      ExtraItems tabs, const std::vector<RecentApp>& recentList,
+                                      bool recentSearchOnly);
 
 // The items shown without a query: allItems less the search-only ones.
 std::vector<SwitchItem> shownItems(const std::vector<SwitchItem>& allItems);

@@ -90,15 +90,17 @@ void SwitchPictures::startCaptures(const std::vector<SwitchItem>& all, bool miss
     }
     if (requests.empty())
         return;
-    capture_->captureCards(
+    switchBatches_.push_back(capture_->captureCards(
         offscreen, std::move(requests),
         life_.guard([generation = generation_](SwitchPictures& p, uint32_t id, const CardContent& content) {
             p.thumbnailArrived(id, content, generation);
-        }));
+        })));
 }
 
 void SwitchPictures::thumbnailArrived(uint32_t id, const CardContent& content, int generation) {
     thumbnails_[id] = content;
+    if (hooks_.pictureArrived)
+        hooks_.pictureArrived(id, content);
     // A picture of an ended switch only refreshes the store.
     SwitcherSurface* surface = hooks_.surface();
     if (generation != generation_ || !hooks_.visible() || !surface)
@@ -138,6 +140,9 @@ void SwitchPictures::updateLivePreview() {
 
 void SwitchPictures::switchEnded() {
     ++generation_;
+    for (CaptureBatch& batch : switchBatches_)
+        batch.cancel();
+    switchBatches_.clear();
     liveWork_.cancel();
     if (live_)
         live_->stop();

@@ -10,6 +10,7 @@
 #include "surfaces/SwitcherSurface.h"
 #include "switcher/SwitchItem.h"
 #include "switcher/SwitchSettings.h"
+#include "windows/WindowCapture.h"
 
 #include <QImage>
 
@@ -40,6 +41,7 @@ public:
         std::function<double()> scale;
         std::function<const SwitchSettings&()> settings;
         std::function<bool(const SwitchItem&)> mayShowPicture; // private windows show none
+        std::function<void(uint32_t, const CardContent&)> pictureArrived; // may be empty
     };
     // The warm-up: which processes' windows and whether it may run now.
     struct WarmUp {
@@ -63,10 +65,14 @@ public:
     // Follows the selection: starts the selected window's stream after a
     // short settle, or stops it.
     void updateLivePreview();
-    // The switch ended: late pictures only refresh the store, the stream stops.
+    // The switch ended: its captures not yet taken are cancelled (a quick
+    // press included), pictures already on their way only refresh the
+    // store, the stream stops.
     void switchEnded();
     // The view was replaced: its pictures go with it.
     void clear() { thumbnails_.clear(); }
+    // A window found private: its picture goes.
+    void forget(uint32_t id) { thumbnails_.erase(id); }
 
     void scheduleWarmUp(std::optional<std::set<int32_t>> pids, double after, WarmUp warmUp);
 
@@ -90,6 +96,8 @@ private:
     std::map<uint32_t, CardContent> thumbnails_;
     int generation_ = 0;
     Cancellable liveWork_, warmUpWork_;
+    // The capture batches of the switch on screen.
+    std::vector<CaptureBatch> switchBatches_;
     std::optional<uint32_t> liveShownID_;
     int liveFrames_ = 0, liveRawFrames_ = 0;
     Lifetime<SwitchPictures> life_{this};

@@ -46,8 +46,10 @@ constexpr double kReleaseSettle = 0.001;
 
 SwitcherController::SwitcherController(Services services)
     : s_(std::move(services)), settings_(SwitchSettings::read(*s_.prefs)),
-      presenter_(std::make_unique<SwitcherPresenter>(s_.platform.screenCapture, s_.makeSurface)) {
+      presenter_(std::make_unique<SwitcherPresenter>(s_.platform.screenCapture, s_.makeSurface)),
+      tabQueue_(std::make_unique<SerialQueue>("brisquander.tabs")) {
     style_ = settings_.style;
+    wantTrees();
     SwitchPictures::Hooks pictures;
     pictures.surface = [this] { return presenter_->surface(); };
     pictures.items = [this]() -> const std::vector<SwitchItem>& { return items_; };
@@ -58,6 +60,11 @@ SwitcherController::SwitcherController(Services services)
     pictures.scale = [this] { return screenScale_; };
     pictures.settings = [this]() -> const SwitchSettings& { return settings_; };
     pictures.mayShowPicture = [this](const SwitchItem& item) { return mayShowPicture(item); };
+    // A window's new picture is also the picture of the tab it shows.
+    pictures.pictureArrived = [this](uint32_t id, const CardContent& content) {
+        if (std::optional<QString> title = tabShotTitle(id))
+            storeTabShot(id, *title, content);
+    };
     pictures_ = std::make_unique<SwitchPictures>(s_.capture, s_.platform.screenCapture, s_.windows,
                                                  std::move(pictures));
     presenter_->visible = [this] { return isVisible_; };
@@ -194,6 +201,7 @@ void SwitcherController::open(SwitchDirection direction, SwitchScope scope,
     timings_.clear();
     timingStart_ = Dispatch::time();
     settings_ = SwitchSettings::read(*s_.prefs);
+    wantTrees();
     std::optional<RunningApp> front;
     if (s_.platform.workspace)
         front = s_.platform.workspace->frontmostApplication();
@@ -220,6 +228,7 @@ void SwitcherController::open(SwitchDirection direction, SwitchScope scope,
         mark(QStringLiteral("offscreen"));
         pictures_->startCaptures(allItems_, false);
         mark(QStringLiteral("capture"));
+        startTabScan();
         mark(QStringLiteral("tabs"));
     }
     double delay = 0;
@@ -295,6 +304,7 @@ bool SwitcherController::buildList(SwitchDirection direction, std::optional<Runn
     mark(QStringLiteral("windows"));
 
     recentList_ = recentItems(desktop, settings_, scope_);
+    seedTabs();
     rebuildAllItems();
     mark(QStringLiteral("list"));
     query_.clear();
@@ -340,7 +350,9 @@ void SwitcherController::readDockBadges() {
 }
 
 void SwitcherController::rebuildAllItems() {
-    allItems_ = buildAllItems(windowList_, recentList_, settings_.recentApps == ExtraItems::search);
+    allItems_ = buildAllItems(windowList_, tabsByWindow_,
+                              mode_ == CardMode::windows ? settings_.tabs : ExtraItems::off, recentList_,
+                              settings_.recentApps == ExtraItems::search);
 }
 
 void SwitcherController::attachSurface() {
@@ -521,6 +533,7 @@ void SwitcherController::end(Ending ending, const QString& reason) {
     const bool wasActive = isActive_;
     lastEndReason_ = reason;
     isActive_ = false;
+    ++tabGeneration_; // a scan still running keeps out of the next list
     isDemo_ = false;
     released_ = false;
     searchActive_ = false;
@@ -566,6 +579,8 @@ void SwitcherController::focus(const SwitchItem& item) {
             s_.tracker->noteWindowUsed(w.id);
         followPointer(w);
         const bool trusted = accessibilityTrusted();
+        if (item.tab && trusted)
+            selectTab(*item.tab);
         WindowSource* source = s_.windows;
         PrivateAPI* priv = s_.privateAPI;
         Accessibility* ax = s_.platform.accessibility;

@@ -179,6 +179,16 @@ public:
     void offscreenWindowsChanged();
     void appTerminated(int32_t pid);
 
+    // --- tabs (SwitcherTabs.cpp): scanned off the main thread while a switch is open.
+    void startTabScan();
+    void tabsArrived(const TabSource::Scan& scan, const std::set<int32_t>& pids, int generation);
+    void storeTabShot(uint32_t windowID, const QString& title, const CardContent& picture);
+    std::optional<QString> tabShotTitle(uint32_t windowID) const;
+    const std::map<uint32_t, std::vector<TabInfo>>& tabsByWindow() const { return tabsByWindow_; }
+    const std::set<uint32_t>& privacyChecked() const { return privacyChecked_; }
+    // Waits for the scans queued so far (tests, shutdown).
+    void waitForTabScans();
+
     // --- diagnostics.
     QString debugSummary() const;
     QString selfTestState() const;
@@ -271,6 +281,18 @@ private:
     StyleParameters style_;
     bool isDark_ = true;
     std::set<uint32_t> privateWindowIDs_;
+    // Tabs: kept across switches, this switch's, and their pictures.
+    int tabGeneration_ = 0;
+    std::map<uint32_t, std::vector<TabInfo>> tabCache_, tabsByWindow_;
+    bool tabsScannedThisSession_ = false;
+    std::set<uint32_t> privacyChecked_;
+    std::map<QString, CardContent> tabShots_;
+    std::vector<QString> tabShotOrder_;
+    std::unique_ptr<SerialQueue> tabQueue_;
+    std::optional<bool> treesWanted_;
+    void wantTrees();
+    void seedTabs();
+    void selectTab(const TabInfo& tab);
     std::map<QString, QString> badges_; // launcher badge label by app id
     bool badgeRead_ = false;
     std::vector<std::pair<QString, double>> timings_;

@@ -49,6 +49,7 @@ CardContext SwitcherController::cardContext() const {
     c.scale = screenScale_;
     c.thumbnails = &pictures_->thumbnails();
     c.privateWindows = &privateWindowIDs_;
+    c.tabShots = &tabShots_;
     c.dockBadges = &badges_;
     c.windowCounts = &appWindowCounts_;
     c.trusted = accessibilityTrusted();

@@ -15,7 +15,7 @@ packages=(
   adwaita-icon-theme # icons of programs that bring none, and the generic application icon
   rofi alttab # the peers bench/bench_switch compares against
   picom # a compositor, for the see-through panel under test
-  libatspi2.0-dev at-spi2-core # browser and terminal tabs, read through the accessibility bus
+  at-spi2-core # the accessibility bus: browser and terminal tabs
   chromium # a browser with tabs and private windows, under test
   libssl-dev # Ed25519 signatures of the update feed
   trayer # a system tray, for the tray icon under test

@@ -60,10 +60,14 @@ fi
 openbox --config-file "$rc" >"$work/openbox.log" 2>&1 &
 pids+=($!)
 # openbox is ready once it owns the WM selection and publishes its check window.
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# Without it the desktop tests would skip rather than fail: stop here instead.
+wm=""
+for _ in $(seq 600); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { wm=up; break; }
+  kill -0 "${pids[-1]}" 2>/dev/null || break
   sleep 0.05
 done
+[ -n "$wm" ] || { echo "openbox did not start:" >&2; cat "$work/openbox.log" >&2; exit 1; }
 export BQ_OPENBOX_PID=${pids[-1]} BQ_OPENBOX_RC="$rc"
 
 "$@"

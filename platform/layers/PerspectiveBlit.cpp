@@ -293,9 +293,11 @@ bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransf
     if (shape && !affine)
         return false;
     // With a shape: the pixels it touches, and inside them those it covers
-    // whole (in source pixels, with a margin for rounding).
+    // whole (in source pixels, with a margin for rounding): the shape
+    // without its four corner squares, as two overlapping bars.
     Outline outline{};
     double ol = ulo, orr = uhi, ot = vlo, ob = vhi, il = 0, ir = 0, it = 0, ib_ = 0;
+    double wl = 0, wr = 0, wt = 0, wb = 0;
     if (shape) {
         const QRectF sr = shape->rect.intersected(QRectF(0, 0, sw, sh));
         if (sr.isEmpty())
@@ -311,6 +313,8 @@ bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransf
         ol = sr.left() - eu, orr = sr.right() + eu, ot = sr.top() - ev, ob = sr.bottom() + ev;
         const double ru = std::max(outline.r / outline.sx, eu);
         il = sr.left() + ru, ir = sr.right() - ru, it = sr.top() + ev, ib_ = sr.bottom() - ev;
+        const double rv = std::max(outline.r / outline.sy, ev);
+        wl = sr.left() + eu, wr = sr.right() - eu, wt = sr.top() + rv, wb = sr.bottom() - rv;
     }
 
     auto rows = [&](int ya, int yb) {
@@ -336,10 +340,23 @@ bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransf
             // Inside this every sample's four neighbours lie in the picture
             // (with a margin for rounding).
             constexpr double kIn = 0.5 + 1.0 / 64;
-            if (shape)
+            if (shape) {
+                // The tall bar, then the wide one: where the row's two runs
+                // overlap they make one; where not (a slanted row passing a
+                // corner) the longer one is taken.
                 range(std::max(kIn, il), std::min(sw - kIn, ir), std::max(kIn, it), std::min(sh - kIn, ib_),
                       ia, ib);
-            else
+                int ja, jb;
+                range(std::max(kIn, wl), std::min(sw - kIn, wr), std::max(kIn, wt), std::min(sh - kIn, wb), ja,
+                      jb);
+                if (ja <= jb) {
+                    const bool apart = ia > ib || ja > ib + 1 || jb < ia - 1;
+                    if (!apart)
+                        ia = std::min(ia, ja), ib = std::max(ib, jb);
+                    else if (ia > ib || jb - ja > ib - ia)
+                        ia = ja, ib = jb;
+                }
+            } else
                 range(kIn, sw - kIn, kIn, sh - kIn, ia, ib);
             auto* out = reinterpret_cast<uint32_t*>(bits + y * stride);
             const Row row{a11, a12, a13, bu, bv, bw};

@@ -8,7 +8,6 @@
 
 #include <vector>
 
-
 namespace bq::sim {
 
 class SimInput : public Input {
@@ -58,8 +57,8 @@ public:
     bool gesturesAvailable = true; // the system offers a gesture stream
     int hapticTicks = 0;
     std::optional<QPointF> pointer = QPointF(0, 0); // nothing: it cannot be read
-    std::vector<QPointF> pointerMoves;               // every movePointer, in order
-    int grabCount = 0; // successful grabKeyboard calls
+    std::vector<QPointF> pointerMoves;              // every movePointer, in order
+    int grabCount = 0;                              // successful grabKeyboard calls
     bool gestureStreamRunning() const { return bool(gestures_); }
     size_t localMonitorCount() const { return monitors_.size(); }
 

@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
 
 #include <algorithm>
@@ -130,6 +131,14 @@ struct AccessibilityTree::Worker {
     std::deque<uint64_t> order;
     uint64_t nextHandle = firstHandle;
     std::map<QString, int32_t> pidOf; // per bus connection; unique names are never reused
+    // Roles never change; names are kept only for the moment of one walk.
+    std::map<uint64_t, QString> roleOf;
+    struct Name {
+        QString text;
+        Clock::time_point at;
+    };
+    std::map<uint64_t, Name> nameOf;
+    static constexpr auto nameLifetime = std::chrono::milliseconds(500);
 
     void post(Job job) {
         {
@@ -236,6 +245,8 @@ struct AccessibilityTree::Worker {
                 handleOf.erase(it->second);
                 byHandle.erase(it);
             }
+            roleOf.erase(old);
+            nameOf.erase(old);
         }
         const uint64_t h = nextHandle++;
         byHandle[h] = r;
@@ -257,15 +268,63 @@ struct AccessibilityTree::Worker {
         std::vector<uint64_t> out;
         for (const Ref& c : refList(reply.args.value(0), maxChildren))
             out.push_back(adopt(c));
+        prefetch(out);
         return R::ok(std::move(out));
+    }
+
+    // A walk reads the role and often the name of every child next: asked
+    // for all children at once, they cost one wait instead of one each.
+    void prefetch(const std::vector<uint64_t>& handles) {
+        struct Pending {
+            uint64_t handle;
+            bool role;
+            QDBusPendingCall call;
+        };
+        std::vector<Pending> pending;
+        for (uint64_t h : handles) {
+            const Ref& r = byHandle.at(h);
+            if (!roleOf.count(h))
+                pending.push_back(
+                    {h, true,
+                     bus->asyncCall(QDBusMessage::createMethodCall(r.service, r.path, accessibleIface,
+                                                                   QStringLiteral("GetRoleName")),
+                                    timeoutMs)});
+            QDBusMessage name =
+                QDBusMessage::createMethodCall(r.service, r.path, propertiesIface, QStringLiteral("Get"));
+            name << accessibleIface << QStringLiteral("Name");
+            pending.push_back({h, false, bus->asyncCall(name, timeoutMs)});
+        }
+        const auto now = Clock::now();
+        for (Pending& p : pending) {
+            p.call.waitForFinished();
+            const QDBusMessage reply = p.call.reply();
+            if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+                continue;
+            if (p.role)
+                roleOf[p.handle] = bounded(reply.arguments().first().toString());
+            else
+                nameOf[p.handle] = {
+                    bounded(reply.arguments().first().value<QDBusVariant>().variant().toString()), now};
+        }
+    }
+
+    std::optional<QString> freshName(uint64_t h) {
+        auto it = nameOf.find(h);
+        if (it == nameOf.end())
+            return std::nullopt;
+        if (Clock::now() - it->second.at > nameLifetime) {
+            nameOf.erase(it);
+            return std::nullopt;
+        }
+        return it->second.text;
     }
 
     std::optional<int32_t> processOf(const QString& service) {
         if (auto it = pidOf.find(service); it != pidOf.end())
             return it->second;
-        const Reply reply = call({QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus")},
-                                 QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"),
-                                 {service});
+        const Reply reply = call(
+            {QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus")},
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"), {service});
         if (reply.error != AXError::success || reply.args.isEmpty())
             return std::nullopt;
         const int32_t pid = int32_t(reply.args.first().toUInt());
@@ -279,13 +338,20 @@ struct AccessibilityTree::Worker {
         // A long title may have lost its middle: its head must match.
         return name == w.title || (w.titleCut && name.startsWith(w.title.left(256)));
     }
+    // Chromium names a private window's frame with the window's title and
+    // a note in brackets that the window's own title leaves out:
+    // "page - Chromium (Incognito)" for "page - Chromium".
+    static bool annotatedTitleMatches(const QString& name, const WindowFacts& w) {
+        return !w.title.isEmpty() && name.size() <= w.title.size() + 40 &&
+               name.startsWith(w.title + QStringLiteral(" (")) && name.endsWith(QLatin1Char(')'));
+    }
 
     AXResult<std::vector<uint64_t>> frameChildren(const WindowFacts& w) {
         using R = AXResult<std::vector<uint64_t>>;
         const Reply apps = call({registryService, rootPath}, accessibleIface, QStringLiteral("GetChildren"));
         if (apps.error != AXError::success)
             return R::fail(apps.error == AXError::cannotComplete ? apps.error : AXError::apiDisabled);
-        std::vector<Ref> frames;
+        std::vector<Ref> frames, annotated;
         for (const Ref& app : refList(apps.args.value(0), maxApps)) {
             if (processOf(app.service) != w.process)
                 continue;
@@ -296,10 +362,17 @@ struct AccessibilityTree::Worker {
                 const Reply name = property(f, accessibleIface, QStringLiteral("Name"));
                 if (name.error == AXError::cannotComplete)
                     return R::fail(name.error);
-                if (name.error == AXError::success && titleMatches(bounded(name.args.value(0).toString()), w))
+                if (name.error != AXError::success)
+                    continue;
+                const QString text = bounded(name.args.value(0).toString());
+                if (titleMatches(text, w))
                     frames.push_back(f);
+                else if (annotatedTitleMatches(text, w))
+                    annotated.push_back(f);
             }
         }
+        if (frames.empty())
+            frames = std::move(annotated);
         std::optional<Ref> chosen;
         if (frames.size() == 1) {
             chosen = frames.front();
@@ -307,7 +380,8 @@ struct AccessibilityTree::Worker {
             // Same title twice: only a frame where the window is will do.
             int best = -1, bestDistance = 0, ties = 0;
             for (size_t k = 0; k < frames.size(); ++k) {
-                const Reply extents = call(frames[k], componentIface, QStringLiteral("GetExtents"), {coordScreen});
+                const Reply extents =
+                    call(frames[k], componentIface, QStringLiteral("GetExtents"), {coordScreen});
                 if (extents.error != AXError::success || extents.args.isEmpty())
                     continue;
                 const QDBusArgument arg = extents.args.first().value<QDBusArgument>();
@@ -342,8 +416,8 @@ struct AccessibilityTree::Worker {
         if (!session.isConnected())
             return;
         auto method = [](const QString& name) {
-            return QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                                  propertiesIface, name);
+            return QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"),
+                                                  QStringLiteral("/org/a11y/bus"), propertiesIface, name);
         };
         if (wanted) {
             QDBusMessage get = method(QStringLiteral("Get"));
@@ -376,10 +450,10 @@ R onWorker(const std::shared_ptr<AccessibilityTree::Worker>& worker, double time
     const double t = timeout > 0 ? timeout : 0.2;
     auto promise = std::make_shared<std::promise<R>>();
     std::future<R> future = promise->get_future();
-    const auto deadline = Clock::now() +
-                          std::chrono::duration_cast<Clock::duration>(
-                              std::chrono::duration<double>(std::clamp(t, 0.05, 2.0))) +
-                          waitMargin;
+    const auto deadline =
+        Clock::now() +
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::clamp(t, 0.05, 2.0))) +
+        waitMargin;
     AccessibilityTree::Worker* w = worker.get();
     worker->post({deadline,
                   [promise, fn = std::move(fn), w, t] {
@@ -438,8 +512,8 @@ AccessibilityTree::~AccessibilityTree() {
 }
 
 void AccessibilityTree::setWanted(bool wanted) {
-    worker_->post(
-        {Clock::now() + std::chrono::seconds(5), [w = worker_.get(), wanted] { w->setStatus(wanted); }, [] {}});
+    worker_->post({Clock::now() + std::chrono::seconds(5),
+                   [w = worker_.get(), wanted] { w->setStatus(wanted); }, [] {}});
 }
 
 AXResult<std::vector<uint64_t>> AccessibilityTree::windowChildren(const WindowFacts& window, double timeout) {
@@ -488,14 +562,20 @@ AXResult<QString> AccessibilityTree::text(uint64_t part, AXStringAttribute attr,
             Worker::Reply reply;
             switch (attr) {
             case AXStringAttribute::title:
+                if (auto name = w.freshName(part))
+                    return R::ok(*name);
                 reply = w.property(*r, accessibleIface, QStringLiteral("Name"));
                 break;
             case AXStringAttribute::description:
                 reply = w.property(*r, accessibleIface, QStringLiteral("Description"));
                 break;
             case AXStringAttribute::role:
+                if (auto it = w.roleOf.find(part); it != w.roleOf.end())
+                    return R::ok(it->second);
                 // The role's name, never the translated one.
                 reply = w.call(*r, accessibleIface, QStringLiteral("GetRoleName"));
+                if (reply.error == AXError::success && !reply.args.isEmpty())
+                    w.roleOf[part] = bounded(reply.args.first().toString());
                 break;
             case AXStringAttribute::subrole:
                 return R::fail(AXError::attributeUnsupported);
@@ -545,7 +625,8 @@ AXError AccessibilityTree::press(uint64_t part, double timeout) {
                        return ErrorResult{AXError::invalidElement};
                    const Worker::Reply n = w.property(*r, actionIface, QStringLiteral("NActions"));
                    if (n.error != AXError::success)
-                       return ErrorResult{n.error == AXError::invalidElement ? AXError::actionUnsupported : n.error};
+                       return ErrorResult{n.error == AXError::invalidElement ? AXError::actionUnsupported
+                                                                             : n.error};
                    if (n.args.value(0).toInt() <= 0)
                        return ErrorResult{AXError::actionUnsupported};
                    return ErrorResult{doneOrNot(w.call(*r, actionIface, QStringLiteral("DoAction"), {0}))};
@@ -561,7 +642,8 @@ AXError AccessibilityTree::selectInParent(uint64_t part, double timeout) {
                    const Ref* r = w.find(part);
                    if (!r)
                        return ErrorResult{AXError::invalidElement};
-                   const Worker::Reply index = w.call(*r, accessibleIface, QStringLiteral("GetIndexInParent"));
+                   const Worker::Reply index =
+                       w.call(*r, accessibleIface, QStringLiteral("GetIndexInParent"));
                    if (index.error != AXError::success)
                        return ErrorResult{index.error};
                    const Worker::Reply parent = w.property(*r, accessibleIface, QStringLiteral("Parent"));
@@ -571,7 +653,8 @@ AXError AccessibilityTree::selectInParent(uint64_t part, double timeout) {
                    const int i = index.args.value(0).toInt();
                    if (!p || i < 0)
                        return ErrorResult{AXError::invalidElement};
-                   return ErrorResult{doneOrNot(w.call(*p, selectionIface, QStringLiteral("SelectChild"), {i}))};
+                   return ErrorResult{
+                       doneOrNot(w.call(*p, selectionIface, QStringLiteral("SelectChild"), {i}))};
                },
                ErrorResult{})
         .error;

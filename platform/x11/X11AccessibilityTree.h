@@ -3,8 +3,8 @@
 // One long-lived client of the accessibility bus lives on a worker thread of
 // its own, never on the main thread. Every call is handed to that thread and
 // waited for at most its timeout plus a small margin, so a hung application
-// costs the caller a bounded time and never more. Parts are handed out as small numeric handles; a handle that
-// has been dropped (the table is bounded) reads as an element that has gone.
+// costs the caller a bounded time and never more. Parts are handed out as small numeric handles; a handle
+// that has been dropped (the table is bounded) reads as an element that has gone.
 //
 // A window's AT-SPI frame is found by the window's process and title, and
 // by its geometry only where the process shows several windows of that

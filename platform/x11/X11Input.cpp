@@ -260,13 +260,16 @@ bool X11Input::pointerOnOwnWindow() {
             auto ids = reply(c, xcb_res_query_client_ids_reply, xcb_res_query_client_ids(c, 1, &spec));
             if (!ids)
                 continue;
-            for (auto it = xcb_res_query_client_ids_ids_iterator(ids.get()); it.rem; xcb_res_client_id_value_next(&it))
+            for (auto it = xcb_res_query_client_ids_ids_iterator(ids.get()); it.rem;
+                 xcb_res_client_id_value_next(&it))
                 if ((it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) &&
-                    xcb_res_client_id_value_value_length(it.data) >= 1 && *xcb_res_client_id_value_value(it.data) == own)
+                    xcb_res_client_id_value_value_length(it.data) >= 1 &&
+                    *xcb_res_client_id_value_value(it.data) == own)
                     return true;
         } else {
             const xcb_atom_t pidAtom = connection_.atom("_NET_WM_PID");
-            auto prop = reply(c, xcb_get_property_reply, xcb_get_property(c, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1));
+            auto prop =
+                reply(c, xcb_get_property_reply, xcb_get_property(c, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1));
             if (prop && xcb_get_property_value_length(prop.get()) == 4 &&
                 *static_cast<uint32_t*>(xcb_get_property_value(prop.get())) == own)
                 return true;

@@ -2,6 +2,7 @@
 // registered when, what the status files say, and the system switcher keys.
 #include "app/AppDelegate.h"
 #include "app/StatusFiles.h"
+#include "onboarding/PermissionGuide.h"
 #include "preferences/Preferences.h"
 #include "platform/KeyLayout.h"
 #include "platform/NotificationCenter.h"
@@ -11,6 +12,8 @@
 #include "platform/sim/SimInput.h"
 #include "platform/sim/SimKeyLayout.h"
 #include "platform/sim/SimTrackpadSettings.h"
+#include "settings/PaneServices.h"
+#include "settings/StatusPanelController.h"
 #include "switcher/ShortcutHealth.h"
 #include "switcher/SwitcherController.h"
 
@@ -179,6 +182,40 @@ TEST_F(Delegate, TheHotKeyOpensAndThenStepsTheSwitch) {
     desk.notifications.post(showCommandNotification);
     dispatch.runPending();
     EXPECT_TRUE(app->switcher()->isActive());
+}
+
+} // namespace
+
+namespace {
+
+// The permission hint, the tray panel and the settings pane each start the
+// permission guide for what the desktop refuses, and only for that.
+TEST_F(Delegate, EveryWayToAPermissionStartsTheGuideForWhatIsMissing) {
+    desk.accessibilityTrusted = false;
+    AppDelegate& a = launch();
+    PermissionGuide& guide = PermissionGuide::shared();
+    a.switcher()->onOpenPermissions();
+    EXPECT_EQ(guide.steps(), std::vector<PermissionGuide::Kind>{PermissionGuide::Kind::accessibility});
+    EXPECT_TRUE(guide.panel());
+    guide.finish(false);
+
+    desk.screenRecordingGranted = false;
+    ASSERT_TRUE(a.statusPanel());
+    a.statusPanel()->onPermissions();
+    EXPECT_EQ(guide.steps(), (std::vector<PermissionGuide::Kind>{PermissionGuide::Kind::accessibility,
+                                                                 PermissionGuide::Kind::screenRecording}));
+    guide.finish(false);
+
+    ASSERT_TRUE(PaneServices::shared().startGuide);
+    PaneServices::shared().startGuide({PermissionKind::screenRecording, PermissionKind::accessibility});
+    EXPECT_EQ(guide.kind(), PermissionGuide::Kind::screenRecording);
+    guide.finish(false);
+
+    // With everything granted, as on X11, nothing shows.
+    desk.accessibilityTrusted = true;
+    desk.screenRecordingGranted = true;
+    a.switcher()->onOpenPermissions();
+    EXPECT_FALSE(guide.panel());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // what is refused before the application starts.
 #include "diagnostics/DeveloperJobs.h"
 #include "diagnostics/DeveloperOptions.h"
+#include "diagnostics/Jobs.h"
 #include "diagnostics/OutputFiles.h"
 #include "diagnostics/StoreCopy.h"
 #include "settings/SettingsPane.h"
@@ -70,8 +71,8 @@ TEST(DeveloperOptions, ValueRuleTable) {
 }
 
 TEST(DeveloperOptions, JobsStartInTableOrderAndEveryAutomationOptionCounts) {
-    const DeveloperOptions o =
-        DeveloperOptions::parse(split("--snapshots s --settings-shot p --dump-tabs t --menu-shot m --selftest d"));
+    const DeveloperOptions o = DeveloperOptions::parse(
+        split("--snapshots s --settings-shot p --dump-tabs t --menu-shot m --selftest d"));
     std::vector<DeveloperJob> order;
     for (const auto& j : o.jobs)
         order.push_back(j.job);
@@ -81,7 +82,8 @@ TEST(DeveloperOptions, JobsStartInTableOrderAndEveryAutomationOptionCounts) {
     EXPECT_EQ(DeveloperOptions::automationOptions().size(), 13);
     for (const QString& option : DeveloperOptions::automationOptions())
         EXPECT_TRUE(DeveloperOptions::parse({option}).automation) << option.toStdString();
-    for (const char* other : {"--welcome", "--demo", "--settings", "--menu-shot", "--layout", "--pane", "--query"})
+    for (const char* other :
+         {"--welcome", "--demo", "--settings", "--menu-shot", "--layout", "--pane", "--query"})
         EXPECT_FALSE(DeveloperOptions::parse({QString::fromLatin1(other), "x"}).automation) << other;
 }
 
@@ -97,21 +99,27 @@ TEST(DeveloperOptions, RefusesPathlessOptionsMissingJobsAndUnwritableOutputs) {
 
     QTemporaryDir dir;
     const QString base = dir.path();
-    EXPECT_TRUE(DeveloperJobs::problems(DeveloperOptions::parse({"--dump-windows", base + "/w.txt"})).isEmpty());
-    EXPECT_FALSE(DeveloperJobs::problems(DeveloperOptions::parse({"--dump-windows", base + "/no/w.txt"})).isEmpty());
+    EXPECT_TRUE(
+        DeveloperJobs::problems(DeveloperOptions::parse({"--dump-windows", base + "/w.txt"})).isEmpty());
+    EXPECT_FALSE(
+        DeveloperJobs::problems(DeveloperOptions::parse({"--dump-windows", base + "/no/w.txt"})).isEmpty());
     EXPECT_FALSE(DeveloperJobs::problems(DeveloperOptions::parse({"--dump-windows", base})).isEmpty());
     // A folder job makes its folder, parents included.
-    EXPECT_TRUE(DeveloperJobs::problems(DeveloperOptions::parse({"--capture-compare", base + "/a/b"})).isEmpty());
+    EXPECT_TRUE(
+        DeveloperJobs::problems(DeveloperOptions::parse({"--capture-compare", base + "/a/b"})).isEmpty());
     EXPECT_TRUE(QFileInfo(base + "/a/b").isDir());
     QFile plain(base + "/plain");
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    EXPECT_FALSE(DeveloperJobs::problems(DeveloperOptions::parse({"--capture-compare", base + "/plain"})).isEmpty());
+    EXPECT_FALSE(
+        DeveloperJobs::problems(DeveloperOptions::parse({"--capture-compare", base + "/plain"})).isEmpty());
     QDir().mkpath(base + "/locked");
     QFile::setPermissions(base + "/locked", QFile::ReadOwner | QFile::ExeOwner);
-    if (!QFileInfo(base + "/locked").isWritable()) // root writes anywhere
+    if (!QFileInfo(base + "/locked").isWritable()) { // root writes anywhere
         EXPECT_FALSE(
-            DeveloperJobs::problems(DeveloperOptions::parse({"--idle-check", base + "/locked/i.txt"})).isEmpty());
+            DeveloperJobs::problems(DeveloperOptions::parse({"--idle-check", base + "/locked/i.txt"}))
+                .isEmpty());
+    }
     QFile::setPermissions(base + "/locked", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -147,4 +155,19 @@ TEST(StoreCopy, ReadsTheStoreAndNeverWritesIt) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), stored);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(SelfTest, TheTypoDropsTheSecondToLastCharacter) {
+    const std::pair<QString, QString> cases[] = {
+        {"reddit", "reddt"},
+        {"ab", "b"},
+        {"a", "a"},
+        {"", ""},
+        // Characters are grapheme clusters: a combining accent stays on its letter.
+        {QString::fromUtf8("cafe\u0301s"), QString::fromUtf8("cafs")},
+        {QString::fromUtf8("ne\u0301e"), QString::fromUtf8("ne")},
+        {QString::fromUtf8("x\U0001F44D\U0001F3FDy"), QString::fromUtf8("xy")},
+    };
+    for (const auto& [query, typo] : cases)
+        EXPECT_EQ(Jobs::misspelt(query).toStdString(), typo.toStdString()) << query.toStdString();
 }

@@ -354,6 +354,7 @@ TEST(PerspectiveBlit, RoundedShapeMatchesAFilledPathWithThePictureAsBrush) {
          {QRectF(10, 6, 90.5, 60), 6, 7},
          0.6},
         {"rotated, square corners", rotated, {QRectF(4, 4, 110, 70), 0, 0}, 1.0},
+        {"rotated, round corners", rotated, {QRectF(4, 4, 110, 70), 14, 14}, 1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -76,7 +76,10 @@ TEST_F(Tour, ResumeStepIsReadOnceAndAlwaysRemoved) {
     struct Case {
         QJsonValue stored;
         Step expected;
-    } cases[] = {{2, Step::pictures}, {4, Step::look}, {9, Step::welcome}, {-1, Step::welcome},
+    } cases[] = {{2, Step::pictures},
+                 {4, Step::look},
+                 {9, Step::welcome},
+                 {-1, Step::welcome},
                  {QStringLiteral("2"), Step::welcome}};
     for (const Case& c : cases) {
         defaults.setValue(OnboardingModel::resumeKey, c.stored);
@@ -189,8 +192,8 @@ TEST_F(Tour, PracticeReports) {
 }
 
 TEST_F(Tour, HeldModifiersFollowTheKeyboardState) {
-    prefs.setShortcuts({ShortcutConfig{QUuid::createUuid(), {ModifierKey::control, ModifierKey::option}, 48,
-                                       SwitchScope::allWindows}});
+    prefs.setShortcuts({ShortcutConfig{
+        QUuid::createUuid(), {ModifierKey::control, ModifierKey::option}, 48, SwitchScope::allWindows}});
     OnboardingModel model(modelServices());
     model.modifiersChanged(EventFlag::option | EventFlag::control);
     EXPECT_FALSE(model.modifierDown()); // no watch outside practice
@@ -227,9 +230,9 @@ TEST_F(Tour, WelcomeDemoTimeline) {
     clock.setNow(0);
     model.playDemo();
     clock.advance(6.1);
-    std::vector<std::pair<double, std::string>> expected = {
-        {1.5, "mod down"}, {2.0, "key down"}, {2.82, "key down"}, {3.64, "key down"},
-        {4.46, "mod up"},  {6.06, "mod down"}};
+    std::vector<std::pair<double, std::string>> expected = {{1.5, "mod down"},  {2.0, "key down"},
+                                                            {2.82, "key down"}, {3.64, "key down"},
+                                                            {4.46, "mod up"},   {6.06, "mod down"}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(model.heroIndex(), 3);
     // A step change ends it at once.

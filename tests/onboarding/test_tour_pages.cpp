@@ -6,6 +6,7 @@
 #include "onboarding/OnboardingView.h"
 #include "onboarding/PermissionDemo.h"
 #include "onboarding/PracticePage.h"
+#include "onboarding/TourControls.h"
 #include "onboarding/TourStages.h"
 #include "onboarding/WelcomePages.h"
 #include "platform/Dispatch.h"
@@ -94,7 +95,8 @@ TEST_F(Pages, CarouselStepsAndDeparture) {
     EXPECT_EQ(visible(c), 9); // offsets -4 ... 4; the two at +-5 are clear
     struct Offsets {
         int i, n, s, t;
-    } table[] = {{0, 11, 0, 0}, {5, 11, 0, 5}, {6, 11, 0, -5}, {0, 11, 1, -1}, {11, 12, 0, -1}, {6, 12, 0, 6}};
+    } table[] = {{0, 11, 0, 0},  {5, 11, 0, 5},   {6, 11, 0, -5},
+                 {0, 11, 1, -1}, {11, 12, 0, -1}, {6, 12, 0, 6}};
     for (auto o : table)
         EXPECT_EQ(IconCarousel::offset(o.i, o.n, o.s), o.t) << o.i << " " << o.n << " " << o.s;
 
@@ -312,6 +314,35 @@ TEST_F(Pages, TheViewHostsOnePageAStepAndItsWords) {
     EXPECT_TRUE(dynamic_cast<LookPage*>(view.page()));
     model.advance(); // the finale: no stage page
     EXPECT_FALSE(view.page());
+}
+
+TEST_F(Pages, FooterOffersSettingsAndRelaunchOnlyWhereTheyExist) {
+    OnboardingModel model(services());
+    walkTo(model, Step::pictures, clock);
+    {
+        OnboardingView bare(model, {}); // X11: no permission panes to open
+        EXPECT_EQ(bare.primaryTitle(), "Continue");
+        EXPECT_EQ(bare.secondaryTitle(), "Back");
+    }
+    std::vector<int> opened;
+    int relaunches = 0;
+    OnboardingView view(model, {[&](int p) { opened.push_back(p); }, [&] { ++relaunches; }});
+    EXPECT_EQ(view.primaryTitle(), "Open System Settings");
+    EXPECT_EQ(view.secondaryTitle(), "Not Now");
+    view.primaryButton()->click();
+    EXPECT_EQ(opened, std::vector<int>{1});
+    EXPECT_EQ(view.secondaryTitle(), "Relaunch");
+    EXPECT_EQ(view.pageText(),
+              "Turn it on for Brisquander, then relaunch from here if your desktop asks you to.");
+    view.findChild<QuietButton*>()->click();
+    EXPECT_EQ(relaunches, 1);
+    EXPECT_EQ(defaults.value(OnboardingModel::resumeKey), QJsonValue(2));
+    // A step change clears "opened settings" again.
+    model.back();
+    clock.runPending();
+    model.advance();
+    clock.runPending();
+    EXPECT_EQ(view.secondaryTitle(), "Not Now");
 }
 
 } // namespace

@@ -59,8 +59,7 @@ KeyEvent modifiersTo(uint32_t modifierKey, uint64_t flags) {
 
 class ShortcutsPaneTest : public ::testing::Test {
 protected:
-    ShortcutsPaneTest()
-        : scope(clock), prefs(defaults, trackpad), workspace(desk), health(workspace) {
+    ShortcutsPaneTest() : scope(clock), prefs(defaults, trackpad), workspace(desk), health(workspace) {
         connect();
     }
     ~ShortcutsPaneTest() override {
@@ -188,7 +187,8 @@ TEST_F(ShortcutsPaneTest, FooterNamesCommandTabOnlyWhenUsed) {
     auto pane = makePane();
     prefs.setShortcuts({combo({M::command}, KeyCode::Tab)});
     settle();
-    EXPECT_TRUE(pane->shortcutsSection()->footer()->text().contains("instead of the desktop's own window switcher"));
+    EXPECT_TRUE(
+        pane->shortcutsSection()->footer()->text().contains("instead of the desktop's own window switcher"));
 }
 
 TEST_F(ShortcutsPaneTest, RecordingStoresAcceptsAndRefuses) {
@@ -358,8 +358,9 @@ TEST(ShowDelay, SubtitleReadoutAndRounding) {
     const QString instantly = "Appears as soon as you press the keys";
     const QString quick = "A quick press switches straight back to your last window";
     const QString hold = "Appears only if you keep holding the keys";
-    const std::pair<double, QString> cases[] = {{0, instantly},    {0.004, instantly}, {0.005, quick}, {0.06, quick},
-                                                {0.15, quick},     {0.151, hold},      {0.16, hold}};
+    const std::pair<double, QString> cases[] = {{0, instantly}, {0.004, instantly}, {0.005, quick},
+                                                {0.06, quick},  {0.15, quick},      {0.151, hold},
+                                                {0.16, hold}};
     for (const auto& [d, text] : cases)
         EXPECT_EQ(showDelaySubtitle(d), text) << d;
     EXPECT_EQ(showDelayReadout(0), "Instantly");
@@ -382,7 +383,8 @@ TEST_F(ShortcutsPaneTest, BehaviourAndTrackpadRows) {
     settle();
     EXPECT_EQ(saves("showDelay"), 1);
     EXPECT_EQ(pane->delayReadout()->text(), "120 ms");
-    EXPECT_EQ(pane->delayRow()->text()->subtitleLabel()->text(), "A quick press switches straight back to your last window");
+    EXPECT_EQ(pane->delayRow()->text()->subtitleLabel()->text(),
+              "A quick press switches straight back to your last window");
     // Showing the store again writes nothing.
     pane->refresh();
     settle();
@@ -398,7 +400,8 @@ TEST_F(ShortcutsPaneTest, BehaviourAndTrackpadRows) {
 
     // The swipe: its subtitle, the rows under it and the conflict notice.
     TrackpadGestures::setSystemUseQuery([](int fingers, bool vertical) {
-        return fingers == 4 && !vertical ? TrackpadGestures::SystemUse::desktops : TrackpadGestures::SystemUse::none;
+        return fingers == 4 && !vertical ? TrackpadGestures::SystemUse::desktops
+                                         : TrackpadGestures::SystemUse::none;
     });
     prefs.setTrackpadGestures(true);
     prefs.setGestureFingers(GestureFingers::four);
@@ -411,7 +414,10 @@ TEST_F(ShortcutsPaneTest, BehaviourAndTrackpadRows) {
     prefs.setSwipeDirection(SwipeDirection::horizontal);
     settle();
     ASSERT_TRUE(pane->gestureConflict());
-    EXPECT_TRUE(static_cast<Callout*>(pane->gestureConflict())->message()->text().contains("4-finger swipe to move between desktops"));
+    EXPECT_TRUE(static_cast<Callout*>(pane->gestureConflict())
+                    ->message()
+                    ->text()
+                    .contains("4-finger swipe to move between desktops"));
     prefs.setTrackpadGestures(false);
     settle();
     for (QWidget* w : pane->swipeDetailRows())

@@ -41,7 +41,8 @@ TEST(StatusPanelPlacement, CentredUnderTheIconAndKeptInsideTheScreen) {
     for (const Case& c : cases)
         EXPECT_EQ(StatusPanelController::placement(c.icon, screen, c.visible, size), c.expected) << c.what;
     // A tray along the bottom: the panel opens upwards, its bottom 6 above the icon.
-    const QPointF up = StatusPanelController::placement({490, 776, 20, 24}, screen, QRectF(0, 0, 1000, 776), size);
+    const QPointF up =
+        StatusPanelController::placement({490, 776, 20, 24}, screen, QRectF(0, 0, 1000, 776), size);
     EXPECT_EQ(up, QPointF(350, 776 - 6 - 200));
 }
 
@@ -62,10 +63,20 @@ TEST(StatusMenuModel, HeaderStatesInOrder) {
         {"no Accessibility, with a rival", false, rival, true, {}, "Needs Accessibility", true},
         {"rival and blocked shortcuts", true, rival, true, {}, "AltTab is running too", true},
         {"blocked", true, std::nullopt, true, {}, "Some shortcuts don't work", true},
-        {"no shortcuts: the default one", true, std::nullopt, false, {},
-         QStringLiteral("On · %1 Tab").arg(Preferences::defaultShortcuts().front().modifierSymbols()), false},
-        {"the first shortcut", true, std::nullopt, false, {cmdGrave},
-         QStringLiteral("On · %1 %2").arg(cmdGrave.modifierSymbols(), keyName(KeyCode::Grave)), false},
+        {"no shortcuts: the default one",
+         true,
+         std::nullopt,
+         false,
+         {},
+         QStringLiteral("On · %1 Tab").arg(Preferences::defaultShortcuts().front().modifierSymbols()),
+         false},
+        {"the first shortcut",
+         true,
+         std::nullopt,
+         false,
+         {cmdGrave},
+         QStringLiteral("On · %1 %2").arg(cmdGrave.modifierSymbols(), keyName(KeyCode::Grave)),
+         false},
     };
     for (const Case& c : cases) {
         const auto s = StatusMenuModel::headerState(c.canFocus, c.rival, c.blocked, c.shortcuts);
@@ -134,7 +145,10 @@ TEST_F(StatusPanelTest, RowsFollowPermissionsAndUpdates) {
         {true, true, false, {"Settings…", "Quit Brisquander"}},
         {true, true, true, {"Settings…", "Check for Updates…", "Quit Brisquander"}},
         {true, false, false, {"Turn On Window Previews…", "Settings…", "Quit Brisquander"}},
-        {false, true, true, {"Turn On Window Previews…", "Settings…", "Check for Updates…", "Quit Brisquander"}},
+        {false,
+         true,
+         true,
+         {"Turn On Window Previews…", "Settings…", "Check for Updates…", "Quit Brisquander"}},
     };
     for (const Case& c : cases) {
         canFocus = c.canFocus;

@@ -30,10 +30,8 @@ TEST(Updates, ConfiguredOnlyWithASecureFeedAndAKey) {
         const char* key;
         bool configured;
     } cases[] = {
-        {" \thttps://example.org/feed \t", "AAAA", true},
-        {"http://example.org/feed", "AAAA", false},
-        {"https://example.org/feed", " \t ", false},
-        {"", "AAAA", false},
+        {" \thttps://example.org/feed \t", "AAAA", true}, {"http://example.org/feed", "AAAA", false},
+        {"https://example.org/feed", " \t ", false},      {"", "AAAA", false},
         {"ftp://example.org/feed", "AAAA", false},
     };
     for (const Case& c : cases)
@@ -56,12 +54,13 @@ public:
 TEST(Updates, StartsOnceAndPassesOnlyChangedChoices) {
     int made = 0;
     FakeUpdater* updater = nullptr;
-    Updates updates({"https://example.org/feed", "AAAA"}, [&](const UpdateSettings&, UpdaterUserDriverDelegate&) {
-        ++made;
-        auto u = std::make_unique<FakeUpdater>();
-        updater = u.get();
-        return u;
-    });
+    Updates updates({"https://example.org/feed", "AAAA"},
+                    [&](const UpdateSettings&, UpdaterUserDriverDelegate&) {
+                        ++made;
+                        auto u = std::make_unique<FakeUpdater>();
+                        updater = u.get();
+                        return u;
+                    });
     EXPECT_FALSE(updates.canCheck());
     updates.checkNow(); // no updater yet: nothing happens
     updates.start();
@@ -79,10 +78,11 @@ TEST(Updates, StartsOnceAndPassesOnlyChangedChoices) {
     updates.checkNow();
     EXPECT_EQ(updater->checks, 1);
 
-    Updates unconfigured({"http://example.org/feed", "AAAA"}, [&](const UpdateSettings&, UpdaterUserDriverDelegate&) {
-        ++made;
-        return std::make_unique<FakeUpdater>();
-    });
+    Updates unconfigured({"http://example.org/feed", "AAAA"},
+                         [&](const UpdateSettings&, UpdaterUserDriverDelegate&) {
+                             ++made;
+                             return std::make_unique<FakeUpdater>();
+                         });
     unconfigured.start();
     EXPECT_EQ(made, 1);
     EXPECT_EQ(unconfigured.controller(), nullptr);
@@ -251,15 +251,21 @@ TEST(FeedUpdater, ChecksOverHttpsAndShowsOnlyWhatVerifies) {
         bool silent = false;
         QString headline;
     } cases[] = {
-        {"a newer release", signer.feed(releases), true, false, "Brisquander 9.0 is available (you have 1.5)."},
-        {"nothing newer", signer.feed(R"({"releases": [{"version": "1.5", "url": "https://example.org/"}]})"), true,
-         false, "You're up to date: Brisquander 1.5 is the newest version."},
-        {"a forged feed", forger.feed(releases), true, false, "Brisquander couldn't check for updates. Try again later."},
+        {"a newer release", signer.feed(releases), true, false,
+         "Brisquander 9.0 is available (you have 1.5)."},
+        {"nothing newer", signer.feed(R"({"releases": [{"version": "1.5", "url": "https://example.org/"}]})"),
+         true, false, "You're up to date: Brisquander 1.5 is the newest version."},
+        {"a forged feed", forger.feed(releases), true, false,
+         "Brisquander couldn't check for updates. Try again later."},
         {"a feed too large", signer.feed(releases + QByteArray(UpdateFeed::maxBytes, ' ')), true, false,
          "Brisquander couldn't check for updates. Try again later."},
         {"a server nobody vouches for", signer.feed(releases), false, false,
          "Brisquander couldn't check for updates. Try again later."},
-        {"a server that never answers", {}, true, true, "Brisquander couldn't check for updates. Try again later."},
+        {"a server that never answers",
+         {},
+         true,
+         true,
+         "Brisquander couldn't check for updates. Try again later."},
     };
     struct NoDelegate : UpdaterUserDriverDelegate {
         bool supportsGentleScheduledUpdateReminders() const override { return true; }
@@ -291,7 +297,8 @@ TEST(FeedUpdater, ChecksOverHttpsAndShowsOnlyWhatVerifies) {
         EXPECT_TRUE(updater.canCheckForUpdates()) << c.what;
         EXPECT_EQ(canCheck, (QList<bool>{false, true})) << c.what;
         // Only a check that read a verified feed counts for the daily schedule.
-        const bool verified = QString(c.headline).startsWith("Brisquander 9") || QString(c.headline).startsWith("You're");
+        const bool verified =
+            QString(c.headline).startsWith("Brisquander 9") || QString(c.headline).startsWith("You're");
         EXPECT_EQ(store.values().contains("lastUpdateCheck"), verified) << c.what;
         if (c.trusted && !c.silent) {
             EXPECT_TRUE(server.request.startsWith("GET /feed HTTP/1.1")) << c.what;

@@ -15,6 +15,7 @@
 #include "windows/AppTracker.h"
 #include "windows/PrivateAPI.h"
 #include "windows/ScreenRecordingPermission.h"
+#include "windows/WindowCapture.h"
 #include "windows/WindowSource.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@ struct SwitcherFixture : ::testing::Test {
     RecordingSurface* surface = nullptr;
     int beeps = 0;
     ScreenCapture* screenCapture = nullptr; // set before makeController() for screen pictures
+    WindowCapture* windowCapture = nullptr; // set before makeController() for card pictures
     std::vector<SwitcherController::PracticeEvent> practiced;
 
     static constexpr uint64_t option = EventFlag::option;
@@ -66,6 +68,7 @@ struct SwitcherFixture : ::testing::Test {
         s.platform = desk.platform();
         if (screenCapture)
             s.platform.screenCapture = screenCapture;
+        s.capture = windowCapture;
         s.input = &input;
         s.windows = &windows;
         s.privateAPI = &privateAPI;

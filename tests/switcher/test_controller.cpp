@@ -4,8 +4,11 @@
 #include "SwitcherFixture.h"
 
 #include "platform/layers/Layer.h"
+#include "platform/sim/SimScreenCapture.h"
 #include "surfaces/PermissionHint.h"
 #include "surfaces/SearchBar.h"
+
+#include <mutex>
 
 using namespace bq;
 using bq::test::SwitcherFixture;
@@ -31,6 +34,37 @@ TEST_F(ControllerTest, QuickPressSwitchesBackWithoutShowingThePanel) {
     // Nothing is shown later either.
     clock.advance(1);
     EXPECT_FALSE(ctl->panel()->isOrderedIn());
+}
+
+TEST_F(ControllerTest, AnEndedSwitchCancelsTheCapturesItStarted) {
+    static const char* const names[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
+    for (int i = 0; i < 12; ++i) {
+        addApp(20 + i, names[i], 200 + uint32_t(i));
+        activate(200 + uint32_t(i));
+    }
+    sim::SimScreenCapture capture;
+    capture.scale = 1;
+    capture.syncFrom(desk);
+    // Every capture waits at the gate while the press is on.
+    std::mutex gate;
+    capture.setBeforeCapture([&gate](uint32_t) { std::lock_guard<std::mutex> pass(gate); });
+    WindowCapture cards(capture, desk.permissions);
+    windowCapture = &cards;
+    makeController();
+    {
+        // Ended before the show delay, without a step of the clock (which
+        // would wait for the held captures).
+        std::lock_guard<std::mutex> closed(gate);
+        pressHeld();
+        ctl->cancel("test");
+        ASSERT_FALSE(ctl->isActive());
+    }
+    release();
+    SerialQueue::waitAllIdle();
+    // Only those already under way when the switch ended were taken.
+    EXPECT_LE(capture.captures().size(), 4u);
+    ctl.reset();
+    windowCapture = nullptr;
 }
 
 TEST_F(ControllerTest, HeldSwitchShowsAfterTheDelayAndStepsWithTab) {

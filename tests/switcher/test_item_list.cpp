@@ -158,3 +158,31 @@ TEST(ItemList, RecentItemsAndDescription) {
     EXPECT_EQ(describeList({win(4711, "A"), appOnly(53, "M"), win(12, "B", "", K::minimized)}),
               "4711vis/471,app/53,12min/1");
 }
+
+TEST(ItemList, TabsFollowTheirWindowLessTheShowingOne) {
+    auto tab = [](uint32_t window, const char* title, int index, bool selected) {
+        TabInfo t;
+        t.windowID = window;
+        t.title = QString::fromUtf8(title);
+        t.index = index;
+        t.isSelected = selected;
+        return t;
+    };
+    const std::map<uint32_t, std::vector<TabInfo>> tabs = {
+        {7, {tab(7, "a", 0, false), tab(7, "b", 1, true), tab(7, "c", 2, false)}},
+        {99, {tab(99, "gone", 0, false), tab(99, "away", 1, false)}}, // a window not listed
+    };
+    const std::vector<SwitchItem> windows = {win(7, "T"), appOnly(53, "M"), win(8, "U")};
+    auto titles = [](const std::vector<SwitchItem>& items) {
+        QStringList out;
+        for (const SwitchItem& i : items)
+            out << (i.tab ? "tab " + i.tab->title : i.identityKey()) + (i.searchOnly ? "?" : "");
+        return out.join(QStringLiteral(",")).toStdString();
+    };
+    EXPECT_EQ(titles(buildAllItems(windows, tabs, ExtraItems::cards, {}, false)), "w7,tab a,tab c,a53,w8");
+    EXPECT_EQ(titles(buildAllItems(windows, tabs, ExtraItems::search, {}, false)), "w7,tab a?,tab c?,a53,w8");
+    EXPECT_EQ(titles(buildAllItems(windows, tabs, ExtraItems::off, {}, false)), "w7,a53,w8");
+    const auto all = buildAllItems(windows, tabs, ExtraItems::cards, {}, false);
+    EXPECT_EQ(all[1].window->id, 7u) << "a tab item carries its window, to bring it forward";
+    EXPECT_EQ(all[1].identityKey(), "t7:a");
+}

@@ -31,9 +31,11 @@ protected:
         return s;
     }
 
+    // The capture outlives the clock: blocks still queued on it when a test
+    // ends hold streams, which leave their capture as they go.
+    SimScreenCapture capture;
     VirtualDispatch clock;
     ScopedDispatch scoped{clock};
-    SimScreenCapture capture;
     LivePreview preview{capture};
     std::vector<LivePreview::Frame> frames;
     std::vector<std::pair<uint32_t, QImage>> stills;

@@ -117,6 +117,22 @@ TEST_F(Tracker, TheFrontWindowIsStampedShortlyAfterAnActivation) {
     EXPECT_EQ(tracker->windowRecency().size(), 1u);
 }
 
+TEST_F(Tracker, EveryWindowBroughtForwardIsStampedAlsoBetweenWindowsOfOneApp) {
+    startWith({1, 2}, 1);
+    desk.addWindow(20, 2, "first");
+    desk.addWindow(21, 2, "second");
+    desk.raiseWindow(20); // the app comes forward with it
+    clock.advance(0.1);
+    desk.raiseWindow(21); // no app activation: only the window changes
+    clock.advance(0.1);
+    auto stamp = [&](uint32_t w) {
+        auto it = tracker->windowRecency().find(w);
+        return it == tracker->windowRecency().end() ? 0 : it->second;
+    };
+    EXPECT_GT(stamp(21), stamp(20)) << "the window used last is the most recent, minimized later or not";
+    EXPECT_GT(stamp(20), 0);
+}
+
 TEST_F(Tracker, WindowStampsArePrunedToTheLast200) {
     make();
     for (uint32_t w = 1; w <= 400; ++w)

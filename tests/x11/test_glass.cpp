@@ -5,6 +5,7 @@
 #include "support/SwitchSession.h"
 #include "support/XDesktop.h"
 
+#include "platform/Dispatch.h"
 #include "preferences/Preferences.h"
 #include "surfaces/GridSwitcherView.h"
 #include "surfaces/SearchBar.h"
@@ -113,8 +114,14 @@ protected:
                 return !during.isNull() && during.pixel(probe) != before.pixel(probe);
             },
             3);
-        spinUntil([&] { return false; }, 0.3); // the entrance spring settles
+        settled();
         return screenshot(desk->conn(), desk->root());
+    }
+    // Waits for the entrance spring of the cards and the frames it asked for.
+    void settled() {
+        SwitcherSurface* surface = ctl().surface();
+        spinUntil([&] { return surface && !surface->rootLayer()->hasRunningAnimations(Dispatch::time()); }, 2);
+        session->settleTimers(0.5);
     }
 
     std::unique_ptr<XDesktop> desk;
@@ -187,9 +194,11 @@ TEST_F(Glass, UnderACompositorTheLiveDesktopShowsThroughTheClearParts) {
         desk->start(QStringLiteral("xclock"), {QStringLiteral("-update"), QStringLiteral("1"),
                                                QStringLiteral("-geometry"), QStringLiteral("220x220+30+30")});
     ASSERT_TRUE(clock && desk->waitForWindowOf(clock));
-    auto other = desk->startXterm(QStringLiteral("behind"), QStringLiteral("XTerm"),
-                                  {QStringLiteral("-geometry"), QStringLiteral("80x24+700+400")});
-    ASSERT_TRUE(other);
+    auto behind = desk->startXterm(QStringLiteral("behind"), QStringLiteral("XTerm"),
+                                   {QStringLiteral("-geometry"), QStringLiteral("80x24+700+400")});
+    auto other = desk->startXterm(QStringLiteral("front"), QStringLiteral("XTerm"),
+                                  {QStringLiteral("-geometry"), QStringLiteral("80x24+900+500")});
+    ASSERT_TRUE(behind && other);
     const int64_t picom =
         desk->start(QStringLiteral("picom"), {QStringLiteral("--backend"), QStringLiteral("xrender"),
                                               QStringLiteral("--no-fading-openclose")});
@@ -206,6 +215,8 @@ TEST_F(Glass, UnderACompositorTheLiveDesktopShowsThroughTheClearParts) {
         free(r);
         return owned;
     })) << "picom owns _NET_WM_CM_S0";
+    // Stacked clock, behind, front: Alt+Tab selects "behind", so the
+    // spotlight's still copy of the selected window is not over the clock.
     startSwitcher(*other);
     session->prefs->setLayout(LayoutStyle::row);
     StyleParameters style = StyleParameters::defaults(LayoutStyle::row);
@@ -216,6 +227,8 @@ TEST_F(Glass, UnderACompositorTheLiveDesktopShowsThroughTheClearParts) {
     const QImage before = screenshot(desk->conn(), desk->root());
     open();
     ASSERT_TRUE(ctl().panel()->isTranslucent()) << "an ARGB panel under a compositor";
+    const SwitchItem& selected = ctl().items().at(size_t(ctl().selection()));
+    ASSERT_TRUE(selected.window && selected.window->id == *behind) << "the clock is not the one selected";
     const QImage first = shownOver(before, QPoint(before.width() / 2, before.height() / 2));
     QImage later;
     // The clock's hands move within a second or two; a still picture never does.
@@ -245,7 +258,7 @@ TEST_F(Glass, TheLightSearchBarKeepsItsTextLegible) {
     SearchBar* bar = ctl().searchBar();
     ASSERT_TRUE(bar);
     ASSERT_TRUE(spinUntil([&] { return bar->isVisible() && !bar->countPill().isHidden(); }));
-    spinUntil([&] { return false; }, 0.3);
+    settled();
     const QImage shot = screenshot(desk->conn(), desk->root());
     keep(shot, QStringLiteral("glass-search-light.png"));
     // Layer frames (y up, in the bar's glass) to screen pixels.

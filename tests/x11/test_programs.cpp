@@ -49,8 +49,6 @@ double coverage(const QImage& image) {
 class Programs : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "needs the private desktop (tools/xsession.sh)";
         desk = std::make_unique<XDesktop>();
         for (int i = 1; i <= 6; ++i) {
             auto w = desk->startXterm(QStringLiteral("xterm %1").arg(i));
@@ -77,7 +75,13 @@ protected:
         ASSERT_TRUE(session->registerShortcuts());
         activate(terminals[0]);
         activate(xterms[0]);
-        spin(0.5); // the tracker's list of apps follows the launches
+        // The tracker's list of apps has caught up with the launches.
+        ASSERT_TRUE(spinUntil([&] {
+            std::set<int32_t> apps;
+            for (const RunningApp& app : session->tracker->switchableApps())
+                apps.insert(app.pid);
+            return apps.count(ownerOf(xterms[0])) && apps.count(ownerOf(terminals[0]));
+        }));
     }
     void TearDown() override {
         xdotoolAsync({"keyup", "alt"});
@@ -87,7 +91,26 @@ protected:
     void activate(xcb_window_t w) {
         desk->activate(w);
         ASSERT_TRUE(spinUntil([&] { return desk->activeWindow() == w; })) << desk->title(w);
-        spin(0.15);
+        // The window model has it in front, and the tracker's stamp that
+        // follows an activation has been taken.
+        ASSERT_TRUE(spinUntil([&] {
+            for (const WindowListEntry& e : session->backend->windowServer->windowList(
+                     windowListOnScreenOnly | windowListExcludeDesktopElements))
+                if (e.number && e.layer.value_or(0) == 0)
+                    return *e.number == w;
+            return false;
+        }));
+        ASSERT_TRUE(session->settleTimers(AppTracker::windowStampDelay * 2));
+    }
+    // The panel has played its entrance and every tile has its icon card.
+    void settlePanel() {
+        ASSERT_TRUE(session->settleTimers());
+        ASSERT_TRUE(spinUntil([&] {
+            for (const SwitchItem& it : ctl().items())
+                if (it.app && !session->tracker->hasCover(it.app->pid))
+                    return false;
+            return true;
+        }));
     }
     SwitcherController& ctl() { return *session->controller; }
     Workspace& workspace() { return *session->backend->workspace; }
@@ -127,7 +150,7 @@ TEST_F(Programs, AppsLayoutShowsOneTilePerProgramWithItsWindowCount) {
     session->prefs->setTheme(Theme::light);
     ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
     ASSERT_TRUE(spinUntil([&] { return ctl().isVisible(); }));
-    spin(0.5); // icons drawn, the entrance settled
+    settlePanel();
     std::map<QString, int> counts;
     for (const SwitchItem& it : ctl().items()) {
         ASSERT_TRUE(it.app);
@@ -145,7 +168,7 @@ TEST_F(Programs, AppsLayoutShowsOneTilePerProgramWithItsWindowCount) {
     session->prefs->setTheme(Theme::dark);
     ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
     ASSERT_TRUE(spinUntil([&] { return ctl().isVisible(); }));
-    spin(0.5);
+    settlePanel();
     EXPECT_EQ(ctl().items().size(), 2u);
     screenshot(QStringLiteral("apps-layout-programs-dark.png"));
     ASSERT_TRUE(xdotoolAsync({"key", "Escape", "keyup", "alt"}));
@@ -167,7 +190,7 @@ TEST_F(Programs, CurrentAppFromAnXtermListsAllSix) {
         auto a = desk->activeWindow();
         return a && *a != xterms[3] && std::count(xterms.begin(), xterms.end(), *a);
     }));
-    spin(0.2); // the raise that follows a focus runs before the session goes
+    ASSERT_TRUE(session->settleTimers()); // the raise that follows a focus runs before the session goes
 }
 
 TEST_F(Programs, QuitClosesEveryWindowOfTheProgram) {

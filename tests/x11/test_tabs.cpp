@@ -17,6 +17,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <QElapsedTimer>
+
+#include <csignal>
 #include <unistd.h>
 
 using namespace bq;
@@ -39,24 +42,30 @@ protected:
         desk = std::make_unique<XDesktop>();
 
         // No shell in the tabs: nothing retitles them.
-        terminal = desk->start(QStringLiteral("xfce4-terminal"),
-                               {"--disable-server", "-T", "alpha tab", "-e", "sleep 600", "--tab", "-T", "beta tab",
-                                "-e", "sleep 600", "--tab", "-T", "gamma tab", "-e", "sleep 600"});
+        terminal =
+            desk->start(QStringLiteral("xfce4-terminal"),
+                        {"--disable-server", "-T", "alpha tab", "-e", "sleep 600", "--tab", "-T", "beta tab",
+                         "-e", "sleep 600", "--tab", "-T", "gamma tab", "-e", "sleep 600"});
         ASSERT_TRUE(terminal);
         for (const char* name : {"first", "second"}) {
             QFile page(pages.filePath(QString(name) + ".html"));
             ASSERT_TRUE(page.open(QIODevice::WriteOnly));
             page.write(QStringLiteral("<title>%1 page</title><p>%1</p>").arg(name).toUtf8());
         }
-        browser = startBrowser({"file://" + pages.filePath("first.html"), "file://" + pages.filePath("second.html")});
+        browser = startBrowser(
+            {"file://" + pages.filePath("first.html"), "file://" + pages.filePath("second.html")});
         ASSERT_TRUE(browser);
         ASSERT_TRUE(terminalWindow = desk->waitForWindowOf(terminal, 15));
         ASSERT_TRUE(browserWindow = desk->waitForWindowOf(browser, 30));
     }
 
     int64_t startBrowser(QStringList extra) {
-        QStringList args = {"--user-data-dir=" + profile.path(), "--force-renderer-accessibility", "--no-first-run",
-                            "--no-default-browser-check", "--disable-gpu", "--password-store=basic",
+        QStringList args = {"--user-data-dir=" + profile.path(),
+                            "--force-renderer-accessibility",
+                            "--no-first-run",
+                            "--no-default-browser-check",
+                            "--disable-gpu",
+                            "--password-store=basic",
                             "--disable-features=Translate"};
         if (geteuid() == 0)
             args << "--no-sandbox"; // Chromium refuses to run as root with its sandbox
@@ -90,8 +99,42 @@ protected:
         const auto apps = session->backend->workspace->runningApplications();
         QString ids;
         for (const RunningApp& a : apps)
-            ids += QStringLiteral("app %1 %2 policy %3\n").arg(a.pid).arg(a.bundleIdentifier).arg(int(a.activationPolicy));
+            ids += QStringLiteral("app %1 %2 policy %3\n")
+                       .arg(a.pid)
+                       .arg(a.bundleIdentifier)
+                       .arg(int(a.activationPolicy));
         return (ids + TabSource::tabReport(*ax, true, apps, {"--chrome-labels"})).toStdString();
+    }
+
+    static QStringList selectedTabs(const TabSource::Scan& s, uint32_t window) {
+        QStringList out;
+        if (auto it = s.tabs.find(window); it != s.tabs.end())
+            for (const TabInfo& t : it->second)
+                if (t.isSelected)
+                    out << t.title;
+        return out;
+    }
+
+    SwitcherController& ctl() { return *session->controller; }
+
+    // Opens a switch with nothing held and waits for the tab scan's items.
+    // The tracker hears of the apps started after it.
+    bool trackerKnowsTheApps() {
+        return spinUntil([&] {
+            int known = 0;
+            for (const RunningApp& a : session->tracker->appsByRecency())
+                known += a.pid == appKey("xfce4-terminal") || a.pid == appKey("chromium");
+            return known == 2;
+        });
+    }
+
+    void openUntilTabsListed() {
+        ASSERT_TRUE(trackerKnowsTheApps());
+        ctl().showFromCommandLine();
+        ASSERT_TRUE(spinUntil([&] { return ctl().isActive() && ctl().tabsByWindow().size() >= 2; }, 20))
+            << "active " << ctl().isActive() << " ended by " << ctl().lastEndReason().toStdString()
+            << " mode " << ctl().windowMode() << "\n"
+            << ctl().itemDescriptions().join("\n").toStdString();
     }
 
     static QStringList titles(const TabSource::Scan& s, uint32_t window) {
@@ -102,10 +145,11 @@ protected:
         return out;
     }
 
+    // Before the desktop: the browser has gone when its profile is removed.
+    QTemporaryDir pages, profile;
     std::unique_ptr<SwitchSession> session;
     Accessibility* ax = nullptr;
     std::unique_ptr<XDesktop> desk;
-    QTemporaryDir pages, profile;
     int64_t terminal = 0, browser = 0;
     std::optional<xcb_window_t> terminalWindow, browserWindow;
 };
@@ -119,4 +163,99 @@ TEST_F(Tabs, ScanListsEveryTabWithItsTitle) {
     EXPECT_EQ(titles(s, *terminalWindow), (QStringList{"alpha tab", "beta tab", "gamma tab"})) << labels();
     EXPECT_EQ(titles(s, *browserWindow), (QStringList{"first page", "second page"}));
     EXPECT_TRUE(s.privateWindows.empty());
+    // The showing tab is known: the last one opened in the terminal, the first page in the browser.
+    EXPECT_EQ(selectedTabs(s, *terminalWindow), QStringList{"gamma tab"});
+    EXPECT_EQ(selectedTabs(s, *browserWindow), QStringList{"first page"});
+}
+
+TEST_F(Tabs, ASwitchListsTabsAndChoosingOneSelectsItInItsWindow) {
+    session->prefs->setTabs(ExtraItems::cards);
+    scanUntil([&](const TabSource::Scan& s) { return titles(s, *terminalWindow).size() == 3; });
+    openUntilTabsListed();
+    // Each window's showing tab is the window's own item; the others follow it.
+    QStringList listed;
+    int beta = -1;
+    for (size_t i = 0; i < ctl().items().size(); ++i) {
+        const SwitchItem& it = ctl().items()[i];
+        if (!it.tab)
+            continue;
+        listed << it.tab->title;
+        if (it.tab->title == "beta tab")
+            beta = int(i);
+    }
+    EXPECT_TRUE(listed.contains("alpha tab")) << ctl().itemDescriptions().join("\n").toStdString();
+    EXPECT_FALSE(listed.contains("gamma tab")) << "the terminal shows its last tab";
+    ASSERT_GE(beta, 0) << listed.join(", ").toStdString();
+
+    // Searching finds the tab by its title.
+    ctl().typeQuery(QStringLiteral("beta"));
+    ASSERT_FALSE(ctl().items().empty());
+    EXPECT_TRUE(ctl().items().front().tab && ctl().items().front().tab->title == "beta tab");
+
+    ctl().commit();
+    ASSERT_TRUE(spinUntil([&] { return desk->activeWindow() == *terminalWindow; }, 10));
+    const auto s = scanUntil([&](const TabSource::Scan& s) {
+        auto it = s.tabs.find(*terminalWindow);
+        return it != s.tabs.end() && it->second.size() == 3 && it->second[1].isSelected;
+    });
+    ASSERT_EQ(titles(s, *terminalWindow).size(), 3);
+    EXPECT_TRUE(s.tabs.at(*terminalWindow)[1].isSelected) << "beta tab is the one showing";
+    EXPECT_FALSE(s.tabs.at(*terminalWindow)[2].isSelected);
+}
+
+TEST_F(Tabs, APrivateBrowserWindowIsRecognisedAndItsPictureConcealed) {
+    session->prefs->setPrivateWindows(PrivateWindows::conceal);
+    // The running browser opens the private window in its own process.
+    ASSERT_TRUE(startBrowser({"--incognito", "file://" + pages.filePath("second.html")}));
+    std::optional<xcb_window_t> privateWindow;
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            for (const WindowInfo& w : session->windows->windows({appKey("chromium")}, false, {}))
+                if (w.id != *browserWindow)
+                    privateWindow = w.id;
+            return privateWindow.has_value();
+        },
+        30));
+    const auto s =
+        scanUntil([&](const TabSource::Scan& s) { return s.privateWindows.count(*privateWindow) > 0; });
+    EXPECT_EQ(s.privateWindows, std::set<uint32_t>{*privateWindow}) << labels();
+
+    openUntilTabsListed();
+    ASSERT_TRUE(spinUntil([&] { return ctl().privacyChecked().count(*privateWindow) > 0; }, 10));
+    bool listed = false;
+    for (const SwitchItem& it : ctl().items()) {
+        if (!it.window || it.window->id != *privateWindow)
+            continue;
+        listed = true;
+        EXPECT_FALSE(ctl().mayShowPicture(it));
+    }
+    EXPECT_TRUE(listed) << "concealed, not left out";
+    EXPECT_FALSE(ctl().thumbnails().count(*privateWindow));
+    ctl().cancel(QStringLiteral("test"));
+}
+
+TEST_F(Tabs, AStoppedProgramCostsOneTimeoutAndBlocksNoSwitch) {
+    scanUntil([&](const TabSource::Scan& s) { return titles(s, *browserWindow).size() == 2; });
+    ASSERT_TRUE(trackerKnowsTheApps());
+    ASSERT_EQ(kill(pid_t(terminal), SIGSTOP), 0);
+    struct Resume {
+        pid_t pid;
+        ~Resume() { kill(pid, SIGCONT); }
+    } resume{pid_t(terminal)};
+
+    QElapsedTimer clock;
+    clock.start();
+    const auto s = TabSource::scan(*ax, true, {appKey("xfce4-terminal"), appKey("chromium")}, true, true);
+    // A generous bound: a hang would be forever, one timeout is a fifth of a second.
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(titles(s, *terminalWindow).isEmpty());
+    EXPECT_EQ(titles(s, *browserWindow), (QStringList{"first page", "second page"}))
+        << "the others still answer";
+
+    // The switch opens at once and ends cleanly while the scan waits on the stopped program.
+    ctl().showFromCommandLine();
+    EXPECT_TRUE(ctl().isActive());
+    ctl().cancel(QStringLiteral("test"));
+    EXPECT_FALSE(ctl().isActive());
+    ctl().waitForTabScans();
 }

@@ -10,12 +10,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGraphicsEffect>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <optional>
 
 using namespace bq;
@@ -30,16 +35,17 @@ std::optional<xcb_window_t> tourWindow(XDesktop& desk, int64_t pid) {
     return std::nullopt;
 }
 
-// The grey level of one pixel of a window (0 black ... 255 white).
-int greyAt(XDesktop& desk, xcb_window_t w, int x, int y) {
-    xcb_connection_t* c = desk.conn();
-    auto* img = xcb_get_image_reply(c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, x, y, 1, 1, ~0u), nullptr);
-    if (!img)
+// The grey level of one pixel of a window (0 black ... 255 white), as a
+// screenshot of the window shows it.
+int greyAt(xcb_window_t w, int x, int y) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("shot.png");
+    if (runProgram("import", {"-window", QString::number(w), file}).status != 0)
         return -1;
-    const uint8_t* d = xcb_get_image_data(img);
-    int grey = xcb_get_image_data_length(img) >= 3 ? (d[0] + d[1] + d[2]) / 3 : -1;
-    free(img);
-    return grey;
+    QImage shot(file);
+    if (shot.isNull() || !shot.rect().contains(x, y))
+        return -1;
+    return qGray(shot.pixel(x, y));
 }
 
 class TourApp : public ::testing::Test {
@@ -83,21 +89,24 @@ TEST_F(TourApp, OpensOnTheFirstRunOnlyAndReturnMovesOn) {
     EXPECT_EQ(geo->height, 620);
     free(geo);
     // The step dots: the second one darkens when Return leaves the welcome page.
-    const int dotY = 620 - 30 - 18, firstDot = 36 + 3, secondDot = 36 + 3 + 12;
-    ASSERT_TRUE(waitFor([&] { return greyAt(desk, *w, firstDot, dotY) < 140; }, 5)); // the footer faded in
-    EXPECT_GT(greyAt(desk, *w, secondDot, dotY), 180);
+    const int dotY = 620 - 96 + (96 - 30) / 2, firstDot = 36 + 3, secondDot = 36 + 3 + 12;
+    bool faded = waitFor([&] { return greyAt(*w, firstDot, dotY) < 140; }, 5); // the footer faded in
+    ASSERT_TRUE(faded);
+    EXPECT_GT(greyAt(*w, secondDot, dotY), 180);
     ASSERT_TRUE(waitFor([&] { return desk.activeWindow() == w; }, 5));
-    ASSERT_TRUE(XDesktop::xdotool({"key", "--window", QString::number(*w), "Return"}).ok());
-    EXPECT_TRUE(waitFor([&] { return greyAt(desk, *w, secondDot, dotY) < 140; }, 5));
-    EXPECT_GT(greyAt(desk, *w, firstDot, dotY), 180);
+    ASSERT_EQ(XDesktop::xdotool({"key", "--window", QString::number(*w), "Return"}).status, 0);
+    EXPECT_TRUE(waitFor([&] { return greyAt(*w, secondDot, dotY) < 140; }, 5));
+    EXPECT_GT(greyAt(*w, firstDot, dotY), 180);
     // Closing it counts as done: the next start opens no tour.
-    desk.closeWindow(*w);
+    ASSERT_EQ(runProgram("wmctrl", {"-i", "-c", QString::number(*w)}).status, 0);
     ASSERT_TRUE(waitFor([&] { return !tourWindow(desk, app.processId()); }, 5));
     stop();
     start();
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(qEnvironmentVariable("XDG_CACHE_HOME") +
-                                                   "/app.brisquander/shortcuts.txt"); },
-                        10));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return QFile::exists(qEnvironmentVariable("XDG_CACHE_HOME") + "/app.brisquander/shortcuts.txt");
+        },
+        10));
     // Started and settled: the launch rule has run by the time the status files exist.
     EXPECT_FALSE(waitFor([&] { return bool(tourWindow(desk, app.processId())); }, 1.5));
 }
@@ -108,9 +117,31 @@ TEST_F(TourApp, FilmWritesItsPictures) {
     start({"--welcome", "--tour-film", film.path()});
     ASSERT_TRUE(app.waitForFinished(60000));
     QStringList pictures = QDir(film.path()).entryList({"*.jpg"});
-    EXPECT_TRUE(pictures.contains("turn1-00-0000ms.jpg") || !pictures.filter("turn1-00-").isEmpty());
     EXPECT_EQ(pictures.filter("turn").size(), 64);
     EXPECT_EQ(pictures.filter("look-").size(), 6);
+}
+
+TEST_F(TourApp, FilmEndedBySignalLeavesTheStoredLookAsItWas) {
+    XDesktop desk;
+    QDir().mkpath(config.path() + "/app.brisquander");
+    const QString store = config.path() + "/app.brisquander/app.brisquander.json";
+    QFile seed(store);
+    ASSERT_TRUE(seed.open(QIODevice::WriteOnly));
+    seed.write("{\"onboardingDone\": true, \"layout\": \"list\"}\n");
+    seed.close();
+    QTemporaryDir film;
+    for (int sig : {SIGTERM, SIGINT}) {
+        start({"--welcome", "--tour-film", film.path()});
+        // Inside the look pictures, while a layout of the film's is stored.
+        ASSERT_TRUE(waitFor([&] { return QFile::exists(film.path() + "/look-tiles.jpg"); }, 40));
+        ::kill(pid_t(app.processId()), sig);
+        ASSERT_TRUE(app.waitForFinished(5000));
+        QFile f(store);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QJsonObject stored = QJsonDocument::fromJson(f.readAll()).object();
+        EXPECT_EQ(stored.value("layout").toString(), "list") << sig;
+        QFile::remove(film.path() + "/look-tiles.jpg");
+    }
 }
 
 // The tour wired to a real switcher, as the application wires it.
@@ -118,6 +149,7 @@ struct TourSession {
     SwitchSession s;
     std::unique_ptr<OnboardingWindowController> tour;
     TourSession() {
+        Preferences::installShared(s.prefs.get());
         OnboardingWindowController::Services services;
         services.defaults = s.defaults.get();
         services.model.defaults = s.defaults.get();
@@ -130,6 +162,10 @@ struct TourSession {
         tour->setPractice = [switcher](std::function<void(SwitcherController::PracticeEvent)> h) {
             switcher->practice = std::move(h);
         };
+    }
+    ~TourSession() {
+        tour.reset();
+        Preferences::installShared(nullptr);
     }
     bool walkTo(OnboardingModel::Step step) {
         while (tour->model().step() != step) {
@@ -196,8 +232,8 @@ TEST(TourLook, ClickingTilesStoresTheLayout) {
     // Wait until the card has risen into place, then click its middle for real.
     ASSERT_TRUE(spinUntil([&] { return !tiles->graphicsEffect() || !tiles->graphicsEffect()->isEnabled(); }));
     QPoint at = tiles->mapTo(window, tiles->rect().center());
-    ASSERT_TRUE(xdotoolAsync({"mousemove", "--window", QString::number(window->winId()), QString::number(at.x()),
-                              QString::number(at.y()), "click", "1"}));
+    ASSERT_TRUE(xdotoolAsync({"mousemove", "--window", QString::number(window->winId()),
+                              QString::number(at.x()), QString::number(at.y()), "click", "1"}));
     ASSERT_TRUE(spinUntil([&] { return t.s.prefs->layout() == LayoutStyle::tiles; }));
     EXPECT_TRUE(spinUntil([&] { return t.s.defaults->value("layout") == QJsonValue("tiles"); }));
     EXPECT_TRUE(tiles->selected());

@@ -63,7 +63,8 @@ std::optional<Box> panelOf(XDesktop& desk, int64_t pid) {
     xcb_window_t* kids = xcb_query_tree_children(tree);
     for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
         bool unmanaged = false;
-        if (viewable(desk.conn(), kids[i], &unmanaged) && unmanaged && desk.windowPID(kids[i]) == uint32_t(pid))
+        if (viewable(desk.conn(), kids[i], &unmanaged) && unmanaged &&
+            desk.windowPID(kids[i]) == uint32_t(pid))
             out = rootGeometry(desk.conn(), desk.root(), kids[i]);
     }
     free(tree);
@@ -72,10 +73,11 @@ std::optional<Box> panelOf(XDesktop& desk, int64_t pid) {
 
 // Pixels of the accent blue inside `b` on the screen.
 int bluePixels(XDesktop& desk, const Box& b) {
-    auto* img = xcb_get_image_reply(desk.conn(),
-                                    xcb_get_image(desk.conn(), XCB_IMAGE_FORMAT_Z_PIXMAP, desk.root(), int16_t(b.x),
-                                                  int16_t(b.y), uint16_t(b.width), uint16_t(b.height), ~0u),
-                                    nullptr);
+    auto* img =
+        xcb_get_image_reply(desk.conn(),
+                            xcb_get_image(desk.conn(), XCB_IMAGE_FORMAT_Z_PIXMAP, desk.root(), int16_t(b.x),
+                                          int16_t(b.y), uint16_t(b.width), uint16_t(b.height), ~0u),
+                            nullptr);
     if (!img)
         return -1;
     const uint8_t* p = xcb_get_image_data(img);
@@ -100,6 +102,11 @@ TEST(Tray, IconDocksAndOpensThePanelUnderIt) {
                                                "true", "--transparent", "false", "--tint", "0x202020"});
     ASSERT_NE(tray, 0) << "trayer is missing (tools/deps.sh installs it)";
     ASSERT_TRUE(waitFor([&] { return desk.waitForWindowOf(tray, 0.1).has_value(); }, 10));
+
+    const std::optional<xcb_window_t> term = desk.startXterm("work");
+    ASSERT_TRUE(term);
+    desk.activate(*term);
+    ASSERT_TRUE(waitFor([&] { return desk.activeWindow() == term; }));
 
     QProcess app;
     app.setProgram(qEnvironmentVariable("BQ_BINARY"));
@@ -148,6 +155,19 @@ TEST(Tray, IconDocksAndOpensThePanelUnderIt) {
     click(Box{40, 1040, 0, 0}, 0, 0);
     EXPECT_TRUE(waitFor([&] { return !panelOf(desk, app.processId()); }));
     EXPECT_TRUE(waitFor([&] { return bluePixels(desk, *icon) == 0; }));
+    click(*icon, icon->width / 2, icon->height / 2);
+    ASSERT_TRUE(waitFor([&] { return (panel = panelOf(desk, app.processId())).has_value(); }));
+
+    // Escape closes it too, and the keyboard goes back to the window that had it.
+    XDesktop::xdotool({"key", "Escape"});
+    EXPECT_TRUE(waitFor([&] { return !panelOf(desk, app.processId()); }));
+    EXPECT_EQ(desk.activeWindow(), term);
+    EXPECT_TRUE(waitFor([&] {
+        auto* f = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        const bool back = f && f->focus == *term;
+        free(f);
+        return back;
+    })) << "the keyboard did not go back";
     click(*icon, icon->width / 2, icon->height / 2);
     ASSERT_TRUE(waitFor([&] { return (panel = panelOf(desk, app.processId())).has_value(); }));
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace bq;
 using namespace bq::xtest;
 
@@ -66,24 +68,39 @@ protected:
 
 TEST_F(WindowOrderTest, RestackingAfterActivationKeepsTheOrderOfUse) {
     const xcb_window_t one = xterm("one"), two = xterm("two"), three = xterm("three");
-    for (xcb_window_t w : {one, two, three})
-        activate(w);
-    // Raised without being activated (as a pager or a script may), the
-    // first two now lie above the one used last.
-    for (xcb_window_t w : {one, two})
-        ASSERT_EQ(XDesktop::xdotool({"windowraise", QString::number(w)}).status, 0);
-    ASSERT_TRUE(spinUntil([&] {
-        return stackingOf({one, two, three}) == std::vector<uint32_t>{three, one, two};
-    })) << "the manager restacked them (bottom first)";
-    ASSERT_EQ(desk->activeWindow(), three);
-    EXPECT_EQ(frontToBack({one, two, three}), (std::vector<uint32_t>{three, two, one}))
-        << "front to back is the order of use";
+    // Restacked without being activated (as a pager, a script or a manager
+    // that doesn't raise on focus leaves them): the one used last lowered
+    // below the others, or the first two raised above it.
+    struct Restack {
+        const char* what;
+        std::function<void()> run;
+    } restacks[] = {
+        {"the last used lowered", [&] { desk->lower(three); }},
+        {"the first two raised",
+         [&] {
+             for (xcb_window_t w : {one, two})
+                 ASSERT_EQ(XDesktop::xdotool({"windowraise", QString::number(w)}).status, 0);
+         }},
+    };
+    for (const Restack& restack : restacks) {
+        SCOPED_TRACE(restack.what);
+        for (xcb_window_t w : {one, two, three})
+            activate(w);
+        restack.run();
+        ASSERT_TRUE(spinUntil([&] {
+            return stackingOf({one, two, three}) == std::vector<uint32_t>{three, one, two};
+        })) << "the manager restacked them (bottom first)";
+        ASSERT_EQ(desk->activeWindow(), three);
+        EXPECT_EQ(frontToBack({one, two, three}), (std::vector<uint32_t>{three, two, one}))
+            << "front to back is the order of use";
 
-    ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
-    ASSERT_TRUE(spinUntil([&] { return ctl().isVisible(); }));
-    ASSERT_TRUE(xdotoolAsync({"key", "Tab", "keyup", "alt"}));
-    EXPECT_TRUE(spinUntil([&] { return desk->activeWindow() == one; }))
-        << "hold-Tab-Tab picks the third most recently used";
+        ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
+        ASSERT_TRUE(spinUntil([&] { return ctl().isVisible(); }));
+        ASSERT_TRUE(xdotoolAsync({"key", "Tab", "keyup", "alt"}));
+        EXPECT_TRUE(spinUntil([&] { return desk->activeWindow() == one; }))
+            << "hold-Tab-Tab picks the third most recently used";
+        ASSERT_TRUE(spinUntil([&] { return !ctl().isActive(); }));
+    }
 }
 
 TEST_F(WindowOrderTest, CreatedFollowsTheOrderWindowsCameNotTheirIds) {

@@ -297,6 +297,10 @@ void XDesktop::setFullScreen(xcb_window_t w, bool on) {
     clientMessage(w, atom("_NET_WM_STATE"), {on ? 1u : 0u, atom("_NET_WM_STATE_FULLSCREEN"), 0, 2, 0});
 }
 
+void XDesktop::lower(xcb_window_t w) {
+    clientMessage(w, atom("_NET_RESTACK_WINDOW"), {2, XCB_NONE, XCB_STACK_MODE_BELOW, 0, 0});
+}
+
 void XDesktop::activate(xcb_window_t w) {
     clientMessage(w, atom("_NET_ACTIVE_WINDOW"), {2, XCB_CURRENT_TIME, 0, 0, 0});
 }

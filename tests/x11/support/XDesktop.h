@@ -86,6 +86,9 @@ public:
     void minimize(xcb_window_t w);
     void setFullScreen(xcb_window_t w, bool on);
     void activate(xcb_window_t w);
+    // Lowers `w` below every other window without activating it, as a pager
+    // would (_NET_RESTACK_WINDOW; this xdotool has no windowlower).
+    void lower(xcb_window_t w);
 
     // Runs xprop / xdotool with these arguments (their stdout on success).
     static Result xprop(const QStringList& args);

@@ -1,0 +1,92 @@
+// Tab items during a switch on the sim desktop: the scan's tabs become items
+// after their window, a result that comes after its switch ended changes no
+// list but seeds the next switch, and with private windows hidden a window
+// the scan finds private leaves the open list.
+#include "SwitcherFixture.h"
+
+using bq::sim::SimAXNode;
+using bq::test::SwitcherFixture;
+
+namespace bq {
+namespace {
+
+SimAXNode node(const QString& role, const QString& name = {}) {
+    SimAXNode n;
+    n.role = role;
+    n.name = name;
+    return n;
+}
+
+SimAXNode tabList(const QStringList& titles, int selected) {
+    SimAXNode list = node("page tab list");
+    list.selectable = true;
+    for (int i = 0; i < titles.size(); ++i) {
+        SimAXNode t = node("page tab", titles[i]);
+        t.selected = i == selected;
+        list.children.push_back(t);
+    }
+    return list;
+}
+
+struct TabsTest : SwitcherFixture {
+    void SetUp() override {
+        SwitcherFixture::SetUp();
+        desk.addApp(14, "Chromium", "chromium");
+        desk.addWindow(104, 14, "b - Chromium");
+        desk.accessibility.setParts(104, {tabList({"a", "b", "c"}, 1)});
+        activate(104);
+        prefs.setTabs(ExtraItems::cards);
+        makeController();
+    }
+    // Lets the scan queued by the open finish and its result reach the main thread.
+    void scanArrives() {
+        ctl->waitForTabScans();
+        clock.runPending();
+    }
+    QStringList tabItems() const {
+        QStringList out;
+        for (const SwitchItem& it : ctl->items())
+            if (it.tab)
+                out << it.tab->title;
+        return out;
+    }
+};
+
+TEST_F(TabsTest, TheScanAddsTheOtherTabsAfterTheirWindow) {
+    EXPECT_TRUE(desk.accessibility.treesWanted) << "the tab setting asks the toolkits for their trees";
+    pressHeld();
+    scanArrives();
+    EXPECT_EQ(tabItems(), (QStringList{"a", "c"})) << "the showing tab is the window's own item";
+    const auto& items = ctl->items();
+    auto window = std::find_if(items.begin(), items.end(),
+                               [](const SwitchItem& i) { return i.window && !i.tab && i.window->id == 104; });
+    ASSERT_NE(window, items.end());
+    ASSERT_LT(window + 2, items.end());
+    EXPECT_TRUE((window + 1)->tab && (window + 2)->tab);
+}
+
+TEST_F(TabsTest, ALateResultChangesNoListButSeedsTheNext) {
+    pressHeld();
+    ctl->cancel(QStringLiteral("test"));
+    scanArrives();
+    EXPECT_FALSE(ctl->isActive());
+    // The next switch lists the cached tabs before its own scan comes back.
+    pressHeld();
+    EXPECT_EQ(tabItems(), (QStringList{"a", "c"}));
+    scanArrives();
+}
+
+TEST_F(TabsTest, HiddenPrivateWindowsLeaveTheOpenList) {
+    prefs.setPrivateWindows(PrivateWindows::hide);
+    desk.accessibility.setParts(104, {tabList({"a", "b"}, 0), node("push button", "Incognito")});
+    pressHeld();
+    ASSERT_TRUE(ctl->isActive());
+    scanArrives();
+    for (const SwitchItem& it : ctl->allItems())
+        EXPECT_FALSE(it.window && it.window->id == 104);
+    EXPECT_TRUE(tabItems().isEmpty());
+    EXPECT_TRUE(ctl->privacyChecked().count(104));
+}
+
+} // namespace
+} // namespace bq
