@@ -5,9 +5,10 @@
 #include "app/X11SyntheticInput.h"
 #include "diagnostics/DeveloperJobs.h"
 #include "onboarding/FinalePage.h"
+#include "onboarding/OnboardingModel.h"
+#include "onboarding/OnboardingView.h"
 #include "onboarding/OnboardingWindowController.h"
 #include "onboarding/PermissionGuide.h"
-#include "preferences/Preferences.h"
 #include "platform/Defaults.h"
 #include "platform/DistributedNotifications.h"
 #include "platform/HotKeys.h"
@@ -16,13 +17,16 @@
 #include "platform/Permissions.h"
 #include "platform/Workspace.h"
 #include "platform/layers/DesktopLook.h"
-#include "settings/PreviewModel.h"
+#include "preferences/Preferences.h"
 #include "settings/PaneServices.h"
+#include "settings/PreviewModel.h"
+#include "settings/SettingsPalette.h"
+#include "settings/SettingsRootView.h"
 #include "settings/SettingsWindowController.h"
 #include "settings/StatusPanelController.h"
+#include "settings/SurfacePreview.h"
 #include "settings/TrayStatusItem.h"
 #include "settings/Updates.h"
-#include "settings/SurfacePreview.h"
 #include "surfaces/DesktopPictureSource.h"
 #include "surfaces/GridSwitcherView.h"
 #include "surfaces/SurfaceFactory.h"
@@ -40,6 +44,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QVBoxLayout>
 
 #include <csignal>
 #include <cstdlib>
@@ -89,6 +94,7 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     };
     settings.memoryRelief = [] { SwitcherController::scheduleMemoryRelief(); };
     PreviewSources tourSources = settings.sources;
+    snapshotSources_ = std::make_unique<PreviewSources>(settings.sources);
     settings_ = std::make_unique<SettingsWindowController>(std::move(settings));
     // The first-run tour, with a preview of the user's windows of its own.
     tourPreview_ = std::make_unique<PreviewModel>(std::move(tourSources));
@@ -100,7 +106,8 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     tour.model.permissions = platform_.permissions;
     tour.model.workspace = platform_.workspace;
     tour.model.canCapture = [] {
-        return ScreenRecordingPermission::shared() && ScreenRecordingPermission::shared()->screenCaptureAllowed();
+        return ScreenRecordingPermission::shared() &&
+               ScreenRecordingPermission::shared()->screenCaptureAllowed();
     };
     if (Input* input = platform_.input)
         tour.model.modifiers = [input] { return input->modifiers(); };
@@ -111,6 +118,7 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     tour.model.preview.cardCount = [preview] { return int(preview->cards().size()); };
     tour.model.preview.cards = [preview] { return preview->cards(); };
     tour.model.preview.wallpaper = [preview] { return preview->wallpaper(); };
+    snapshotTour_ = std::make_unique<OnboardingServices>(tour.model);
     // X11 has no permission panes to open: the tour's settings buttons stay out.
     tour_ = std::make_unique<OnboardingWindowController>(std::move(tour));
     OnboardingModel* tourModel = &tour_->model();
@@ -314,9 +322,10 @@ void AppDelegate::applicationDidFinishLaunching() {
     // the switcher only reports. It opens on the first run outside
     // automation mode, with "--welcome", and whenever it is asked for.
     tour_->onFinish = life_.guard([](AppDelegate& d) { d.switcher_->runDemo(); });
-    tour_->setPractice = life_.guard([](AppDelegate& d, std::function<void(SwitcherController::PracticeEvent)> h) {
-        d.switcher_->practice = std::move(h);
-    });
+    tour_->setPractice =
+        life_.guard([](AppDelegate& d, std::function<void(SwitcherController::PracticeEvent)> h) {
+            d.switcher_->practice = std::move(h);
+        });
     connect(&NotificationCenter::shared(), &NotificationCenter::posted, this, [this](const QString& name) {
         if (name == OnboardingWindowController::showNotification)
             tour_->show();
@@ -357,20 +366,62 @@ void AppDelegate::startDeveloperJobs() {
         syntheticInput_ = std::make_unique<X11SyntheticInput>();
         d.synthetic = syntheticInput_.get();
     }
-    d.settings.prepareBehind = [this](const QString& name) { settings_->prepareBehind(settingsPaneFromRaw(name)); };
+    d.settings.prepareBehind = [this](const QString& name) {
+        settings_->prepareBehind(settingsPaneFromRaw(name));
+    };
     d.settings.window = [this] { return settings_->window(); };
-    d.settings.isPreviewHost = [](const QWidget* w) { return dynamic_cast<const PreviewHost*>(w) != nullptr; };
+    d.settings.isPreviewHost = [](const QWidget* w) {
+        return dynamic_cast<const PreviewHost*>(w) != nullptr;
+    };
     d.settings.previewsAlive = [] { return PreviewHost::liveCount(); };
     DesktopPictureSource* desktop = desktopPicture_.get();
     WindowServer* server = platform_.windowServer;
     d.desktopPicture = [desktop, server](int maxPixels) {
         const std::vector<DisplayInfo> displays = server->displays();
-        return desktop->captureDesktopNow(maxPixels, displays.empty() ? QSizeF() : displays.front().frame.size());
+        return desktop->captureDesktopNow(maxPixels,
+                                          displays.empty() ? QSizeF() : displays.front().frame.size());
     };
     d.guideShot = [](const QString& path, std::function<void(bool)> done) {
         PermissionGuide::shared().writeGuideShots(path, std::move(done));
     };
     d.desktopBackdrop = [desktop](int maxPixels) { return desktop->loadDesktopBackdropNow(maxPixels); };
+    // Settings views of their own for the snapshots: each with a preview
+    // model that goes with the view.
+    d.settingsPage = [this](const QString& paneName, int height) -> QWidget* {
+        auto* holder = new QWidget;
+        auto* model = new PreviewModel(*snapshotSources_, holder);
+        if (std::optional<SettingsPane> pane = settingsPaneFromRaw(paneName)) {
+            model->setRequestedPane(pane);
+        } else {
+            model->setShowing(true);
+            model->loadWallpaper();
+            model->refresh();
+        }
+        auto* root = new SettingsRootView(
+            prefs, *model, std::make_unique<AccessStatus>(*platform_.permissions), [] {}, height, holder);
+        auto* fill = new QVBoxLayout(holder);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(root);
+        SettingsPalette::applyAppearance(holder, SettingsPalette::desktopPrefersDark());
+        return holder;
+    };
+    // Tour pages of their own, on the tour's preview of the user's windows.
+    d.tourPage = [this](int step) -> QWidget* {
+        if (step == 0) {
+            tourPreview_->setShowing(true);
+            tourPreview_->loadWallpaper();
+            tourPreview_->refresh();
+        }
+        auto* holder = new QWidget;
+        auto* model = new OnboardingModel(*snapshotTour_, holder);
+        if (std::optional<OnboardingModel::Step> s = OnboardingModel::stepFromRaw(step))
+            model->setStep(*s);
+        auto* view = new OnboardingView(*model, {}, holder);
+        auto* fill = new QVBoxLayout(holder);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(view);
+        return holder;
+    };
     if (StatusPanelController* panel = statusPanel_.get()) {
         d.menuPanel.show = [panel] { panel->showPanel(); };
         d.menuPanel.hide = [panel] { panel->hidePanel(); };

@@ -4,10 +4,10 @@
 // Everything here runs on the main thread.
 #pragma once
 
-#include "preferences/SettingRecords.h"
 #include "platform/Dispatch.h"
 #include "platform/Lifetime.h"
 #include "platform/Platform.h"
+#include "preferences/SettingRecords.h"
 
 #include <QObject>
 #include <QStringList>
@@ -26,6 +26,8 @@ class DesktopPictureSource;
 class HotKeyCenter;
 class OnboardingWindowController;
 class PreviewModel;
+struct PreviewSources;
+struct OnboardingServices;
 class Preferences;
 class PrivateAPI;
 class ScreenRecordingPermission;
@@ -115,8 +117,10 @@ private:
     std::unique_ptr<OnboardingWindowController> tour_;
     std::unique_ptr<TrayStatusItem> statusItem_;
     std::unique_ptr<StatusPanelController> statusPanel_;
-    std::unique_ptr<SyntheticInput> syntheticInput_; // keys the developer jobs press
-    std::unique_ptr<DeveloperJobs> developerJobs_;   // the developer options' jobs
+    std::unique_ptr<PreviewSources> snapshotSources_;  // the snapshots' own previews
+    std::unique_ptr<OnboardingServices> snapshotTour_; // and tour models
+    std::unique_ptr<SyntheticInput> syntheticInput_;   // keys the developer jobs press
+    std::unique_ptr<DeveloperJobs> developerJobs_;     // the developer options' jobs
 
     bool recordingKeys_ = false;
     bool keysGoToApp_ = false;

@@ -6,8 +6,8 @@
 #include "app/TerminationSignals.h"
 #include "diagnostics/DeveloperJobs.h"
 #include "diagnostics/StoreCopy.h"
-#include "platform/FileDefaults.h"
 #include "platform/DistributedNotifications.h"
+#include "platform/FileDefaults.h"
 #include "platform/x11/X11Backend.h"
 #include "settings/SettingsWindowController.h"
 
@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     // store, and the user's own is never written. Never freed: the shared
     // settings hold it until the process has gone.
     if (developer.automation)
-        bq::Defaults::installStandard(new bq::StoreCopy(bq::FileDefaults::defaultFolder() + "/" +
-                                                        bq::Defaults::appDomain() + ".json"));
+        bq::Defaults::installStandard(
+            new bq::StoreCopy(bq::FileDefaults::defaultFolder() + "/" + bq::Defaults::appDomain() + ".json"));
 
     // Ask for the desktop before Qt does, so that a missing display is one
     // clear line instead of Qt's abort.

@@ -15,35 +15,11 @@ DeveloperJobs::DeveloperJobs(DiagnosticsServices services) : s_(std::move(servic
 
 DeveloperJobs::~DeveloperJobs() = default;
 
-bool DeveloperJobs::isBuilt(DeveloperJob job) {
-    switch (job) {
-    case DeveloperJob::dumpTabs:
-    case DeveloperJob::dumpWindows:
-    case DeveloperJob::quitRival:
-    case DeveloperJob::desktopShot:
-    case DeveloperJob::captureCompare:
-    case DeveloperJob::idleCheck:
-    case DeveloperJob::settingsShot:
-    case DeveloperJob::menuShot:
-    case DeveloperJob::guideShot:
-    case DeveloperJob::nativeShot:
-    case DeveloperJob::keytest:
-    case DeveloperJob::tapTest:
-    case DeveloperJob::selftest:
-    case DeveloperJob::snapshots:
-        return true;
-    }
-    return false;
-}
-
 QStringList DeveloperJobs::problems(const DeveloperOptions& options) {
     QStringList out;
     for (DeveloperJob job : options.missingPaths)
         out << DeveloperOptions::optionName(job) + QStringLiteral(" needs a path: ") +
                    DeveloperOptions::usage(job);
-    for (const DeveloperOptions::PathJob& j : options.jobs)
-        if (!isBuilt(j.job))
-            out << DeveloperOptions::optionName(j.job) + QStringLiteral(" is not available in this build");
     if (!out.isEmpty())
         return out;
     for (const DeveloperOptions::PathJob& j : options.jobs)

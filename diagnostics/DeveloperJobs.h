@@ -20,12 +20,9 @@ public:
     explicit DeveloperJobs(DiagnosticsServices services);
     ~DeveloperJobs();
 
-    // Whether this build has the job.
-    static bool isBuilt(DeveloperJob job);
     // What keeps the options from running, one line each for standard error:
-    // a path option given last (its usage), a job this build lacks, an
-    // output it cannot write. Empty when every job can start. Creates the
-    // folders of folder jobs.
+    // a path option given last (its usage), an output it cannot write. Empty when every job can start.
+    // Creates the folders of folder jobs.
     static QStringList problems(const DeveloperOptions& options);
 
     // Every path job but the menu shot, in table order.

@@ -42,7 +42,8 @@ protected:
             return;
         const QSizeF fill = QSizeF(picture_.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRectF(QPointF((width() - fill.width()) / 2, (height() - fill.height()) / 2), fill), picture_);
+        p.drawImage(QRectF(QPointF((width() - fill.width()) / 2, (height() - fill.height()) / 2), fill),
+                    picture_);
     }
 
 private:
@@ -56,8 +57,9 @@ struct SheetEntry {
 
 // The frameless window a view is pictured in.
 std::unique_ptr<QWidget> stage(QWidget* view, QSize size) {
-    auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint |
-                                                         Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus);
+    auto window =
+        std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint |
+                                               Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus);
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->setFixedSize(size);
     view->setParent(window.get());
@@ -165,8 +167,10 @@ Script snapshots(DiagnosticsServices* s, QString folder) {
     if (s->capture) {
         std::vector<CaptureRequest> requests;
         for (const WindowInfo& w : windows) {
-            const double k = std::min(520 / std::max(w.bounds.width(), 1.0), 325 / std::max(w.bounds.height(), 1.0));
-            requests.push_back({w.id, QSizeF(w.bounds.width() * k * 2, w.bounds.height() * k * 2), QSizeF(520, 325)});
+            const double k =
+                std::min(520 / std::max(w.bounds.width(), 1.0), 325 / std::max(w.bounds.height(), 1.0));
+            requests.push_back(
+                {w.id, QSizeF(w.bounds.width() * k * 2, w.bounds.height() * k * 2), QSizeF(520, 325)});
         }
         s->capture->captureCards(true, requests,
                                  [pictures](uint32_t id, const CardContent& c) { (*pictures)[id] = c; });
@@ -222,10 +226,12 @@ Script snapshots(DiagnosticsServices* s, QString folder) {
         window.reset();
         if (picture.isNull())
             continue;
-        OutputFiles::writeImage(folder + QLatin1Char('/') + rawValue(layout) + QStringLiteral(".png"), picture, "PNG");
+        OutputFiles::writeImage(folder + QLatin1Char('/') + rawValue(layout) + QStringLiteral(".png"),
+                                picture, "PNG");
         layouts.push_back({title(layout), picture});
     }
-    OutputFiles::writeImage(folder + QStringLiteral("/contact-sheet.png"), contactSheet(layouts, 4, 720, 450), "PNG");
+    OutputFiles::writeImage(folder + QStringLiteral("/contact-sheet.png"), contactSheet(layouts, 4, 720, 450),
+                            "PNG");
 
     std::vector<SheetEntry> motion;
     const double n = double(cards.size());
@@ -245,10 +251,12 @@ Script snapshots(DiagnosticsServices* s, QString folder) {
             auto shot = onWorker([screen, id] { return Render::take(screen, id, QSize(1440, 900)); });
             const QImage picture = *co_await shot;
             if (!picture.isNull())
-                motion.push_back({title(layout) + QStringLiteral("  ") + QString::asprintf("%.1f", p), picture});
+                motion.push_back(
+                    {title(layout) + QStringLiteral("  ") + QString::asprintf("%.1f", p), picture});
         }
     }
-    OutputFiles::writeImage(folder + QStringLiteral("/motion-sheet.png"), contactSheet(motion, 5, 576, 360), "PNG");
+    OutputFiles::writeImage(folder + QStringLiteral("/motion-sheet.png"), contactSheet(motion, 5, 576, 360),
+                            "PNG");
 
     // The tour's pages and the settings, as the application makes them.
     struct Page {
@@ -260,8 +268,9 @@ Script snapshots(DiagnosticsServices* s, QString folder) {
     std::vector<Page> pages;
     if (s->tourPage)
         for (int step = 0; step < 5; ++step)
-            pages.push_back({QStringLiteral("onboarding-%1.png").arg(step + 1), [s, step] { return s->tourPage(step); },
-                             QSize(880, 620), step == 0 ? 2.5 : 1.0});
+            pages.push_back({QStringLiteral("onboarding-%1.png").arg(step + 1),
+                             [s, step] { return s->tourPage(step); }, QSize(880, 620),
+                             step == 0 ? 2.5 : 1.0});
     if (s->settingsPage) {
         pages.push_back({QStringLiteral("settings.png"), [s] { return s->settingsPage(QString(), 660); },
                          QSize(820, 660), 3.0});
@@ -271,7 +280,12 @@ Script snapshots(DiagnosticsServices* s, QString folder) {
                              [s, pane] { return s->settingsPage(pane, 2600); }, QSize(820, 2600), 1.5});
         }
     }
+    Preferences& prefs = *s->prefs;
+    const bool gestures = prefs.trackpadGestures();
     for (const Page& page : pages) {
+        // The panes show the gesture settings in their enabled form.
+        if (page.file.startsWith(QLatin1String("settings-")))
+            prefs.setTrackpadGestures(true);
         std::unique_ptr<QWidget> window = stage(page.make(), page.size);
         co_await sleepFor{page.wait};
         const uint32_t id = uint32_t(window->winId());
@@ -283,21 +297,23 @@ Script snapshots(DiagnosticsServices* s, QString folder) {
     }
     if (s->settingsPage) {
         // The Appearance pane once per layout; the layout is put back after.
-        Preferences& prefs = *s->prefs;
         const LayoutStyle remembered = prefs.layout();
         for (LayoutStyle layout : allCases<LayoutStyle>()) {
             prefs.setLayout(layout);
-            std::unique_ptr<QWidget> window = stage(s->settingsPage(QStringLiteral("appearance"), 3000), QSize(820, 3000));
+            std::unique_ptr<QWidget> window =
+                stage(s->settingsPage(QStringLiteral("appearance"), 3000), QSize(820, 3000));
             co_await sleepFor{1.0};
             const uint32_t id = uint32_t(window->winId());
             auto shot = onWorker([screen, id] { return Render::take(screen, id, QSize(820, 3000)); });
             const QImage picture = *co_await shot;
             window.reset();
-            OutputFiles::writeImage(folder + QStringLiteral("/appearance-") + rawValue(layout) + QStringLiteral(".png"),
+            OutputFiles::writeImage(folder + QStringLiteral("/appearance-") + rawValue(layout) +
+                                        QStringLiteral(".png"),
                                     picture, "PNG");
         }
         prefs.setLayout(remembered);
     }
+    prefs.setTrackpadGestures(gestures);
 }
 
 } // namespace bq::Jobs

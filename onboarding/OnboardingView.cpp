@@ -2,8 +2,8 @@
 
 #include "onboarding/IconCarousel.h"
 #include "onboarding/TourControls.h"
-#include "onboarding/TourStages.h"
 #include "onboarding/TourPalette.h"
+#include "onboarding/TourStages.h"
 #include "platform/layers/Blur.h"
 #include "platform/layers/Fonts.h"
 #include "platform/layers/LayerView.h"

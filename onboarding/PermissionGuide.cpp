@@ -77,6 +77,7 @@ PermissionGuide::~PermissionGuide() {
     life_.end();
     timer_.cancel();
     delete panel_.data();
+    delete retired_.data();
 }
 
 void PermissionGuide::setServices(Services services) {
@@ -338,6 +339,9 @@ void PermissionGuide::finish(bool closeSettings) {
     timer_.cancel();
     if (panel_) {
         panel_->hide();
+        // Later: finish() may run inside one of the card's own buttons.
+        delete retired_.data();
+        retired_ = panel_;
         panel_->deleteLater();
     }
     panel_ = nullptr;
@@ -355,7 +359,7 @@ void PermissionGuide::bringAppForward() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible() || w->isWindowType() == false)
+        if (!w->isVisible() || !w->isWindow())
             continue;
         const Qt::WindowType type = w->windowType();
         if (type != Qt::Window && type != Qt::Dialog)

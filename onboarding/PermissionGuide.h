@@ -140,6 +140,7 @@ private:
     std::vector<Kind> steps_;
     Side side_ = Side::right;
     QPointer<QWidget> panel_;
+    QPointer<QWidget> retired_; // the last run's panel, until its deferred delete
     GuideCard* card_ = nullptr;
     Cancellable timer_;
     bool openedSettings_ = false;

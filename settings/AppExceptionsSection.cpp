@@ -76,8 +76,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        Symbols::draw(p, symbol_, QRectF(rect()), size_, SettingsPalette::tertiary(SettingsPalette::isDark(this)),
-                      true);
+        Symbols::draw(p, symbol_, QRectF(rect()), size_,
+                      SettingsPalette::tertiary(SettingsPalette::isDark(this)), true);
     }
 
 private:
@@ -93,9 +93,8 @@ const std::vector<AppRule>& allRules() {
 } // namespace
 
 AppCatalog::AppCatalog(const PaneServices& services)
-    : services_(services),
-      dirs_(services.applicationDirs.isEmpty() ? DesktopEntryIndex::xdgApplicationDirs()
-                                               : services.applicationDirs) {}
+    : services_(services), dirs_(services.applicationDirs.isEmpty() ? DesktopEntryIndex::xdgApplicationDirs()
+                                                                    : services.applicationDirs) {}
 
 QString AppCatalog::name(const QString& appID) const {
     // Read fresh each time: programs come and go while the pane shows.
@@ -202,14 +201,16 @@ AppRuleRow::AppRuleRow(const QString& appID, const QString& name, Binding<AppRul
     segments_ = new SegmentedControl(labels, this);
     segments_->setAccessibleName(name);
     row->addWidget(segments_, 0, Qt::AlignVCenter);
-    remove_ = new PaneButton(PaneButton::Kind::borderless, QString(), QStringLiteral("minus.circle.fill"), this);
+    remove_ =
+        new PaneButton(PaneButton::Kind::borderless, QString(), QStringLiteral("minus.circle.fill"), this);
     remove_->setSymbolSize(15);
     remove_->setTint(grey(0.56));
     remove_->setToolTip(paneText("Remove the exception"));
     remove_->setAccessibleName(paneText("Remove the exception"));
     row->addWidget(remove_, 0, Qt::AlignVCenter);
     const AppRule current = rule_.get();
-    segments_->setSelected(int(std::find(allRules().begin(), allRules().end(), current) - allRules().begin()));
+    segments_->setSelected(
+        int(std::find(allRules().begin(), allRules().end(), current) - allRules().begin()));
     detail_->setText(detail(current));
     segments_->onSelect = [this](int i) {
         if (i < 0 || size_t(i) >= allRules().size())
@@ -238,8 +239,9 @@ HiddenAppsSection::HiddenAppsSection(Preferences& prefs, const PaneServices& ser
     card_->setSpacing(0);
     auto* section = new SettingsSection(
         {paneText("App exceptions"),
-         paneText("Hide keeps an app out of the switcher. Pass keys lets an app use your shortcuts while it's "
-                  "active, which is handy for virtual machines, remote desktops and games."),
+         paneText(
+             "Hide keeps an app out of the switcher. Pass keys lets an app use your shortcuts while it's "
+             "active, which is handy for virtual machines, remote desktops and games."),
          false, add_, std::nullopt},
         cardContent, this);
     auto* l = new QVBoxLayout(this);
@@ -290,7 +292,8 @@ void HiddenAppsSection::rebuild(const QStringList& list) {
         row->addWidget(new SymbolView(QStringLiteral("hand.raised"), 14, empty_));
         const std::optional<QString> suggested = catalog_.suggestion(list);
         emptyMessage_ = new QLabel(
-            suggested ? paneText("No exceptions yet. %1 may need your shortcuts for itself.").arg(catalog_.name(*suggested))
+            suggested ? paneText("No exceptions yet. %1 may need your shortcuts for itself.")
+                            .arg(catalog_.name(*suggested))
                       : paneText("No exceptions yet. Add an app to hide it or pass it your shortcuts."),
             empty_);
         emptyMessage_->setTextFormat(Qt::PlainText);
@@ -301,7 +304,8 @@ void HiddenAppsSection::rebuild(const QStringList& list) {
         if (suggested) {
             passKeys_ = new PaneButton(PaneButton::Kind::bordered, paneText("Pass Keys"), QString(), empty_);
             const QString id = *suggested;
-            connect(passKeys_, &QAbstractButton::clicked, this, [this, id] { setAppRule(prefs_, id, AppRule::keys); });
+            connect(passKeys_, &QAbstractButton::clicked, this,
+                    [this, id] { setAppRule(prefs_, id, AppRule::keys); });
             row->addWidget(passKeys_);
         }
         card_->addWidget(empty_);

@@ -1,7 +1,7 @@
 #include "settings/GeneralPane.h"
 
-#include "platform/LoginItem.h"
 #include "platform/Dispatch.h"
+#include "platform/LoginItem.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/L10n.h"
 #include "preferences/Preferences.h"
@@ -17,8 +17,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 
 namespace bq {
 
@@ -124,12 +124,14 @@ GeneralPane::GeneralPane(Preferences& prefs, const PaneServices& services, QWidg
     auto* stack = sectionColumn(content);
 
     // Startup.
-    login_ = new ToggleRow(paneText("Open at login"), paneText("Starts when you log in"), QStringLiteral("power"),
-                           Tint::green(), {[this] { return launchAtLogin_; }, [this](const bool& on) { setLoginItem(on); }});
+    login_ = new ToggleRow(paneText("Open at login"), paneText("Starts when you log in"),
+                           QStringLiteral("power"), Tint::green(),
+                           {[this] { return launchAtLogin_; }, [this](const bool& on) { setLoginItem(on); }});
     login_->setEnabled(item != nullptr);
-    tray_ = new ToggleRow(paneText("Icon in the tray"), paneText("If it's hidden, open Brisquander again to get back here"),
-                          QStringLiteral("menubar.rectangle"), Tint::blue(),
-                          {[p] { return p->showMenuBarIcon(); }, [p](const bool& on) { p->setShowMenuBarIcon(on); }});
+    tray_ = new ToggleRow(
+        paneText("Icon in the tray"), paneText("If it's hidden, open Brisquander again to get back here"),
+        QStringLiteral("menubar.rectangle"), Tint::blue(),
+        {[p] { return p->showMenuBarIcon(); }, [p](const bool& on) { p->setShowMenuBarIcon(on); }});
     stack->addWidget(titledSection(paneText("Startup"), {login_, tray_}));
 
     // Language.
@@ -143,8 +145,8 @@ GeneralPane::GeneralPane(Preferences& prefs, const PaneServices& services, QWidg
     launchLanguage(services_);
     language_->setCurrentIndex(std::max(0, language_->findData(stored)));
     connect(language_, &QComboBox::activated, this, [this](int i) { chooseLanguage(i); });
-    auto* languageRow = new SettingsRow(paneText("Language"), languageSummary(services_), QStringLiteral("globe"),
-                                        Tint::blue(), language_);
+    auto* languageRow = new SettingsRow(paneText("Language"), languageSummary(services_),
+                                        QStringLiteral("globe"), Tint::blue(), language_);
     auto* restartButton = new PaneButton(PaneButton::Kind::prominent, paneText("Restart Now"));
     connect(restartButton, &QAbstractButton::clicked, this, [this] {
         if (services_.relaunch)
@@ -168,25 +170,28 @@ GeneralPane::GeneralPane(Preferences& prefs, const PaneServices& services, QWidg
 
     tour_ = new PaneButton(PaneButton::Kind::bordered, paneText("Show Tour"));
     connect(tour_, &QAbstractButton::clicked, this, [this] { showTour(); });
-    stack->addWidget(titledSection(paneText("Getting started"),
-                                   {new SettingsRow(paneText("Welcome tour"),
-                                                    paneText("Set up permissions, try the switcher and pick a style"),
-                                                    QStringLiteral("hand.wave.fill"), Tint::indigo(), tour_)}));
+    stack->addWidget(
+        titledSection(paneText("Getting started"),
+                      {new SettingsRow(paneText("Welcome tour"),
+                                       paneText("Set up permissions, try the switcher and pick a style"),
+                                       QStringLiteral("hand.wave.fill"), Tint::indigo(), tour_)}));
 
     copy_ = new PaneButton(PaneButton::Kind::bordered, paneText("Copy Path"), QStringLiteral("doc.on.doc"));
     connect(copy_, &QAbstractButton::clicked, this, [this] { copyPath(); });
-    stack->addWidget(titledSection(paneText("Command line"),
-                                   {new SettingsRow(paneText("Command-line tool"),
-                                                    paneText("Control Brisquander from a terminal or your scripts"),
-                                                    QStringLiteral("terminal.fill"), grey(0.3), copy_)}));
+    stack->addWidget(
+        titledSection(paneText("Command line"),
+                      {new SettingsRow(paneText("Command-line tool"),
+                                       paneText("Control Brisquander from a terminal or your scripts"),
+                                       QStringLiteral("terminal.fill"), grey(0.3), copy_)}));
 
     reset_ = new PaneButton(PaneButton::Kind::bordered, paneText("Reset…"));
     reset_->setDestructive(true);
     connect(reset_, &QAbstractButton::clicked, this, [this] { askReset(); });
     stack->addWidget(titledSection(
-        std::nullopt, {new SettingsRow(paneText("Reset all settings"),
-                                       paneText("Restore shortcuts, appearance and window options to their defaults"),
-                                       QStringLiteral("arrow.counterclockwise"), Tint::red(), reset_)}));
+        std::nullopt,
+        {new SettingsRow(paneText("Reset all settings"),
+                         paneText("Restore shortcuts, appearance and window options to their defaults"),
+                         QStringLiteral("arrow.counterclockwise"), Tint::red(), reset_)}));
 
     // Footer.
     auto* footer = new QWidget;
@@ -242,7 +247,8 @@ void GeneralPane::chooseLanguage(int index) {
 }
 
 void GeneralPane::copyPath() {
-    QString path = services_.executablePath ? services_.executablePath() : QCoreApplication::applicationFilePath();
+    QString path =
+        services_.executablePath ? services_.executablePath() : QCoreApplication::applicationFilePath();
     if (path.isEmpty())
         path = QCoreApplication::applicationFilePath();
     QGuiApplication::clipboard()->setText(path);
@@ -264,7 +270,8 @@ void GeneralPane::showTour() {
 
 void GeneralPane::askReset() {
     const QString title = paneText("Reset all settings?");
-    const QString message = paneText("Your shortcuts, appearance and window options go back to their defaults.");
+    const QString message =
+        paneText("Your shortcuts, appearance and window options go back to their defaults.");
     const QString action = paneText("Reset");
     bool go = false;
     if (services_.confirm) {

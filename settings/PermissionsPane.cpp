@@ -62,8 +62,8 @@ PermissionRow::PermissionRow(const QString& symbol, QColor tint, const QString& 
     auto* titleLabel = new QLabel(title, this);
     titleLabel->setFont(SettingsPalette::font(13.5, QFont::DemiBold));
     titleLine->addWidget(titleLabel);
-    titleLine->addWidget(new Pill(required ? paneText("Required") : paneText("Optional"), std::nullopt,
-                                  grey(0.56), this));
+    titleLine->addWidget(
+        new Pill(required ? paneText("Required") : paneText("Optional"), std::nullopt, grey(0.56), this));
     titleLine->addStretch(1);
     text->addLayout(titleLine);
     auto* detailLabel = new QLabel(detail, this);
@@ -143,29 +143,33 @@ PermissionsPane::PermissionsPane(Preferences& prefs, AccessStatus& access, const
     stack->addWidget(hint);
 
     capture_ = PickerRow::make<CapturePolicy>(
-        paneText("Update previews"), captureSubtitle(p->capturePolicy()), QStringLiteral("arrow.triangle.2.circlepath"),
-        Tint::purple(),
+        paneText("Update previews"), captureSubtitle(p->capturePolicy()),
+        QStringLiteral("arrow.triangle.2.circlepath"), Tint::purple(),
         {[p] { return p->capturePolicy(); }, [p](const CapturePolicy& c) { p->setCapturePolicy(c); }},
         {CapturePolicy::whileOpen, CapturePolicy::ahead}, [](const CapturePolicy& c) {
             return c == CapturePolicy::ahead ? paneText("In advance") : paneText("When open");
         });
-    live_ = new ToggleRow(paneText("Live preview"), paneText("The selected window updates live, so you see video and typing"),
+    live_ = new ToggleRow(paneText("Live preview"),
+                          paneText("The selected window updates live, so you see video and typing"),
                           QStringLiteral("livephoto"), Tint::orange(),
                           {[p] { return p->livePreview(); }, [p](const bool& on) { p->setLivePreview(on); }});
-    stack->addWidget(new SettingsSection({paneText("Window previews"), std::nullopt, false, nullptr, std::nullopt},
-                                         new SettingsGroup(rowStack({capture_, live_}))));
+    stack->addWidget(
+        new SettingsSection({paneText("Window previews"), std::nullopt, false, nullptr, std::nullopt},
+                            new SettingsGroup(rowStack({capture_, live_}))));
 
     online_ = new SettingsRow(paneText("Stays on your computer"), onlineDetail(services.updates.configured),
                               QStringLiteral("network.slash"), Tint::green(), nullptr);
-    auto* memory = new SettingsRow(paneText("Previews stay in memory"), paneText("Window previews are never saved to disk."),
+    auto* memory = new SettingsRow(paneText("Previews stay in memory"),
+                                   paneText("Window previews are never saved to disk."),
                                    QStringLiteral("memorychip"), Tint::blue(), nullptr);
-    idle_ = new SettingsRow(paneText("Idle when closed"), idleDetail(p->capturePolicy()), QStringLiteral("leaf.fill"),
-                            Tint::teal(), nullptr);
+    idle_ = new SettingsRow(paneText("Idle when closed"), idleDetail(p->capturePolicy()),
+                            QStringLiteral("leaf.fill"), Tint::teal(), nullptr);
     auto* tabs = new SettingsRow(paneText("Tab names only"),
                                  paneText("Only the names of tabs are read, never what's on the page."),
                                  QStringLiteral("rectangle.topthird.inset.filled"), Tint::grey(), nullptr);
-    stack->addWidget(new SettingsSection({paneText("Your privacy"), std::nullopt, false, nullptr, std::nullopt},
-                                         new SettingsGroup(rowStack({online_, memory, idle_, tabs}))));
+    stack->addWidget(
+        new SettingsSection({paneText("Your privacy"), std::nullopt, false, nullptr, std::nullopt},
+                            new SettingsGroup(rowStack({online_, memory, idle_, tabs}))));
     stack->addStretch(1);
 
     fillWithPage(this, SettingsPane::permissions, content);

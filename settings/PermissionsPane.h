@@ -25,8 +25,8 @@ struct PaneServices;
 
 class PermissionRow : public QWidget {
 public:
-    PermissionRow(const QString& symbol, QColor tint, const QString& title, const QString& detail, bool required,
-                  std::function<void()> allow, QWidget* parent = nullptr);
+    PermissionRow(const QString& symbol, QColor tint, const QString& title, const QString& detail,
+                  bool required, std::function<void()> allow, QWidget* parent = nullptr);
     void setGranted(bool granted);
     bool granted() const { return granted_; }
     PaneButton* allowButton() const { return allow_; }

@@ -147,8 +147,12 @@ void FeedUpdater::show(const FeedVerdict& verdict, bool userInitiated) {
                                   .arg(verdict.release.version.toString(), config_.current.toString()),
                               dialog);
         layout->addWidget(headline);
-        if (!verdict.release.notes.isEmpty())
-            layout->addWidget(plainLabel(verdict.release.notes, dialog));
+        if (!verdict.release.notes.isEmpty()) {
+            QLabel* notes = plainLabel(verdict.release.notes, dialog);
+            notes->setObjectName(QStringLiteral("notes"));
+            notes->setFont(SettingsPalette::titleFont());
+            layout->addWidget(notes);
+        }
         auto* hint = plainLabel(
             QObject::tr("Install it with your system's package manager, or from its download page."), dialog);
         hint->setFont(SettingsPalette::detailFont());

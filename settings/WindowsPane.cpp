@@ -149,12 +149,14 @@ WindowsPane::WindowsPane(Preferences& prefs, AccessStatus& access, std::function
     const std::vector<WindowPlacement> placements{WindowPlacement::show, WindowPlacement::end,
                                                   WindowPlacement::hide};
     // A picker whose detail line follows its value.
-    auto picker = [&]<class E>(const QString& title, const QString& icon, QColor tint, E (Preferences::*get)() const,
-                               void (Preferences::*set)(E), std::vector<E> options,
-                               std::function<QString(const E&)> label, std::function<QString(E)> detail) {
-        auto* row = PickerRow::make<E>(title, detail((p->*get)()), icon, tint,
-                                       {[p, get] { return (p->*get)(); }, [p, set](const E& v) { (p->*set)(v); }},
-                                       std::move(options), std::move(label));
+    auto picker = [&]<class E>(const QString& title, const QString& icon, QColor tint,
+                               E (Preferences::*get)() const, void (Preferences::*set)(E),
+                               std::vector<E> options, std::function<QString(const E&)> label,
+                               std::function<QString(E)> detail) {
+        auto* row =
+            PickerRow::make<E>(title, detail((p->*get)()), icon, tint,
+                               {[p, get] { return (p->*get)(); }, [p, set](const E& v) { (p->*set)(v); }},
+                               std::move(options), std::move(label));
         pickers_[title] = row;
         details_.push_back([row, p, get, detail] {
             row->refresh();
@@ -164,8 +166,9 @@ WindowsPane::WindowsPane(Preferences& prefs, AccessStatus& access, std::function
     };
     auto toggle = [&](const QString& title, const QString& detail, const QString& icon, QColor tint,
                       bool (Preferences::*get)() const, void (Preferences::*set)(bool)) {
-        auto* row = new ToggleRow(title, detail, icon, tint,
-                                  {[p, get] { return (p->*get)(); }, [p, set](const bool& v) { (p->*set)(v); }});
+        auto* row =
+            new ToggleRow(title, detail, icon, tint,
+                          {[p, get] { return (p->*get)(); }, [p, set](const bool& v) { (p->*set)(v); }});
         toggles_[title] = row;
         details_.push_back([row] { row->refresh(); });
         return row;
@@ -177,53 +180,58 @@ WindowsPane::WindowsPane(Preferences& prefs, AccessStatus& access, std::function
     };
 
     section(paneText("Order"),
-            {picker(paneText("Window order"), "arrow.up.arrow.down", Tint::indigo(), &Preferences::windowOrder,
-                    &Preferences::setWindowOrder,
-                    std::vector<WindowOrder>{WindowOrder::recent, WindowOrder::created, WindowOrder::alphabetical,
-                                             WindowOrder::desktop},
+            {picker(paneText("Window order"), "arrow.up.arrow.down", Tint::indigo(),
+                    &Preferences::windowOrder, &Preferences::setWindowOrder,
+                    std::vector<WindowOrder>{WindowOrder::recent, WindowOrder::created,
+                                             WindowOrder::alphabetical, WindowOrder::desktop},
                     enumTitles<WindowOrder>(), std::function<QString(WindowOrder)>(orderDetail))});
-    section(paneText("Show"),
-            {toggle(paneText("Other desktops"), paneText("Include windows from all your desktops"),
-                    "rectangle.on.rectangle", Tint::blue(), &Preferences::allSpaces, &Preferences::setAllSpaces),
-             picker(paneText("Full-screen windows"), "arrow.up.left.and.arrow.down.right", Tint::green(),
-                    &Preferences::fullScreenWindows, &Preferences::setFullScreenWindows, placements,
-                    enumTitles<WindowPlacement>(), std::function<QString(WindowPlacement)>(fullScreenDetail)),
-             picker(paneText("Minimized windows"), "minus.rectangle.fill", Tint::orange(),
-                    &Preferences::minimizedWindows, &Preferences::setMinimizedWindows, placements,
-                    enumTitles<WindowPlacement>(), std::function<QString(WindowPlacement)>(minimizedDetail)),
-             picker(paneText("Hidden apps"), "eye.slash.fill", Tint::grey(), &Preferences::hiddenWindows,
-                    &Preferences::setHiddenWindows, placements, enumTitles<WindowPlacement>(),
-                    std::function<QString(WindowPlacement)>(hiddenAppsDetail)),
-             toggle(paneText("Apps with no open windows"),
-                    paneText("Running apps like a file manager with its windows closed; selecting one opens a "
-                             "new window"),
-                    "app.dashed", Tint::teal(), &Preferences::windowlessApps, &Preferences::setWindowlessApps)});
+    section(
+        paneText("Show"),
+        {toggle(paneText("Other desktops"), paneText("Include windows from all your desktops"),
+                "rectangle.on.rectangle", Tint::blue(), &Preferences::allSpaces, &Preferences::setAllSpaces),
+         picker(paneText("Full-screen windows"), "arrow.up.left.and.arrow.down.right", Tint::green(),
+                &Preferences::fullScreenWindows, &Preferences::setFullScreenWindows, placements,
+                enumTitles<WindowPlacement>(), std::function<QString(WindowPlacement)>(fullScreenDetail)),
+         picker(paneText("Minimized windows"), "minus.rectangle.fill", Tint::orange(),
+                &Preferences::minimizedWindows, &Preferences::setMinimizedWindows, placements,
+                enumTitles<WindowPlacement>(), std::function<QString(WindowPlacement)>(minimizedDetail)),
+         picker(paneText("Hidden apps"), "eye.slash.fill", Tint::grey(), &Preferences::hiddenWindows,
+                &Preferences::setHiddenWindows, placements, enumTitles<WindowPlacement>(),
+                std::function<QString(WindowPlacement)>(hiddenAppsDetail)),
+         toggle(paneText("Apps with no open windows"),
+                paneText("Running apps like a file manager with its windows closed; selecting one opens a "
+                         "new window"),
+                "app.dashed", Tint::teal(), &Preferences::windowlessApps, &Preferences::setWindowlessApps)});
     section(paneText("Displays"),
-            {picker(paneText("Switcher opens on"), "macwindow.on.rectangle", Tint::blue(), &Preferences::screenChoice,
-                    &Preferences::setScreenChoice,
+            {picker(paneText("Switcher opens on"), "macwindow.on.rectangle", Tint::blue(),
+                    &Preferences::screenChoice, &Preferences::setScreenChoice,
                     std::vector<ScreenChoice>{ScreenChoice::pointer, ScreenChoice::activeWindow,
                                               ScreenChoice::menuBar},
                     enumTitles<ScreenChoice>(), std::function<QString(ScreenChoice)>(screenDetail)),
              picker(paneText("Show windows from"), "display.2", Tint::purple(), &Preferences::screenFilter,
-                    &Preferences::setScreenFilter, std::vector<ScreenFilter>{ScreenFilter::all, ScreenFilter::mouse},
+                    &Preferences::setScreenFilter,
+                    std::vector<ScreenFilter>{ScreenFilter::all, ScreenFilter::mouse},
                     std::function<QString(const ScreenFilter&)>([](const ScreenFilter& f) {
                         return f == ScreenFilter::all ? paneText("All") : paneText("This one");
                     }),
                     std::function<QString(ScreenFilter)>(screenFilterDetail))});
     const std::vector<ExtraItems> extras{ExtraItems::off, ExtraItems::search, ExtraItems::cards};
     section(paneText("Also in the switcher"),
-            {picker(paneText("Browser tabs"), "globe", Tint::blue(), &Preferences::tabs, &Preferences::setTabs, extras,
-                    std::function<QString(const ExtraItems&)>(extraLabel),
+            {picker(paneText("Browser tabs"), "globe", Tint::blue(), &Preferences::tabs,
+                    &Preferences::setTabs, extras, std::function<QString(const ExtraItems&)>(extraLabel),
                     std::function<QString(ExtraItems)>(tabsDetail)),
-             picker(paneText("Recently quit apps"), "clock.arrow.circlepath", Tint::green(), &Preferences::recentApps,
-                    &Preferences::setRecentApps, extras, std::function<QString(const ExtraItems&)>(extraLabel),
+             picker(paneText("Recently quit apps"), "clock.arrow.circlepath", Tint::green(),
+                    &Preferences::recentApps, &Preferences::setRecentApps, extras,
+                    std::function<QString(const ExtraItems&)>(extraLabel),
                     std::function<QString(ExtraItems)>(recentAppsDetail))},
-            paneText("Tabs work with browsers and terminals that show their tabs to assistive technology, such as "
-                     "Chromium, Firefox and Xfce Terminal. Recently quit means closed in the last two hours."));
+            paneText(
+                "Tabs work with browsers and terminals that show their tabs to assistive technology, such as "
+                "Chromium, Firefox and Xfce Terminal. Recently quit means closed in the last two hours."));
     section(paneText("Private browsing"),
             {picker(paneText("Incognito and private windows"), "eyeglasses", Tint::indigo(),
                     &Preferences::privateWindows, &Preferences::setPrivateWindows,
-                    std::vector<PrivateWindows>{PrivateWindows::show, PrivateWindows::conceal, PrivateWindows::hide},
+                    std::vector<PrivateWindows>{PrivateWindows::show, PrivateWindows::conceal,
+                                                PrivateWindows::hide},
                     std::function<QString(const PrivateWindows&)>([](const PrivateWindows& v) {
                         switch (v) {
                         case PrivateWindows::show:
@@ -281,12 +289,13 @@ void WindowsPane::refreshNotice() {
         if (openPermissions_)
             openPermissions_();
     });
-    notice_ = state == 0
-                  ? new Callout(QStringLiteral("exclamationmark.triangle.fill"), Tint::orange(),
-                                paneText("Brisquander needs Accessibility to switch to the exact window you pick."),
-                                noticeButton_)
-                  : new Callout(QStringLiteral("photo.on.rectangle.angled"), Tint::blue(),
-                                paneText("Windows show as app icons until Screen Recording is on."), noticeButton_);
+    notice_ =
+        state == 0
+            ? new Callout(QStringLiteral("exclamationmark.triangle.fill"), Tint::orange(),
+                          paneText("Brisquander needs Accessibility to switch to the exact window you pick."),
+                          noticeButton_)
+            : new Callout(QStringLiteral("photo.on.rectangle.angled"), Tint::blue(),
+                          paneText("Windows show as app icons until Screen Recording is on."), noticeButton_);
     noticeBox_->layout()->addWidget(notice_);
 }
 

@@ -237,6 +237,16 @@ std::vector<QString> searchFields(const SwitchItem& item, const CardContext& c) 
             fields.push_back(tr("Private window"));
         else
             fields.push_back(shownTitle(item.tab ? item.tab->title : item.window->title, c.settings->titleCut));
+        // A window is also found by the tab it shows.
+        if (!item.tab && !isPrivate(*item.window, c) && c.tabsByWindow) {
+            auto it = c.tabsByWindow->find(item.window->id);
+            if (it != c.tabsByWindow->end()) {
+                auto shown = std::find_if(it->second.begin(), it->second.end(),
+                                          [](const TabInfo& t) { return t.isSelected; });
+                if (shown != it->second.end() && shown->title != item.window->title)
+                    fields.push_back(shownTitle(shown->title, c.settings->titleCut));
+            }
+        }
     }
     return fields;
 }

@@ -40,7 +40,7 @@ public:
         std::function<const StyleParameters&()> style;
         std::function<double()> scale;
         std::function<const SwitchSettings&()> settings;
-        std::function<bool(const SwitchItem&)> mayShowPicture; // private windows show none
+        std::function<bool(const SwitchItem&)> mayShowPicture;            // private windows show none
         std::function<void(uint32_t, const CardContent&)> pictureArrived; // may be empty
     };
     // The warm-up: which processes' windows and whether it may run now.

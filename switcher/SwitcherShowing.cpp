@@ -50,6 +50,7 @@ CardContext SwitcherController::cardContext() const {
     c.thumbnails = &pictures_->thumbnails();
     c.privateWindows = &privateWindowIDs_;
     c.tabShots = &tabShots_;
+    c.tabsByWindow = &tabsByWindow_;
     c.dockBadges = &badges_;
     c.windowCounts = &appWindowCounts_;
     c.trusted = accessibilityTrusted();

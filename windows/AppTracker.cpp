@@ -71,8 +71,8 @@ void AppTracker::start() {
     // X11 does, every window the user brings forward by any means is a use:
     // also between windows of one app, which no app activation announces, so
     // that minimized windows keep their order of use.
-    activeWindowConnection_ =
-        windows_.server().activeWindowChanged.connect(life_.guard([](AppTracker& t) { t.didActivateWindow(); }));
+    activeWindowConnection_ = windows_.server().activeWindowChanged.connect(
+        life_.guard([](AppTracker& t) { t.didActivateWindow(); }));
     scanOffscreenWindows();
 }
 

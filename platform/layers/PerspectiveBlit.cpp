@@ -219,6 +219,22 @@ void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const S
             const int du = steps ? (eu - tu) / steps : 0, dv = steps ? (ev - tv) / steps : 0;
             // A run draws up to its end, which starts the next run; the last one draws it too.
             const int n = end == ib ? steps + 1 : steps;
+            if (du == 65536 && dv == 0 && ((tu | tv) & 0xfe00) == 0) {
+                // One source pixel a target pixel, on pixel centres (an
+                // unscaled picture at a whole-pixel place): a plain blend.
+                const auto* in =
+                    reinterpret_cast<const uint32_t*>(bits + ((tv >> 16) - 2) * stride) + ((tu >> 16) - 2);
+                for (int i = 0; i < n; ++i, ++x) {
+                    const uint32_t c = alpha < 255 ? mul255(in[i], alpha) : in[i];
+                    const uint32_t ca = c >> 24;
+                    if (ca == 255)
+                        out[x] = c;
+                    else if (c != 0)
+                        out[x] = (c + mul255(out[x], 255 - ca)) | fill;
+                }
+                tu = eu, tv = ev;
+                continue;
+            }
             for (int i = 0; i < n; ++i, ++x, tu += du, tv += dv) {
                 const int ix = (tu >> 16) - 2, iy = (tv >> 16) - 2;
                 const auto* top = reinterpret_cast<const uint32_t*>(bits + iy * stride) + ix;
@@ -347,8 +363,8 @@ bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransf
                 range(std::max(kIn, il), std::min(sw - kIn, ir), std::max(kIn, it), std::min(sh - kIn, ib_),
                       ia, ib);
                 int ja, jb;
-                range(std::max(kIn, wl), std::min(sw - kIn, wr), std::max(kIn, wt), std::min(sh - kIn, wb), ja,
-                      jb);
+                range(std::max(kIn, wl), std::min(sw - kIn, wr), std::max(kIn, wt), std::min(sh - kIn, wb),
+                      ja, jb);
                 if (ja <= jb) {
                     const bool apart = ia > ib || ja > ib + 1 || jb < ia - 1;
                     if (!apart)

@@ -152,9 +152,9 @@ void drawSlab(QImage& target, QPainter& p, const QTransform& toPixels, const Sce
         std::min({QLineF(corners[0], corners[1]).length(), QLineF(corners[1], corners[2]).length(),
                   QLineF(corners[2], corners[3]).length(), QLineF(corners[3], corners[0]).length()});
     static const QImage none;
-    // A face seen almost edge-on is a sliver of its tint: mapping a picture
-    // onto it would step several texels a pixel, past what the blit can
-    // sample safely. Tiny pictures are drawn as a tint too.
+    // A face seen almost edge-on is a sliver of its tint: a picture mapped
+    // onto it would step several texels a pixel and show nothing of itself.
+    // Tiny pictures are drawn as a tint too.
     const bool sliver = faceNarrowest < kMinTexturedSide;
     const bool flatBack = d.backShown && d.slab->backColor.isValid();
     const bool textured =

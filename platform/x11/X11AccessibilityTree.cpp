@@ -138,6 +138,12 @@ struct AccessibilityTree::Worker {
         Clock::time_point at;
     };
     std::map<uint64_t, Name> nameOf;
+    // Children lists read ahead, for the same moment.
+    struct Kids {
+        std::vector<Ref> refs;
+        Clock::time_point at;
+    };
+    std::map<uint64_t, Kids> kidsOf;
     static constexpr auto nameLifetime = std::chrono::milliseconds(500);
 
     void post(Job job) {
@@ -247,6 +253,7 @@ struct AccessibilityTree::Worker {
             }
             roleOf.erase(old);
             nameOf.erase(old);
+            kidsOf.erase(old);
         }
         const uint64_t h = nextHandle++;
         byHandle[h] = r;
@@ -262,11 +269,19 @@ struct AccessibilityTree::Worker {
 
     AXResult<std::vector<uint64_t>> childrenOf(const Ref& r) {
         using R = AXResult<std::vector<uint64_t>>;
-        const Reply reply = call(r, accessibleIface, QStringLiteral("GetChildren"));
-        if (reply.error != AXError::success)
-            return R::fail(reply.error);
+        std::vector<Ref> refs;
+        const uint64_t self = adopt(r);
+        if (auto it = kidsOf.find(self); it != kidsOf.end() && Clock::now() - it->second.at <= nameLifetime) {
+            refs = std::move(it->second.refs);
+            kidsOf.erase(it);
+        } else {
+            const Reply reply = call(r, accessibleIface, QStringLiteral("GetChildren"));
+            if (reply.error != AXError::success)
+                return R::fail(reply.error);
+            refs = refList(reply.args.value(0), maxChildren);
+        }
         std::vector<uint64_t> out;
-        for (const Ref& c : refList(reply.args.value(0), maxChildren))
+        for (const Ref& c : refs)
             out.push_back(adopt(c));
         prefetch(out);
         return R::ok(std::move(out));
@@ -275,24 +290,28 @@ struct AccessibilityTree::Worker {
     // A walk reads the role and often the name of every child next: asked
     // for all children at once, they cost one wait instead of one each.
     void prefetch(const std::vector<uint64_t>& handles) {
+        enum class What { role, name, children };
         struct Pending {
             uint64_t handle;
-            bool role;
+            What what;
             QDBusPendingCall call;
         };
         std::vector<Pending> pending;
         for (uint64_t h : handles) {
             const Ref& r = byHandle.at(h);
+            auto ask = [&](const QString& method) {
+                return QDBusMessage::createMethodCall(r.service, r.path, accessibleIface, method);
+            };
             if (!roleOf.count(h))
                 pending.push_back(
-                    {h, true,
-                     bus->asyncCall(QDBusMessage::createMethodCall(r.service, r.path, accessibleIface,
-                                                                   QStringLiteral("GetRoleName")),
-                                    timeoutMs)});
+                    {h, What::role, bus->asyncCall(ask(QStringLiteral("GetRoleName")), timeoutMs)});
             QDBusMessage name =
                 QDBusMessage::createMethodCall(r.service, r.path, propertiesIface, QStringLiteral("Get"));
             name << accessibleIface << QStringLiteral("Name");
-            pending.push_back({h, false, bus->asyncCall(name, timeoutMs)});
+            pending.push_back({h, What::name, bus->asyncCall(name, timeoutMs)});
+            // The next level too: one wait per element walked instead of two.
+            pending.push_back(
+                {h, What::children, bus->asyncCall(ask(QStringLiteral("GetChildren")), timeoutMs)});
         }
         const auto now = Clock::now();
         for (Pending& p : pending) {
@@ -300,23 +319,32 @@ struct AccessibilityTree::Worker {
             const QDBusMessage reply = p.call.reply();
             if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
                 continue;
-            if (p.role)
+            switch (p.what) {
+            case What::role:
                 roleOf[p.handle] = bounded(reply.arguments().first().toString());
-            else
+                break;
+            case What::name:
                 nameOf[p.handle] = {
                     bounded(reply.arguments().first().value<QDBusVariant>().variant().toString()), now};
+                break;
+            case What::children:
+                kidsOf[p.handle] = {refList(reply.arguments().first(), maxChildren), now};
+                break;
+            }
         }
     }
 
+    // A name read ahead serves one read only: a later one (the check
+    // before a tab is pressed) asks the application again.
     std::optional<QString> freshName(uint64_t h) {
         auto it = nameOf.find(h);
         if (it == nameOf.end())
             return std::nullopt;
-        if (Clock::now() - it->second.at > nameLifetime) {
-            nameOf.erase(it);
-            return std::nullopt;
-        }
-        return it->second.text;
+        std::optional<QString> name;
+        if (Clock::now() - it->second.at <= nameLifetime)
+            name = std::move(it->second.text);
+        nameOf.erase(it);
+        return name;
     }
 
     std::optional<int32_t> processOf(const QString& service) {

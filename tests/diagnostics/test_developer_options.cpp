@@ -87,16 +87,12 @@ TEST(DeveloperOptions, JobsStartInTableOrderAndEveryAutomationOptionCounts) {
         EXPECT_FALSE(DeveloperOptions::parse({QString::fromLatin1(other), "x"}).automation) << other;
 }
 
-TEST(DeveloperOptions, RefusesPathlessOptionsMissingJobsAndUnwritableOutputs) {
+TEST(DeveloperOptions, RefusesPathlessOptionsAndUnwritableOutputs) {
     // A path option given last: its usage line, so the process never sits
     // in automation mode waiting for nothing.
     QStringList lines = DeveloperJobs::problems(DeveloperOptions::parse(split("--idle-check")));
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].toStdString(), "--idle-check needs a path: --idle-check FILE [--layout L]");
-    lines = DeveloperJobs::problems(DeveloperOptions::parse(split("--snapshots s")));
-    ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].contains("not available")) << lines[0].toStdString();
-
     QTemporaryDir dir;
     const QString base = dir.path();
     EXPECT_TRUE(

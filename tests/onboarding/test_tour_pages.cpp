@@ -316,6 +316,18 @@ TEST_F(Pages, TheViewHostsOnePageAStepAndItsWords) {
     EXPECT_FALSE(view.page());
 }
 
+TEST_F(Pages, AResumedTourSkipsTheIntro) {
+    defaults.setValue(OnboardingModel::resumeKey, 2);
+    OnboardingModel resumed(services());
+    OnboardingView later(resumed, {});
+    EXPECT_TRUE(later.introPlayed());
+    OnboardingModel fresh(services());
+    OnboardingView first(fresh, {});
+    EXPECT_FALSE(first.introPlayed());
+    first.show(); // the intro starts with the first appearance
+    EXPECT_TRUE(first.introPlayed());
+}
+
 TEST_F(Pages, FooterOffersSettingsAndRelaunchOnlyWhereTheyExist) {
     OnboardingModel model(services());
     walkTo(model, Step::pictures, clock);

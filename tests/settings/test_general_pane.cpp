@@ -60,7 +60,8 @@ protected:
             QWidget* content = scroll->widget();
             content->resize(scroll->viewport()->width(), content->sizeHint().height());
             QApplication::processEvents();
-            ASSERT_TRUE(content->grab().toImage().save(pictureDir() + "/" + name + (dark ? "-dark.png" : "-light.png")));
+            ASSERT_TRUE(content->grab().toImage().save(pictureDir() + "/" + name +
+                                                       (dark ? "-dark.png" : "-light.png")));
         }
     }
 
@@ -154,7 +155,8 @@ TEST_F(GeneralPaneTest, UpdatesForAnUnconfiguredAndAConfiguredBuild) {
         EXPECT_EQ(plain.automatic(), nullptr);
         EXPECT_EQ(plain.checkNow(), nullptr);
         EXPECT_EQ(plain.versionRow()->text()->titleLabel()->text(), "Version 1.2");
-        EXPECT_EQ(plain.versionRow()->text()->subtitleLabel()->text(), "This build doesn't check for updates.");
+        EXPECT_EQ(plain.versionRow()->text()->subtitleLabel()->text(),
+                  "This build doesn't check for updates.");
     }
     bool automatic = true, canCheck = false;
     int checks = 0;
@@ -194,7 +196,8 @@ TEST_F(GeneralPaneTest, PermissionRowsAndPreviewTexts) {
     EXPECT_TRUE(pane->screenRecordingRow()->allowButton()->isVisibleTo(pane.get()));
     pane->screenRecordingRow()->allowButton()->click();
     ASSERT_EQ(guided.size(), 1u);
-    EXPECT_EQ(guided[0], (std::vector<PermissionKind>{PermissionKind::screenRecording, PermissionKind::accessibility}));
+    EXPECT_EQ(guided[0],
+              (std::vector<PermissionKind>{PermissionKind::screenRecording, PermissionKind::accessibility}));
     canFocus = true;
     access.refresh();
     EXPECT_TRUE(pane->accessibilityRow()->allowedPill()->isVisibleTo(pane.get()));

@@ -1,6 +1,7 @@
 // The tray panel on the sim: where it opens, its header and rows, the style
 // buttons, and the controller's show / hide / actions.
 #include "settings/StatusMenuModel.h"
+#include "settings/SettingsPalette.h"
 #include "settings/StatusMenuView.h"
 #include "settings/StatusPanelController.h"
 
@@ -160,6 +161,10 @@ TEST_F(StatusPanelTest, RowsFollowPermissionsAndUpdates) {
         for (PanelRow* r : view.rows())
             titles << r->text();
         EXPECT_EQ(titles, c.titles);
+        if (const QString dir = qEnvironmentVariable("BQ_SHOT_DIR"); !dir.isEmpty() && titles.size() == 4) {
+            SettingsPalette::applyAppearance(&view, SettingsPalette::desktopPrefersDark());
+            view.renderImage(2).save(dir + "/status-panel.png");
+        }
         // Accessibility decides the header, whatever screen recording says.
         EXPECT_EQ(view.stateNeedsAttention(), !c.canFocus);
     }

@@ -294,6 +294,15 @@ TEST(FeedUpdater, ChecksOverHttpsAndShowsOnlyWhatVerifies) {
         ASSERT_NE(headline, nullptr);
         EXPECT_EQ(headline->text(), c.headline) << c.what;
         EXPECT_EQ(headline->textFormat(), Qt::PlainText);
+        if (c.headline.contains("9.0")) {
+            auto* notes = updater.window()->findChild<QLabel*>(QStringLiteral("notes"));
+            ASSERT_NE(notes, nullptr);
+            EXPECT_EQ(notes->text(), "Faster <b>tiles</b>.\nFixes.");
+            EXPECT_EQ(notes->textFormat(), Qt::PlainText);
+        }
+        if (const QString dir = qEnvironmentVariable("BQ_SHOT_DIR");
+            !dir.isEmpty() && c.headline.contains("9.0"))
+            updater.window()->grab().save(dir + "/update-window.png");
         EXPECT_TRUE(updater.canCheckForUpdates()) << c.what;
         EXPECT_EQ(canCheck, (QList<bool>{false, true})) << c.what;
         // Only a check that read a verified feed counts for the daily schedule.

@@ -120,8 +120,12 @@ TEST_F(RootTest, APaneRequestedBeforeTheRootIsHonouredAndCleared) {
     EXPECT_FALSE(preview.requestedPane());
     preview.setRequestedPane(SettingsPane::general);
     EXPECT_FALSE(preview.requestedPane());
-    // Each pane shows its own page until its content exists.
-    auto* page = dynamic_cast<SettingsPage*>(root->currentPaneView());
+    // The pane shown is the requested one, under its own page title.
+    QWidget* view = root->currentPaneView();
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<SettingsPage*>(view);
+    if (!page)
+        page = view->findChild<SettingsPage*>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->titleLabel()->text(), "General");
 }

@@ -43,10 +43,12 @@ protected:
     void entry(const QString& id, const QString& name) {
         QFile f(apps.path() + "/" + id + ".desktop");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("[Desktop Entry]\nType=Application\nName=" + name + "\nExec=/usr/bin/" + id + "\n").toUtf8());
+        f.write(
+            ("[Desktop Entry]\nType=Application\nName=" + name + "\nExec=/usr/bin/" + id + "\n").toUtf8());
     }
     std::unique_ptr<WindowsPane> makePane() {
-        auto pane = std::make_unique<WindowsPane>(prefs, access, [this] { ++opened; }, services);
+        auto pane = std::make_unique<WindowsPane>(
+            prefs, access, [this] { ++opened; }, services);
         pane->resize(606, 900);
         pane->show();
         settle();
@@ -152,7 +154,8 @@ TEST_F(WindowsPaneTest, EmptyStatesSuggestOnlyAnInstalledKeyHungryApp) {
     {
         auto pane = makePane();
         HiddenAppsSection* s = pane->exceptions();
-        EXPECT_EQ(s->emptyMessage()->text(), "No exceptions yet. Add an app to hide it or pass it your shortcuts.");
+        EXPECT_EQ(s->emptyMessage()->text(),
+                  "No exceptions yet. Add an app to hide it or pass it your shortcuts.");
         EXPECT_EQ(s->passKeysButton(), nullptr);
         EXPECT_NE(action(s->buildMenu(), "Connections"), nullptr);
     }
@@ -225,9 +228,12 @@ TEST_F(WindowsPaneTest, ChooserAddsEntriesByTheTableAndSkipsBrokenFiles) {
     prefs.setExcludedApps({"org.gnome.gedit"});
     PaneServices& shared = PaneServices::shared();
     shared.chooseApplications = [&] {
-        return QStringList{apps.path() + "/virtualbox.desktop", apps.path() + "/broken.desktop",
-                           apps.path() + "/huge.desktop", apps.path() + "/org.gnome.gedit.desktop",
-                           apps.path() + "/app.brisquander.desktop", apps.path() + "/missing.desktop"};
+        return QStringList{apps.path() + "/virtualbox.desktop",
+                           apps.path() + "/broken.desktop",
+                           apps.path() + "/huge.desktop",
+                           apps.path() + "/org.gnome.gedit.desktop",
+                           apps.path() + "/app.brisquander.desktop",
+                           apps.path() + "/missing.desktop"};
     };
     services.chooseApplications = shared.chooseApplications;
     auto pane = makePane();

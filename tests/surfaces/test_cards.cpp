@@ -1,12 +1,12 @@
+#include "cards/Badges.h"
+#include "cards/CardPictures.h"
 #include "platform/sim/SimDefaults.h"
 #include "platform/sim/SimLauncherBadges.h"
 #include "surfaces/CardTitles.h"
 #include "surfaces/DockBadges.h"
 #include "surfaces/Glass.h"
-#include "tests/support/RecordingSurface.h"
 #include "surfaces/SwitcherSurface.h"
-#include "cards/Badges.h"
-#include "cards/CardPictures.h"
+#include "tests/support/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 

@@ -65,6 +65,20 @@ TEST_F(TabsTest, TheScanAddsTheOtherTabsAfterTheirWindow) {
     EXPECT_TRUE((window + 1)->tab && (window + 2)->tab);
 }
 
+TEST_F(TabsTest, SearchFindsAWindowByTheTabItShows) {
+    desk.accessibility.setParts(104, {tabList({"north", "south"}, 1)});
+    pressHeld();
+    scanArrives();
+    ctl->typeQuery(QStringLiteral("south"));
+    ASSERT_FALSE(ctl->items().empty());
+    const SwitchItem& first = ctl->items().front();
+    EXPECT_TRUE(first.window && first.window->id == 104 && !first.tab)
+        << "the window itself, showing that tab";
+    ctl->typeQuery(QStringLiteral("north"));
+    ASSERT_FALSE(ctl->items().empty());
+    EXPECT_TRUE(ctl->items().front().tab && ctl->items().front().tab->title == "north");
+}
+
 TEST_F(TabsTest, ALateResultChangesNoListButSeedsTheNext) {
     pressHeld();
     ctl->cancel(QStringLiteral("test"));

@@ -344,3 +344,43 @@ TEST_F(Diagnostics, SelftestScriptsASwitchAndPicturesEveryStepInOrder) {
         EXPECT_EQ(imageSize(f.filePath()), QSize(1920, 1080)) << f.fileName().toStdString();
     EXPECT_FALSE(anyKeyDown(desk));
 }
+
+TEST_F(Diagnostics, SnapshotsRenderEveryLayoutSheetTourPageAndPane) {
+    XDesktop desk;
+    twoXterms(desk);
+    Result r = run({"--snapshots", path("snaps")}, 120);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::pair<QString, QSize>> expected;
+    for (const char* layout : {"coverFlow", "shelf", "tiles", "row", "magneticGrid", "list", "apps"}) {
+        expected.push_back({QString(layout) + ".png", QSize(1440, 900)});
+        expected.push_back({QString("appearance-") + layout + ".png", QSize(820, 3000)});
+    }
+    // Seven layouts in 4 columns; cover flow and shelf at five positions each.
+    expected.push_back({"contact-sheet.png", QSize(2880, 968)});
+    expected.push_back({"motion-sheet.png", QSize(2880, 788)});
+    for (int step = 1; step <= 5; ++step)
+        expected.push_back({QString("onboarding-%1.png").arg(step), QSize(880, 620)});
+    expected.push_back({"settings.png", QSize(820, 660)});
+    for (const char* pane : {"appearance", "shortcuts", "windows", "permissions", "general"})
+        expected.push_back({QString("settings-") + pane + ".png", QSize(820, 2600)});
+    for (const auto& [name, size] : expected)
+        EXPECT_EQ(imageSize(path("snaps/" + name)), size) << name.toStdString();
+    EXPECT_EQ(QDir(path("snaps")).entryList(QDir::Files).size(), int(expected.size()));
+    // The windows are the cards: the cover-flow picture is not one colour.
+    const QImage flow(path("snaps/coverFlow.png"));
+    int light = 0;
+    for (int y = 0; y < flow.height(); y += 4)
+        for (int x = 0; x < flow.width(); x += 4)
+            light += qGray(flow.pixel(x, y)) > 200;
+    EXPECT_GT(light, 1000);
+}
+
+TEST_F(Diagnostics, NativeShotPicturesTheScreenWithSuperHeldAndLetsItGo) {
+    XDesktop desk;
+    twoXterms(desk);
+    Result r = run({"--native-shot", path("native.jpg")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(imageSize(path("native.jpg")), QSize(1920, 1080));
+    EXPECT_FALSE(anyKeyDown(desk));
+    EXPECT_EQ(desk.activeWindow(), *two);
+}

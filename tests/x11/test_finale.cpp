@@ -1,7 +1,15 @@
 // The tour's finale and the permission guide's pictures on the real
 // desktop: the finale film's frames and stills, the finale reaching its
 // "Get Started" button, and the guide card's three pictures.
+#include "support/SwitchSession.h"
 #include "support/XDesktop.h"
+
+#include "onboarding/GuideCard.h"
+#include "onboarding/PermissionGuide.h"
+#include "platform/Dispatch.h"
+#include "platform/Permissions.h"
+#include "platform/Workspace.h"
+#include "platform/x11/X11Backend.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,11 +17,13 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+using namespace bq;
 using namespace bq::xtest;
 
 namespace {
@@ -196,6 +206,125 @@ TEST(GuideShots, AnUnwritableFolderWritesNothingAndFails) {
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.err.find("guide-shot"), std::string::npos) << r.err;
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"plain"});
+}
+
+// X11 gates nothing, so a stand-in refuses: the guide's own panel then
+// stands beside a real window of a real program, as it would beside a
+// settings program.
+class Refusing : public Permissions {
+public:
+    bool preflightScreenCapture() override { return screen; }
+    bool requestScreenCapture() override { return screen; }
+    bool accessibilityTrusted() override { return access; }
+    bool requestAccessibility(bool) override { return access; }
+    bool screen = false, access = false;
+};
+
+bool viewable(XDesktop& desk, xcb_window_t w) {
+    auto* a =
+        xcb_get_window_attributes_reply(desk.conn(), xcb_get_window_attributes(desk.conn(), w), nullptr);
+    const bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(a);
+    return shown;
+}
+
+// Position in the root's stacking order (higher: nearer the front) of the
+// top-level window holding `w`.
+int stackingIndex(XDesktop& desk, xcb_window_t w) {
+    auto* tree = xcb_query_tree_reply(desk.conn(), xcb_query_tree(desk.conn(), desk.root()), nullptr);
+    if (!tree)
+        return -1;
+    // Climb to the root's child (the manager's frame, or the window itself).
+    xcb_window_t top = w;
+    for (;;) {
+        auto* t = xcb_query_tree_reply(desk.conn(), xcb_query_tree(desk.conn(), top), nullptr);
+        if (!t)
+            break;
+        const xcb_window_t parent = t->parent;
+        free(t);
+        if (parent == desk.root() || parent == XCB_NONE)
+            break;
+        top = parent;
+    }
+    const xcb_window_t* kids = xcb_query_tree_children(tree);
+    int at = -1;
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+        if (kids[i] == top)
+            at = i;
+    free(tree);
+    return at;
+}
+
+QRect rootRect(XDesktop& desk, xcb_window_t w) {
+    auto* geo = xcb_get_geometry_reply(desk.conn(), xcb_get_geometry(desk.conn(), w), nullptr);
+    auto* at = xcb_translate_coordinates_reply(
+        desk.conn(), xcb_translate_coordinates(desk.conn(), w, desk.root(), 0, 0), nullptr);
+    QRect r;
+    if (geo && at)
+        r = QRect(at->dst_x, at->dst_y, geo->width, geo->height);
+    free(geo);
+    free(at);
+    return r;
+}
+
+TEST(GuidePanel, StandsBesideTheWindowAboveItOnEveryDesktopWithoutTakingFocus) {
+    XDesktop desk;
+    std::string error;
+    auto backend = x11::X11Backend::create(&error, nullptr, x11::X11Backend::Scope::windowModel);
+    ASSERT_TRUE(backend) << error;
+    backend->startEvents();
+    const std::optional<xcb_window_t> settings = desk.startXterm("guide-settings", "GuideSettings");
+    ASSERT_TRUE(settings);
+    desk.activate(*settings);
+    ASSERT_TRUE(waitFor([&] { return desk.activeWindow() == *settings; }));
+
+    Refusing refusing;
+    PermissionGuide guide;
+    PermissionGuide::Services services;
+    services.permissions = &refusing;
+    services.workspace = backend->workspace.get();
+    services.windowServer = backend->windowServer.get();
+    // The program as the desktop names it (its desktop entry, else its class).
+    std::optional<RunningApp> program;
+    ASSERT_TRUE(spinUntil([&] {
+        program = backend->workspace->application(int32_t(desk.windowPID(*settings).value_or(0)));
+        return program && !program->bundleIdentifier.isEmpty();
+    }));
+    services.settingsApp = program->bundleIdentifier;
+    guide.setServices(services);
+    guide.begin({PermissionGuide::Kind::accessibility});
+    EXPECT_FALSE(guide.openedSettings()) << "the program was running already";
+    ASSERT_TRUE(spinUntil([&] { return guide.panel() && guide.panel()->isVisible(); }, 5));
+    const xcb_window_t panel = xcb_window_t(guide.panel()->winId());
+
+    const QRect beside = rootRect(desk, *settings);
+    ASSERT_TRUE(spinUntil([&] { return rootRect(desk, panel).left() == beside.right() + 1 + 14; }, 3))
+        << rootRect(desk, panel).left() << " vs " << beside.right();
+    EXPECT_NEAR(rootRect(desk, panel).center().y(), beside.center().y(), 2);
+    EXPECT_EQ(rootRect(desk, panel).width(), GuideCard::cardWidth);
+    // A floating card: not one of the managed windows, above the settings
+    // window, and the focus stays where it was.
+    const std::vector<xcb_window_t> managed = desk.clientList();
+    EXPECT_EQ(std::count(managed.begin(), managed.end(), panel), 0);
+    EXPECT_GT(stackingIndex(desk, panel), stackingIndex(desk, *settings));
+    EXPECT_EQ(desk.activeWindow(), *settings);
+
+    // With the window on every desktop, the card follows to another desktop.
+    desk.setDesktop(*settings, 0xFFFFFFFF);
+    desk.setCurrentDesktop(1);
+    ASSERT_TRUE(waitFor([&] { return desk.currentDesktop() == 1u; }));
+    // The guide's ticks find the window on this desktop too.
+    const double switchedAt = Dispatch::time();
+    ASSERT_TRUE(spinUntil([&] { return guide.lastSeenSettings() > switchedAt + 0.3; }, 3));
+    EXPECT_TRUE(viewable(desk, panel));
+    EXPECT_TRUE(guide.panel());
+
+    // The grant: a check mark, then the run ends and leaves the program open.
+    refusing.access = true;
+    ASSERT_TRUE(spinUntil([&] { return guide.phase() == PermissionGuide::Phase::granted; }, 2));
+    ASSERT_TRUE(spinUntil([&] { return !guide.panel(); }, 3));
+    EXPECT_TRUE(backend->workspace->application(int32_t(*desk.windowPID(*settings))));
+    desk.setCurrentDesktop(0);
 }
 
 } // namespace

@@ -118,7 +118,8 @@ TEST(GeneralPaneOnTheDesktop, AnUnwritableAutostartFolderLeavesTheToggleOff) {
     QFile block(config.path() + "/autostart");
     ASSERT_TRUE(block.open(QIODevice::WriteOnly));
     block.close();
-    x11::X11LoginItem item(config.path() + "/autostart/app.brisquander.desktop", qEnvironmentVariable("BQ_BINARY"));
+    x11::X11LoginItem item(config.path() + "/autostart/app.brisquander.desktop",
+                           qEnvironmentVariable("BQ_BINARY"));
     PaneServices services;
     services.loginItem = &item;
     GeneralPane pane(*s.prefs, services);

@@ -120,7 +120,8 @@ protected:
     // Waits for the entrance spring of the cards and the frames it asked for.
     void settled() {
         SwitcherSurface* surface = ctl().surface();
-        spinUntil([&] { return surface && !surface->rootLayer()->hasRunningAnimations(Dispatch::time()); }, 2);
+        spinUntil([&] { return surface && !surface->rootLayer()->hasRunningAnimations(Dispatch::time()); },
+                  2);
         session->settleTimers(0.5);
     }
 

@@ -97,7 +97,8 @@ protected:
         for (xcb_window_t w : xterms) {
             desk->activate(w);
             ASSERT_TRUE(spinUntil([&] { return desk->activeWindow() == w; }));
-            spin(0.1); // the tracker stamps the window
+            ASSERT_TRUE(
+                session->settleTimers(AppTracker::windowStampDelay * 2)); // the tracker stamps the window
         }
     }
     void TearDown() override {

@@ -1,9 +1,11 @@
 // The tray icon on the real desktop: it docks into a real XEmbed tray
 // (trayer), a click on it opens the panel under it with the icon
-// highlighted, a click on the desktop closes it, and "Quit Brisquander"
-// ends the application with status 0.
+// highlighted, a style button switches the layout, a click on the desktop
+// or Escape closes it, and "Quit Brisquander" ends the application with
+// status 0.
 #include "support/XDesktop.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -89,6 +91,18 @@ int bluePixels(XDesktop& desk, const Box& b) {
     return blue;
 }
 
+// Every settings document of the app, as text.
+QString storedSettings() {
+    QString all;
+    const QDir dir(qEnvironmentVariable("XDG_CONFIG_HOME") + "/app.brisquander");
+    for (const QString& name : dir.entryList({"*.json"}, QDir::Files)) {
+        QFile f(dir.filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            all += QString::fromUtf8(f.readAll());
+    }
+    return all;
+}
+
 void click(const Box& b, int dx, int dy) {
     XDesktop::xdotool({"mousemove", QString::number(b.x + dx), QString::number(b.y + dy)});
     XDesktop::xdotool({"click", "1"});
@@ -110,6 +124,7 @@ TEST(Tray, IconDocksAndOpensThePanelUnderIt) {
 
     QProcess app;
     app.setProgram(qEnvironmentVariable("BQ_BINARY"));
+    app.setArguments({"--settings"});
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     app.start();
     ASSERT_TRUE(app.waitForStarted(5000));
@@ -151,14 +166,35 @@ TEST(Tray, IconDocksAndOpensThePanelUnderIt) {
     if (const QString dir = qEnvironmentVariable("BQ_SHOT_DIR"); !dir.isEmpty())
         QProcess::execute("import", {"-window", "root", dir + "/tray-panel.png"});
 
+    // A style button switches the layout at once; the panel stays open,
+    // as it does for a click in another window of the app.
+    click(*panel, 8 + 10 + 44 + 22, 8 + 38 + 8 + 10 + 14 + 8 + 15);
+    EXPECT_TRUE(waitFor([] { return storedSettings().contains("\"layout\": \"tiles\""); }))
+        << storedSettings().toStdString();
+    const std::optional<xcb_window_t> settings = desk.waitForWindowOf(app.processId());
+    ASSERT_TRUE(settings) << "the settings window did not open";
+    const std::optional<Box> frame = rootGeometry(c, desk.root(), *settings);
+    click(*frame, frame->width / 2, frame->height - 20);
+    EXPECT_TRUE(waitFor([&] { return desk.activeWindow() == settings; }));
+    EXPECT_FALSE(waitFor([&] { return !panelOf(desk, app.processId()); }, 0.4)) << "a click of ours hid it";
+
     // A click on the desktop closes it; the icon opens it again.
     click(Box{40, 1040, 0, 0}, 0, 0);
     EXPECT_TRUE(waitFor([&] { return !panelOf(desk, app.processId()); }));
     EXPECT_TRUE(waitFor([&] { return bluePixels(desk, *icon) == 0; }));
+    desk.activate(*term);
+    ASSERT_TRUE(waitFor([&] { return desk.activeWindow() == term; }));
     click(*icon, icon->width / 2, icon->height / 2);
     ASSERT_TRUE(waitFor([&] { return (panel = panelOf(desk, app.processId())).has_value(); }));
 
-    // Escape closes it too, and the keyboard goes back to the window that had it.
+    // It takes the keyboard; Escape closes it, and the keyboard goes back to
+    // the window that had it.
+    ASSERT_TRUE(waitFor([&] {
+        auto* f = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        const bool ours = f && desk.windowPID(f->focus) == uint32_t(app.processId());
+        free(f);
+        return ours;
+    })) << "the panel did not take the keyboard";
     XDesktop::xdotool({"key", "Escape"});
     EXPECT_TRUE(waitFor([&] { return !panelOf(desk, app.processId()); }));
     EXPECT_EQ(desk.activeWindow(), term);
