@@ -55,6 +55,14 @@ int main(int argc, char** argv) {
     // leaves (status 0), over the session bus where there is one.
     QDBusConnection bus = QDBusConnection::sessionBus();
     auto handOver = [&](int32_t holder) {
+        // A developer job runs in its own process only: handing it over
+        // would end with nothing written and a success status.
+        if (!developer.jobs.empty()) {
+            std::fprintf(
+                stderr, "brisquander: another instance runs on this display; quit it to run %s\n",
+                bq::DeveloperOptions::optionName(developer.jobs.front().job).toLocal8Bit().constData());
+            return 1;
+        }
         if (!(bus.isConnected() && backend->notifications->post(bq::reopenCommandNotification)))
             bq::InstanceLock::askToReopen(holder);
         return 0;
@@ -76,6 +84,7 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("app.brisquander"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brisquander"));
+    QApplication::setApplicationVersion(QStringLiteral(BQ_VERSION));
     // An accessory: closing a window of ours never ends the process.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <fstream>
 
 extern char** environ;
 
@@ -114,6 +115,21 @@ void openTerminals(std::vector<pid_t>& terminals, int upTo) {
                    "-c", "ls -l /usr/bin | head -40; exec sleep 3600"}));
 }
 
+// A user past the first-run tour: without this the tour opens at the
+// first start and its animations would be counted as the switcher's cost.
+void markTourDone() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (!config)
+        return;
+    const std::filesystem::path folder = std::filesystem::path(config) / "app.brisquander";
+    const std::filesystem::path file = folder / "app.brisquander.json";
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec))
+        return;
+    std::filesystem::create_directories(folder, ec);
+    std::ofstream(file) << "{\"onboardingDone\": true}\n";
+}
+
 // The switcher is ready once it has written its shortcut status.
 bool waitReady(double seconds) {
     const char* cache = std::getenv("XDG_CACHE_HOME");
@@ -157,6 +173,7 @@ int main(int argc, char** argv) {
     std::vector<pid_t> terminals;
     openTerminals(terminals, 12);
     w.waitForClients(12, 30);
+    markTourDone();
     const pid_t app = spawn({binary});
     if (app <= 0 || !waitReady(20)) {
         std::fprintf(stderr, "the switcher did not start\n");

@@ -51,14 +51,15 @@ QString modifierSymbol(ModifierKey key) {
     return {};
 }
 
+// The names printed on the keys of a PC keyboard.
 QString modifierName(ModifierKey key) {
     switch (key) {
     case ModifierKey::option:
-        return QStringLiteral("Option");
+        return QStringLiteral("Alt");
     case ModifierKey::command:
-        return QStringLiteral("Command");
+        return QStringLiteral("Super");
     case ModifierKey::control:
-        return QStringLiteral("Control");
+        return QStringLiteral("Ctrl");
     }
     return {};
 }

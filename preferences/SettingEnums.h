@@ -183,7 +183,7 @@ BQ_ENUM_TRAITS(PointerFollow, EnumCase<PointerFollow>{PointerFollow::never, "nev
                EnumCase<PointerFollow>{PointerFollow::otherScreen, "otherScreen", "Other display"});
 BQ_ENUM_TRAITS(ScreenChoice, EnumCase<ScreenChoice>{ScreenChoice::pointer, "pointer", "Pointer"},
                EnumCase<ScreenChoice>{ScreenChoice::activeWindow, "activeWindow", "Active window"},
-               EnumCase<ScreenChoice>{ScreenChoice::menuBar, "menuBar", "Menu bar"});
+               EnumCase<ScreenChoice>{ScreenChoice::menuBar, "menuBar", "Primary display"});
 BQ_ENUM_TRAITS(TitleContent, EnumCase<TitleContent>{TitleContent::both, "both", "App & title"},
                EnumCase<TitleContent>{TitleContent::app, "app", "App"},
                EnumCase<TitleContent>{TitleContent::window, "window", "Title"});

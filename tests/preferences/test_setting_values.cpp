@@ -147,7 +147,7 @@ TEST(ShortcutConfig, DisplayJoinsSymbolsAndNames) {
     ShortcutConfig s;
     s.modifiers = ShortcutConfig::normalizedModifiers({ModifierKey::option, ModifierKey::control});
     EXPECT_EQ(s.modifierSymbols(), QString::fromUtf8("\u2303\u2325"));
-    EXPECT_EQ(s.modifierNames(), "Control Option");
+    EXPECT_EQ(s.modifierNames(), "Ctrl Alt");
     s.modifiers = {};
     EXPECT_EQ(s.modifierSymbols(), "");
     EXPECT_EQ(ShortcutConfig::normalizedModifiers(

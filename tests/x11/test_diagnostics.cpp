@@ -384,3 +384,19 @@ TEST_F(Diagnostics, NativeShotPicturesTheScreenWithSuperHeldAndLetsItGo) {
     EXPECT_FALSE(anyKeyDown(desk));
     EXPECT_EQ(desk.activeWindow(), *two);
 }
+
+TEST_F(Diagnostics, AJobIsNotHandedToARunningInstance) {
+    XDesktop desk;
+    QProcess resident;
+    resident.start(binary(), {});
+    ASSERT_TRUE(resident.waitForStarted(5000));
+    const QString status = qEnvironmentVariable("XDG_CACHE_HOME") + "/app.brisquander/permissions.txt";
+    QFile::remove(status);
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(status); }, 10));
+    Result r = run({"--dump-windows", path("w.txt")}, 10);
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.err, "brisquander: another instance runs on this display; quit it to run --dump-windows\n");
+    EXPECT_TRUE(filesInOut().isEmpty());
+    ::kill(pid_t(resident.processId()), SIGTERM);
+    EXPECT_TRUE(resident.waitForFinished(5000));
+}
