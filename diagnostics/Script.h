@@ -3,12 +3,12 @@
 // switcher's poll, its timers, the windows drawing) runs in between, exactly
 // as between a user's key presses.
 //
-//   Script job(Services* s) { co_await sleepFor(1.5); ...; co_return; }
+//   Script job(Services* s) { co_await sleepFor{1.5}; ...; co_return; }
 //   job(&s).start([] { quit(); });
 //
 // A script starts suspended and runs once start() is called; its frame is
 // freed when it ends. Blocking work (a capture, a listing) goes to a worker
-// thread with `co_await onWorker(fn)` and comes back on the main thread.
+// thread through onWorker (below) and comes back on the main thread.
 #pragma once
 
 #include <QCoreApplication>

@@ -42,6 +42,14 @@ QString text(bool b) {
     return b ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+// Passive: the switcher neither comes forward nor gives the focus back, and
+// its visible panel lets the pointer through.
+void setPassive(SwitcherController& switcher, bool on) {
+    switcher.passive = on;
+    if (switcher.isVisible() && switcher.panel())
+        switcher.panel()->setIgnoresMouseEvents(on);
+}
+
 void log(QStringList& lines, const QString& step, const SwitcherController& switcher) {
     lines << step + QStringLiteral(": ") + switcher.selfTestState();
 }
@@ -89,7 +97,7 @@ Script selftest(DiagnosticsServices* s, QString query, std::optional<LayoutStyle
                  QStringLiteral(" accessibility=") + text(platform.permissions->accessibilityTrusted());
     co_await sleepFor{1.5};
 
-    switcher.passive = true;
+    setPassive(switcher, true);
     if (!switcher.isActive())
         switcher.open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
     co_await sleepFor{1.4};
@@ -151,7 +159,7 @@ Script selftest(DiagnosticsServices* s, QString query, std::optional<LayoutStyle
         co_await shot;
     }
 
-    switcher.passive = false;
+    setPassive(switcher, false);
     const std::optional<QPointF> saved = platform.input ? platform.input->pointerPosition() : std::nullopt;
     const int cards = std::min(int(switcher.items().size()), 5);
     for (int i = 0; i < cards; ++i) {
@@ -201,7 +209,7 @@ Script selftest(DiagnosticsServices* s, QString query, std::optional<LayoutStyle
 
     if (saved && pointer)
         pointer->movePointer(*saved);
-    switcher.passive = true;
+    setPassive(switcher, true);
     switcher.typeQuery(query);
     co_await sleepFor{0.9};
     log(lines, QStringLiteral("search"), switcher);
@@ -222,7 +230,7 @@ Script selftest(DiagnosticsServices* s, QString query, std::optional<LayoutStyle
     log(lines, QStringLiteral("closed"), switcher);
 
     OutputFiles::writeText(folder + QStringLiteral("/log.txt"), OutputFiles::logText(lines));
-    switcher.passive = false;
+    setPassive(switcher, false);
     if (layout) {
         prefs.setLayout(rememberedLayout);
         prefs.setStyle(rememberedStyle);

@@ -13,6 +13,7 @@
 #include "preferences/Preferences.h"
 #include "surfaces/CoverFlowView.h"
 #include "surfaces/SurfaceFactory.h"
+#include "switcher/SwitcherController.h"
 #include "windows/WindowCapture.h"
 #include "windows/WindowSource.h"
 
@@ -130,13 +131,14 @@ Script snapshots(DiagnosticsServices* s, QString folder) {
     for (const RunningApp& app : apps)
         pids.insert(app.pid);
     WindowSource* source = s->windows;
-    auto listing = onWorker([source, pids] {
-        std::vector<WindowInfo> w = source->windows(pids, true, {});
-        if (w.size() > 8)
-            w.resize(8);
-        return w;
-    });
-    const std::vector<WindowInfo> windows = *co_await listing;
+    auto listing = onWorker([source, pids] { return source->windows(pids, true, {}); });
+    std::vector<WindowInfo> windows;
+    // Private windows stay out unless the settings show them.
+    const bool concealPrivate = s->prefs->privateWindows() != PrivateWindows::show;
+    const std::vector<WindowInfo> listed = *co_await listing;
+    for (const WindowInfo& w : listed)
+        if (windows.size() < 8 && !(concealPrivate && s->switcher->isPrivateWindow(w)))
+            windows.push_back(w);
 
     std::map<int32_t, QImage> icons;
     auto iconOf = [&](int32_t pid) {

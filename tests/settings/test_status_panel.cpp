@@ -1,7 +1,7 @@
 // The tray panel on the sim: where it opens, its header and rows, the style
 // buttons, and the controller's show / hide / actions.
-#include "settings/StatusMenuModel.h"
 #include "settings/SettingsPalette.h"
+#include "settings/StatusMenuModel.h"
 #include "settings/StatusMenuView.h"
 #include "settings/StatusPanelController.h"
 

@@ -328,7 +328,7 @@ TEST_F(Diagnostics, SelftestScriptsASwitchAndPicturesEveryStepInOrder) {
     EXPECT_EQ(steps.filter(QRegularExpression("^search: .* query=6ch ")).size(), 1) << log.toStdString();
     EXPECT_EQ(steps.filter(QRegularExpression("^typo: .* query=5ch ")).size(), 1) << log.toStdString();
 
-    // The pictures of the Part's list, oldest first, and no others.
+    // Every step's picture, oldest first, and no others.
     QStringList expected = {"1-open.jpg",      "2-live-a.jpg",       "3-live-b.jpg",    "3b-hover.jpg",
                             "6-pointer-0.jpg", "7-buttons-open.jpg", "6-pointer-1.jpg", "6-pointer-2.jpg",
                             "4-search.jpg",    "5-typo.jpg"};

@@ -5,6 +5,7 @@
 #include "support/SwitchSession.h"
 #include "support/XDesktop.h"
 
+#include "platform/Dispatch.h"
 #include "platform/Permissions.h"
 #include "platform/x11/X11ScreenCapture.h"
 #include "surfaces/CardButtons.h"
@@ -67,6 +68,24 @@ std::optional<QPoint> mouseLocation() {
     return QPoint(x, y);
 }
 
+// The screen as the X server holds it, read straight from the root window.
+QImage rootImage(xcb_connection_t* c, xcb_window_t root) {
+    auto* geo = xcb_get_geometry_reply(c, xcb_get_geometry(c, root), nullptr);
+    if (!geo)
+        return {};
+    const int w = geo->width, h = geo->height;
+    free(geo);
+    auto* reply = xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, 0, uint16_t(w), uint16_t(h), ~0u), nullptr);
+    if (!reply)
+        return {};
+    QImage out;
+    if (xcb_get_image_data_length(reply) == w * h * 4)
+        out = QImage(xcb_get_image_data(reply), w, h, w * 4, QImage::Format_RGB32).copy();
+    free(reply);
+    return out;
+}
+
 std::optional<QRect> geometryOf(xcb_connection_t* c, xcb_window_t root, xcb_window_t w) {
     auto* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
     auto* t = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
@@ -107,6 +126,43 @@ protected:
         desk.reset();
     }
     SwitcherController& ctl() { return *session->controller; }
+    // Waits until nothing on screen moves any more: no animation of the
+    // cards, the hover buttons or the spotlight runs, the timers armed so far
+    // have run, and two reads of the screen agree (the last frame is painted).
+    bool settled(double seconds = 5.0) {
+        if (!session->settleTimers(0.5))
+            return false;
+        QImage last;
+        return spinUntil(
+            [&] {
+                std::vector<const LayerView*> views{ctl().spotlight() ? &ctl().spotlight()->view() : nullptr,
+                                                    ctl().surface()};
+                if (ctl().cardButtons())
+                    views.push_back(&ctl().cardButtons()->buttons().group());
+                const double now = Dispatch::time();
+                for (const LayerView* v : views)
+                    if (v && v->rootLayer()->hasRunningAnimations(now))
+                        return false;
+                QImage screen = rootImage(desk->conn(), desk->root());
+                const bool still = !screen.isNull() && screen == last;
+                last = std::move(screen);
+                return still;
+            },
+            seconds);
+    }
+    // Moves an xterm (its client area) to about `x`, `y` and waits until the
+    // window manager has placed it and the switcher's window list has seen it.
+    bool moveTo(xcb_window_t w, int x, int y) {
+        if (XDesktop::xdotool({"windowmove", QString::number(w), QString::number(x), QString::number(y)})
+                .status != 0)
+            return false;
+        return spinUntil([&] {
+            const std::optional<QRect> r = geometryOf(desk->conn(), desk->root(), w);
+            // Openbox keeps the frame at the point; its border and title bar push the client in.
+            return r && std::abs(r->x() - x) <= 40 && std::abs(r->y() - y) <= 60 &&
+                   session->windows->windowBounds(w) == std::optional<QRectF>(QRectF(*r));
+        });
+    }
     // A layer point (y up) of the panel's content as a global screen point.
     QPoint global(QPointF layer) {
         QWidget* content = ctl().panel()->content();
@@ -132,7 +188,7 @@ TEST_F(Extras, ListLayoutSearchNarrowsTheRowsAndReturnFocusesTheRow) {
     auto* list = dynamic_cast<ListSwitcherView*>(ctl().surface());
     ASSERT_NE(list, nullptr) << "the list layout draws the list view";
     EXPECT_EQ(ctl().items().size(), 20u);
-    spin(0.5);
+    EXPECT_TRUE(settled());
     EXPECT_FALSE(screenshot("list-20").isNull());
 
     ASSERT_TRUE(xdotoolAsync({"type", "mango"}));
@@ -142,7 +198,7 @@ TEST_F(Extras, ListLayoutSearchNarrowsTheRowsAndReturnFocusesTheRow) {
     EXPECT_EQ(list->search().query, "mango") << "the field draws the query itself";
     EXPECT_TRUE(list->search().active);
     EXPECT_TRUE(ctl().searchBar()->isHidden()) << "the separate bar stays hidden";
-    spin(0.3);
+    EXPECT_TRUE(settled());
     EXPECT_FALSE(screenshot("list-search").isNull());
     const SwitchItem chosen = ctl().items()[size_t(ctl().selection())];
     ASSERT_TRUE(chosen.window);
@@ -158,7 +214,7 @@ TEST_F(Extras, TheRedHoverButtonClosesThatXterm) {
     session->prefs->setHoverButtons(true);
     ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
     ASSERT_TRUE(spinUntil([&] { return ctl().isVisible(); }));
-    spin(0.4); // the entrance settles
+    ASSERT_TRUE(settled()); // the entrance: the cards' frames are final
     auto* grid = dynamic_cast<GridSwitcherView*>(ctl().surface());
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->frames().size(), 3u);
@@ -180,7 +236,7 @@ TEST_F(Extras, TheRedHoverButtonClosesThatXterm) {
         QPoint(g.x() + int(red.x()), g.y() + int(g.height() - red.y())));
     ASSERT_TRUE(xdotoolAsync({"mousemove", QString::number(onRed.x()), QString::number(onRed.y())}));
     ASSERT_TRUE(spinUntil([&] { return buttons.group().expanded(); }));
-    spin(0.4);
+    EXPECT_TRUE(settled()) << "the lights have grown";
     EXPECT_FALSE(screenshot("hover-buttons").isNull());
     ASSERT_TRUE(xdotoolAsync({"click", "1"}));
     EXPECT_TRUE(spinUntil([&] {
@@ -197,10 +253,7 @@ TEST_F(Extras, TheSpotlightRingsTheSelectedWindowAndMovesWithTheSelection) {
     // Spread the xterms so each ring is clear of the others.
     const int places[3][2] = {{60, 40}, {700, 40}, {1340, 40}}; // clear of the panel in the middle
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(XDesktop::xdotool({"windowmove", QString::number(xterms[size_t(i)]),
-                                       QString::number(places[i][0]), QString::number(places[i][1])})
-                        .status == 0);
-    spin(0.3);
+        ASSERT_TRUE(moveTo(xterms[size_t(i)], places[i][0], places[i][1])) << i;
     session->prefs->setLayout(LayoutStyle::row);
     StyleParameters style = StyleParameters::defaults(LayoutStyle::row);
     style.background = BackgroundStyle::glass;
@@ -212,7 +265,7 @@ TEST_F(Extras, TheSpotlightRingsTheSelectedWindowAndMovesWithTheSelection) {
     ASSERT_TRUE(spinUntil([&] { return spot->visible(); }));
     const QColor accent = QGuiApplication::palette().color(QPalette::Highlight);
     auto ringedAt = [&](xcb_window_t w, const QString& name) {
-        spin(0.6); // the move and the fade-in end
+        EXPECT_TRUE(settled()) << "the move and the fade-in end";
         const std::optional<QRect> r = geometryOf(c, desk->root(), w);
         const QImage shot = screenshot(name);
         if (!r || shot.isNull())
@@ -246,15 +299,14 @@ TEST_F(Extras, TheSpotlightRingsTheSelectedWindowAndMovesWithTheSelection) {
     session->prefs->setLayout(LayoutStyle::coverFlow);
     ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
     ASSERT_TRUE(spinUntil([&] { return ctl().isVisible(); }));
-    spin(0.3);
+    EXPECT_TRUE(settled()); // every refill and delayed check of this switch has run
     EXPECT_FALSE(spot->visible());
     ASSERT_TRUE(xdotoolAsync({"key", "Escape", "keyup", "alt"}));
 }
 
 TEST_F(Extras, ThePointerFollowsTheFocusedWindow) {
     start({"one", "two", "three"});
-    ASSERT_TRUE(XDesktop::xdotool({"windowmove", QString::number(xterms[1]), "900", "400"}).status == 0);
-    spin(0.3);
+    ASSERT_TRUE(moveTo(xterms[1], 900, 400));
     session->prefs->setPointerFollows(PointerFollow::always);
     ASSERT_TRUE(XDesktop::xdotool({"mousemove", "5", "1070"}).status == 0);
     // Tab once from "three" selects "two"; the release focuses it.
