@@ -315,8 +315,18 @@ void SurfacePreview::paintCanvas(QPainter& p) {
     // The views' own display links do not run off screen: animations are
     // pruned and the next frame asked for here.
     surface_->rootLayer()->pruneAnimations(now);
-    if (surface_->rootLayer()->hasRunningAnimations(now) && !frame_.isActive())
+    if (surface_->rootLayer()->hasRunningAnimations(now) && !frame_.isActive()) {
+        // IDLEDEBUG
+        std::function<void(const Layer&, int)> dump = [&](const Layer& l, int d) {
+            for (const std::string& k : l.animationKeys())
+                if (const Animation* a = l.animation(k))
+                    qWarning("IDLEDEBUG %p depth %d key %s begin %.3f dur %g now %.3f", (void*)this, d, k.c_str(), a->beginTime, a->duration, now);
+            for (const auto& s : l.sublayers())
+                dump(*s, d + 1);
+        };
+        dump(*surface_->rootLayer(), 0);
         frame_.start();
+    }
 }
 
 } // namespace bq

@@ -56,9 +56,6 @@ QSize spotlightCaptureSize(QSizeF size, double scale) {
 
 WindowSpotlight::WindowSpotlight(QWidget* host) : view_(new LayerView(host)) {
     view_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // The card view above is translucent: each of its frames repaints this
-    // one beneath it, mostly while the spotlight itself stands still.
-    view_->setKeepsStillPicture(true);
     view_->setGeometry(host->rect());
     view_->lower();
     view_->hide();

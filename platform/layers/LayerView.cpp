@@ -81,14 +81,6 @@ void LayerView::startTicking() {
     FrameClock::shared().join(this);
 }
 
-void LayerView::setKeepsStillPicture(bool keep) {
-    keepsStill_ = keep;
-    if (!keep) {
-        still_ = QImage();
-        stillTree_.reset();
-    }
-}
-
 void LayerView::setBackdrop(const QImage* image, const QRectF& screenRect) {
     backdrop_ = image;
     backdropScreenRect_ = screenRect;
@@ -154,7 +146,6 @@ void LayerView::resizeEvent(QResizeEvent* e) {
     root_->setPosition({0, 0});
     layoutLayers();
     painted_.reset(); // Qt repaints the whole view
-    stillTree_.reset();
 }
 
 void LayerView::hideEvent(QHideEvent* e) {
@@ -162,8 +153,6 @@ void LayerView::hideEvent(QHideEvent* e) {
     root_->releaseRenderCaches();
     painted_.reset();
     unpainted_ = QRegion();
-    still_ = QImage();
-    stillTree_.reset();
 }
 
 void LayerView::paintEvent(QPaintEvent* e) {
@@ -198,36 +187,11 @@ void LayerView::paintEvent(QPaintEvent* e) {
     const QRegion region = e->region();
     const auto rects = region.rectCount() <= 8 ? std::vector<QRect>(region.begin(), region.end())
                                                : std::vector<QRect>{region.boundingRect()};
-    DrawnTree now = DrawnTree::of(*root_, time, 1, height());
-    if (keepsStill_ && !root_->hasRunningAnimations(time)) {
-        const double dpr = devicePixelRatioF();
-        const QSize pixels = (QSizeF(size()) * dpr).toSize();
-        const qint64 backdropKey = o.backdrop ? o.backdrop->cacheKey() : 0;
-        if (!stillTree_ || still_.size() != pixels || stillBackdrop_ != backdropKey ||
-            stillBackdropRect_ != o.backdropRect || !now.changedSince(*stillTree_).isEmpty()) {
-            still_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            still_.setDevicePixelRatio(dpr);
-            still_.fill(Qt::transparent);
-            QPainter sp(&still_);
-            o.clip = rect();
-            renderInto(sp, *root_, o, height());
-            stillTree_ = now;
-            stillBackdrop_ = backdropKey;
-            stillBackdropRect_ = o.backdropRect;
-        }
-        for (const QRect& r : rects)
-            p.drawImage(QRectF(r), still_, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
-    } else {
-        if (stillTree_) {
-            still_ = QImage(); // moving: the picture would be out of date by the next frame
-            stillTree_.reset();
-        }
-        for (const QRect& r : rects) {
-            o.clip = r;
-            renderInto(p, *root_, o, height());
-        }
+    for (const QRect& r : rects) {
+        o.clip = r;
+        renderInto(p, *root_, o, height());
     }
-    painted_ = std::move(now);
+    painted_ = DrawnTree::of(*root_, time, 1, height());
     unpainted_ -= region;
     if (!unpainted_.isEmpty())
         update(unpainted_);

@@ -40,10 +40,6 @@ public:
 
     void layerTreeNeedsDisplay() override;
 
-    // Keeps the tree's drawing at rest as one picture, so that a repaint the
-    // tree did not cause (a translucent view above it repainting) is a copy.
-    void setKeepsStillPicture(bool keep);
-
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -74,12 +70,6 @@ private:
     // not yet painted.
     std::optional<DrawnTree> painted_;
     QRegion unpainted_;
-    // The drawing at rest, what it was drawn from, and the backdrop it saw.
-    bool keepsStill_ = false;
-    QImage still_;
-    std::optional<DrawnTree> stillTree_;
-    qint64 stillBackdrop_ = 0;
-    QRectF stillBackdropRect_;
 };
 
 } // namespace bq
