@@ -7,6 +7,8 @@
 #include <xcb/xcb_keysyms.h>
 #include <xcb/xtest.h>
 
+#include <X11/keysym.h>
+
 #include <dirent.h>
 #include <poll.h>
 #include <unistd.h>
@@ -151,6 +153,27 @@ struct Watcher {
         return clients() >= count;
     }
 };
+
+// Holds Alt and presses Tab: the time from the press to a switcher window
+// being mapped (in ms; nothing within `timeout` seconds), then cancels with
+// Escape and lets go.
+inline std::optional<double> heldTabToMap(Watcher& w, double timeout) {
+    w.drain();
+    w.key(XK_Alt_L, true);
+    pause(0.02);
+    const double t0 = now();
+    w.key(XK_Tab, true);
+    std::optional<double> ms;
+    if (auto t1 = w.waitForMap(timeout, true))
+        ms = (*t1 - t0) * 1000;
+    w.key(XK_Tab, false);
+    pause(0.05);
+    w.key(XK_Escape, true);
+    w.key(XK_Escape, false);
+    w.key(XK_Alt_L, false);
+    pause(0.4);
+    return ms;
+}
 
 // --- /proc readings ----------------------------------------------------------
 

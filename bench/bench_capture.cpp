@@ -11,10 +11,11 @@
 #include "platform/x11/X11Backend.h"
 #include "windows/WindowCapture.h"
 
+#include "bench/support/LoopStall.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QTimer>
 
 #include <xcb/xcb.h>
 
@@ -26,6 +27,8 @@
 #include <vector>
 
 using namespace bq;
+using bench::idleStall;
+using bench::median;
 
 namespace {
 
@@ -79,55 +82,19 @@ struct Round {
 Round runBatch(WindowCapture& capture, const std::vector<CaptureRequest>& requests) {
     Round r;
     QEventLoop loop;
-    QElapsedTimer wall, tick;
-    double longest = 0;
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setInterval(1);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        longest = std::max(longest, double(tick.nsecsElapsed()) / 1e6);
-        tick.restart();
-    });
-    tick.start();
-    timer.start();
+    QElapsedTimer wall;
+    bench::StallMeter stall;
     wall.start();
     capture.captureCards(
         false, requests, [&](uint32_t, const CardContent&) { r.delivered++; },
         [&](bool) {
             r.wallMs = double(wall.nsecsElapsed()) / 1e6;
-            // The gap that ends with this call counts too.
-            longest = std::max(longest, double(tick.nsecsElapsed()) / 1e6);
+            stall.mark(); // the gap that ends with this call counts too
             loop.quit();
         });
     loop.exec();
-    timer.stop();
-    r.stallMs = std::max(0.0, longest - 1.0); // beyond the timer's own period
+    r.stallMs = stall.stop();
     return r;
-}
-
-// The same measure with nothing to do for `ms`: what the machine's own
-// scheduling costs the loop, for comparison.
-double idleStall(int ms) {
-    QEventLoop loop;
-    QElapsedTimer tick;
-    double longest = 0;
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setInterval(1);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        longest = std::max(longest, double(tick.nsecsElapsed()) / 1e6);
-        tick.restart();
-    });
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    tick.start();
-    timer.start();
-    loop.exec();
-    return std::max(0.0, longest - 1.0);
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "platform/Dispatch.h"
 #include "platform/layers/Renderer.h"
 
+#include "bench/support/SamplePictures.h"
+
 #include <QApplication>
 #include <QPainter>
 
@@ -23,23 +25,14 @@ using namespace bq;
 namespace {
 
 CardContent picture(int w, int h, int i) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(QColor::fromHsv((i * 37) % 360, 160, 200));
-    QPainter p(&img);
-    p.fillRect(QRect(0, 0, w, h / 10), QColor(40, 40, 40));
-    for (int y = h / 5; y < h; y += h / 8)
-        p.fillRect(QRect(w / 10, y, w * 7 / 10, std::max(1, h / 40)), QColor(250, 250, 250));
-    p.end();
     CardContent c;
-    c.image = img;
+    c.image = bench::documentPicture(w, h, i);
     c.size = QSizeF(w, h);
     c.isFramed = true;
     return c;
 }
 
-double millisSince(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+using bench::millisSince;
 
 } // namespace
 

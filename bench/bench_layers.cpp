@@ -1,13 +1,14 @@
 // One frame of the cover row (9 perspective cards with reflections at
 // 1440 x 900) and the blurred backdrop of a 1920 x 1080 screen capture.
+#include "cards/CardPictures.h"
 #include "platform/layers/Backdrop.h"
 #include "platform/layers/Renderer.h"
-#include "cards/CardPictures.h"
+
+#include "bench/support/SamplePictures.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <cmath>
@@ -18,18 +19,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-QImage picture(int w, int h, int seed) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, w, h);
-    g.setColorAt(0, QColor::fromHsv((seed * 47) % 360, 120, 230));
-    g.setColorAt(1, QColor::fromHsv((seed * 47 + 90) % 360, 160, 120));
-    p.fillRect(img.rect(), g);
-    p.setPen(QPen(Qt::white, 6));
-    for (int y = 60; y < h; y += 70)
-        p.drawLine(80, y, w - 80, y);
-    return img;
-}
+using bench::gradientPicture;
 
 struct Row {
     LayerPtr root = Layer::make();
@@ -46,7 +36,7 @@ struct Row {
         stage->setSublayerTransform(Transform3D::perspective(3.6 * b));
         root->addSublayer(stage);
         for (int i = 0; i < 9; ++i) {
-            QImage pic = downscaledImage(picture(1600, 1000, i), 806, 504);
+            QImage pic = downscaledImage(gradientPicture(1600, 1000, i), 806, 504);
             auto card = Layer::make();
             card->setBounds(QRectF(0, 0, b, c));
             card->setAnchorPoint({0.5, 0});
@@ -106,7 +96,7 @@ void BM_CoverFrame(benchmark::State& state) {
 BENCHMARK(BM_CoverFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_BackdropBlur(benchmark::State& state) {
-    QImage capture = picture(1920, 1080, 3);
+    QImage capture = gradientPicture(1920, 1080, 3);
     for (auto _ : state) {
         auto b = Backdrop::make(capture, QRectF(0, 0, 1920, 1080));
         benchmark::DoNotOptimize(b->image.constBits());

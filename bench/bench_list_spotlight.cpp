@@ -12,6 +12,8 @@
 #include "platform/Dispatch.h"
 #include "platform/layers/Renderer.h"
 
+#include "bench/support/SamplePictures.h"
+
 #include <QApplication>
 #include <QPainter>
 
@@ -25,19 +27,7 @@ using namespace bq;
 
 namespace {
 
-QImage picture(int w, int h, int i) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(QColor::fromHsv((i * 37) % 360, 160, 200));
-    QPainter p(&img);
-    p.fillRect(QRect(0, 0, w, h / 10), QColor(40, 40, 40));
-    for (int y = h / 5; y < h; y += h / 8)
-        p.fillRect(QRect(w / 10, y, w * 7 / 10, std::max(1, h / 40)), QColor(250, 250, 250));
-    return img;
-}
-
-double millisSince(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+using bench::millisSince;
 
 struct Stats {
     double median = 0, worst = 0;
@@ -83,11 +73,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 200; ++i) {
         SurfaceCard card;
         CardContent c;
-        c.image = picture(int(box.width()), int(box.width() / 1.6), i);
+        c.image = bench::documentPicture(int(box.width()), int(box.width() / 1.6), i);
         c.size = QSizeF(c.image.size());
         c.isFramed = true;
         card.content = c;
-        card.appIcon = picture(64, 64, i + 3);
+        card.appIcon = bench::documentPicture(64, 64, i + 3);
         card.title = QString("App %1").arg(i % 9);
         card.detail = QString("Document %1 — a window title  \u00B7  Desktop 2").arg(i);
         if (i % 7 == 0)
@@ -114,7 +104,8 @@ int main(int argc, char** argv) {
     WindowSpotlight spot(&host);
     const QRectF screen(0, 0, 1920, 1080);
     const QRectF windows[] = {{80, 90, 900, 640}, {1000, 200, 800, 600}, {300, 500, 1200, 520}};
-    const QImage pictures[] = {picture(900, 640, 1), picture(800, 600, 2), picture(1200, 520, 3)};
+    const QImage pictures[] = {bench::documentPicture(900, 640, 1), bench::documentPicture(800, 600, 2),
+                               bench::documentPicture(1200, 520, 3)};
     std::vector<double> spotFrames;
     spot.show(1, screen, 1, pictures[0], true, windows[0]);
     frames(*spot.view().rootLayer(), clock, spotFrames);

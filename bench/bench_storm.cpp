@@ -29,26 +29,6 @@ constexpr int stormSize = 300;
 constexpr int calmSize = 30;
 constexpr size_t hugeTitleBytes = size_t(1) << 20;
 
-// Holds Alt, presses Tab: the time from the press to the panel's map, then
-// cancels and lets go.
-std::optional<double> heldTabToMap(Watcher& w, double timeout) {
-    w.drain();
-    w.key(XK_Alt_L, true);
-    pause(0.02);
-    const double t0 = now();
-    w.key(XK_Tab, true);
-    std::optional<double> ms;
-    if (auto t1 = w.waitForMap(timeout, true))
-        ms = (*t1 - t0) * 1000;
-    w.key(XK_Tab, false);
-    pause(0.05);
-    w.key(XK_Escape, true);
-    w.key(XK_Escape, false);
-    w.key(XK_Alt_L, false);
-    pause(0.4);
-    return ms;
-}
-
 // Starts the X client with `count` windows; returns once all are mapped (it
 // prints their ids then), or null.
 std::unique_ptr<QProcess> mapWindows(int count, const char* prefix) {
@@ -89,13 +69,8 @@ int runBench(int argc, char** argv) {
         return 1;
     }
     QProcess host;
-    host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    host.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--host")});
-    if (!host.waitForStarted(5000) || !host.waitForReadyRead(20000) ||
-        !host.readAllStandardOutput().contains("ready")) {
-        std::fprintf(stderr, "the switcher did not start\n");
+    if (!startSwitcherHost(host, argv[0]))
         return 1;
-    }
     const size_t base = w.clients();
 
     // (b) at rest with 30 windows.

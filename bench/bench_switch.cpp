@@ -34,8 +34,8 @@ using bench::Stats;
 namespace {
 
 constexpr int kWindows = 30;
-constexpr double kShowDelay = 0.06; // the default the panel waits before it shows
 
+using bench::heldTabToMap;
 using bench::now;
 
 // ---------------------------------------------------------------------------
@@ -43,7 +43,6 @@ using bench::now;
 
 using bench::pause;
 using bench::Watcher;
-
 
 bool have(const char* program) {
     return QProcess::execute(
@@ -86,39 +85,16 @@ int runBench(int argc, char** argv) {
 
     // --- Brisquander.
     QProcess host;
-    host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    host.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--host")});
-    if (!host.waitForStarted(5000) || !host.waitForReadyRead(20000) ||
-        !host.readAllStandardOutput().contains("ready")) {
-        std::fprintf(stderr, "the switcher did not start\n");
+    if (!bench::startSwitcherHost(host, argv[0])) {
         stopAll();
         return 1;
     }
     pause(0.5);
-    // Holds Alt, presses Tab and times it to a switcher window being mapped,
-    // then cancels with Escape and lets go.
-    auto heldTabToMap = [&]() -> std::optional<double> {
-        w.drain();
-        w.key(XK_Alt_L, true);
-        pause(0.02);
-        const double t0 = now();
-        w.key(XK_Tab, true);
-        std::optional<double> ms;
-        if (auto t1 = w.waitForMap(2, true))
-            ms = (*t1 - t0) * 1000;
-        w.key(XK_Tab, false);
-        pause(0.05);
-        w.key(XK_Escape, true);
-        w.key(XK_Escape, false);
-        w.key(XK_Alt_L, false);
-        pause(0.4);
-        return ms;
-    };
     Stats show, quick;
     for (int i = 0; i < rounds; ++i) {
         // (a) held: Tab press to the panel's map.
-        if (auto ms = heldTabToMap())
-            show.add(*ms - kShowDelay * 1000);
+        if (auto ms = heldTabToMap(w, 2))
+            show.add(*ms - bench::showDelay * 1000);
         // (b) quick press: Alt release to the active window changing.
         w.drain();
         const uint32_t before = w.activeWindow();
@@ -165,7 +141,7 @@ int runBench(int argc, char** argv) {
         pause(1.5);
         Stats strip;
         for (int i = 0; i < rounds; ++i) {
-            if (auto ms = heldTabToMap())
+            if (auto ms = heldTabToMap(w, 2))
                 strip.add(*ms);
         }
         daemon.terminate();

@@ -8,13 +8,14 @@
 #include "platform/x11/X11Backend.h"
 #include "windows/TabSource.h"
 
+#include "bench/support/LoopStall.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <unistd.h>
 
@@ -26,15 +27,12 @@
 #include <vector>
 
 using namespace bq;
+using bench::idleStall;
+using bench::median;
 
 namespace {
 
 constexpr double scanTarget = 150, stallTarget = 4;
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 struct Round {
     double scanMs = 0, stallMs = 0;
@@ -44,17 +42,7 @@ struct Round {
 Round scanOnce(Accessibility& ax, const std::vector<int32_t>& pids) {
     Round r;
     QEventLoop loop;
-    QElapsedTimer tick;
-    double longest = 0;
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setInterval(1);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        longest = std::max(longest, double(tick.nsecsElapsed()) / 1e6);
-        tick.restart();
-    });
-    tick.start();
-    timer.start();
+    bench::StallMeter stall;
     std::thread worker([&] {
         QElapsedTimer wall;
         wall.start();
@@ -66,30 +54,8 @@ Round scanOnce(Accessibility& ax, const std::vector<int32_t>& pids) {
     });
     loop.exec();
     worker.join();
-    longest = std::max(longest, double(tick.nsecsElapsed()) / 1e6);
-    timer.stop();
-    r.stallMs = std::max(0.0, longest - 1.0); // beyond the timer's own period
+    r.stallMs = stall.stop();
     return r;
-}
-
-// The same measure with nothing to do for `ms`: what the machine's own
-// scheduling costs the loop, for comparison.
-double idleStall(int ms) {
-    QEventLoop loop;
-    QElapsedTimer tick;
-    double longest = 0;
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setInterval(1);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        longest = std::max(longest, double(tick.nsecsElapsed()) / 1e6);
-        tick.restart();
-    });
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    tick.start();
-    timer.start();
-    loop.exec();
-    return std::max(0.0, longest - 1.0);
 }
 
 // Processes events until `done` holds or `seconds` pass.

@@ -12,11 +12,12 @@
 #include "platform/Dispatch.h"
 #include "platform/layers/Renderer.h"
 
+#include "bench/support/SamplePictures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
@@ -28,25 +29,14 @@ using namespace bq;
 
 namespace {
 
-QImage picture(int w, int h, int seed) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, w, h);
-    g.setColorAt(0, QColor::fromHsv((seed * 47) % 360, 120, 230));
-    g.setColorAt(1, QColor::fromHsv((seed * 47 + 90) % 360, 160, 120));
-    p.fillRect(img.rect(), g);
-    p.setPen(QPen(Qt::white, 6));
-    for (int y = 60; y < h; y += 70)
-        p.drawLine(80, y, w - 80, y);
-    return img;
-}
+using bench::gradientPicture;
 
 // Window cards captured at the view's card box, as the controller builds them.
 std::vector<SurfaceCard> cardsFor(SwitcherSurface& view, int n, const StyleParameters& style) {
     const QSizeF box = view.cardSize(CardMode::windows, style, n);
     std::vector<SurfaceCard> cards;
     for (int i = 0; i < n; ++i) {
-        const QImage full = picture(1600, 1000, i);
+        const QImage full = gradientPicture(1600, 1000, i);
         SurfaceCard card;
         CardContent c;
         const FittedSize fit = view.fittedCardSize(QSizeF(1600, 1000), box);

@@ -1,8 +1,8 @@
 #include "cards/Badges.h"
 
+#include "cards/Symbols.h"
 #include "platform/layers/Blur.h"
 #include "platform/layers/Fonts.h"
-#include "cards/Symbols.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

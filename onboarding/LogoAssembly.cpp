@@ -52,7 +52,8 @@ void LogoAssembly::paint(QPainter& painter, QPointF topLeft, double opacity) con
         return;
     // Scene frames are y-up; the page is y-down.
     const QRectF r = frame_.rect;
-    const QRectF target(topLeft.x() + r.left(), topLeft.y() + size_.height() - r.bottom(), r.width(), r.height());
+    const QRectF target(topLeft.x() + r.left(), topLeft.y() + size_.height() - r.bottom(), r.width(),
+                        r.height());
     painter.save();
     painter.setOpacity(painter.opacity() * opacity);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -65,8 +65,8 @@ struct HingeMotion {
     double angle;
     double start;
 };
-const HingeMotion kHinge[6] = {{1, 0, 1.35},           {0, -kPi / 2, 1.39}, {1, kPi / 2, 1.35},
-                               {0, kPi / 2, 1.47},     {1, -kPi / 2, 1.43}, {1, kPi / 2, 1.63}};
+const HingeMotion kHinge[6] = {{1, 0, 1.35},       {0, -kPi / 2, 1.39}, {1, kPi / 2, 1.35},
+                               {0, kPi / 2, 1.47}, {1, -kPi / 2, 1.43}, {1, kPi / 2, 1.63}};
 const double kSkinStart[6] = {3.30, 3.38, 3.46, 3.30, 3.30, 3.30};
 
 } // namespace
@@ -241,8 +241,12 @@ double easeSine(double x) {
 
 double easeBezier(double x) {
     x = clamp01(x);
-    auto X = [](double o) { return 3 * (1 - o) * (1 - o) * o * 0.45 + 3 * (1 - o) * o * o * 0.12 + o * o * o; };
-    auto dX = [](double o) { return 3 * (1 - o) * (1 - o) * 0.45 - 6 * o * (1 - o) * 0.33 + 3 * o * o * 0.88; };
+    auto X = [](double o) {
+        return 3 * (1 - o) * (1 - o) * o * 0.45 + 3 * (1 - o) * o * o * 0.12 + o * o * o;
+    };
+    auto dX = [](double o) {
+        return 3 * (1 - o) * (1 - o) * 0.45 - 6 * o * (1 - o) * 0.33 + 3 * o * o * 0.88;
+    };
     double o = x;
     for (int i = 0; i < 8; ++i) {
         const double d = dX(o);
@@ -253,9 +257,10 @@ double easeBezier(double x) {
     return 3 * (1 - o) * o * o + o * o * o;
 }
 
-LogoChoreography::Face::Face(Kind kind, int64_t order, const QImage* icon, const std::vector<QPointF>& outline)
-    : kind(kind), order(order), holder(SceneNode::make()), thickness(SceneNode::make()), tile(SceneNode::make()),
-      skin(SceneNode::make()), cell(kCell[int(kind)]) {
+LogoChoreography::Face::Face(Kind kind, int64_t order, const QImage* icon,
+                             const std::vector<QPointF>& outline)
+    : kind(kind), order(order), holder(SceneNode::make()), thickness(SceneNode::make()),
+      tile(SceneNode::make()), skin(SceneNode::make()), cell(kCell[int(kind)]) {
     QImage white = blankPicture(kPicture);
     if (!white.isNull())
         white.fill(Qt::white);
@@ -263,7 +268,8 @@ LogoChoreography::Face::Face(Kind kind, int64_t order, const QImage* icon, const
     if (icon && !icon->isNull() && !front.isNull()) {
         QPainter p(&front);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRectF(-78.04271844660195, -78.04271844660195, 668.0854368932039, 668.0854368932039), *icon);
+        p.drawImage(QRectF(-78.04271844660195, -78.04271844660195, 668.0854368932039, 668.0854368932039),
+                    *icon);
         p.end();
         rim = rimColor(front);
     } else {

@@ -10,9 +10,9 @@
 // skip the current value by construction. Main thread only.
 #pragma once
 
+#include "platform/Defaults.h"
 #include "preferences/SettingEnums.h"
 #include "preferences/SettingRecords.h"
-#include "platform/Defaults.h"
 
 #include <QObject>
 #include <QStringList>

@@ -14,8 +14,8 @@ namespace bq {
 PaneButton::PaneButton(Kind kind, const QString& text, const QString& symbol, QWidget* parent)
     : QAbstractButton(parent), kind_(kind), symbol_(symbol) {
     setText(text);
-    setFont(SettingsPalette::font(kind == Kind::link ? 12 : 12, kind == Kind::prominent ? QFont::Medium
-                                                                                        : QFont::Normal));
+    setFont(SettingsPalette::font(kind == Kind::link ? 12 : 12,
+                                  kind == Kind::prominent ? QFont::Medium : QFont::Normal));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(text);

@@ -55,8 +55,14 @@ public:
     // The fill of a prominent button, the text of the others (none: accent
     // for prominent and link, the primary text otherwise).
     void setTint(std::optional<QColor> tint);
-    void setDestructive(bool destructive) { destructive_ = destructive; update(); }
-    void setSymbolSize(double points) { symbolSize_ = points; updateGeometry(); }
+    void setDestructive(bool destructive) {
+        destructive_ = destructive;
+        update();
+    }
+    void setSymbolSize(double points) {
+        symbolSize_ = points;
+        updateGeometry();
+    }
     const QString& symbol() const { return symbol_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -4,16 +4,16 @@
 #include "preferences/Preferences.h"
 #include "settings/AppearancePane.h"
 #include "settings/GeneralPane.h"
-#include "settings/PermissionsPane.h"
-#include "settings/WindowsPane.h"
 #include "settings/PaneServices.h"
-#include "settings/ShortcutsPane.h"
+#include "settings/PermissionsPane.h"
 #include "settings/PreviewModel.h"
 #include "settings/SettingsMarks.h"
 #include "settings/SettingsPage.h"
 #include "settings/SettingsPalette.h"
 #include "settings/SettingsRows.h"
 #include "settings/SettingsWindowController.h"
+#include "settings/ShortcutsPane.h"
+#include "settings/WindowsPane.h"
 #include "switcher/Keys.h"
 
 #include <QHBoxLayout>
@@ -223,12 +223,13 @@ SettingsRootView::PaneMaker& SettingsRootView::paneMaker() {
         if (pane == SettingsPane::shortcuts && services.input)
             return new ShortcutsPane(root.prefs(), *services.input, services.health);
         if (pane == SettingsPane::windows)
-            return new WindowsPane(root.prefs(), root.access(),
-                                   [r = QPointer<SettingsRootView>(&root)] {
-                                       if (r)
-                                           r->selectPane(SettingsPane::permissions);
-                                   },
-                                   services);
+            return new WindowsPane(
+                root.prefs(), root.access(),
+                [r = QPointer<SettingsRootView>(&root)] {
+                    if (r)
+                        r->selectPane(SettingsPane::permissions);
+                },
+                services);
         if (pane == SettingsPane::permissions)
             return new PermissionsPane(root.prefs(), root.access(), services);
         if (pane == SettingsPane::general)

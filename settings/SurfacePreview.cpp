@@ -45,6 +45,18 @@ void drawTree(QPainter& p, const Layer& root, const QRectF& rect, double scale, 
     o.time = now;
     o.scale = scale;
     const QImage img = render(root, o);
+    // The picture is made at the device's pixel size: where the painter only
+    // scales and moves, it is copied 1:1 rather than scaled again.
+    const QTransform t = p.transform();
+    const QRectF device = t.mapRect(rect);
+    if (t.type() <= QTransform::TxScale && std::abs(device.width() - img.width()) < 1.5 &&
+        std::abs(device.height() - img.height()) < 1.5) {
+        p.save();
+        p.resetTransform();
+        p.drawImage(device.topLeft().toPoint(), img);
+        p.restore();
+        return;
+    }
     p.drawImage(rect, img);
 }
 
@@ -114,10 +126,7 @@ SurfacePreview::SurfacePreview(SurfaceMaker makeSurface)
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
     frame_.setSingleShot(true);
     frame_.setInterval(16);
-    connect(&frame_, &QTimer::timeout, this, [this] {
-        if (needsDisplay)
-            needsDisplay();
-    });
+    connect(&frame_, &QTimer::timeout, this, [this] { frame(); });
 }
 
 SurfacePreview::~SurfacePreview() {
@@ -156,6 +165,7 @@ void SurfacePreview::build(LayoutStyle layout) {
 void SurfacePreview::dismantle() {
     timer_.stop();
     frame_.stop();
+    painted_.reset();
     ++fitGeneration_;
     surface_ = nullptr;
     glass_ = nullptr;
@@ -312,21 +322,28 @@ void SurfacePreview::paintCanvas(QPainter& p) {
     if (glass_ && !glass_->isHidden())
         drawTree(p, *glass_->rootLayer(), QRectF(glass_->geometry()), k, now);
     drawTree(p, *surface_->rootLayer(), QRectF(surface_->geometry()), k, now);
-    // The views' own display links do not run off screen: animations are
-    // pruned and the next frame asked for here.
     surface_->rootLayer()->pruneAnimations(now);
-    if (surface_->rootLayer()->hasRunningAnimations(now) && !frame_.isActive()) {
-        // IDLEDEBUG
-        std::function<void(const Layer&, int)> dump = [&](const Layer& l, int d) {
-            for (const std::string& k : l.animationKeys())
-                if (const Animation* a = l.animation(k))
-                    qWarning("IDLEDEBUG %p depth %d key %s begin %.3f dur %g now %.3f", (void*)this, d, k.c_str(), a->beginTime, a->duration, now);
-            for (const auto& s : l.sublayers())
-                dump(*s, d + 1);
-        };
-        dump(*surface_->rootLayer(), 0);
+    painted_ = DrawnTree::of(*surface_->rootLayer(), now, 1, surface_->height());
+    // Nothing on screen ticks the hidden host: the next frame is asked for
+    // here, and drawn only if the tree moved meanwhile (its animations, or
+    // a view that changes its layers from its own clock, like a 3D stage).
+    if (!frame_.isActive())
         frame_.start();
-    }
+}
+
+void SurfacePreview::frame() {
+    frame_.stop();
+    if (moved() && needsDisplay)
+        needsDisplay();
+}
+
+bool SurfacePreview::moved() const {
+    if (!surface_ || !painted_)
+        return false;
+    const Layer& root = *surface_->rootLayer();
+    const double now = Dispatch::time();
+    return root.hasRunningAnimations(now) ||
+           !DrawnTree::of(root, now, 1, surface_->height()).changedSince(*painted_).isEmpty();
 }
 
 } // namespace bq

@@ -7,6 +7,7 @@
 // does not carry full-size captures.
 #pragma once
 
+#include "platform/layers/Renderer.h"
 #include "preferences/SettingEnums.h"
 #include "preferences/SettingRecords.h"
 #include "settings/Miniature.h"
@@ -94,6 +95,10 @@ public:
     int fittedCount() const { return int(fitted_.size()); }
     // Runs one cycling step now (the timer's tick).
     void tick();
+    // Whether a frame is asked for, and that frame now (the timer's tick):
+    // it redraws only when the surface's tree moved since the last paint.
+    bool framePending() const { return frame_.isActive(); }
+    void frame();
     // Waits for the running fitting job (tests).
     void waitForFitting();
 
@@ -112,6 +117,8 @@ private:
     std::vector<SurfaceCard> render(std::vector<SurfaceCard> cards, QSizeF box, double k);
     void startCycling(bool running);
     void scheduleDisplay();
+    // Whether the surface's tree differs from what was painted last.
+    bool moved() const;
 
     SurfaceMaker makeSurface_;
     Fields fields_;
@@ -133,6 +140,7 @@ private:
     std::optional<Signature> drawn_;
     int presentations_ = 0;
     QTimer frame_;
+    std::optional<DrawnTree> painted_;
     std::shared_ptr<SurfacePreview*> self_;
 };
 

@@ -8,8 +8,8 @@
 // are switched off meanwhile and the recorder hears every combination.
 #pragma once
 
-#include "preferences/SettingEnums.h"
 #include "platform/Input.h"
+#include "preferences/SettingEnums.h"
 
 #include <QList>
 #include <QObject>

@@ -123,7 +123,8 @@ SurfaceCard makeCard(const SwitchItem& item, QSizeF cardSize, const CardContext&
             if (mayShow && c.tabShots && shot != c.tabShots->end())
                 card.content = shot->second;
             else if (tracker)
-                card.content = tracker->placeholderCover(*item.app, cardSize.width(), cardSize.height(), c.scale);
+                card.content =
+                    tracker->placeholderCover(*item.app, cardSize.width(), cardSize.height(), c.scale);
         } else if (item.window && mayShow && c.thumbnails && c.thumbnails->count(item.window->id)) {
             card.content = c.thumbnails->at(item.window->id);
         } else if (tracker) {
@@ -164,8 +165,8 @@ SurfaceCard makeCard(const SwitchItem& item, QSizeF cardSize, const CardContext&
             break;
         }
     }
-    card.canControl = windowMode && c.trusted && item.window && !item.tab &&
-                      item.window->kind == WindowInfo::Kind::visible;
+    card.canControl =
+        windowMode && c.trusted && item.window && !item.tab && item.window->kind == WindowInfo::Kind::visible;
     if (!windowMode && item.app && c.windowCounts) {
         auto it = c.windowCounts->find(item.app->pid);
         if (it != c.windowCounts->end())
@@ -236,7 +237,8 @@ std::vector<QString> searchFields(const SwitchItem& item, const CardContext& c) 
         if (isPrivate(*item.window, c))
             fields.push_back(tr("Private window"));
         else
-            fields.push_back(shownTitle(item.tab ? item.tab->title : item.window->title, c.settings->titleCut));
+            fields.push_back(
+                shownTitle(item.tab ? item.tab->title : item.window->title, c.settings->titleCut));
         // A window is also found by the tab it shows.
         if (!item.tab && !isPrivate(*item.window, c) && c.tabsByWindow) {
             auto it = c.tabsByWindow->find(item.window->id);

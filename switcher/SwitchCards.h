@@ -27,11 +27,11 @@ struct CardContext {
     double scale = 1;
     const std::map<uint32_t, CardContent>* thumbnails = nullptr;
     const std::set<uint32_t>* privateWindows = nullptr;
-    const std::map<QString, QString>* dockBadges = nullptr; // launcher badge label by app id
-    const std::map<int32_t, int>* windowCounts = nullptr;   // app mode
-    const std::map<QString, CardContent>* tabShots = nullptr; // tab pictures by tabShotKey
+    const std::map<QString, QString>* dockBadges = nullptr;                 // launcher badge label by app id
+    const std::map<int32_t, int>* windowCounts = nullptr;                   // app mode
+    const std::map<QString, CardContent>* tabShots = nullptr;               // tab pictures by tabShotKey
     const std::map<uint32_t, std::vector<TabInfo>>* tabsByWindow = nullptr; // this switch's tabs
-    bool trusted = false;                                   // Accessibility granted
+    bool trusted = false;                                                   // Accessibility granted
     QDateTime now;
 };
 

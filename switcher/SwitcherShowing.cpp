@@ -80,8 +80,13 @@ void SwitcherController::refreshSurface() {
 
 void SwitcherController::updateTitle(bool animated) {
     SwitcherSurface* surface = presenter_->surface();
-    if (!surface || selection_ < 0 || selection_ >= int(items_.size()))
+    if (!surface)
         return;
+    // Nothing selected (a search that matches nothing): no card's title stays.
+    if (selection_ < 0 || selection_ >= int(items_.size())) {
+        surface->setTitle(QString(), std::nullopt, animated);
+        return;
+    }
     const auto [primary, detail] = titleLine(items_[size_t(selection_)], cardContext());
     surface->setTitle(primary, detail, animated);
 }

@@ -1,7 +1,7 @@
 #include "windows/LivePreview.h"
 
-#include "platform/Dispatch.h"
 #include "cards/CardPictures.h"
+#include "platform/Dispatch.h"
 
 #include <algorithm>
 #include <cmath>

@@ -38,12 +38,14 @@ const std::vector<TabApp>& tabAppTable() {
         {"net.waterfox.waterfox", {"waterfox"}},
         {"io.gitlab.librewolf-community", {"librewolf"}},
         {"com.kagi.kagimacOS", {}},
-        {"com.apple.finder", {"org.gnome.Nautilus", "thunar", "org.xfce.thunar", "org.kde.dolphin", "nemo", "caja"}},
+        {"com.apple.finder",
+         {"org.gnome.Nautilus", "thunar", "org.xfce.thunar", "org.kde.dolphin", "nemo", "caja"}},
         {"com.apple.Terminal",
          {"org.gnome.Terminal", "xfce4-terminal", "org.xfce.terminal", "org.kde.konsole", "mate-terminal",
           "org.gnome.Console", "lxterminal", "qterminal"}},
         {"com.googlecode.iterm2", {"com.gexperts.Tilix", "terminator"}},
-        {"com.apple.TextEdit", {"org.gnome.gedit", "org.gnome.TextEditor", "org.xfce.mousepad", "org.kde.kate", "pluma"}},
+        {"com.apple.TextEdit",
+         {"org.gnome.gedit", "org.gnome.TextEditor", "org.xfce.mousepad", "org.kde.kate", "pluma"}},
         {"com.apple.Preview", {"org.gnome.Evince", "org.kde.okular"}},
     };
     return table;
@@ -58,15 +60,17 @@ const std::set<QString>& privateWordRoles() {
 // Roles whose children the walk does not visit: web content, tables,
 // lists, text and menus.
 const std::set<QString>& stopRoles() {
-    static const std::set<QString> roles = {"AXWebArea", "AXTable",     "AXOutline", "AXBrowser", "AXTextArea",
-                                            "AXTextField", "AXList",    "AXScrollBar", "AXMenuBar", "AXMenu",
-                                            "AXImage",   "AXStaticText", "AXLink",    "AXCell",    "AXRow"};
+    static const std::set<QString> roles = {"AXWebArea",  "AXTable",     "AXOutline", "AXBrowser",
+                                            "AXTextArea", "AXTextField", "AXList",    "AXScrollBar",
+                                            "AXMenuBar",  "AXMenu",      "AXImage",   "AXStaticText",
+                                            "AXLink",     "AXCell",      "AXRow"};
     return roles;
 }
 
 // Roles labelled by the report's "--chrome-labels" mode.
 const std::set<QString>& labelRoles() {
-    static const std::set<QString> roles = {"AXButton", "AXMenuButton", "AXPopUpButton", "AXStaticText", "AXImage"};
+    static const std::set<QString> roles = {"AXButton", "AXMenuButton", "AXPopUpButton", "AXStaticText",
+                                            "AXImage"};
     return roles;
 }
 
@@ -114,11 +118,13 @@ const std::unordered_map<QString, QString>& roleTable() {
 const std::vector<QRegularExpression>& titleNoisePatterns() {
     static const std::vector<QRegularExpression> patterns = [] {
         const QStringList sources = {
-            QStringLiteral("\\s[-\u2013\u2014]\\s(High memory usage|Memory usage)\\s[-\u2013\u2014]\\s[\\d.,]+\\s?["
-                           "KMGT]?B$"),
+            QStringLiteral(
+                "\\s[-\u2013\u2014]\\s(High memory usage|Memory usage)\\s[-\u2013\u2014]\\s[\\d.,]+\\s?["
+                "KMGT]?B$"),
             QStringLiteral("\\s[-\u2013\u2014]\\s(Part of group|Pinned group)\\s.*$"),
-            QStringLiteral("\\s[-\u2013\u2014]\\s(Audio playing|Audio muted|Network error|Crashed|Pinned|Loading|"
-                           "Sharing.*|Recording.*|Camera.*|Microphone.*|Bluetooth.*|USB.*|Serial.*|Unresponsive)$"),
+            QStringLiteral(
+                "\\s[-\u2013\u2014]\\s(Audio playing|Audio muted|Network error|Crashed|Pinned|Loading|"
+                "Sharing.*|Recording.*|Camera.*|Microphone.*|Bluetooth.*|USB.*|Serial.*|Unresponsive)$"),
         };
         std::vector<QRegularExpression> out;
         for (const QString& s : sources) {
@@ -188,7 +194,8 @@ std::vector<FoundTab> tabsInGroup(Accessibility& ax, const AXElement& group) {
     if (!anyTab) {
         std::vector<AXElement> grand;
         for (const AXElement& c : candidates)
-            for (const AXElement& g : axElements(ax, c.withTimeout(scanTimeout), AXElementsAttribute::children))
+            for (const AXElement& g :
+                 axElements(ax, c.withTimeout(scanTimeout), AXElementsAttribute::children))
                 grand.push_back(g);
         candidates = std::move(grand);
     }
@@ -224,8 +231,8 @@ bool pressTab(Accessibility& ax, const AXElement& e, const QString& expected) {
 }
 
 std::optional<AXElement> windowElement(Accessibility& ax, int32_t pid, uint32_t windowID, double timeout) {
-    for (const AXElement& w : axElements(ax, ax.applicationElement(pid).withTimeout(timeout),
-                                         AXElementsAttribute::windows)) {
+    for (const AXElement& w :
+         axElements(ax, ax.applicationElement(pid).withTimeout(timeout), AXElementsAttribute::windows)) {
         auto n = ax.windowNumber(w.withTimeout(timeout));
         if (n && *n.value == windowID)
             return w.withTimeout(timeout);
@@ -280,7 +287,8 @@ const std::set<QString>& privateWords() {
     static const std::set<QString> words = {
         QStringLiteral("incognito"),
         QStringLiteral("\u0438\u043d\u043a\u043e\u0433\u043d\u0438\u0442\u043e"),
-        QStringLiteral("\u0440\u0435\u0436\u0438\u043c \u0438\u043d\u043a\u043e\u0433\u043d\u0438\u0442\u043e"),
+        QStringLiteral(
+            "\u0440\u0435\u0436\u0438\u043c \u0438\u043d\u043a\u043e\u0433\u043d\u0438\u0442\u043e"),
         QStringLiteral("\u0456\u043d\u043a\u043e\u0433\u043d\u0456\u0442\u043e"),
         QStringLiteral("inkognito"),
         QStringLiteral("inc\u00f3gnito"),
@@ -288,8 +296,10 @@ const std::set<QString>& privateWords() {
         QStringLiteral("private"),
         QStringLiteral("private browsing"),
         QStringLiteral("private window"),
-        QStringLiteral("\u043f\u0440\u0438\u0432\u0430\u0442\u043d\u044b\u0439 \u0440\u0435\u0436\u0438\u043c"),
-        QStringLiteral("\u043f\u0440\u0438\u0432\u0430\u0442\u043d\u0438\u0439 \u0440\u0435\u0436\u0438\u043c"),
+        QStringLiteral(
+            "\u043f\u0440\u0438\u0432\u0430\u0442\u043d\u044b\u0439 \u0440\u0435\u0436\u0438\u043c"),
+        QStringLiteral(
+            "\u043f\u0440\u0438\u0432\u0430\u0442\u043d\u0438\u0439 \u0440\u0435\u0436\u0438\u043c"),
         QStringLiteral("privat"),
         QStringLiteral("privates fenster"),
         QStringLiteral("priv\u00e9"),
@@ -316,7 +326,8 @@ QString cleanTitle(const QString& title) {
     // Plain, bounded text: line breaks and other controls become spaces.
     QString t = title.left(4 * maxTitleLength);
     for (QChar& c : t)
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
             c = QLatin1Char(' ');
     t = t.trimmed();
     for (bool changed = true; changed;) {
@@ -335,7 +346,8 @@ QString partRole(const QString& platformRole) {
     return it == roleTable().end() ? platformRole : it->second;
 }
 
-WalkResult walk(Accessibility& ax, const AXElement& window, const QString& title, bool findTabs, bool findPrivate) {
+WalkResult walk(Accessibility& ax, const AXElement& window, const QString& title, bool findTabs,
+                bool findPrivate) {
     WalkResult out;
     if (findPrivate && isPrivateTitle(title)) {
         out.isPrivate = true;
@@ -380,7 +392,8 @@ WalkResult walk(Accessibility& ax, const AXElement& window, const QString& title
     return out;
 }
 
-Scan scan(Accessibility& ax, bool trusted, const std::vector<int32_t>& pids, bool findTabs, bool findPrivate) {
+Scan scan(Accessibility& ax, bool trusted, const std::vector<int32_t>& pids, bool findTabs,
+          bool findPrivate) {
     Scan result;
     if (!trusted)
         return result;
@@ -437,7 +450,9 @@ bool select(Accessibility& ax, const TabInfo& tab) {
 namespace {
 
 QString describeAttributes(Accessibility& ax, const AXElement& e) {
-    auto show = [](const QString& s) { return QString(s).replace(QLatin1Char('\n'), QLatin1Char(' ')).left(60); };
+    auto show = [](const QString& s) {
+        return QString(s).replace(QLatin1Char('\n'), QLatin1Char(' ')).left(60);
+    };
     QStringList parts;
     auto role = ax.stringAttribute(e, AXStringAttribute::role);
     parts << QStringLiteral("AXRole=") + (role ? show(*role.value) : QStringLiteral("nil"));
@@ -484,12 +499,13 @@ void labelLines(Accessibility& ax, const RunningApp& app, QStringList& lines) {
 
 } // namespace
 
-QString tabReport(Accessibility& ax, bool trusted, const std::vector<RunningApp>& apps, const QStringList& arguments) {
+QString tabReport(Accessibility& ax, bool trusted, const std::vector<RunningApp>& apps,
+                  const QStringList& arguments) {
     QStringList lines;
     lines << QStringLiteral("accessibility=") + (trusted ? QStringLiteral("true") : QStringLiteral("false"));
     const bool labels = arguments.contains(QStringLiteral("--chrome-labels"));
-    const bool verbose = qEnvironmentVariableIsSet("BRISQUANDER_TAB_ATTRS") ||
-                         arguments.contains(QStringLiteral("--verbose"));
+    const bool verbose =
+        qEnvironmentVariableIsSet("BRISQUANDER_TAB_ATTRS") || arguments.contains(QStringLiteral("--verbose"));
     for (const RunningApp& app : apps) {
         if (app.activationPolicy != ActivationPolicy::regular || !supportsTabs(app.bundleIdentifier))
             continue;
@@ -507,18 +523,19 @@ QString tabReport(Accessibility& ax, bool trusted, const std::vector<RunningApp>
             priv << QString::number(id);
         lines << app.bundleIdentifier + QStringLiteral(" windows=") + QString::number(s.checked.size()) +
                      QStringLiteral(" private=[") + priv.join(QStringLiteral(", ")) +
-                     QStringLiteral("] windows-with-tabs=") + QString::number(s.tabs.size()) + QLatin1Char(' ') +
-                     QString::number(ms) + QStringLiteral("ms");
+                     QStringLiteral("] windows-with-tabs=") + QString::number(s.tabs.size()) +
+                     QLatin1Char(' ') + QString::number(ms) + QStringLiteral("ms");
         for (const auto& [id, tabs] : s.tabs) {
             for (const TabInfo& t : tabs)
                 lines << QStringLiteral("  [") + QString::number(id) + QStringLiteral("] #") +
-                             QString::number(t.index) + (t.isSelected ? QStringLiteral(" (showing)") : QString()) +
-                             QLatin1Char(' ') + t.title;
+                             QString::number(t.index) +
+                             (t.isSelected ? QStringLiteral(" (showing)") : QString()) + QLatin1Char(' ') +
+                             t.title;
             if (!verbose)
                 continue;
             for (size_t i = 0; i < tabs.size() && i < 3; ++i) {
-                QString line = QStringLiteral("    attrs #") + QString::number(tabs[i].index) + QStringLiteral(": ") +
-                               describeAttributes(ax, tabs[i].element);
+                QString line = QStringLiteral("    attrs #") + QString::number(tabs[i].index) +
+                               QStringLiteral(": ") + describeAttributes(ax, tabs[i].element);
                 auto parent = ax.elementAttribute(tabs[i].element, AXElementAttribute::parent);
                 if (parent)
                     line += QStringLiteral(" PARENT: ") + describeAttributes(ax, *parent.value);
@@ -529,8 +546,8 @@ QString tabReport(Accessibility& ax, bool trusted, const std::vector<RunningApp>
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-void dumpTabs(Accessibility& ax, bool trusted, const std::vector<RunningApp>& apps, const QStringList& arguments,
-              const QString& path) {
+void dumpTabs(Accessibility& ax, bool trusted, const std::vector<RunningApp>& apps,
+              const QStringList& arguments, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;

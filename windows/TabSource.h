@@ -105,10 +105,11 @@ Scan scan(Accessibility& ax, bool trusted, const std::vector<int32_t>& pids, boo
 bool select(Accessibility& ax, const TabInfo& tab);
 
 // The developer's tab report (see dumpTabs) as text.
-QString tabReport(Accessibility& ax, bool trusted, const std::vector<RunningApp>& apps, const QStringList& arguments);
+QString tabReport(Accessibility& ax, bool trusted, const std::vector<RunningApp>& apps,
+                  const QStringList& arguments);
 // Writes tabReport atomically as UTF-8 to `path`; a failed write is ignored.
-void dumpTabs(Accessibility& ax, bool trusted, const std::vector<RunningApp>& apps, const QStringList& arguments,
-              const QString& path);
+void dumpTabs(Accessibility& ax, bool trusted, const std::vector<RunningApp>& apps,
+              const QStringList& arguments, const QString& path);
 
 } // namespace TabSource
 

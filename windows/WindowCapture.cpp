@@ -1,8 +1,8 @@
 #include "windows/WindowCapture.h"
 
+#include "cards/CardPictures.h"
 #include "platform/Dispatch.h"
 #include "platform/Permissions.h"
-#include "cards/CardPictures.h"
 
 #include <QDesktopServices>
 #include <QUrl>

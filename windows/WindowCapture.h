@@ -8,8 +8,8 @@
 // picture it had.
 #pragma once
 
-#include "platform/ScreenCapture.h"
 #include "cards/CardContent.h"
+#include "platform/ScreenCapture.h"
 
 #include <QSizeF>
 

@@ -23,7 +23,7 @@ struct WindowInfo {
     QRectF bounds;   // global, top-left origin; (0,0,size) for windows found through Accessibility
     QString title;   // empty when the window has none
     Kind kind = Kind::visible;
-    int desktopNumber = 0; // for otherDesktop and fullScreen; 0 otherwise
+    int desktopNumber = 0;    // for otherDesktop and fullScreen; 0 otherwise
     uint64_t createdRank = 0; // a window created later has a larger rank; 0 unknown
 
     // The translated place shown in captions and by `list`: "Desktop %d",

@@ -15,6 +15,7 @@
 #include "windows/WindowSource.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -24,6 +25,17 @@
 namespace bench {
 
 using namespace bq;
+
+bool startSwitcherHost(QProcess& host, const char* self) {
+    host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    host.start(QString::fromLocal8Bit(self), {QStringLiteral("--host")});
+    if (!host.waitForStarted(5000) || !host.waitForReadyRead(20000) ||
+        !host.readAllStandardOutput().contains("ready")) {
+        std::fprintf(stderr, "the switcher did not start\n");
+        return false;
+    }
+    return true;
+}
 
 int runSwitcherHost(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+class QProcess;
+
 namespace bench {
 
 // The show delay the panel waits by default before it shows, seconds.
@@ -13,6 +15,9 @@ inline constexpr double showDelay = 0.06;
 
 // The switcher process: prints "ready" once warmed up, then runs until ended.
 int runSwitcherHost(int argc, char** argv);
+// Starts this benchmark (`self`) as that process and waits for its "ready";
+// false, with the reason on stderr, when it did not come up.
+bool startSwitcherHost(QProcess& host, const char* self);
 
 struct Stats {
     std::vector<double> ms;

@@ -157,8 +157,8 @@ void drawSlab(QImage& target, QPainter& p, const QTransform& toPixels, const Sce
     // Tiny pictures are drawn as a tint too.
     const bool sliver = faceNarrowest < kMinTexturedSide;
     const bool flatBack = d.backShown && d.slab->backColor.isValid();
-    const bool textured =
-        !sliver && !flatBack && !d.slab->texture.isNull() && d.slab->texture.width() >= 8 && d.slab->texture.height() >= 8;
+    const bool textured = !sliver && !flatBack && !d.slab->texture.isNull() && d.slab->texture.width() >= 8 &&
+                          d.slab->texture.height() >= 8;
     // Reflections are soft: half the resolution does.
     const QImage& image = !textured    ? none
                           : reflection ? d.slab->reflectionImage(faceWidth / 2, fade)
@@ -192,7 +192,7 @@ void drawSlab(QImage& target, QPainter& p, const QTransform& toPixels, const Sce
         p.drawPath(sides.subtracted(faceArea));
     }
     if (image.isNull()) {
-        const QColor plain = flatBack                                  ? d.slab->backColor
+        const QColor plain = flatBack                              ? d.slab->backColor
                              : sliver && !d.slab->texture.isNull() ? d.slab->sideColor
                                                                    : d.slab->faceColor;
         p.setBrush(reflection ? side : QBrush(withAlpha(plain, d.opacity)));

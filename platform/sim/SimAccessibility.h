@@ -73,7 +73,6 @@ private:
     std::map<uint32_t, std::vector<uint64_t>> roots_;
     uint64_t nextPart_ = firstPart;
 
-
     // success, or why a call on `e` cannot be made.
     AXError reachable(const AXElement& e);
     SimDesktop& desk_;

@@ -3,7 +3,6 @@
 #include "app/AppDelegate.h"
 #include "app/StatusFiles.h"
 #include "onboarding/PermissionGuide.h"
-#include "preferences/Preferences.h"
 #include "platform/KeyLayout.h"
 #include "platform/NotificationCenter.h"
 #include "platform/sim/SimDefaults.h"
@@ -12,6 +11,7 @@
 #include "platform/sim/SimInput.h"
 #include "platform/sim/SimKeyLayout.h"
 #include "platform/sim/SimTrackpadSettings.h"
+#include "preferences/Preferences.h"
 #include "settings/PaneServices.h"
 #include "settings/StatusPanelController.h"
 #include "switcher/ShortcutHealth.h"
@@ -27,7 +27,8 @@ using namespace bq::sim;
 namespace {
 
 constexpr uint32_t tab = 48, grave = 50;
-constexpr uint64_t optionMask = EventFlag::option, commandMask = EventFlag::command, shiftMask = EventFlag::shift;
+constexpr uint64_t optionMask = EventFlag::option, commandMask = EventFlag::command,
+                   shiftMask = EventFlag::shift;
 
 std::string readStatus(const QString& name) {
     QFile f(StatusFiles::folder() + "/" + name);

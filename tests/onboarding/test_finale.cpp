@@ -11,6 +11,7 @@
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimTrackpadSettings.h"
 #include "preferences/Preferences.h"
+#include "tests/onboarding/TourDesktop.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -245,23 +246,9 @@ TEST(LogoFrames, TransparentAtFirstThenTheLogoFacesTheViewer) {
     EXPECT_NEAR(right - left + 1, 107, 6);
 }
 
-class FinaleRun : public ::testing::Test {
+class FinaleRun : public TourDesktop {
 protected:
-    FinaleRun() : scope(clock), prefs(defaults, trackpad) { Preferences::installShared(&prefs); }
-    ~FinaleRun() override { Preferences::installShared(nullptr); }
-    OnboardingServices services() {
-        OnboardingServices s;
-        s.defaults = &defaults;
-        s.permissions = &desktop.permissions;
-        s.workspace = &desktop.workspace;
-        return s;
-    }
-    VirtualDispatch clock;
-    ScopedDispatch scope;
-    sim::SimDefaults defaults;
-    sim::SimTrackpadSettings trackpad;
-    Preferences prefs;
-    sim::SimDesktop desktop;
+    OnboardingServices services() { return desktopServices(); }
 };
 
 TEST_F(FinaleRun, CuesRevealTheLayersOnceAndMakeTheFinaleReady) {

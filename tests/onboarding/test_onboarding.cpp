@@ -5,11 +5,7 @@
 #include "onboarding/TourControls.h"
 #include "onboarding/TourFilm.h"
 #include "onboarding/TourMotion.h"
-#include "platform/Dispatch.h"
-#include "platform/sim/SimDefaults.h"
-#include "platform/sim/SimDesktop.h"
-#include "platform/sim/SimTrackpadSettings.h"
-#include "preferences/Preferences.h"
+#include "tests/onboarding/TourDesktop.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -23,19 +19,12 @@ namespace {
 using Step = OnboardingModel::Step;
 using Event = OnboardingModel::PracticeEvent;
 
-class Tour : public ::testing::Test {
+class Tour : public TourDesktop {
 protected:
-    Tour() : dispatchScope(clock), prefs(defaults, trackpad) {
-        Preferences::installShared(&prefs);
-        desktop.accessibilityTrusted = false;
-    }
-    ~Tour() override { Preferences::installShared(nullptr); }
+    Tour() { desktop.accessibilityTrusted = false; }
 
     OnboardingServices modelServices() {
-        OnboardingServices s;
-        s.defaults = &defaults;
-        s.permissions = &desktop.permissions;
-        s.workspace = &desktop.workspace;
+        OnboardingServices s = desktopServices();
         s.canCapture = [this] { return capture; };
         s.modifiers = [this] { return held; };
         s.preview.setShowing = [this](bool on) { previewShowing = on; };
@@ -51,20 +40,7 @@ protected:
         c->onFinish = [this] { ++demos; };
         return c;
     }
-    // Leaves the welcome page and lands on `target` the way the user does.
-    static void walkTo(OnboardingModel& m, Step target, VirtualDispatch& clock) {
-        while (m.step() != target) {
-            m.advance();
-            clock.advance(OnboardingModel::departure);
-        }
-    }
 
-    VirtualDispatch clock;
-    ScopedDispatch dispatchScope;
-    sim::SimDefaults defaults;
-    sim::SimTrackpadSettings trackpad;
-    Preferences prefs;
-    sim::SimDesktop desktop;
     bool capture = true;
     uint64_t held = 0;
     bool previewShowing = false;

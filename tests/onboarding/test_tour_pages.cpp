@@ -9,11 +9,7 @@
 #include "onboarding/TourControls.h"
 #include "onboarding/TourStages.h"
 #include "onboarding/WelcomePages.h"
-#include "platform/Dispatch.h"
-#include "platform/sim/SimDefaults.h"
-#include "platform/sim/SimDesktop.h"
-#include "platform/sim/SimTrackpadSettings.h"
-#include "preferences/Preferences.h"
+#include "tests/onboarding/TourDesktop.h"
 #include "tests/support/RecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -34,29 +30,16 @@ std::vector<CoverArt::App> someApps(int n) {
     return apps;
 }
 
-class Pages : public ::testing::Test {
+class Pages : public TourDesktop {
 protected:
-    Pages() : dispatchScope(clock), prefs(defaults, trackpad) {
-        Preferences::installShared(&prefs);
-        desktop.accessibilityTrusted = false;
-    }
-    ~Pages() override { Preferences::installShared(nullptr); }
+    Pages() { desktop.accessibilityTrusted = false; }
 
     OnboardingServices services() {
-        OnboardingServices s;
-        s.defaults = &defaults;
-        s.permissions = &desktop.permissions;
-        s.workspace = &desktop.workspace;
+        OnboardingServices s = desktopServices();
         s.canCapture = [this] { return capture; };
         s.preview.cardCount = [this] { return int(previewCards.size()); };
         s.preview.cards = [this] { return previewCards; };
         return s;
-    }
-    static void walkTo(OnboardingModel& m, Step target, VirtualDispatch& clock) {
-        while (m.step() != target) {
-            m.advance();
-            clock.advance(OnboardingModel::departure);
-        }
     }
     int visible(const IconCarousel& c) {
         int n = 0;
@@ -65,12 +48,6 @@ protected:
         return n;
     }
 
-    VirtualDispatch clock;
-    ScopedDispatch dispatchScope;
-    sim::SimDefaults defaults;
-    sim::SimTrackpadSettings trackpad;
-    Preferences prefs;
-    sim::SimDesktop desktop;
     bool capture = false;
     std::vector<SurfaceCard> previewCards;
 };

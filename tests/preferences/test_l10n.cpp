@@ -1,6 +1,6 @@
 // The app's own language override in its defaults domain.
-#include "preferences/L10n.h"
 #include "platform/sim/SimDefaults.h"
+#include "preferences/L10n.h"
 
 #include <QJsonArray>
 

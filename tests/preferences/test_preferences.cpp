@@ -1,7 +1,7 @@
 // Loading, saving, migrating and resetting the settings, on an in-memory store.
-#include "preferences/Preferences.h"
 #include "platform/sim/SimDefaults.h"
 #include "platform/sim/SimTrackpadSettings.h"
+#include "preferences/Preferences.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

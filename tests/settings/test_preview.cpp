@@ -5,6 +5,9 @@
 #include "tests/support/RecordingSurface.h"
 
 #include "platform/Dispatch.h"
+#include "platform/layers/Animation.h"
+
+#include <QPainter>
 
 #include <QImage>
 
@@ -325,6 +328,50 @@ TEST_F(SurfacePreviewTest, CyclingAndTheIndexPulledBack) {
     preview->update(f);
     preview->tick();
     EXPECT_EQ(preview->index(), 0);
+}
+
+TEST_F(SurfacePreviewTest, AStillTreeAsksForNoFurtherFrames) {
+    SurfacePreview::Fields f;
+    f.cards = {card("A"), card("B")};
+    preview->update(f);
+    dispatch.runPending(); // the host's first layout
+    int redraws = 0;
+    preview->needsDisplay = [&] { ++redraws; };
+    auto plate = Layer::make();
+    plate->setActionsDisabled(true);
+    plate->setBounds(QRectF(0, 0, 100, 60));
+    plate->setBackgroundColor(Qt::red);
+    recording->rootLayer()->addSublayer(plate);
+    QImage canvas(720, 300, QImage::Format_ARGB32_Premultiplied);
+    auto paint = [&] {
+        QPainter p(&canvas);
+        preview->paintCanvas(p);
+    };
+    paint();
+    ASSERT_TRUE(preview->framePending());
+    // Nothing moved since the paint: the frame draws nothing and the clock stops.
+    preview->frame();
+    EXPECT_EQ(redraws, 0);
+    EXPECT_FALSE(preview->framePending());
+
+    // A layer changed by the view's own clock (no animation) is drawn ...
+    plate->setPosition({300, 200});
+    preview->frame();
+    EXPECT_EQ(redraws, 1);
+    paint();
+    preview->frame();
+    EXPECT_EQ(redraws, 1);
+    // ... and so is every frame of a running animation, until it ends.
+    plate->addAnimation(BasicAnimation::make("opacity", 0.0, 1.0, 0.25), "fade");
+    paint();
+    dispatch.advance(0.1);
+    preview->frame();
+    EXPECT_EQ(redraws, 2);
+    dispatch.advance(0.5);
+    paint();
+    preview->frame();
+    EXPECT_EQ(redraws, 2);
+    EXPECT_FALSE(preview->framePending());
 }
 
 TEST_F(SurfacePreviewTest, OnlyPicturesMuchWiderThanNeededAreFitted) {

@@ -1,12 +1,12 @@
 // Renders a fixed set of cards on glass into PNG files to look at:
 // window pictures, icon cards, placeholders, tab cards, badges, pills, long
 // and right-to-left titles, and a perspective row with reflections.
+#include "cards/Badges.h"
+#include "cards/CardPictures.h"
 #include "platform/layers/Backdrop.h"
 #include "platform/layers/Renderer.h"
 #include "surfaces/CardTitles.h"
 #include "surfaces/Glass.h"
-#include "cards/Badges.h"
-#include "cards/CardPictures.h"
 
 #include <gtest/gtest.h>
 

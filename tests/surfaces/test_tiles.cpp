@@ -280,7 +280,7 @@ TEST_F(TilesTest, TheSceneDrawsOnlyWhileSomethingMovesAndRestsWhenHidden) {
     clock.advance(0.3 + 0.12 + 0.01);
     EXPECT_FALSE(view->sceneView()->isPlaying());
     const int still = view->sceneView()->framesDrawn();
-    EXPECT_GT(still, 30);
+    EXPECT_GT(still, 20); // a frame per screen refresh (60 Hz here) for 0.43 s
     clock.advance(5);
     EXPECT_EQ(view->sceneView()->framesDrawn(), still); // at rest: no frames
     StyleParameters snappy = tilesStyle();

@@ -33,6 +33,25 @@ TEST_F(SearchTest, TypingAfterTheReleaseSearchesAndEscapeStepsBack) {
     EXPECT_FALSE(ctl->isActive());
 }
 
+TEST_F(SearchTest, ASearchThatMatchesNothingClearsTheTitle) {
+    prefs.setReleaseAction(ReleaseAction::keepOpen);
+    pressHeld();
+    release();
+    ASSERT_TRUE(ctl->isActive());
+    key(31, "o");
+    const QString title = surface->titlePrimary;
+    ASSERT_FALSE(title.isEmpty());
+    key(7, "x");
+    key(7, "x");
+    ASSERT_TRUE(ctl->items().empty());
+    EXPECT_TRUE(surface->titlePrimary.isEmpty());
+    EXPECT_FALSE(surface->titleDetail.has_value());
+    // A match again brings its title back.
+    key(KeyCode::Delete, "\x7f");
+    key(KeyCode::Delete, "\x7f");
+    EXPECT_EQ(surface->titlePrimary, title);
+}
+
 TEST_F(SearchTest, WhileHeldLettersAreCommandsAndSpaceSearches) {
     pressHeld();
     key(17, "t"); // no action on T: nothing

@@ -97,18 +97,21 @@ TEST(TabSource, PrivateTitlesEndWithAMarker) {
 }
 
 TEST(TabSource, KnowsTabAppsByPrefix) {
-    for (const char* id : {"org.mozilla.firefox", "firefox-esr", "chromium", "com.apple.SafariTechnologyPreview",
-                           "xfce4-terminal", "org.gnome.Terminal", "org.kde.konsole"})
+    for (const char* id :
+         {"org.mozilla.firefox", "firefox-esr", "chromium", "com.apple.SafariTechnologyPreview",
+          "xfce4-terminal", "org.gnome.Terminal", "org.kde.konsole"})
         EXPECT_TRUE(TabSource::supportsTabs(QString(id))) << id;
-    for (const std::optional<QString>& id : {std::optional<QString>(), std::optional<QString>(""),
-                                             std::optional<QString>("xterm"), std::optional<QString>("org.mozilla")})
+    for (const std::optional<QString>& id :
+         {std::optional<QString>(), std::optional<QString>(""), std::optional<QString>("xterm"),
+          std::optional<QString>("org.mozilla")})
         EXPECT_FALSE(TabSource::supportsTabs(id));
 }
 
 TEST(TabSource, FindsTheFirstGroupOfTwoTabsAndCleansTheirTitles) {
     Fixture f;
-    f.desk.accessibility.setParts(1, {node("panel", {}, {tabList({"Only"})}),
-                                      node("panel", {}, {tabList({"Inbox - Audio playing", "News", " "}, 1)})});
+    f.desk.accessibility.setParts(1,
+                                  {node("panel", {}, {tabList({"Only"})}),
+                                   node("panel", {}, {tabList({"Inbox - Audio playing", "News", " "}, 1)})});
     const auto s = f.scan();
     ASSERT_EQ(s.tabs.count(1), 1u);
     const auto& tabs = s.tabs.at(1);
@@ -255,7 +258,8 @@ TEST(TabSource, ReportListsTabsAsPlainLines) {
     const QStringList lines = report.split('\n');
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines[0], "accessibility=true");
-    EXPECT_TRUE(lines[1].startsWith("chromium windows=1 private=[] windows-with-tabs=1 ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("chromium windows=1 private=[] windows-with-tabs=1 "))
+        << lines[1].toStdString();
     EXPECT_EQ(lines[2], "  [1] #0 Inbox Injected line");
     EXPECT_EQ(lines[3], "  [1] #1 (showing) News");
     EXPECT_TRUE(report.endsWith("News\n"));

@@ -2,6 +2,7 @@
 // compositor): with the panel open the screen must still show the desktop
 // around the cards, not a flat plate, and the glass must show it blurred.
 // Pixels are read from the root window, as a screenshot would.
+#include "support/ScreenPixels.h"
 #include "support/SwitchSession.h"
 #include "support/XDesktop.h"
 
@@ -21,36 +22,6 @@ using namespace bq::xtest;
 
 namespace {
 
-// The whole screen as it is shown now.
-QImage screenshot(xcb_connection_t* c, xcb_window_t root) {
-    auto* geo = xcb_get_geometry_reply(c, xcb_get_geometry(c, root), nullptr);
-    if (!geo)
-        return {};
-    const int w = geo->width, h = geo->height;
-    free(geo);
-    auto* reply = xcb_get_image_reply(
-        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, 0, uint16_t(w), uint16_t(h), ~0u), nullptr);
-    if (!reply)
-        return {};
-    QImage out;
-    if (xcb_get_image_data_length(reply) == w * h * 4)
-        out = QImage(xcb_get_image_data(reply), w, h, w * 4, QImage::Format_RGB32).copy();
-    free(reply);
-    return out;
-}
-
-// Where a window's own pixels lie on the screen.
-QRect screenRect(xcb_connection_t* c, xcb_window_t root, xcb_window_t w) {
-    auto* geo = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
-    auto* at = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
-    QRect r;
-    if (geo && at)
-        r = QRect(at->dst_x, at->dst_y, geo->width, geo->height);
-    free(geo);
-    free(at);
-    return r;
-}
-
 int distance(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
@@ -68,8 +39,8 @@ protected:
                                     {QStringLiteral("-bg"), QStringLiteral("#c01818"),
                                      QStringLiteral("-geometry"), QStringLiteral("150x40+150+300")});
         ASSERT_TRUE(dark && red);
-        darkRect = screenRect(desk->conn(), desk->root(), *dark);
-        redRect = screenRect(desk->conn(), desk->root(), *red);
+        darkRect = screenRect(desk->conn(), desk->root(), *dark).value_or(QRect());
+        redRect = screenRect(desk->conn(), desk->root(), *red).value_or(QRect());
         ASSERT_FALSE(darkRect.isEmpty() || redRect.isEmpty());
         session = std::make_unique<SwitchSession>();
         ASSERT_TRUE(session->ok());
@@ -78,12 +49,12 @@ protected:
         desk->activate(*red);
         ASSERT_TRUE(spinUntil([&] { return desk->activeWindow() == *red; }));
         ASSERT_TRUE(spinUntil([&] { return desktopDrawn(); })) << "both terminals drawn";
-        clean = screenshot(desk->conn(), desk->root());
+        clean = rootImage(desk->conn(), desk->root());
     }
     // The desktop looks as it did before any switch, around the terminals too
     // (the panel's last frame repainted).
     bool desktopAsAtStart() {
-        const QImage screen = screenshot(desk->conn(), desk->root());
+        const QImage screen = rootImage(desk->conn(), desk->root());
         const QPoint probes[] = {{darkRect.center().x(), darkRect.bottom() - 10},
                                  {redRect.left() - 12, redRect.center().y()},
                                  redRect.center(),
@@ -94,7 +65,7 @@ protected:
     }
     // The terminals show on the screen as painted: black and red.
     bool desktopDrawn() {
-        const QImage screen = screenshot(desk->conn(), desk->root());
+        const QImage screen = rootImage(desk->conn(), desk->root());
         return !screen.isNull() && qGray(screen.pixel(darkRect.center().x(), darkRect.bottom() - 10)) < 30 &&
                qRed(screen.pixel(redRect.center())) > 150 && qGreen(screen.pixel(redRect.center())) < 60;
     }
@@ -134,7 +105,7 @@ TEST_F(Backdrop, TheDesktopStaysInViewAndTheGlassBlursIt) {
                    Case{BackgroundStyle::blur, false}}) {
         SCOPED_TRACE(int(c.background));
         setBackground(c.background);
-        const QImage before = screenshot(desk->conn(), desk->root());
+        const QImage before = rootImage(desk->conn(), desk->root());
         ASSERT_FALSE(before.isNull());
 
         ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
@@ -154,7 +125,7 @@ TEST_F(Backdrop, TheDesktopStaysInViewAndTheGlassBlursIt) {
         // The panel paints on its first expose; poll until it has.
         spinUntil(
             [&] {
-                during = screenshot(desk->conn(), desk->root());
+                during = rootImage(desk->conn(), desk->root());
                 return !during.isNull() &&
                        distance(during.pixel(behindGlass), before.pixel(behindGlass)) > 40;
             },

@@ -2,6 +2,7 @@
 // root window as a screenshot would: the blur leaves no row of the screen
 // readable, a compositor shows the live desktop through the panel's clear
 // parts, and the light search bar's text keeps its contrast.
+#include "support/ScreenPixels.h"
 #include "support/SwitchSession.h"
 #include "support/XDesktop.h"
 
@@ -26,23 +27,6 @@ using namespace bq;
 using namespace bq::xtest;
 
 namespace {
-
-QImage screenshot(xcb_connection_t* c, xcb_window_t root) {
-    auto* geo = xcb_get_geometry_reply(c, xcb_get_geometry(c, root), nullptr);
-    if (!geo)
-        return {};
-    const int w = geo->width, h = geo->height;
-    free(geo);
-    auto* reply = xcb_get_image_reply(
-        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, 0, uint16_t(w), uint16_t(h), ~0u), nullptr);
-    if (!reply)
-        return {};
-    QImage out;
-    if (xcb_get_image_data_length(reply) == w * h * 4)
-        out = QImage(xcb_get_image_data(reply), w, h, w * 4, QImage::Format_RGB32).copy();
-    free(reply);
-    return out;
-}
 
 // Pictures for a person to look at, under out/ of the source tree.
 void keep(const QImage& image, const QString& name) {
@@ -110,12 +94,12 @@ protected:
         QImage during;
         spinUntil(
             [&] {
-                during = screenshot(desk->conn(), desk->root());
+                during = rootImage(desk->conn(), desk->root());
                 return !during.isNull() && during.pixel(probe) != before.pixel(probe);
             },
             3);
         settled();
-        return screenshot(desk->conn(), desk->root());
+        return rootImage(desk->conn(), desk->root());
     }
     // Waits for the entrance spring of the cards and the frames it asked for.
     void settled() {
@@ -150,7 +134,7 @@ TEST_F(Glass, TheBlurredBackdropLeavesNoRowReadable) {
     QImage clean;
     ASSERT_TRUE(spinUntil(
         [&] {
-            clean = screenshot(desk->conn(), desk->root());
+            clean = rootImage(desk->conn(), desk->root());
             return !clean.isNull() && rowDetail(clean, clean.height() - 40, [](int) { return true; }) > 8;
         },
         10))
@@ -225,7 +209,7 @@ TEST_F(Glass, UnderACompositorTheLiveDesktopShowsThroughTheClearParts) {
     session->prefs->setStyle(style);
 
     const QRect face(40, 40, 200, 200); // the clock, well away from the row of cards
-    const QImage before = screenshot(desk->conn(), desk->root());
+    const QImage before = rootImage(desk->conn(), desk->root());
     open();
     ASSERT_TRUE(ctl().panel()->isTranslucent()) << "an ARGB panel under a compositor";
     const SwitchItem& selected = ctl().items().at(size_t(ctl().selection()));
@@ -235,7 +219,7 @@ TEST_F(Glass, UnderACompositorTheLiveDesktopShowsThroughTheClearParts) {
     // The clock's hands move within a second or two; a still picture never does.
     const bool ticks = spinUntil(
         [&] {
-            later = screenshot(desk->conn(), desk->root());
+            later = rootImage(desk->conn(), desk->root());
             return !later.isNull() && later.copy(face) != first.copy(face);
         },
         2.5);
@@ -260,7 +244,7 @@ TEST_F(Glass, TheLightSearchBarKeepsItsTextLegible) {
     ASSERT_TRUE(bar);
     ASSERT_TRUE(spinUntil([&] { return bar->isVisible() && !bar->countPill().isHidden(); }));
     settled();
-    const QImage shot = screenshot(desk->conn(), desk->root());
+    const QImage shot = rootImage(desk->conn(), desk->root());
     keep(shot, QStringLiteral("glass-search-light.png"));
     // Layer frames (y up, in the bar's glass) to screen pixels.
     const QRectF glass = bar->toWidgetRect(bar->glass().frame());

@@ -2,6 +2,7 @@
 // button closing its xterm, the spotlight ring around the selected window,
 // the pointer following a focused window, and the desktop picture read from
 // the root window's background pixmap.
+#include "support/ScreenPixels.h"
 #include "support/SwitchSession.h"
 #include "support/XDesktop.h"
 
@@ -68,35 +69,6 @@ std::optional<QPoint> mouseLocation() {
     return QPoint(x, y);
 }
 
-// The screen as the X server holds it, read straight from the root window.
-QImage rootImage(xcb_connection_t* c, xcb_window_t root) {
-    auto* geo = xcb_get_geometry_reply(c, xcb_get_geometry(c, root), nullptr);
-    if (!geo)
-        return {};
-    const int w = geo->width, h = geo->height;
-    free(geo);
-    auto* reply = xcb_get_image_reply(
-        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, 0, uint16_t(w), uint16_t(h), ~0u), nullptr);
-    if (!reply)
-        return {};
-    QImage out;
-    if (xcb_get_image_data_length(reply) == w * h * 4)
-        out = QImage(xcb_get_image_data(reply), w, h, w * 4, QImage::Format_RGB32).copy();
-    free(reply);
-    return out;
-}
-
-std::optional<QRect> geometryOf(xcb_connection_t* c, xcb_window_t root, xcb_window_t w) {
-    auto* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
-    auto* t = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
-    std::optional<QRect> out;
-    if (g && t)
-        out = QRect(t->dst_x, t->dst_y, g->width, g->height);
-    free(g);
-    free(t);
-    return out;
-}
-
 class Extras : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -157,7 +129,7 @@ protected:
                 .status != 0)
             return false;
         return spinUntil([&] {
-            const std::optional<QRect> r = geometryOf(desk->conn(), desk->root(), w);
+            const std::optional<QRect> r = screenRect(desk->conn(), desk->root(), w);
             // Openbox keeps the frame at the point; its border and title bar push the client in.
             return r && std::abs(r->x() - x) <= 40 && std::abs(r->y() - y) <= 60 &&
                    session->windows->windowBounds(w) == std::optional<QRectF>(QRectF(*r));
@@ -266,7 +238,7 @@ TEST_F(Extras, TheSpotlightRingsTheSelectedWindowAndMovesWithTheSelection) {
     const QColor accent = QGuiApplication::palette().color(QPalette::Highlight);
     auto ringedAt = [&](xcb_window_t w, const QString& name) {
         EXPECT_TRUE(settled()) << "the move and the fade-in end";
-        const std::optional<QRect> r = geometryOf(c, desk->root(), w);
+        const std::optional<QRect> r = screenRect(c, desk->root(), w);
         const QImage shot = screenshot(name);
         if (!r || shot.isNull())
             return 0;
@@ -312,7 +284,7 @@ TEST_F(Extras, ThePointerFollowsTheFocusedWindow) {
     // Tab once from "three" selects "two"; the release focuses it.
     ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab", "keyup", "alt"}));
     ASSERT_TRUE(spinUntil([&] { return desk->activeWindow() == xterms[1]; }));
-    const std::optional<QRect> r = geometryOf(desk->conn(), desk->root(), xterms[1]);
+    const std::optional<QRect> r = screenRect(desk->conn(), desk->root(), xterms[1]);
     ASSERT_TRUE(r);
     std::optional<QPoint> at;
     EXPECT_TRUE(spinUntil([&] {
