@@ -1,10 +1,10 @@
 #include "surfaces/GridSwitcherView.h"
 
+#include "cards/Badges.h"
 #include "platform/Dispatch.h"
 #include "platform/layers/Fonts.h"
 #include "platform/layers/Transaction.h"
 #include "surfaces/CardTitles.h"
-#include "cards/Badges.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
