@@ -14,7 +14,7 @@
 
 namespace bq {
 
-std::vector<int> BalancedGridSpec::rows(int count) const {
+std::vector<int> BalancedGridMetrics::rows(int count) const {
     std::vector<int> out;
     const int cols = std::max(columns, 1);
     for (int left = std::max(count, 0); left > 0; left -= cols)
@@ -22,13 +22,13 @@ std::vector<int> BalancedGridSpec::rows(int count) const {
     return out;
 }
 
-double BalancedGridSpec::columnWidth(double width) const {
+double BalancedGridMetrics::columnWidth(double width) const {
     const int cols = std::max(columns, 1);
     return std::max(0.0, std::floor((width - spacing * (cols - 1)) / cols));
 }
 
-std::vector<QPointF> BalancedGridSpec::placements(int count, double width,
-                                                  const std::vector<double>& rowHeights) const {
+std::vector<QPointF> BalancedGridMetrics::placements(int count, double width,
+                                                     const std::vector<double>& rowHeights) const {
     std::vector<QPointF> out;
     const double cw = columnWidth(width);
     double y = 0;
@@ -45,7 +45,7 @@ std::vector<QPointF> BalancedGridSpec::placements(int count, double width,
     return out;
 }
 
-double BalancedGridSpec::height(const std::vector<double>& rowHeights) const {
+double BalancedGridMetrics::height(const std::vector<double>& rowHeights) const {
     if (rowHeights.empty())
         return 0;
     double h = rowSpacing * double(rowHeights.size() - 1);
@@ -54,14 +54,15 @@ double BalancedGridSpec::height(const std::vector<double>& rowHeights) const {
     return h;
 }
 
-BalancedGrid::BalancedGrid(BalancedGridSpec spec, QWidget* parent) : ItemLayout(parent), spec_(spec) {
+BalancedGrid::BalancedGrid(BalancedGridMetrics metrics, QWidget* parent)
+    : ItemLayout(parent), metrics_(metrics) {
     setContentsMargins(0, 0, 0, 0);
 }
 
 std::vector<double> BalancedGrid::rowHeights(double columnWidth) const {
     std::vector<double> out;
     size_t i = 0;
-    for (int n : spec_.rows(count())) {
+    for (int n : metrics_.rows(count())) {
         double h = 0;
         for (int k = 0; k < n; ++k, ++i) {
             QLayoutItem* item = items_[i];
@@ -75,7 +76,7 @@ std::vector<double> BalancedGrid::rowHeights(double columnWidth) const {
 }
 
 int BalancedGrid::heightForWidth(int width) const {
-    return int(std::ceil(spec_.height(rowHeights(spec_.columnWidth(width)))));
+    return int(std::ceil(metrics_.height(rowHeights(metrics_.columnWidth(width)))));
 }
 
 QSize BalancedGrid::sizeHint() const {
@@ -89,11 +90,11 @@ QSize BalancedGrid::minimumSize() const {
 
 void BalancedGrid::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
-    const double cw = spec_.columnWidth(rect.width());
+    const double cw = metrics_.columnWidth(rect.width());
     const std::vector<double> heights = rowHeights(cw);
-    const std::vector<QPointF> at = spec_.placements(count(), rect.width(), heights);
+    const std::vector<QPointF> at = metrics_.placements(count(), rect.width(), heights);
     size_t i = 0, r = 0;
-    for (int n : spec_.rows(count())) {
+    for (int n : metrics_.rows(count())) {
         for (int k = 0; k < n; ++k, ++i)
             items_[i]->setGeometry(QRectF(rect.topLeft() + at[i], QSizeF(cw, heights[r])).toRect());
         ++r;

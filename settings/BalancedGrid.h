@@ -18,7 +18,7 @@ namespace bq {
 class WidgetSpring;
 
 // The grid's arithmetic, without widgets.
-struct BalancedGridSpec {
+struct BalancedGridMetrics {
     int columns = 3;
     double spacing = 12;
     double rowSpacing = 16;
@@ -35,7 +35,7 @@ struct BalancedGridSpec {
 
 class BalancedGrid : public ItemLayout {
 public:
-    explicit BalancedGrid(BalancedGridSpec spec = {}, QWidget* parent = nullptr);
+    explicit BalancedGrid(BalancedGridMetrics metrics = {}, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSize() const override;
@@ -45,7 +45,7 @@ public:
 
 private:
     std::vector<double> rowHeights(double columnWidth) const;
-    BalancedGridSpec spec_;
+    BalancedGridMetrics metrics_;
 };
 
 // A picture with a caption, a check mark when selected, and a small growth

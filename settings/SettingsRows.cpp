@@ -89,22 +89,22 @@ void AppIconTile::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------------------
 
-RowMeasurement measureRow(const RowLayoutSpec& spec, QSizeF icon, std::optional<QSizeF> control,
+RowMeasurement measureRow(const RowMetrics& metrics, QSizeF icon, std::optional<QSizeF> control,
                           const TextMeasure& text, std::optional<double> width) {
     RowMeasurement m;
-    m.icon = spec.hasIcon ? icon : QSizeF(0, 0);
+    m.icon = metrics.hasIcon ? icon : QSizeF(0, 0);
     m.control = control.value_or(QSizeF(0, 0));
-    m.lead = spec.hasIcon ? spec.spacing + m.icon.width() : 0;
+    m.lead = metrics.hasIcon ? metrics.spacing + m.icon.width() : 0;
     if (!width) {
         m.text = text(std::nullopt);
         m.height = std::max({m.icon.height(), m.text.height(), m.control.height()});
-        m.width = m.lead + m.text.width() + (m.control.width() > 0 ? spec.gap + m.control.width() : 0);
+        m.width = m.lead + m.text.width() + (m.control.width() > 0 ? metrics.gap + m.control.width() : 0);
         return m;
     }
     const double available = *width - m.lead;
     if (m.control.width() > 0) {
-        const double candidate = available - (spec.gap + m.control.width());
-        m.wrapped = candidate < spec.minText;
+        const double candidate = available - (metrics.gap + m.control.width());
+        m.wrapped = candidate < metrics.minText;
         m.textProposal = m.wrapped ? std::max(available, 0.0) : std::max(candidate, 0.0);
     } else {
         m.textProposal = std::max(available, 0.0);
@@ -193,7 +193,7 @@ void RowText::resizeEvent(QResizeEvent*) {
 
 // ---------------------------------------------------------------------------
 
-RowLayout::RowLayout(RowLayoutSpec spec, QWidget* parent) : ItemLayout(parent), spec_(spec) {
+RowLayout::RowLayout(RowMetrics metrics, QWidget* parent) : ItemLayout(parent), metrics_(metrics) {
     setContentsMargins(14, 8, 14, 8);
 }
 
@@ -201,7 +201,7 @@ void RowLayout::setParts(QWidget* icon, RowText* text, QWidget* control) {
     icon_ = icon;
     text_ = text;
     control_ = control;
-    spec_.hasIcon = icon != nullptr;
+    metrics_.hasIcon = icon != nullptr;
     for (QWidget* w : {icon, static_cast<QWidget*>(text), control})
         if (w)
             addWidget(w);
@@ -213,7 +213,7 @@ RowMeasurement RowLayout::measure(std::optional<double> contentWidth) const {
     if (control_ && !explicitlyHidden(control_))
         control = natural(control_);
     return measureRow(
-        spec_, icon, control,
+        metrics_, icon, control,
         [this](std::optional<double> w) { return text_ ? text_->measure(w) : QSizeF(0, 0); }, contentWidth);
 }
 
@@ -275,7 +275,7 @@ void RowLayout::setGeometry(const QRect& rect) {
 SettingsRow::SettingsRow(const QString& title, const std::optional<QString>& subtitle,
                          const std::optional<QString>& icon, QColor tint, QWidget* trailing, QWidget* parent)
     : QWidget(parent), trailing_(trailing) {
-    layout_ = new RowLayout(RowLayoutSpec{icon.has_value(), 12, 16, 190}, this);
+    layout_ = new RowLayout(RowMetrics{icon.has_value(), 12, 16, 190}, this);
     if (icon)
         tile_ = new AppIconTile(*icon, tint, 24, this);
     text_ = new RowText(title, subtitle, this);

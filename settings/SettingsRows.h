@@ -50,7 +50,7 @@ private:
 // The row layout's measurement, as pure arithmetic over the sizes of its
 // parts; the text is measured by a function of the width proposed to it
 // (none: unconstrained).
-struct RowLayoutSpec {
+struct RowMetrics {
     bool hasIcon = false;
     double spacing = 12; // icon to text
     double gap = 16;     // text to control
@@ -67,7 +67,7 @@ struct RowMeasurement {
     double width = 0; // only meaningful without a proposed width
 };
 using TextMeasure = std::function<QSizeF(std::optional<double> width)>;
-RowMeasurement measureRow(const RowLayoutSpec& spec, QSizeF icon, std::optional<QSizeF> control,
+RowMeasurement measureRow(const RowMetrics& metrics, QSizeF icon, std::optional<QSizeF> control,
                           const TextMeasure& text, std::optional<double> width);
 
 // The title above its optional explanation; both wrap.
@@ -91,11 +91,11 @@ private:
 };
 
 // Places the icon, the text and the control of one row (in that order;
-// the icon only when the spec has one). Its contents margins are the row's
+// the icon only when the metrics has one). Its contents margins are the row's
 // padding; the height is at least `minimumHeight`.
 class RowLayout : public ItemLayout {
 public:
-    RowLayout(RowLayoutSpec spec, QWidget* parent = nullptr);
+    RowLayout(RowMetrics metrics, QWidget* parent = nullptr);
 
     void setParts(QWidget* icon, RowText* text, QWidget* control);
     RowMeasurement measure(std::optional<double> contentWidth) const;
@@ -108,7 +108,7 @@ public:
     void setGeometry(const QRect& rect) override;
 
 private:
-    RowLayoutSpec spec_;
+    RowMetrics metrics_;
     QWidget* icon_ = nullptr;
     RowText* text_ = nullptr;
     QWidget* control_ = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/layers/Fonts.h"
 #include "platform/layers/Transaction.h"
 #include "surfaces/CardTitles.h"
+#include "surfaces/SurfaceMouse.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -29,18 +30,6 @@ QPainterPath roundedPath(const QRectF& r, double radius) {
     QPainterPath path;
     path.addRoundedRect(r, radius, radius);
     return path;
-}
-
-// A wheel without pixel deltas scrolls 10 points per line.
-SurfaceScrollEvent scrollEventFrom(const QWheelEvent& e) {
-    SurfaceScrollEvent s;
-    if (!e.pixelDelta().isNull()) {
-        s.delta = QPointF(e.pixelDelta());
-        s.precise = true;
-    } else {
-        s.delta = QPointF(e.angleDelta()) / 120.0 * 10.0;
-    }
-    return s;
 }
 
 bool reduceMotionOn = false;
@@ -388,47 +377,12 @@ std::optional<CardHover> GridSwitcherView::cardHover(QPointF point) {
     return CardHover{i, gridHoverFrame(mode_, frames_[size_t(i)]), CardHover::Placement::corner};
 }
 
-void GridSwitcherView::primaryClick(QPointF point) {
-    int i = cardAt(point);
-    if (i >= 0) {
-        if (onCardClick)
-            onCardClick(i);
-    } else if (onBackgroundClick) {
-        onBackgroundClick();
-    }
-}
-
-void GridSwitcherView::secondaryClick(QPointF point, QPoint globalPosition) {
-    int i = cardAt(point);
-    if (i >= 0 && onMenu)
-        onMenu(i, SurfaceMouseEvent{point, globalPosition});
-}
-
-void GridSwitcherView::scrolled(const SurfaceScrollEvent& event) {
-    if (onScroll)
-        onScroll(event);
-}
-
 void GridSwitcherView::mousePressEvent(QMouseEvent* event) {
-    if (!acceptsMouse) {
-        event->ignore(); // a passive picture: the host gets the click
-        return;
-    }
-    const QPointF p = toLayer(event->position());
-    if (event->button() == Qt::LeftButton)
-        primaryClick(p);
-    else if (event->button() == Qt::RightButton)
-        secondaryClick(p, event->globalPosition().toPoint());
-    event->accept();
+    deliverMousePress(*this, event, [this](QPointF p) { return cardAt(p); });
 }
 
 void GridSwitcherView::wheelEvent(QWheelEvent* event) {
-    if (!acceptsMouse) {
-        event->ignore();
-        return;
-    }
-    scrolled(scrollEventFrom(*event));
-    event->accept();
+    deliverWheel(*this, event);
 }
 
 void GridSwitcherView::layoutLayers() {

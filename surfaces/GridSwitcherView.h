@@ -59,13 +59,7 @@ public:
     std::optional<CardHover> cardHover(QPointF point) override;
     FittedSize fittedCardSize(QSizeF content, QSizeF box) const override;
 
-    // Input at a point of the view (layer coordinates, y up); the mouse
-    // handlers call these. A primary click reports the card or the background,
-    // a secondary click only a card.
-    void primaryClick(QPointF point);
-    void secondaryClick(QPointF point, QPoint globalPosition);
-    void scrolled(const SurfaceScrollEvent& event);
-    // The card under a point (tiles reach 8 pt beyond their edges), or -1.
+    // The card under a point (layer coordinates, y up; tiles reach 8 pt beyond their edges), or -1.
     int cardAt(QPointF point) const;
 
     // The window-count bubble for n (19 x 19 pt at 38 x 38 px), cached for the

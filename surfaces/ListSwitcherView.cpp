@@ -525,13 +525,7 @@ void ListSwitcherView::mousePressEvent(QMouseEvent* event) {
 }
 
 void ListSwitcherView::wheelEvent(QWheelEvent* event) {
-    if (!acceptsMouse) {
-        event->ignore();
-        return;
-    }
-    if (onScroll)
-        onScroll(surfaceScrollEvent(*event));
-    event->accept();
+    deliverWheel(*this, event);
 }
 
 void ListSwitcherView::layoutLayers() {

@@ -1,4 +1,4 @@
-// Mouse input shared by the 3D views: clicks and wheel events delivered to
+// Mouse input shared by the views: clicks and wheel events delivered to
 // a surface's callbacks the way every view reports them.
 #pragma once
 

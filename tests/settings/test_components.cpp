@@ -29,7 +29,7 @@ TextMeasure fixedText(QSizeF size) {
 } // namespace
 
 TEST(RowLayout, MeasurementTable) {
-    const RowLayoutSpec withIcon{true, 12, 16, 190};
+    const RowMetrics withIcon{true, 12, 16, 190};
     struct Case {
         const char* what;
         double width; // the row's content width (the row less its 28 pt padding)
@@ -206,28 +206,28 @@ TEST(SettingsPage, TheFadeOnlyWithAPinnedViewAndItLetsClicksThrough) {
 }
 
 TEST(BalancedGrid, RowsAndPlacement) {
-    const BalancedGridSpec spec{3, 12, 16};
-    EXPECT_EQ(spec.rows(7), (std::vector<int>{3, 3, 1}));
-    EXPECT_EQ(spec.rows(6), (std::vector<int>{3, 3}));
-    EXPECT_TRUE(spec.rows(0).empty());
-    EXPECT_EQ(spec.height({}), 0);
-    const double cw = spec.columnWidth(560);
+    const BalancedGridMetrics metrics{3, 12, 16};
+    EXPECT_EQ(metrics.rows(7), (std::vector<int>{3, 3, 1}));
+    EXPECT_EQ(metrics.rows(6), (std::vector<int>{3, 3}));
+    EXPECT_TRUE(metrics.rows(0).empty());
+    EXPECT_EQ(metrics.height({}), 0);
+    const double cw = metrics.columnWidth(560);
     EXPECT_EQ(cw, 178);
-    const std::vector<QPointF> at = spec.placements(7, 560, {100, 120, 90});
+    const std::vector<QPointF> at = metrics.placements(7, 560, {100, 120, 90});
     ASSERT_EQ(at.size(), 7u);
     EXPECT_EQ(at[0], QPointF(1, 0)); // a full row starts at the edge, up to rounding
     EXPECT_EQ(at[4].y(), 116);
     // The seventh sits alone, centred under the middle column.
     EXPECT_EQ(at[6], QPointF(std::floor((560 - cw) / 2), 100 + 16 + 120 + 16));
     EXPECT_NEAR(at[6].x(), at[1].x(), 1);
-    EXPECT_EQ(spec.height({100, 120, 90}), 100 + 120 + 90 + 32);
+    EXPECT_EQ(metrics.height({100, 120, 90}), 100 + 120 + 90 + 32);
 
     // As a layout: no items, no height; items of a row share its height.
     QWidget empty;
-    auto* none = new BalancedGrid(spec, &empty);
+    auto* none = new BalancedGrid(metrics, &empty);
     EXPECT_EQ(none->heightForWidth(560), 0);
     QWidget host;
-    auto* grid = new BalancedGrid(spec, &host);
+    auto* grid = new BalancedGrid(metrics, &host);
     std::vector<QWidget*> items;
     for (int i = 0; i < 7; ++i) {
         auto* w = new QWidget;
