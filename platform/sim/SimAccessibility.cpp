@@ -137,7 +137,11 @@ AXResult<bool> SimAccessibility::boolAttribute(const AXElement& e, AXBoolAttribu
         return AXResult<bool>::fail(err);
     if (e.role != AXRole::window)
         return AXResult<bool>::fail(AXError::attributeUnsupported);
-    const SimWindow& w = *desk_.window(uint32_t(e.window));
+    // Read from worker threads too: the window may have gone since the check.
+    const SimWindow* found = desk_.window(uint32_t(e.window));
+    if (!found)
+        return AXResult<bool>::fail(AXError::invalidElement);
+    const SimWindow& w = *found;
     switch (a) {
     case AXBoolAttribute::minimized:
         return AXResult<bool>::ok(w.minimized);
@@ -179,7 +183,11 @@ AXResult<QString> SimAccessibility::stringAttribute(const AXElement& e, AXString
             return AXResult<QString>::ok(QStringLiteral("AXApplication"));
         return AXResult<QString>::fail(AXError::attributeUnsupported);
     }
-    const SimWindow& w = *desk_.window(uint32_t(e.window));
+    // Read from worker threads too: the window may have gone since the check.
+    const SimWindow* found = desk_.window(uint32_t(e.window));
+    if (!found)
+        return AXResult<QString>::fail(AXError::invalidElement);
+    const SimWindow& w = *found;
     if (e.role == AXRole::button)
         return a == AXStringAttribute::role ? AXResult<QString>::ok(QStringLiteral("AXButton"))
                                             : AXResult<QString>::fail(AXError::attributeUnsupported);
@@ -220,7 +228,11 @@ AXResult<AXElement> SimAccessibility::elementAttribute(const AXElement& e, AXEle
                 return AXResult<AXElement>::ok(windowElement(w));
         return AXResult<AXElement>::fail(AXError::noValue);
     }
-    const SimWindow& w = *desk_.window(uint32_t(e.window));
+    // Read from worker threads too: the window may have gone since the check.
+    const SimWindow* found = desk_.window(uint32_t(e.window));
+    if (!found)
+        return AXResult<AXElement>::fail(AXError::invalidElement);
+    const SimWindow& w = *found;
     if (a == AXElementAttribute::parent)
         return AXResult<AXElement>::ok(applicationElement(e.pid));
     if (a == AXElementAttribute::closeButton && e.role == AXRole::window) {
@@ -266,7 +278,10 @@ AXResult<QSizeF> SimAccessibility::sizeAttribute(const AXElement& e, AXSizeAttri
         return AXResult<QSizeF>::fail(err);
     if (e.role != AXRole::window)
         return AXResult<QSizeF>::fail(AXError::attributeUnsupported);
-    return AXResult<QSizeF>::ok(desk_.window(uint32_t(e.window))->bounds.size());
+    const SimWindow* found = desk_.window(uint32_t(e.window));
+    if (!found)
+        return AXResult<QSizeF>::fail(AXError::invalidElement);
+    return AXResult<QSizeF>::ok(found->bounds.size());
 }
 
 AXResult<QPointF> SimAccessibility::pointAttribute(const AXElement& e, AXPointAttribute) {
@@ -274,7 +289,10 @@ AXResult<QPointF> SimAccessibility::pointAttribute(const AXElement& e, AXPointAt
         return AXResult<QPointF>::fail(err);
     if (e.role != AXRole::window)
         return AXResult<QPointF>::fail(AXError::attributeUnsupported);
-    return AXResult<QPointF>::ok(desk_.window(uint32_t(e.window))->bounds.topLeft());
+    const SimWindow* found = desk_.window(uint32_t(e.window));
+    if (!found)
+        return AXResult<QPointF>::fail(AXError::invalidElement);
+    return AXResult<QPointF>::ok(found->bounds.topLeft());
 }
 
 AXError SimAccessibility::setBoolAttribute(const AXElement& e, AXBoolAttribute a, bool value) {
