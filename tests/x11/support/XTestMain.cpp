@@ -13,9 +13,12 @@
 // the source tree) are built in, so a program runs the same outside ctest;
 // variables of the same names still override them.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -63,5 +66,17 @@ int main(int argc, char** argv) {
         done.write("{\"onboardingDone\": true}\n");
     done.close();
     QApplication app(argc, argv);
+    // The programs share one desktop and run one after another: each starts
+    // on the first desktop, wherever the one before it left off.
+    QProcess::execute(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("0")});
+    QDeadlineTimer deadline(3000);
+    while (!deadline.hasExpired()) {
+        QProcess prop;
+        prop.start(QStringLiteral("xprop"),
+                   {QStringLiteral("-root"), QStringLiteral("_NET_CURRENT_DESKTOP")});
+        if (prop.waitForFinished(1000) && prop.readAllStandardOutput().trimmed().endsWith("= 0"))
+            break;
+        QThread::msleep(10);
+    }
     return RUN_ALL_TESTS();
 }
