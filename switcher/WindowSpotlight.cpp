@@ -76,6 +76,10 @@ WindowSpotlight::WindowSpotlight(QWidget* host) : view_(new LayerView(host)) {
     for (const LayerPtr& l : {lift_, picture_, ring_})
         stage_->addSublayer(l);
     stage_->setOpacity(0);
+    // Its pieces fade one by one, not as one picture: flattening the stage
+    // on every frame of the fade while they grow costs a pass more, and the
+    // shadow showing through the half-faded picture cannot be seen.
+    stage_->setAllowsGroupOpacity(false);
     view_->rootLayer()->addSublayer(stage_);
 }
 

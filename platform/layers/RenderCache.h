@@ -17,8 +17,12 @@ struct Layer::RenderCache {
     uint64_t flatRevision = 0;
     double flatScale = 0;
     QImage flat;
-    QRectF flatRect;          // layer-space rectangle the picture covers
+    QRectF flatRect;          // layer-space rectangle of the subtree it was made for
+    QRectF flatDrawn;         // layer-space rectangle the picture covers (whole pixels)
     bool flatUniform = false; // every pixel of the picture is the same
+    // The moment an animated subtree was flattened for: the pieces of one
+    // frame's region share that picture.
+    double flatTime = -1;
 
     // The contents scaled down once to the size they are drawn at, and the
     // cache key of the picture they were scaled from.

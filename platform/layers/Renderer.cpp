@@ -559,7 +559,9 @@ bool drawBodyInBands(QImage& img, const Layer& l, const LayerState& s, const QTr
 
 // Renders the subtree alone into a picture of `rect` at k pixels per point.
 QImage flatten(const Layer& l, const LayerState& s, const QRectF& rect, double k, const Ctx& ctx, int depth) {
-    int w = std::max(1, int(std::ceil(rect.width() * k))), h = std::max(1, int(std::ceil(rect.height() * k)));
+    // A hair's tolerance: a rectangle snapped to whole pixels stays that size.
+    int w = std::max(1, int(std::ceil(rect.width() * k - 1e-6))),
+        h = std::max(1, int(std::ceil(rect.height() * k - 1e-6)));
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     QTransform base = QTransform::fromTranslate(-rect.x(), -rect.y()) * QTransform::fromScale(k, -k) *
                       QTransform::fromTranslate(0, h);
@@ -647,6 +649,22 @@ bool isUniform(const QImage& img) {
     return true;
 }
 
+// The rectangle a flattened picture of `rect` covers, at `k` pixels a
+// point: whole pixels of the picture, and where `m` only scales by `k` and
+// moves, whole pixels of the target too, so that drawing the picture is a
+// plain copy rather than a resampling.
+QRectF flatPictureRect(const QRectF& rect, const QTransform& m, double k) {
+    if (m.type() <= QTransform::TxScale && std::abs(std::abs(m.m11()) - k) < 1e-9 &&
+        std::abs(std::abs(m.m22()) - k) < 1e-9) {
+        const QRectF d = m.mapRect(rect);
+        const QRectF snapped(QPointF(std::floor(d.left() + 1e-6), std::floor(d.top() + 1e-6)),
+                             QPointF(std::ceil(d.right() - 1e-6), std::ceil(d.bottom() - 1e-6)));
+        return m.inverted().mapRect(snapped);
+    }
+    return QRectF(rect.topLeft(),
+                  QSizeF(std::ceil(rect.width() * k - 1e-6) / k, std::ceil(rect.height() * k - 1e-6) / k));
+}
+
 // True when the flattened picture of the layer changes with time: an
 // animation runs below it, or one of its own that changes what it draws.
 // Its own fade, opacity and placement are applied when the picture is drawn.
@@ -702,21 +720,24 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
     k = std::max(0.01, std::ceil(k * 8) / 8);
     auto& cache = l.renderCache();
     const bool animated = pictureAnimates(l, ctx.time);
-    if (animated || cache.flatRevision != l.contentRevision() || cache.flatScale != k ||
+    if ((animated && cache.flatTime != ctx.time) ||
+        (!animated && cache.flatRevision != l.contentRevision()) || cache.flatScale != k ||
         cache.flatRect != rect) {
-        cache.flat = flatten(l, s, rect, k, ctx, depth);
+        cache.flatDrawn = flatPictureRect(rect, m, k);
+        cache.flat = flatten(l, s, cache.flatDrawn, k, ctx, depth);
         cache.flatUniform = isUniform(cache.flat);
         cache.flatRect = rect;
         cache.flatScale = k;
         cache.flatRevision = animated ? 0 : l.contentRevision();
+        cache.flatTime = animated ? ctx.time : -1;
     }
     if (fade) {
         double f = fade->fraction(ctx.time - fade->beginTime);
         drawPicture(p, fade->snapshot, fade->snapshotRect, m, opacity * (1 - f), ctx);
-        drawPicture(p, cache.flat, rect, m, opacity * f, ctx);
+        drawPicture(p, cache.flat, cache.flatDrawn, m, opacity * f, ctx);
         return;
     }
-    drawPicture(p, cache.flat, rect, m, opacity, ctx, cache.flatUniform);
+    drawPicture(p, cache.flat, cache.flatDrawn, m, opacity, ctx, cache.flatUniform);
 }
 
 // True when the layer runs an animation of its own at `time`.
@@ -734,18 +755,22 @@ void collectDrawn(const Layer& l, const LayerState& s, const QTransform& m, doub
     opacity *= s.opacity;
     const bool animating = animatesItself(l, time);
     // A running cross-fade changes the whole subtree's picture.
-    const QRectF own = runningTransition(l, time) ? subtreeRect(l, s, time) : (s.bounds | shadowExtent(l, s));
+    // A holder of sublayers that draws nothing and clips nothing covers no
+    // pixels of its own: its sublayers' entries say where it changes.
+    const bool holder = drawsOnlySublayers(l, s) && !l.masksToBounds() && !l.mask();
+    const FadeTransition* transition = runningTransition(l, time);
+    const QRectF own = transition ? subtreeRect(l, s, time) : (s.bounds | shadowExtent(l, s));
     if (!inFront(m, own))
         return;
     DrawnTree::Entry& e = out[&l];
     e.layer = l.weak_from_this();
-    e.rect = m.mapRect(own).adjusted(-2, -2, 2, 2);
+    e.rect = holder && !transition ? QRectF() : m.mapRect(own).adjusted(-2, -2, 2, 2);
     e.shape = m.mapRect(s.bounds);
     e.revision = l.drawRevision();
     e.opacity = opacity;
     e.look = s;
-    if (const FadeTransition* fade = runningTransition(l, time))
-        e.fade = fade->fraction(time - fade->beginTime);
+    if (transition)
+        e.fade = transition->fraction(time - transition->beginTime);
     e.animating = animating;
     e.custom = typeid(l) != typeid(Layer) || bool(l.drawFunction());
     for (auto& c : sortedChildren(l, time))

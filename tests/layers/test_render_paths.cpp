@@ -422,3 +422,60 @@ TEST(Renderer, LargeClippedGroupDrawsInBandsLikeInOne) {
     const QImage banded = render(*build(false), 0, 1), single = render(*build(true), 0, 1);
     EXPECT_LE(maxDiff(banded, single, [](int, int) { return true; }), 1);
 }
+
+TEST(DrawnTree, HoldersThatDrawNothingLeaveOnlyTheirSublayersChanged) {
+    // A full-view holder around a moving card: what changes is the card's
+    // old and new place, not the whole view, while a holder that clips its
+    // sublayers still counts with its bounds.
+    auto root = rootOf(1000, 800);
+    auto holder = Layer::make();
+    holder->setActionsDisabled(true);
+    holder->setFrame(QRectF(0, 0, 1000, 800));
+    root->addSublayer(holder);
+    auto card = Layer::make();
+    card->setActionsDisabled(true);
+    card->setBackgroundColor(Qt::red);
+    card->setFrame(QRectF(100, 100, 50, 50));
+    holder->addSublayer(card);
+    const DrawnTree before = DrawnTree::of(*root, 0, 1, 800);
+    holder->setTransform(Transform3D::translation(20, 0, 0));
+    const QRect changed = DrawnTree::of(*root, 0, 1, 800).changedSince(before).boundingRect();
+    EXPECT_GE(changed.left(), 95);
+    EXPECT_LE(changed.right(), 175);
+    EXPECT_LT(changed.width(), 100);
+
+    holder->setMasksToBounds(true);
+    const DrawnTree clipped = DrawnTree::of(*root, 0, 1, 800);
+    holder->setBounds(QRectF(0, 0, 500, 800));
+    EXPECT_GE(DrawnTree::of(*root, 0, 1, 800).changedSince(clipped).boundingRect().width(), 500);
+}
+
+TEST(Renderer, GroupPictureOfFractionalSizeIsDrawnPixelForPixel) {
+    // Columns one pixel wide in a half-faded group whose subtree is not a
+    // whole number of pixels wide: the group's picture must land one to one,
+    // not be squeezed into the fraction (which would blur the columns).
+    auto root = rootOf(120, 20);
+    auto group = Layer::make();
+    group->setActionsDisabled(true);
+    group->setFrame(QRectF(0, 0, 120, 20));
+    group->setOpacity(0.5);
+    root->addSublayer(group);
+    for (int x = 0; x < 50; ++x) {
+        auto column = Layer::make();
+        column->setActionsDisabled(true);
+        column->setBackgroundColor(Qt::white);
+        column->setFrame(QRectF(2 * x, 0, 1, 20));
+        group->addSublayer(column);
+    }
+    auto tail = Layer::make(); // the fraction
+    tail->setActionsDisabled(true);
+    tail->setBackgroundColor(Qt::white);
+    tail->setFrame(QRectF(100, 0, 0.5, 20));
+    group->addSublayer(tail);
+    RenderOptions o;
+    o.clearColor = Qt::black;
+    const QImage img = render(*root, o);
+    for (int x = 0; x < 100; ++x)
+        EXPECT_LE(channelDiff(img.pixel(x, 10), x % 2 ? qRgb(0, 0, 0) : qRgb(128, 128, 128)), 2)
+            << "column " << x;
+}
