@@ -124,6 +124,106 @@ inline uint32_t blendSample(const uint32_t* top, const uint32_t* next, int fx, i
 #endif
 }
 
+#if defined(__SSE2__)
+// Each pixel's alpha (lane 3 of its four) spread over its four lanes.
+inline __m128i alphas(__m128i px) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Two premultiplied pixels in 16-bit lanes over the two of `dst`, faded to
+// `alpha` first; the result packed.
+inline __m128i overWide(__m128i src, __m128i dst, uint32_t alpha) {
+    if (alpha < 255)
+        src = mul255x(src, _mm_set1_epi16(short(alpha)));
+    const __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), alphas(src));
+    return _mm_add_epi16(src, mul255x(dst, inverse));
+}
+#endif
+
+// `n` premultiplied pixels of `in` faded to `alpha` and blended over those
+// of `out`, `fill` or-ed into each result (an opaque target keeps alpha 255).
+inline void blendRow(uint32_t* out, const uint32_t* in, int n, uint32_t alpha, uint32_t fill) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), fills = _mm_set1_epi32(int(fill));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        // Clear pixels (the gaps between cards) leave the target alone.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff)
+            continue;
+        // Opaque pixels at full strength replace it.
+        if (alpha == 255 &&
+            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_set1_epi32(255))) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(s, fills));
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i lo = overWide(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), alpha);
+        const __m128i hi = overWide(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), alpha);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_packus_epi16(lo, hi), fills));
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint32_t c = alpha < 255 ? mul255(in[i], alpha) : in[i];
+        const uint32_t ca = c >> 24;
+        if (ca == 255)
+            out[i] = c | fill;
+        else if (c != 0)
+            out[i] = (c + mul255(out[i], 255 - ca)) | fill;
+    }
+}
+
+// Bilinear samples along a straight run: target pixels out[0..n) take the
+// source points (tu, tv) + i * (du, dv) (16 fraction bits, offset by +2
+// pixels), each with all four neighbours inside the picture.
+inline void sampleRun(uint32_t* out, int n, int tu, int tv, int du, int dv, const uchar* bits,
+                      qsizetype stride, uint32_t alpha, uint32_t fill) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 2 <= n; i += 2, tu += 2 * du, tv += 2 * dv) {
+        const int u1 = tu + du, v1 = tv + dv;
+        const auto* t0 =
+            reinterpret_cast<const uint32_t*>(bits + ((tv >> 16) - 2) * stride) + ((tu >> 16) - 2);
+        const auto* t1 =
+            reinterpret_cast<const uint32_t*>(bits + ((v1 >> 16) - 2) * stride) + ((u1 >> 16) - 2);
+        const __m128i a0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(t0));
+        const __m128i b0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(
+            reinterpret_cast<const uint32_t*>(reinterpret_cast<const uchar*>(t0) + stride)));
+        const __m128i a1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(t1));
+        const __m128i b1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(
+            reinterpret_cast<const uint32_t*>(reinterpret_cast<const uchar*>(t1) + stride)));
+        const __m128i any = _mm_or_si128(_mm_or_si128(a0, b0), _mm_or_si128(a1, b1));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xffff)
+            continue; // clear parts of a picture leave the target alone
+        // Down the columns: 7-bit weights keep (b - a) * f within 16 bits.
+        auto down = [&](__m128i a, __m128i b, int v) {
+            const __m128i t = _mm_unpacklo_epi8(a, zero), u = _mm_unpacklo_epi8(b, zero);
+            return _mm_add_epi16(
+                t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(u, t), _mm_set1_epi16(short((v >> 9) & 127))),
+                                  7));
+        };
+        const __m128i c0 = down(a0, b0, tv), c1 = down(a1, b1, v1);
+        // Then across: the left columns of both samples against the right ones.
+        const __m128i left = _mm_unpacklo_epi64(c0, c1), right = _mm_unpackhi_epi64(c0, c1);
+        const __m128i fx = _mm_unpacklo_epi64(_mm_set1_epi16(short((tu >> 9) & 127)),
+                                              _mm_set1_epi16(short((u1 >> 9) & 127)));
+        const __m128i px =
+            _mm_add_epi16(left, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, left), fx), 7));
+        const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + i)), zero);
+        const __m128i r =
+            _mm_or_si128(_mm_packus_epi16(overWide(px, d, alpha), zero), _mm_set1_epi32(int(fill)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), r);
+    }
+#endif
+    for (; i < n; ++i, tu += du, tv += dv) {
+        const auto* top =
+            reinterpret_cast<const uint32_t*>(bits + ((tv >> 16) - 2) * stride) + ((tu >> 16) - 2);
+        const auto* next = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uchar*>(top) + stride);
+        out[i] = blendSample(top, next, (tu >> 9) & 127, (tv >> 9) & 127, alpha, out[i]) | fill;
+    }
+}
+
 // The source point of target pixel centre x + 0.5, offset by +2 pixels so
 // that truncation floors: 8 fraction bits.
 template <bool perspective> inline bool sourcePoint(const Row& r, int x, int& tu, int& tv) {
@@ -196,7 +296,8 @@ void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const S
         // straight source line, so every point between two ends is inside it
         // too. (An end past ib would not be: under strong foreshortening the
         // points of a run crowd towards its far end.)
-        constexpr int kRun = 8;
+        // Without perspective the step is exact: long runs cost fewer exact points.
+        constexpr int kRun = perspective ? 8 : 64;
         auto exact = [&](int x, int& tu, int& tv) {
             const double xc = x + 0.5;
             double iw = 1;
@@ -224,23 +325,11 @@ void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const S
                 // unscaled picture at a whole-pixel place): a plain blend.
                 const auto* in =
                     reinterpret_cast<const uint32_t*>(bits + ((tv >> 16) - 2) * stride) + ((tu >> 16) - 2);
-                for (int i = 0; i < n; ++i, ++x) {
-                    const uint32_t c = alpha < 255 ? mul255(in[i], alpha) : in[i];
-                    const uint32_t ca = c >> 24;
-                    if (ca == 255)
-                        out[x] = c;
-                    else if (c != 0)
-                        out[x] = (c + mul255(out[x], 255 - ca)) | fill;
-                }
-                tu = eu, tv = ev;
-                continue;
+                blendRow(out + x, in, n, alpha, fill);
+            } else {
+                sampleRun(out + x, n, tu, tv, du, dv, bits, stride, alpha, fill);
             }
-            for (int i = 0; i < n; ++i, ++x, tu += du, tv += dv) {
-                const int ix = (tu >> 16) - 2, iy = (tv >> 16) - 2;
-                const auto* top = reinterpret_cast<const uint32_t*>(bits + iy * stride) + ix;
-                const auto* next = reinterpret_cast<const uint32_t*>(bits + (iy + 1) * stride) + ix;
-                out[x] = blendSample(top, next, (tu >> 9) & 127, (tv >> 9) & 127, alpha, out[x]) | fill;
-            }
+            x += n;
             tu = eu, tv = ev;
         }
     }
@@ -429,13 +518,7 @@ bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint 
         const auto* in =
             reinterpret_cast<const uint32_t*>(source.constScanLine(y - at.y())) + (area.left() - at.x());
         auto* out = reinterpret_cast<uint32_t*>(target.scanLine(y)) + area.left();
-        const int n = area.width();
-        if (alpha == 255)
-            for (int i = 0; i < n; ++i)
-                out[i] = over(in[i], out[i]) | fill;
-        else
-            for (int i = 0; i < n; ++i)
-                out[i] = over(mul255(in[i], alpha), out[i]) | fill;
+        blendRow(out, in, area.width(), alpha, fill);
     }
     return true;
 }
