@@ -41,6 +41,10 @@ constexpr double kSpaceFollowUp = 0.05;
 constexpr double kOffscreenRescanDelay = 0.1;
 constexpr double kRaiseFollowUp = 0.03;
 constexpr double kReleaseSettle = 0.001;
+// Pictures are asked for this long before the panel shows: enough for the
+// screen and the windows to be read, late enough that a quick press, let go
+// well inside the show delay, reads none of them.
+constexpr double kPictureLead = 0.03;
 
 } // namespace
 
@@ -208,7 +212,6 @@ void SwitcherController::open(SwitchDirection direction, SwitchScope scope,
     scope_ = scope;
     if (!buildList(direction, front))
         return;
-    presenter_->startBackdropCapture();
 
     holdFlag_ = holdFlags;
     released_ = !holdFlags.has_value();
@@ -226,15 +229,30 @@ void SwitcherController::open(SwitchDirection direction, SwitchScope scope,
         if (s_.tracker)
             s_.tracker->scanOffscreenWindows();
         mark(QStringLiteral("offscreen"));
-        pictures_->startCaptures(allItems_, false);
-        mark(QStringLiteral("capture"));
         startTabScan();
         mark(QStringLiteral("tabs"));
     }
     double delay = 0;
     if (holdFlags)
         delay = std::max(0.0, settings_.showDelay - (Dispatch::time() - timingStart_));
+    picturesStarted_ = false;
+    if (delay > kPictureLead)
+        pictureWork_ = Dispatch::after(delay - kPictureLead,
+                                       life_.guard([](SwitcherController& c) { c.startPictures(); }));
+    else
+        startPictures();
     showWork_ = Dispatch::after(delay, life_.guard([](SwitcherController& c) { c.showPanel(); }));
+}
+
+void SwitcherController::startPictures() {
+    pictureWork_.cancel();
+    if (!isActive_ || picturesStarted_)
+        return;
+    picturesStarted_ = true;
+    presenter_->startBackdropCapture();
+    if (mode_ == CardMode::windows)
+        pictures_->startCaptures(allItems_, false);
+    mark(QStringLiteral("capture"));
 }
 
 DesktopSnapshot SwitcherController::readDesktop(bool withWindows, bool otherDesktops) const {
@@ -541,6 +559,7 @@ void SwitcherController::end(Ending ending, const QString& reason) {
     query_.clear();
     pictures_->switchEnded();
     showWork_.cancel();
+    pictureWork_.cancel();
     stopModifierPoll();
     releasePending_.cancel();
     scrollAccumulator_ = 0;

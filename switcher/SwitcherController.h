@@ -181,6 +181,8 @@ public:
 
     // --- tabs (SwitcherTabs.cpp): scanned off the main thread while a switch is open.
     void startTabScan();
+    // The screen picture and the cards' pictures of this switch, once.
+    void startPictures();
     void tabsArrived(const TabSource::Scan& scan, const std::set<int32_t>& pids, int generation);
     void storeTabShot(uint32_t windowID, const QString& title, const CardContent& picture);
     std::optional<QString> tabShotTitle(uint32_t windowID) const;
@@ -273,7 +275,8 @@ private:
     std::optional<uint64_t> holdFlag_;
     bool isActive_ = false, isVisible_ = false, isDemo_ = false, released_ = false;
     bool spaceChanged_ = false, awaitingSpaceChange_ = false;
-    Cancellable showWork_, pollTimer_, offscreenRescan_, releasePending_;
+    Cancellable showWork_, pictureWork_, pollTimer_, offscreenRescan_, releasePending_;
+    bool picturesStarted_ = false;
     double scrollAccumulator_ = 0;
     QString query_;
     bool searchActive_ = false;

@@ -97,6 +97,7 @@ void SwitcherController::updateTitle(bool animated) {
 void SwitcherController::showPanel() {
     if (!isActive_ || isVisible_)
         return;
+    startPictures(); // shown early (a search, a release that keeps it open)
     mark(QStringLiteral("show"));
     isVisible_ = true;
     presenter_->showBackdrops(look());

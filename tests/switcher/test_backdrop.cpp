@@ -71,16 +71,20 @@ TEST_F(BackdropTest, ThePanelPaintsTheScreenTakenBeforeItShows) {
     screenCapture = &capture;
     makeController();
 
-    // A quick press never shows the panel: its picture is dropped.
+    // A quick press, let go well inside the show delay, never reads the screen.
     pressHeld();
+    clock.advance(0.01);
     release();
+    EXPECT_TRUE(capture.screenAreas().empty());
     EXPECT_TRUE(ctl->panel()->desktopPicture().isNull());
 
     pressHeld();
+    EXPECT_TRUE(capture.screenAreas().empty()) << "read shortly before the panel shows, not at the press";
+    clock.advance(prefs.showDelay() - 0.02);
     ASSERT_FALSE(capture.screenAreas().empty());
     EXPECT_EQ(capture.screenAreas().back(), ctl->panel()->geometry()) << "the screen under the panel";
     SerialQueue::waitAllIdle();
-    clock.advance(prefs.showDelay() + 0.01);
+    clock.advance(0.03);
     ASSERT_TRUE(ctl->isVisible());
     const QImage& picture = ctl->panel()->desktopPicture();
     ASSERT_FALSE(picture.isNull());

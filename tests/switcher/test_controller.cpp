@@ -268,8 +268,15 @@ TEST_F(ControllerTest, TimingMarksAndOpeningDescription) {
     QStringList names;
     for (const auto& [name, ms] : ctl->timings())
         names << name;
-    EXPECT_EQ(names, (QStringList{"apps", "surface", "windows", "list", "offscreen", "capture", "tabs"}));
+    EXPECT_EQ(names, (QStringList{"apps", "surface", "windows", "list", "offscreen", "tabs"}));
     EXPECT_EQ(ctl->selfTestOpening(), "front=13 focused=103 target=102 list=103vis/13,102vis/12,101vis/11");
+    clock.advance(prefs.showDelay() + 0.01);
+    names.clear();
+    for (const auto& [name, ms] : ctl->timings())
+        names << name;
+    EXPECT_EQ(names.mid(6),
+              (QStringList{"capture", "show", "cards", "extras", "key", "ordered", "on screen"}))
+        << "the pictures are asked for shortly before the panel shows";
     release();
     EXPECT_EQ(ctl->selfTestHandOff(), "switched at once");
 }
