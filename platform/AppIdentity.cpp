@@ -185,11 +185,16 @@ void DesktopEntryIndex::scanAll() {
 }
 
 std::optional<DesktopEntry> DesktopEntryIndex::entryAt(const Found& found) {
-    // Only now is the file read whole; one that is no application is no match.
-    auto entry = readDesktopEntry(found.path);
-    if (entry)
-        entry->id = found.id;
-    return entry;
+    // Only now is the file read whole, once: the windows of one program all
+    // ask for it. One that is no application is no match.
+    auto it = byPath_.find(found.path);
+    if (it == byPath_.end()) {
+        auto entry = readDesktopEntry(found.path);
+        if (entry)
+            entry->id = found.id;
+        it = byPath_.emplace(found.path, std::move(entry)).first;
+    }
+    return it->second;
 }
 
 std::optional<DesktopEntry> DesktopEntryIndex::byStartupWMClass(const QString& wmClass) {

@@ -62,8 +62,9 @@ private:
     QStringList dirs_;
     std::map<QString, std::optional<DesktopEntry>> byId_; // lookups done, misses too
     bool scanned_ = false;
-    std::map<QString, Found> byWMClass_; // lower-cased StartupWMClass
-    std::map<QString, Found> byExec_;    // program file name
+    std::map<QString, Found> byWMClass_;                    // lower-cased StartupWMClass
+    std::map<QString, Found> byExec_;                       // program file name
+    std::map<QString, std::optional<DesktopEntry>> byPath_; // files read whole
 };
 
 // What a window tells about its program.

@@ -204,6 +204,17 @@ void GridSwitcherView::configureTile(int index) {
     t.count->setHidden(!bubble);
 
     t.layer->setShadowOpacity(framed ? gridMetrics(mode_).framedShadowOpacity : 0);
+    coverShadow(index);
+}
+
+void GridSwitcherView::coverShadow(int index) {
+    // A window's picture is opaque and covers the middle of its card's
+    // shadow; a placeholder may not be.
+    const SurfaceCard& card = cards_[size_t(index)];
+    WindowTile& t = tiles_[size_t(index)];
+    const bool covers = !t.picture->isHidden() && card.content && !card.content->isPlaceholder;
+    const double r = t.picture->cornerRadius();
+    t.layer->setShadowCoveredRect(covers ? t.picture->frame().adjusted(r, r, -r, -r) : QRectF());
 }
 
 double GridSwitcherView::aspectOf(int index) const {
@@ -242,6 +253,7 @@ void GridSwitcherView::layoutTiles() {
         t.layer->setShadowPath(roundedPath(local, radius));
         t.picture->setFrame(local);
         t.picture->setCornerRadius(radius);
+        coverShadow(int(i));
         const bool hasDockBadge = cards_[i].dockBadge && !cards_[i].dockBadge->isEmpty();
         GridTileParts parts = gridTileParts(f.size(), !t.picture->isHidden(), hasDockBadge);
         t.icon->setFrame(parts.icon);

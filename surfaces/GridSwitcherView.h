@@ -87,6 +87,7 @@ protected:
 
 private:
     void configureTile(int index);
+    void coverShadow(int index);
     void layoutTiles();
     void updateHighlight(bool animated);
     void springFrame(Layer& layer, const QRectF& frame, double cornerRadius, bool isLabel, bool animated);

@@ -113,6 +113,9 @@ void WindowSpotlight::show(uint32_t window, const QRectF& screen, double scale,
         QPainterPath path;
         path.addRoundedRect(QRectF(QPointF(0, 0), local.size()), cornerRadius, cornerRadius);
         lift_->setShadowPath(path);
+        // The picture lies over the lift and covers its shadow's middle.
+        lift_->setShadowCoveredRect(QRectF(QPointF(0, 0), local.size())
+                                        .adjusted(cornerRadius, cornerRadius, -cornerRadius, -cornerRadius));
         ring_->setFrame(local.adjusted(-ringOutset, -ringOutset, ringOutset, ringOutset));
         ring_->setCornerRadius(cornerRadius + ringOutset);
         ring_->setBorderColor(accent);

@@ -179,6 +179,11 @@ public:
     // the layer has a background or masks to bounds, else the contents' alpha.
     const QPainterPath& shadowPath() const { return shadowPath_; }
     void setShadowPath(const QPainterPath& p);
+    // Where the shadow need not be drawn (bounds space): what is drawn over
+    // it there (the layer's own picture, say) is opaque. It changes no pixel,
+    // only what a frame costs; empty for none.
+    const QRectF& shadowCoveredRect() const { return shadowCovered_; }
+    void setShadowCoveredRect(const QRectF& r) { shadowCovered_ = r; }
 
     // --- contents --------------------------------------------------------
     // An image drawn over the background; null for none. A zero-sized image
@@ -289,6 +294,7 @@ private:
     LayerPtr mask_;
     QColor shadowColor_ = Qt::black;
     QPainterPath shadowPath_;
+    QRectF shadowCovered_;
     QImage contents_;
     ContentsGravity gravity_ = ContentsGravity::resize;
     double contentsScale_ = 1;

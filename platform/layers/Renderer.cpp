@@ -239,7 +239,8 @@ QImage* directTarget(QPainter& p, QRect& clip, const Ctx* ctx = nullptr) {
 // `snap` moves an unscaled picture to whole pixels (for soft pictures such
 // as shadows, where the shift cannot be seen).
 void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, const QTransform& m,
-                     double opacity, const Ctx& ctx, bool uniform = false, bool snap = false) {
+                     double opacity, const Ctx& ctx, bool uniform = false, bool snap = false,
+                     const QRect& hole = QRect()) {
     if (img.isNull() || !(opacity > 0))
         return;
     p.save();
@@ -261,11 +262,28 @@ void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, 
     const bool direct = !wholePixels || qint64(img.width()) * img.height() <= kDirectBlendPixels;
     if (QImage* target = direct ? directTarget(p, clip, &ctx) : nullptr) {
         // Whole-pixel offsets are a plain blend; anything else is resampled.
-        const bool done =
-            wholePixels
-                ? blendImage(*target, clip, img,
-                             QPoint(int(std::lround(device.dx())), int(std::lround(device.dy()))), opacity)
-                : blitImage(*target, clip, img, device, opacity, uniform);
+        auto draw = [&](const QRect& piece) {
+            return wholePixels
+                       ? blendImage(*target, piece, img,
+                                    QPoint(int(std::lround(device.dx())), int(std::lround(device.dy()))),
+                                    opacity)
+                       : blitImage(*target, piece, img, device, opacity, uniform);
+        };
+        bool done = true;
+        const QRect covered = hole & clip;
+        if (covered.isEmpty()) {
+            done = draw(clip);
+        } else {
+            // Around the covered pixels: the bands above and below, then
+            // the sides between them.
+            for (const QRect& piece :
+                 {QRect(QPoint(clip.left(), clip.top()), QPoint(clip.right(), covered.top() - 1)),
+                  QRect(QPoint(clip.left(), covered.bottom() + 1), QPoint(clip.right(), clip.bottom())),
+                  QRect(QPoint(clip.left(), covered.top()), QPoint(covered.left() - 1, covered.bottom())),
+                  QRect(QPoint(covered.right() + 1, covered.top()), QPoint(clip.right(), covered.bottom()))})
+                if (done && !piece.isEmpty())
+                    done = draw(piece);
+        }
         if (done) {
             p.restore();
             return;
@@ -283,7 +301,18 @@ void drawShadow(QPainter& p, const Layer& l, const LayerState& s, const QTransfo
         return;
     // The picture is tinted with the shadow colour, its alpha included.
     const QImage& shadow = l.renderCache().shadow;
-    drawImageMapped(p, shadow, imageToLayer(shadow, at), m, p.opacity() * s.shadowOpacity, ctx, false, true);
+    // Under an opaque cover nothing of it shows; at a lower opacity the
+    // cover lets it through.
+    QRect hole;
+    if (!l.shadowCoveredRect().isEmpty() && p.opacity() >= 1 &&
+        p.deviceTransform().type() <= QTransform::TxScale) {
+        const QRectF d = p.deviceTransform().mapRect(l.shadowCoveredRect());
+        // Whole pixels inside it, a pixel in from its anti-aliased edge.
+        hole = QRect(QPoint(int(std::ceil(d.left())) + 1, int(std::ceil(d.top())) + 1),
+                     QPoint(int(std::floor(d.right())) - 2, int(std::floor(d.bottom())) - 2));
+    }
+    drawImageMapped(p, shadow, imageToLayer(shadow, at), m, p.opacity() * s.shadowOpacity, ctx, false, true,
+                    hole);
 }
 
 // The layer's contents at about the size the map `toDevice` (picture

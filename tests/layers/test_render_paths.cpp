@@ -479,3 +479,38 @@ TEST(Renderer, GroupPictureOfFractionalSizeIsDrawnPixelForPixel) {
         EXPECT_LE(channelDiff(img.pixel(x, 10), x % 2 ? qRgb(0, 0, 0) : qRgb(128, 128, 128)), 2)
             << "column " << x;
 }
+
+TEST(Renderer, ShadowLeftOutUnderItsCoverChangesNoPixel) {
+    // A card's shadow under its opaque picture: leaving out the covered
+    // middle must look exactly like drawing it all, opaque or faded (where
+    // the picture lets the shadow through and nothing may be left out).
+    for (double opacity : {1.0, 0.5}) {
+        auto draw = [&](bool cover) {
+            auto root = rootOf(160, 120);
+            auto card = Layer::make();
+            card->setActionsDisabled(true);
+            card->setFrame(QRectF(30.5, 20.25, 100, 80));
+            card->setOpacity(opacity);
+            card->setShadowOpacity(0.8);
+            card->setShadowRadius(8);
+            card->setShadowOffset(QPointF(0, -4));
+            const QRectF local(0, 0, 100, 80);
+            card->setShadowPath(roundedPath(local, 6));
+            if (cover)
+                card->setShadowCoveredRect(local.adjusted(6, 6, -6, -6));
+            auto picture = Layer::make();
+            picture->setActionsDisabled(true);
+            picture->setFrame(local);
+            picture->setCornerRadius(6);
+            picture->setMasksToBounds(true);
+            picture->setContents(pattern(100, 80));
+            card->addSublayer(picture);
+            root->addSublayer(card);
+            RenderOptions o;
+            o.clearColor = Qt::white;
+            return render(*root, o);
+        };
+        const QImage whole = draw(false), covered = draw(true);
+        EXPECT_EQ(maxDiff(whole, covered, [](int, int) { return true; }), 0) << "opacity " << opacity;
+    }
+}
