@@ -14,6 +14,11 @@ namespace {
 
 constexpr double kMaxCaptureSide = 3200;
 constexpr double kLiveStartDelay = 0.16; // the selection settles before a stream starts
+
+bool sameContent(const CardContent& a, const CardContent& b) {
+    return a.isFramed == b.isFramed && a.isPlaceholder == b.isPlaceholder && a.size == b.size &&
+           a.bottomInset == b.bottomInset && a.image == b.image && a.reflection == b.reflection;
+}
 constexpr size_t kAheadLimitSome = 4;
 constexpr size_t kAheadLimitAll = 12;
 
@@ -98,9 +103,15 @@ void SwitchPictures::startCaptures(const std::vector<SwitchItem>& all, bool miss
 }
 
 void SwitchPictures::thumbnailArrived(uint32_t id, const CardContent& content, int generation) {
+    // A window that did not change since its last picture: the card already
+    // shows this one, and fading it in again would only redraw the card.
+    auto kept = thumbnails_.find(id);
+    const bool unchanged = kept != thumbnails_.end() && sameContent(kept->second, content);
     thumbnails_[id] = content;
     if (hooks_.pictureArrived)
         hooks_.pictureArrived(id, content);
+    if (unchanged)
+        return;
     // A picture of an ended switch only refreshes the store.
     SwitcherSurface* surface = hooks_.surface();
     if (generation != generation_ || !hooks_.visible() || !surface)

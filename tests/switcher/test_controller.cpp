@@ -7,6 +7,8 @@
 #include "platform/sim/SimScreenCapture.h"
 #include "surfaces/PermissionHint.h"
 #include "surfaces/SearchBar.h"
+#include "switcher/SwitchPictures.h"
+#include "tests/support/RecordingSurface.h"
 
 #include <mutex>
 
@@ -65,6 +67,49 @@ TEST_F(ControllerTest, AnEndedSwitchCancelsTheCapturesItStarted) {
     EXPECT_LE(capture.captures().size(), 4u);
     ctl.reset();
     windowCapture = nullptr;
+}
+
+TEST_F(ControllerTest, AnUnchangedWindowsPictureIsNotFadedInAgain) {
+    // The pictures of a shown switch, taken twice of windows that did not
+    // change: only the first ones reach the cards.
+    sim::SimScreenCapture capture;
+    capture.scale = 1;
+    capture.syncFrom(desk);
+    WindowCapture cards(capture, desk.permissions);
+    RecordingSurface view;
+    std::vector<SwitchItem> items;
+    for (uint32_t id : {101u, 102u, 103u}) {
+        WindowInfo w;
+        w.id = id;
+        w.bounds = QRectF(0, 0, 800, 600);
+        SwitchItem item;
+        item.window = w;
+        items.push_back(item);
+    }
+    SwitchSettings settings;
+    settings.layout = LayoutStyle::row;
+    StyleParameters style;
+    SwitchPictures::Hooks hooks;
+    hooks.surface = [&] { return &view; };
+    hooks.items = [&]() -> const std::vector<SwitchItem>& { return items; };
+    hooks.selection = [] { return 0; };
+    hooks.visible = [] { return true; };
+    hooks.mode = [] { return CardMode::windows; };
+    hooks.style = [&]() -> const StyleParameters& { return style; };
+    hooks.scale = [] { return 1.0; };
+    hooks.settings = [&]() -> const SwitchSettings& { return settings; };
+    hooks.mayShowPicture = [](const SwitchItem&) { return true; };
+    SwitchPictures pictures(&cards, &capture, nullptr, hooks);
+    auto updates = [&] {
+        view.calls.clear();
+        pictures.startCaptures(items, false);
+        SerialQueue::waitAllIdle();
+        clock.advance(0.01);
+        return int(view.calls.filter(QStringLiteral("updateCard")).size());
+    };
+    EXPECT_EQ(updates(), 3) << "each window's first picture comes in";
+    EXPECT_EQ(updates(), 0) << "the same pictures again change no card";
+    EXPECT_EQ(capture.captures().size(), 6u) << "both times taken";
 }
 
 TEST_F(ControllerTest, HeldSwitchShowsAfterTheDelayAndStepsWithTab) {
