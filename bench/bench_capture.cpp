@@ -141,6 +141,8 @@ int main(int argc, char** argv) {
     std::printf("batch capture of %d windows %dx%d to %.0fx%.0f px, %d rounds (composite redirect: %s)\n",
                 windowCount, windowWidth, windowHeight, cardPixels.width(), cardPixels.height(), rounds,
                 backend->screenCapture->redirected() ? "yes" : "no");
+    // Every round reads the windows (they do not change between rounds).
+    backend->screenCapture->setKeepsPictures(false);
     for (bool shm : {true, false}) {
         backend->screenCapture->setShmEnabled(shm);
         runBatch(capture, requests); // warm-up: workers, segments, caches

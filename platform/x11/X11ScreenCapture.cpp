@@ -4,12 +4,14 @@
 #include "platform/x11/XcbReply.h"
 
 #include <xcb/composite.h>
+#include <xcb/damage.h>
 #include <xcb/shm.h>
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace bq::x11 {
@@ -99,6 +101,11 @@ private:
 };
 
 namespace {
+
+// The largest picture kept between reads (a card, not a full window), and
+// how many windows are watched before the watch starts over.
+constexpr qint64 kKeptPixels = 512 * 512;
+constexpr size_t kMaxKept = 256;
 
 // Wraps 32-bpp ZPixmap data; the X server's byte order on these machines is
 // LSB first, which is QImage's native ARGB layout.
@@ -211,6 +218,11 @@ X11ScreenCapture::X11ScreenCapture(xcb_connection_t* conn, std::string display)
         redirected_ = !check(conn_, xcb_composite_redirect_subwindows_checked(
                                         conn_, screen->root, XCB_COMPOSITE_REDIRECT_AUTOMATIC));
 
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(conn_, &xcb_damage_id);
+    if (damage && damage->present &&
+        reply(conn_, xcb_damage_query_version_reply, xcb_damage_query_version(conn_, 1, 1)))
+        damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+
     auto shmVersion = xcb_shm_query_version(conn_);
     if (reply(conn_, xcb_shm_query_version_reply, shmVersion)) {
         shm_ = std::make_unique<ShmPool>(conn_);
@@ -296,8 +308,67 @@ QImage X11ScreenCapture::grab(xcb_window_t window) {
     return grabWindow(conn_, window, useShm_ ? shm_.get() : nullptr);
 }
 
+void X11ScreenCapture::takeDamage() {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
+        if ((e->response_type & 0x7f) == damageEvent_) {
+            const auto* notify = reinterpret_cast<const xcb_damage_notify_event_t*>(e);
+            if (auto it = kept_.find(notify->drawable); it != kept_.end())
+                it->second.changed = true;
+        }
+        std::free(e);
+    }
+}
+
 QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size) {
-    return scaledToFit(grab(window.id), size);
+    const xcb_window_t w = window.id;
+    // Card-sized pictures only: a full-size one is the caller's to keep.
+    if (!damageEvent_ || !keep_ || qint64(size.width()) * size.height() > kKeptPixels)
+        return scaledToFit(grab(w), size);
+    {
+        std::lock_guard g(keptMutex_);
+        auto it = kept_.find(w);
+        if (it != kept_.end()) {
+            // Resetting the damage is also the round trip after which every
+            // change reported so far has arrived; an error means the window
+            // (and its DAMAGE object with it) is gone.
+            const bool gone =
+                bool(check(conn_, xcb_damage_subtract_checked(conn_, it->second.damage, XCB_NONE, XCB_NONE)));
+            takeDamage();
+            if (gone) {
+                kept_.erase(it);
+                it = kept_.end();
+            } else if (!it->second.changed && it->second.size == size && !it->second.picture.isNull()) {
+                return it->second.picture;
+            }
+        }
+        if (it == kept_.end()) {
+            if (kept_.size() >= kMaxKept) {
+                for (auto& [id, k] : kept_)
+                    xcb_damage_destroy(conn_, k.damage);
+                kept_.clear();
+            }
+            Kept k;
+            k.damage = xcb_generate_id(conn_);
+            if (check(conn_,
+                      xcb_damage_create_checked(conn_, k.damage, w, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY)))
+                return scaledToFit(grab(w), size);
+            it = kept_.emplace(w, k).first;
+        }
+        // Changes from here on mark the picture read below.
+        it->second.changed = false;
+    }
+    QImage picture = scaledToFit(grab(w), size);
+    std::lock_guard g(keptMutex_);
+    if (auto it = kept_.find(w); it != kept_.end()) {
+        it->second.size = size;
+        it->second.picture = picture;
+        it->second.changed = it->second.changed || picture.isNull();
+    }
+    return picture;
+}
+
+void X11ScreenCapture::setKeepsPictures(bool keep) {
+    keep_ = keep;
 }
 
 QImage X11ScreenCapture::captureScreenArea(const QRect& area) {

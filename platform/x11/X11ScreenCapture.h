@@ -10,6 +10,10 @@
 // the calling worker thread. Unmapped windows (iconified, other desktops)
 // have no storage and give no picture.
 //
+// A window's last card-sized picture is kept while DAMAGE reports no change
+// of the window since it was read: a switch over windows that did not
+// change reads none of them again.
+//
 // Streams are damage-driven: each stream has a thread and a connection of its
 // own, waits for DAMAGE on its window and captures at most once per frame
 // interval (without DAMAGE, once per interval).
@@ -19,7 +23,10 @@
 
 #include <xcb/xcb.h>
 
+#include <QImage>
+
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -55,6 +62,8 @@ public:
     bool hasShm() const { return shm_ != nullptr && useShm_; }
     // Turns MIT-SHM off (benchmarks compare both paths).
     void setShmEnabled(bool enabled);
+    // Reads every picture afresh (benchmarks measure the reads).
+    void setKeepsPictures(bool keep);
 
     // Reads the pixels of `window` on `conn`; with `shm`, through shared
     // memory first. Null when the window is gone, unmapped or not 32 bpp.
@@ -64,6 +73,16 @@ public:
 private:
     X11ScreenCapture(xcb_connection_t* conn, std::string display);
     xcb_atom_t atom(const char* name);
+    // Marks the kept pictures of windows that changed; with keptMutex_ held,
+    // after a round trip (so that every change reported before it is seen).
+    void takeDamage();
+
+    struct Kept {
+        uint32_t damage = 0; // the DAMAGE object watching the window
+        bool changed = false;
+        QSize size;
+        QImage picture;
+    };
 
     xcb_connection_t* conn_;
     struct {
@@ -73,6 +92,10 @@ private:
     bool redirected_ = false;
     std::unique_ptr<ShmPool> shm_;
     std::atomic<bool> useShm_{true};
+    std::atomic<bool> keep_{true};
+    uint8_t damageEvent_ = 0; // 0: no DAMAGE on this server
+    std::mutex keptMutex_;
+    std::map<xcb_window_t, Kept> kept_;
 };
 
 } // namespace bq::x11

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 
 #include <map>
@@ -127,6 +129,38 @@ TEST_F(X11Capture, ACoveredWindowShowsItsOwnText) {
     QImage card = windows->capture(w, QSizeF(w.frame.width() / 4, w.frame.height() / 4));
     EXPECT_EQ(card.size(), (w.frame.size() / 4).toSize());
     EXPECT_EQ(census(card).red, 0);
+}
+
+TEST_F(X11Capture, AnUnchangedWindowIsReadOnceUntilItChanges) {
+    const QString flag =
+        QDir::temp().filePath(QStringLiteral("bq-capture-%1").arg(QCoreApplication::applicationPid()));
+    QFile::remove(flag);
+    // Ten rows, then ten more once the flag file appears.
+    const QString script =
+        QStringLiteral("for i in $(seq 10); do echo XXXXXXXXXXXXXXXXXXXXXXXX; done; "
+                       "while [ ! -e '%1' ]; do sleep 0.05; done; "
+                       "for i in $(seq 10); do echo XXXXXXXXXXXXXXXXXXXXXXXX; done; sleep 600")
+            .arg(flag);
+    const int64_t pid = desk.start("xterm", {"-T", "kept", "-geometry", "60x24+0+0", "-bg", "white", "-fg",
+                                             "black", "-e", "sh", "-c", script});
+    auto xterm = pid ? desk.waitForWindowOf(pid) : std::nullopt;
+    ASSERT_TRUE(xterm);
+    CapturableWindow w = find(*xterm);
+    const double width = w.frame.width(), height = w.frame.height();
+    // Drawn when two reads in a row agree (the second is the kept picture).
+    QImage first;
+    ASSERT_TRUE(bq::xtest::spinUntil([&] {
+        first = windows->captureImage(w, width, height);
+        return census(first).dark > 100 &&
+               windows->captureImage(w, width, height).cacheKey() == first.cacheKey();
+    }));
+    EXPECT_EQ(windows->captureImage(w, width, height).cacheKey(), first.cacheKey()) << "not read again";
+
+    QFile(flag).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(bq::xtest::spinUntil([&] {
+        return census(windows->captureImage(w, width, height)).dark > census(first).dark * 3 / 2;
+    })) << "the new rows show: the change was seen";
+    QFile::remove(flag);
 }
 
 // The server leaves the pad byte of 24-bit pixels at 0; a picture must not
