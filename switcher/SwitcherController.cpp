@@ -252,6 +252,7 @@ void SwitcherController::startPictures() {
     presenter_->startBackdropCapture();
     if (mode_ == CardMode::windows)
         pictures_->startCaptures(allItems_, false);
+    spotlight_->prefetch();
     mark(QStringLiteral("capture"));
 }
 

@@ -124,7 +124,7 @@ void WindowSpotlight::show(uint32_t window, const QRectF& screen, double scale,
     if (before != window || !wasVisible) {
         auto cached = captures_.find(window);
         setPicture(cached != captures_.end() ? std::optional(cached->second) : picture, wasVisible);
-        if (cached == captures_.end() && capture) {
+        if (cached == captures_.end() && capture && prefetching_ != window) {
             auto token = std::make_shared<int>(0);
             captureToken_ = token;
             std::weak_ptr<int> weak = token;
@@ -205,8 +205,38 @@ void WindowSpotlight::hide(bool immediately) {
     stage_->setOpacity(0);
 }
 
+void WindowSpotlight::prefetch() {
+    if (!context || !capture)
+        return;
+    SpotlightContext c = context();
+    c.panelVisible = true; // about to be
+    const std::optional<QRectF> target = spotlightTarget(c);
+    if (!target)
+        return;
+    const uint32_t window = c.selected->window->id;
+    if (captures_.count(window) || prefetching_ == window)
+        return;
+    auto token = std::make_shared<int>(0);
+    prefetchToken_ = token;
+    prefetching_ = window;
+    QPointer<LayerView> alive(view_);
+    capture(window, spotlightCaptureSize(target->size(), c.scale),
+            [this, weak = std::weak_ptr<int>(token), alive, window](QImage image) {
+                if (!alive || !weak.lock())
+                    return;
+                prefetching_.reset();
+                if (image.isNull())
+                    return;
+                captures_[window] = image;
+                if (visible_ && current_ == window)
+                    setPicture(image, true);
+            });
+}
+
 void WindowSpotlight::clearCaptures() {
     captures_.clear();
+    prefetchToken_.reset();
+    prefetching_.reset();
 }
 
 } // namespace bq

@@ -70,6 +70,10 @@ public:
     void show(uint32_t window, const QRectF& screen, double scale, const std::optional<QImage>& picture,
               bool animated, const QRectF& rect);
     void hide(bool immediately);
+    // Asks for the selected window's own picture while the panel is about
+    // to show: arriving first, it is shown at once rather than faded to
+    // from the card's picture.
+    void prefetch();
     // The end of a switch: its pictures go.
     void clearCaptures();
 
@@ -91,6 +95,9 @@ private:
     bool visible_ = false;
     std::map<uint32_t, QImage> captures_;
     std::shared_ptr<int> captureToken_; // replaced to drop a running capture's result
+    // The capture asked for ahead of showing, until it arrives or the switch ends.
+    std::optional<uint32_t> prefetching_;
+    std::shared_ptr<int> prefetchToken_;
 };
 
 } // namespace bq

@@ -210,6 +210,14 @@ inline void sampleRun(uint32_t* out, int n, int tu, int tv, int du, int dv, cons
                                               _mm_set1_epi16(short((u1 >> 9) & 127)));
         const __m128i px =
             _mm_add_epi16(left, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, left), fx), 7));
+        // Eight opaque neighbours at full strength: the samples replace the target.
+        const __m128i every = _mm_and_si128(_mm_and_si128(a0, b0), _mm_and_si128(a1, b1));
+        if (alpha == 255 &&
+            (uint64_t(_mm_cvtsi128_si64(every)) & 0xff000000ff000000ull) == 0xff000000ff000000ull) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i),
+                             _mm_or_si128(_mm_packus_epi16(px, zero), _mm_set1_epi32(int(fill))));
+            continue;
+        }
         const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + i)), zero);
         const __m128i r =
             _mm_or_si128(_mm_packus_epi16(overWide(px, d, alpha), zero), _mm_set1_epi32(int(fill)));

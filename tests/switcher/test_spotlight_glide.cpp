@@ -3,10 +3,12 @@
 #include "SwitcherFixture.h"
 
 #include "platform/sim/SimInput.h"
+#include "platform/sim/SimScreenCapture.h"
 #include "surfaces/GridSwitcherView.h"
 #include "switcher/CardButtonActions.h"
 #include "switcher/PointerGlide.h"
 #include "switcher/WindowSpotlight.h"
+#include "windows/WindowCapture.h"
 
 #include <QApplication>
 
@@ -284,4 +286,26 @@ TEST_F(SpotlightSwitch, ShownWhileOpenGoneAtOnceOnCommit) {
     release();
     EXPECT_FALSE(ctl->spotlight()->visible());
     EXPECT_FALSE(ctl->spotlight()->view().isVisible());
+}
+
+TEST_F(SpotlightSwitch, TheSelectedWindowsOwnPictureIsReadyWhenItShows) {
+    prefs.setLayout(LayoutStyle::row);
+    sim::SimScreenCapture capture;
+    capture.scale = 1;
+    capture.syncFrom(desk);
+    WindowCapture cards(capture, desk.permissions);
+    windowCapture = &cards;
+    makeController();
+    pressHeld();
+    clock.advance(prefs.showDelay() - 0.01);
+    ASSERT_FALSE(ctl->isVisible());
+    EXPECT_EQ(ctl->spotlight()->captureCount(), 1u) << "taken before the panel shows";
+    clock.advance(0.02);
+    ASSERT_TRUE(ctl->isVisible());
+    EXPECT_EQ(ctl->spotlight()->current(), ctl->items()[size_t(ctl->selection())].window->id);
+    EXPECT_EQ(ctl->spotlight()->picture().animation("contents"), nullptr)
+        << "shown at once, not faded to from the card's picture";
+    release();
+    ctl.reset();
+    windowCapture = nullptr;
 }
