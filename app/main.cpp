@@ -24,11 +24,12 @@
 int main(int argc, char** argv) {
     // Known to ps and pkill by the command's name.
     prctl(PR_SET_NAME, "brisquander", 0, 0, 0);
-    // Pictures of a switch (the screen, the windows) are large and short-
-    // lived. A fixed threshold keeps each in pages of its own that go back to
-    // the system when it is freed; the default one rises after the first
-    // such free, and the heap then keeps growing with every switch.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // A switch's screen pictures are large and short-lived. A fixed
+    // threshold keeps each in pages of its own that go back to the system
+    // when it is freed: the default one rises to the size of the first such
+    // picture freed, and the heap then grows with every switch. Below it
+    // (cards, small windows) the heap reuses its memory without page faults.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 
     // Developer options that cannot run are refused before anything starts:
     // one line each on standard error, and a failure status.
