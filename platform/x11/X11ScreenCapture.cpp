@@ -137,7 +137,7 @@ void makeOpaque(uint8_t* data, size_t pixels) {
 
 } // namespace
 
-QImage X11ScreenCapture::grabWindow(xcb_connection_t* conn, xcb_window_t window, ShmPool* shm) {
+QImage X11ScreenCapture::grabWindow(xcb_connection_t* conn, xcb_window_t window, ShmPool* shm, QSize fit) {
     auto geoCookie = xcb_get_geometry(conn, window);
     auto attrCookie = xcb_get_window_attributes(conn, window);
     auto geo = reply(conn, xcb_get_geometry_reply, geoCookie);
@@ -158,12 +158,16 @@ QImage X11ScreenCapture::grabWindow(xcb_connection_t* conn, xcb_window_t window,
             auto image = reply(conn, xcb_shm_get_image_reply, cookie);
             QImage out;
             if (image && image->size == bytes) {
-                if (depth == 24) {
+                // Scaled straight from the shared memory (whose pad bytes
+                // the scaling of a 24-bit picture leaves out), or copied
+                // whole; either way the segment is free again afterwards.
+                const QImage view(seg->addr, width, height, width * 4, formatForDepth(depth));
+                if (!fit.isEmpty() && fit != view.size())
+                    out = scaledToFit(view, fit);
+                else if (depth == 24)
                     out = opaqueCopy(seg->addr, width, height, width * 4);
-                } else {
-                    QImage view(seg->addr, width, height, width * 4, formatForDepth(depth));
+                else
                     out = view.copy();
-                }
             }
             shm->release(*seg);
             if (!out.isNull())
@@ -182,9 +186,10 @@ QImage X11ScreenCapture::grabWindow(xcb_connection_t* conn, xcb_window_t window,
         makeOpaque(xcb_get_image_data(image.get()), size_t(width) * size_t(height));
     // No copy: the picture takes the reply over and frees it.
     uint8_t* data = xcb_get_image_data(image.get());
-    return QImage(
+    const QImage whole(
         data, width, height, width * 4, formatForDepth(depth), [](void* r) { XcbFree()(r); },
         image.release());
+    return fit.isEmpty() ? whole : scaledToFit(whole, fit);
 }
 
 std::unique_ptr<X11ScreenCapture> X11ScreenCapture::open(const char* display, std::string* error) {
@@ -322,8 +327,9 @@ void X11ScreenCapture::takeDamage() {
 QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size) {
     const xcb_window_t w = window.id;
     // Card-sized pictures only: a full-size one is the caller's to keep.
+    ShmPool* shm = useShm_ ? shm_.get() : nullptr;
     if (!damageEvent_ || !keep_ || qint64(size.width()) * size.height() > kKeptPixels)
-        return scaledToFit(grab(w), size);
+        return grabWindow(conn_, w, shm, size);
     {
         std::lock_guard g(keptMutex_);
         auto it = kept_.find(w);
@@ -351,13 +357,13 @@ QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size
             k.damage = xcb_generate_id(conn_);
             if (check(conn_,
                       xcb_damage_create_checked(conn_, k.damage, w, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY)))
-                return scaledToFit(grab(w), size);
+                return grabWindow(conn_, w, shm, size);
             it = kept_.emplace(w, k).first;
         }
         // Changes from here on mark the picture read below.
         it->second.changed = false;
     }
-    QImage picture = scaledToFit(grab(w), size);
+    QImage picture = grabWindow(conn_, w, shm, size);
     std::lock_guard g(keptMutex_);
     if (auto it = kept_.find(w); it != kept_.end()) {
         it->second.size = size;

@@ -66,9 +66,10 @@ public:
     void setKeepsPictures(bool keep);
 
     // Reads the pixels of `window` on `conn`; with `shm`, through shared
-    // memory first. Null when the window is gone, unmapped or not 32 bpp.
+    // memory first; fitted into `fit` (scaledToFit) unless it is empty.
+    // Null when the window is gone, unmapped or not 32 bpp.
     class ShmPool;
-    static QImage grabWindow(xcb_connection_t* conn, xcb_window_t window, ShmPool* shm);
+    static QImage grabWindow(xcb_connection_t* conn, xcb_window_t window, ShmPool* shm, QSize fit = {});
 
 private:
     X11ScreenCapture(xcb_connection_t* conn, std::string display);

@@ -187,6 +187,10 @@ TEST_F(X11Capture, PicturesAreOpaque) {
         // Fitted into a wider box: the picture part stays opaque.
         QImage fitted = scaledToFit(window, QSize(window.width() * 2, window.height()));
         EXPECT_EQ(qAlpha(fitted.pixel(fitted.width() / 2, fitted.height() / 2)), 255);
+        // A card-sized picture, scaled as it is read: opaque all over too.
+        QImage card = backend->screenCapture->captureImage(w, window.size() / 2);
+        ASSERT_EQ(card.size(), window.size() / 2);
+        EXPECT_EQ(rawAlphaMin(card), 255);
         QImage screen = backend->screenCapture->captureScreenArea(QRect(250, 250, 600, 400));
         ASSERT_EQ(screen.size(), QSize(600, 400));
         EXPECT_EQ(rawAlphaMin(screen), 255);
