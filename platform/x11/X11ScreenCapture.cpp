@@ -336,16 +336,21 @@ QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size
         if (it != kept_.end()) {
             // Resetting the damage is also the round trip after which every
             // change reported so far has arrived; an error means the window
-            // (and its DAMAGE object with it) is gone.
+            // (and its DAMAGE object with it) is gone. A window no longer
+            // shown (iconified, another desktop) has no picture, kept or not.
+            const auto attrs = xcb_get_window_attributes(conn_, w);
             const bool gone =
                 bool(check(conn_, xcb_damage_subtract_checked(conn_, it->second.damage, XCB_NONE, XCB_NONE)));
+            const auto state = reply(conn_, xcb_get_window_attributes_reply, attrs);
             takeDamage();
-            if (gone) {
+            if (gone || !state || state->map_state != XCB_MAP_STATE_VIEWABLE) {
+                if (!gone)
+                    xcb_damage_destroy(conn_, it->second.damage);
                 kept_.erase(it);
-                it = kept_.end();
-            } else if (!it->second.changed && it->second.size == size && !it->second.picture.isNull()) {
-                return it->second.picture;
+                return {};
             }
+            if (!it->second.changed && it->second.size == size && !it->second.picture.isNull())
+                return it->second.picture;
         }
         if (it == kept_.end()) {
             if (kept_.size() >= kMaxKept) {

@@ -242,6 +242,8 @@ TEST_F(X11Capture, MinimizedAndClosedWindowsGiveNoPicture) {
     find(*kept);
     CapturableWindow gone = find(*closing);
     CapturableWindow iconic = find(*minimized);
+    // Read before: a kept picture must not outlive the window's showing.
+    ASSERT_FALSE(windows->captureImage(iconic, 200, 100).isNull());
     desk.minimize(*minimized);
     ASSERT_TRUE(xtest::waitFor([&] { return desk.isIconic(*minimized); }));
     desk.stop(closingPID);
