@@ -89,7 +89,7 @@ inline __m128i mul255x(__m128i x, __m128i a) {
 // `dst`.
 inline uint32_t blendSample(const uint32_t* top, const uint32_t* next, int fx, int fy, uint32_t alpha,
                             uint32_t dst) {
-    // Clear parts of a picture (the gaps between cards) leave the target alone.
+    // Clear areas of a picture (the gaps between cards) leave the target alone.
     if ((top[0] | top[1] | next[0] | next[1]) == 0)
         return dst;
 #if defined(__SSE2__)
@@ -195,7 +195,7 @@ inline void sampleRun(uint32_t* out, int n, int tu, int tv, int du, int dv, cons
             reinterpret_cast<const uint32_t*>(reinterpret_cast<const uchar*>(t1) + stride)));
         const __m128i any = _mm_or_si128(_mm_or_si128(a0, b0), _mm_or_si128(a1, b1));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xffff)
-            continue; // clear parts of a picture leave the target alone
+            continue; // clear areas of a picture leave the target alone
         // Down the columns: 7-bit weights keep (b - a) * f within 16 bits.
         auto down = [&](__m128i a, __m128i b, int v) {
             const __m128i t = _mm_unpacklo_epi8(a, zero), u = _mm_unpacklo_epi8(b, zero);
@@ -482,10 +482,10 @@ bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransf
     };
     // Large pictures are split into bands of rows for the pool's threads;
     // a band is big enough that waking a thread costs far less than it.
-    constexpr qint64 kPixelsPerPart = 40000;
+    constexpr qint64 kPixelsPerBand = 40000;
     const int rowCount = y1 - y0 + 1;
     const qint64 reachPixels = qint64(rowCount) * (xMax - xMin + 1);
-    const int parts = int(std::min<qint64>({8, reachPixels / kPixelsPerPart, rowCount / 16}));
+    const int parts = int(std::min<qint64>({8, reachPixels / kPixelsPerBand, rowCount / 16}));
     auto band = [&](int i) { rows(y0 + rowCount * i / parts, y0 + rowCount * (i + 1) / parts - 1); };
     if (parts < 2)
         rows(y0, y1);
