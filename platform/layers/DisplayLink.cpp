@@ -1,9 +1,18 @@
 #include "platform/layers/DisplayLink.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 #include <cmath>
 
 namespace bq {
+
+double screenRefreshRate() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double hz = screen ? screen->refreshRate() : 60;
+    return std::isfinite(hz) && hz >= 30 ? std::min(hz, 240.0) : 60;
+}
 
 DisplayLink::DisplayLink(Callback cb, double fps)
     : cb_(std::move(cb)), fps_(std::isfinite(fps) ? std::clamp(fps, 1.0, 240.0) : 60.0),

@@ -10,6 +10,11 @@
 
 namespace bq {
 
+// Frames a second of the primary screen: frames drawn faster than the views
+// that show them repaint are never seen. X servers without RandR rates,
+// such as Xvfb, report 60.
+double screenRefreshRate();
+
 class DisplayLink {
 public:
     using Callback = std::function<void(double timestamp, double frameDuration)>;

@@ -5,27 +5,14 @@
 #include "platform/layers/Fonts.h"
 #include "platform/layers/Renderer.h"
 
-#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QScreen>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace bq {
-
-namespace {
-// Frames a second of the primary screen (X servers without RandR rates,
-// such as Xvfb, report 60).
-double refreshRate() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double hz = screen ? screen->refreshRate() : 60;
-    return std::isfinite(hz) && hz >= 30 ? std::min(hz, 240.0) : 60;
-}
-} // namespace
 
 // The frame clock of every view: one display link, running while any view
 // animates, that ticks them all in the same frame.
@@ -47,7 +34,7 @@ public:
     }
 
 private:
-    FrameClock() : link_([this](double, double) { tick(); }, refreshRate()) {}
+    FrameClock() : link_([this](double, double) { tick(); }, screenRefreshRate()) {}
     void tick() {
         // A view may leave (or go away) while another ticks.
         const std::vector<LayerView*> now = views_;

@@ -4,26 +4,11 @@
 #include "platform/layers/Transaction.h"
 #include "platform/scene/SceneRenderer.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
-#include <algorithm>
-#include <cmath>
-
 namespace bq {
 
-namespace {
-// A frame per refresh of the primary screen: frames drawn faster than the
-// views that show them repaint are never seen (Xvfb reports 60).
-double frameRate() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double hz = screen ? screen->refreshRate() : 60;
-    return std::isfinite(hz) && hz >= 30 ? std::min(hz, 240.0) : 60;
-}
-} // namespace
-
 SceneView::SceneView(const Scene& scene)
-    : scene_(scene), layer_(Layer::make()), link_([this](double, double) { renderNow(); }, frameRate()) {
+    : scene_(scene), layer_(Layer::make()),
+      link_([this](double, double) { renderNow(); }, screenRefreshRate()) {
     layer_->name = "scene";
     layer_->setAnchorPoint({0, 0});
     layer_->setActionsDisabled(true); // a new frame every tick: never animated
