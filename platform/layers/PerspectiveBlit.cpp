@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -359,17 +360,32 @@ inline void constrain(double a, double b, double& lo, double& hi) {
 
 namespace {
 
+bool targetFits(const QImage& target) {
+    return target.format() == QImage::Format_ARGB32_Premultiplied || target.format() == QImage::Format_RGB32;
+}
+
+// An opaque picture's pixels (0xffRRGGBB) are premultiplied ones already.
+bool sourceFits(const QImage& source) {
+    return source.format() == QImage::Format_ARGB32_Premultiplied || source.format() == QImage::Format_RGB32;
+}
+
 bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
           bool uniform, const BlitShape* shape) {
     if (source.isNull() || !(opacity > 0))
         return true;
-    if (source.format() != QImage::Format_ARGB32_Premultiplied ||
-        (target.format() != QImage::Format_ARGB32_Premultiplied && target.format() != QImage::Format_RGB32))
+    if (!sourceFits(source) || !targetFits(target))
         return false;
     bool invertible = false;
-    const QTransform inv = map.inverted(&invertible);
+    QTransform inv = map.inverted(&invertible);
     if (!invertible)
         return false;
+    // The inverse of an affine map is affine; rounding can leave its last
+    // entry a hair off 1, which would send it down the perspective path.
+    if (inv.m13() == 0 && inv.m23() == 0 && inv.m33() != 1 && inv.m33() != 0) {
+        const double k = 1 / inv.m33();
+        inv = QTransform(inv.m11() * k, inv.m12() * k, 0, inv.m21() * k, inv.m22() * k, 0, inv.m31() * k,
+                         inv.m32() * k, 1);
+    }
     const int sw = source.width(), sh = source.height();
     // The sampled area reaches half a pixel past the picture's edge.
     const double ulo = -0.5, uhi = sw + 0.5, vlo = -0.5, vhi = sh + 0.5;
@@ -494,10 +510,6 @@ bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransf
     return true;
 }
 
-bool targetFits(const QImage& target) {
-    return target.format() == QImage::Format_ARGB32_Premultiplied || target.format() == QImage::Format_RGB32;
-}
-
 // `c` (premultiplied) over `d`.
 inline uint32_t over(uint32_t c, uint32_t d) {
     const uint32_t ca = c >> 24;
@@ -513,7 +525,7 @@ inline uint32_t over(uint32_t c, uint32_t d) {
 bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint at, double opacity) {
     if (source.isNull() || !(opacity > 0))
         return true;
-    if (source.format() != QImage::Format_ARGB32_Premultiplied || !targetFits(target))
+    if (!sourceFits(source) || !targetFits(target))
         return false;
     const QRect area = clip.intersected(target.rect()).intersected(QRect(at, source.size()));
     if (area.isEmpty())
@@ -531,40 +543,120 @@ bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint 
     return true;
 }
 
-bool fillRect(QImage& target, const QRect& clip, const QRectF& rect, uint32_t color) {
+namespace {
+
+// A pixel run [from, to] of one row; empty when from > to.
+struct Run {
+    int from = std::numeric_limits<int>::max(), to = std::numeric_limits<int>::min();
+    bool has(int x) const { return from <= x && x <= to; }
+};
+
+// The pixels of row `y` whose centres lie inside `s` grown by `k` (shrunk
+// when negative): edges moved out by k, a rounded corner's radius by k.
+Run centresInside(const RoundedRect& s, double k, int y, int xMin, int xMax) {
+    const QRectF r = s.rect.adjusted(-k, -k, k, k);
+    const double rad = s.radius > 0 ? std::max(0.0, s.radius + k) : 0;
+    const double yc = y + 0.5;
+    Run run;
+    if (!(r.width() > 0 && r.height() > 0) || yc < r.top() || yc > r.bottom())
+        return run;
+    double dy = 0;
+    if (yc < r.top() + rad)
+        dy = r.top() + rad - yc;
+    else if (yc > r.bottom() - rad)
+        dy = yc - (r.bottom() - rad);
+    const double dx = rad - std::sqrt(std::max(0.0, rad * rad - dy * dy));
+    run.from = std::max(xMin, int(std::ceil(r.left() + dx - 0.5)));
+    run.to = std::min(xMax, int(std::floor(r.right() - dx - 0.5)));
+    return run;
+}
+
+// The covered fraction of pixel (x, y): by area for square corners, by
+// distance from the outline over one pixel for rounded ones (as a filled
+// path's anti-aliasing looks).
+double coverage(const RoundedRect& s, int x, int y) {
+    const QRectF& r = s.rect;
+    if (s.radius <= 0) {
+        auto cover = [](int i, double lo, double hi) {
+            return std::clamp(std::min(hi, i + 1.0) - std::max(lo, double(i)), 0.0, 1.0);
+        };
+        return cover(x, r.left(), r.right()) * cover(y, r.top(), r.bottom());
+    }
+    const double qx = std::abs(x + 0.5 - r.center().x()) - (r.width() / 2 - s.radius),
+                 qy = std::abs(y + 0.5 - r.center().y()) - (r.height() / 2 - s.radius);
+    const double d = (qx > 0 && qy > 0) ? std::hypot(qx, qy) - s.radius : std::max(qx, qy) - s.radius;
+    return std::clamp(0.5 - d, 0.0, 1.0);
+}
+
+} // namespace
+
+bool fillRoundedRect(QImage& target, const QRect& clip, RoundedRect shape, uint32_t color,
+                     std::optional<RoundedRect> hole) {
     if (!targetFits(target))
         return false;
-    if (color == 0 || !(rect.width() > 0 && rect.height() > 0))
+    auto usable = [](RoundedRect& r) {
+        if (!(r.rect.width() > 0 && r.rect.height() > 0) || !std::isfinite(r.rect.left() + r.rect.right()) ||
+            !std::isfinite(r.rect.top() + r.rect.bottom()))
+            return false;
+        r.radius = std::isfinite(r.radius)
+                       ? std::clamp(r.radius, 0.0, std::min(r.rect.width(), r.rect.height()) / 2)
+                       : 0;
         return true;
-    const QRect area = clip.intersected(target.rect()).intersected(rect.toAlignedRect());
+    };
+    if (color == 0 || !usable(shape))
+        return true;
+    if (hole && !usable(*hole))
+        hole.reset();
+    const QRect area = clip.intersected(target.rect()).intersected(shape.rect.toAlignedRect());
     if (area.isEmpty())
         return true;
     const uint32_t fill = target.format() == QImage::Format_RGB32 ? 0xff000000u : 0;
-    // The covered fraction of a pixel span [i, i + 1] by [lo, hi].
-    auto cover = [](int i, double lo, double hi) {
-        return std::clamp(std::min(hi, i + 1.0) - std::max(lo, double(i)), 0.0, 1.0);
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    auto rows = [&](int ya, int yb) {
+        for (int y = ya; y <= yb; ++y) {
+            const Run any = centresInside(shape, 0.5, y, area.left(), area.right());
+            if (any.from > any.to)
+                continue;
+            const Run full = centresInside(shape, -0.5, y, area.left(), area.right());
+            const Run holeAny = hole ? centresInside(*hole, 0.5, y, area.left(), area.right()) : Run{};
+            const Run holeFull = hole ? centresInside(*hole, -0.5, y, area.left(), area.right()) : Run{};
+            auto* out = reinterpret_cast<uint32_t*>(bits + y * stride);
+            for (int x = any.from; x <= any.to;) {
+                if (holeFull.has(x)) {
+                    x = holeFull.to + 1;
+                    continue;
+                }
+                if (full.has(x) && !holeAny.has(x)) {
+                    // Wholly covered up to the run's end or the hole's edge.
+                    const int end = holeAny.from > x ? std::min(full.to, holeAny.from - 1) : full.to;
+                    if ((color >> 24) == 255)
+                        std::fill(out + x, out + end + 1, color);
+                    else
+                        for (int i = x; i <= end; ++i)
+                            out[i] = (color + mul255(out[i], 255 - (color >> 24))) | fill;
+                    x = end + 1;
+                    continue;
+                }
+                const double c = coverage(shape, x, y) - (hole ? coverage(*hole, x, y) : 0);
+                const uint32_t a = uint32_t(std::lround(255 * std::max(0.0, c)));
+                if (a > 0)
+                    out[x] = over(a == 255 ? color : mul255(color, a), out[x]) | fill;
+                ++x;
+            }
+        }
     };
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const double cy = cover(y, rect.top(), rect.bottom());
-        auto* out = reinterpret_cast<uint32_t*>(target.scanLine(y));
-        auto edge = [&](int x) {
-            const uint32_t a = uint32_t(std::lround(255 * cy * cover(x, rect.left(), rect.right())));
-            out[x] = over(a == 255 ? color : mul255(color, a), out[x]) | fill;
-        };
-        int from = area.left(), to = area.right();
-        if (from < rect.left())
-            edge(from++);
-        if (to >= from && to + 1 > rect.right())
-            edge(to--);
-        if (from > to)
-            continue;
-        const uint32_t c = cy >= 1 ? color : mul255(color, uint32_t(std::lround(255 * cy)));
-        if ((c >> 24) == 255)
-            std::fill(out + from, out + to + 1, c);
-        else if (c != 0)
-            for (int x = from; x <= to; ++x)
-                out[x] = (c + mul255(out[x], 255 - (c >> 24))) | fill;
-    }
+    // Large fills are shared out in bands, as large pictures are.
+    constexpr qint64 kPixelsPerBand = 40000;
+    const int rowCount = area.height();
+    const int parts =
+        int(std::min<qint64>({8, qint64(rowCount) * area.width() / kPixelsPerBand, rowCount / 16}));
+    if (parts < 2)
+        rows(area.top(), area.bottom());
+    else
+        shareOut(parts, [&](int i) {
+            rows(area.top() + rowCount * i / parts, area.top() + rowCount * (i + 1) / parts - 1);
+        });
     return true;
 }
 

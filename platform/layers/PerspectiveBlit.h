@@ -10,9 +10,11 @@
 #include <QRect>
 #include <QTransform>
 
+#include <optional>
+
 namespace bq {
 
-// Draws `source` (premultiplied ARGB32) onto `target` (premultiplied ARGB32
+// Draws `source` (premultiplied ARGB32, or opaque RGB32) onto `target` (premultiplied ARGB32
 // or RGB32) through `map` (source pixel space to target pixel space,
 // perspective allowed) at `opacity`, changing only pixels inside `clip`.
 // The picture's edges fade out over one source pixel, which anti-aliases
@@ -38,14 +40,25 @@ struct BlitShape {
 bool blitImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
                const BlitShape& shape);
 
-// Blends `source` (premultiplied ARGB32) source-over at `opacity` with its
+// Blends `source` (premultiplied ARGB32, or opaque RGB32) source-over at `opacity` with its
 // top-left corner on target pixel `at`, changing only pixels inside `clip`:
 // the unscaled case, without the raster engine's thread hand-off. Returns
 // false, drawing nothing, when the formats don't fit.
 bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint at, double opacity);
 
-// Fills `rect` (target pixels, fractional edges anti-aliased by covered
-// area) with the premultiplied `color`, source-over, inside `clip`.
-bool fillRect(QImage& target, const QRect& clip, const QRectF& rect, uint32_t color);
+// A rectangle in target pixels with circular corners of `radius` pixels.
+struct RoundedRect {
+    QRectF rect;
+    double radius = 0;
+};
+
+// Fills `shape` with the premultiplied `color`, source-over, inside `clip`,
+// leaving out `hole` (which lies inside it: the inside of a border). Edges
+// are anti-aliased: square corners and straight edges by covered area,
+// rounded corners over one pixel as a filled path is. Large fills are shared
+// out to the drawing threads. Returns false, drawing nothing, when the
+// target's format does not fit.
+bool fillRoundedRect(QImage& target, const QRect& clip, RoundedRect shape, uint32_t color,
+                     std::optional<RoundedRect> hole = std::nullopt);
 
 } // namespace bq

@@ -101,7 +101,7 @@ QTransform imageToLayer(const QImage& img, const QRectF& target) {
 
 namespace {
 
-// Up to this many pixels a plain fill or blend is done on the calling
+// Up to this many pixels a plain unscaled blend is done on the calling
 // thread; above it the raster engine's threads split it faster.
 constexpr qint64 kDirectBlendPixels = 160000;
 
@@ -399,25 +399,42 @@ void drawContents(QPainter& p, const Layer& l, const LayerState& s, const QTrans
 void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m, double opacity,
               const Ctx& ctx, int depth);
 
-// A square-cornered background on an axis-aligned map filled straight into
-// the target, sparing the raster engine's thread hand-off for large fills.
-bool fillDirect(QPainter& p, const LayerState& s, const QTransform& m, const Ctx& ctx) {
-    if (std::min({s.cornerRadius, s.bounds.width() / 2, s.bounds.height() / 2}) > 0)
-        return false;
+// Device pixels per point of an axis-aligned map that scales both axes
+// alike (as a rounded corner stays circular), or nothing.
+std::optional<double> uniformScale(const QTransform& device) {
+    if (device.type() > QTransform::TxScale)
+        return std::nullopt;
+    const double sx = std::abs(device.m11()), sy = std::abs(device.m22());
+    if (!(sx > 0) || std::abs(sx - sy) > 1e-6 * sx)
+        return std::nullopt;
+    return sx;
+}
+
+// A background (or, with `border`, the band of that width inside its edge)
+// on an axis-aligned map, filled straight into the target: the raster
+// engine would rasterise the path and hand its spans to its own threads.
+bool fillDirect(QPainter& p, const LayerState& s, const QTransform& m, const Ctx& ctx, const QColor& colour,
+                double border = 0) {
     p.setTransform(m);
     const QTransform device = p.deviceTransform();
-    if (device.type() > QTransform::TxScale)
-        return false;
-    const QRectF rect = device.mapRect(s.bounds);
-    if (rect.width() * rect.height() > kDirectBlendPixels)
+    const std::optional<double> k = uniformScale(device);
+    if (!k)
         return false;
     QRect clip;
     QImage* target = directTarget(p, clip, &ctx);
     if (!target)
         return false;
-    QColor c = s.backgroundColor;
+    const double radius = std::min({s.cornerRadius, s.bounds.width() / 2, s.bounds.height() / 2});
+    const RoundedRect shape{device.mapRect(s.bounds), std::max(0.0, radius) * *k};
+    std::optional<RoundedRect> hole;
+    if (border > 0) {
+        const QRectF inner = s.bounds.adjusted(border, border, -border, -border);
+        if (inner.width() > 0 && inner.height() > 0)
+            hole = RoundedRect{device.mapRect(inner), std::max(0.0, radius - border) * *k};
+    }
+    QColor c = colour;
     c.setAlphaF(float(c.alphaF() * p.opacity()));
-    return fillRect(*target, clip, rect, qPremultiply(c.rgba()));
+    return fillRoundedRect(*target, clip, shape, qPremultiply(c.rgba()), hole);
 }
 
 // The layer's own drawing and its sublayers, in its space mapped by m
@@ -431,7 +448,7 @@ void drawBody(QPainter& p, const Layer& l, const LayerState& s, const QTransform
     p.setOpacity(opacity);
     p.setTransform(m);
     drawShadow(p, l, s, m, ctx);
-    if (s.backgroundColor.alpha() > 0 && !fillDirect(p, s, m, ctx)) {
+    if (s.backgroundColor.alpha() > 0 && !fillDirect(p, s, m, ctx, s.backgroundColor)) {
         p.setTransform(m);
         p.setPen(Qt::NoPen);
         p.setBrush(s.backgroundColor);
@@ -490,7 +507,8 @@ void drawBody(QPainter& p, const Layer& l, const LayerState& s, const QTransform
         }
         p.restore();
     }
-    if (s.borderWidth > 0 && s.borderColor.alpha() > 0) {
+    if (s.borderWidth > 0 && s.borderColor.alpha() > 0 &&
+        !fillDirect(p, s, m, ctx, s.borderColor, s.borderWidth)) {
         p.setTransform(m);
         QPen pen(s.borderColor, s.borderWidth);
         pen.setJoinStyle(Qt::MiterJoin);

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 using namespace bq;
@@ -385,6 +386,100 @@ TEST(PerspectiveBlit, RoundedShapeMatchesAFilledPathWithThePictureAsBrush) {
     QImage target(100, 100, QImage::Format_ARGB32_Premultiplied);
     EXPECT_FALSE(blitImage(target, target.rect(), src, QTransform(1, 0, 0.001, 0, 1, 0, 0, 0, 1), 1,
                            BlitShape{QRectF(0, 0, 120, 80), 4, 4}));
+}
+
+TEST(PerspectiveBlit, RoundedFillMatchesAFilledOrStrokedPath) {
+    struct Case {
+        const char* name;
+        QRectF rect;
+        double radius;
+        QColor colour;
+        double border; // 0: filled
+        QImage::Format format;
+    };
+    const Case cases[] = {
+        {"square, fractional edges, translucent", QRectF(10.3, 12.6, 140.5, 90.2), 0,
+         QColor(20, 40, 200, 150), 0, QImage::Format_ARGB32_Premultiplied},
+        {"rounded, opaque, on an opaque target", QRectF(20.5, 15.25, 200, 120), 14, QColor(240, 200, 10), 0,
+         QImage::Format_RGB32},
+        {"radius past half the height", QRectF(8, 30.5, 230, 40), 50, QColor(200, 30, 30, 200), 0,
+         QImage::Format_ARGB32_Premultiplied},
+        {"rounded border", QRectF(12.5, 10.5, 220, 150), 18, QColor(0, 120, 255, 230), 3,
+         QImage::Format_ARGB32_Premultiplied},
+        {"border wider than the inner radius", QRectF(30, 20, 150, 100), 6, QColor(250, 250, 250, 180), 5,
+         QImage::Format_RGB32},
+        // Large enough to be shared out in bands.
+        {"large rounded fill", QRectF(1.5, 2.5, 700, 420), 30, QColor(60, 60, 60, 90), 0,
+         QImage::Format_ARGB32_Premultiplied},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage ref(720, 440, c.format);
+        ref.fill(QColor(40, 160, 60, c.format == QImage::Format_RGB32 ? 255 : 120));
+        QImage fast = ref.copy();
+        const double radius = std::min({c.radius, c.rect.width() / 2, c.rect.height() / 2});
+        QPainterPath outline;
+        {
+            QPainter p(&ref);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (c.border > 0) {
+                const double h = c.border / 2;
+                QPen pen(c.colour, c.border);
+                pen.setJoinStyle(Qt::MiterJoin);
+                p.setPen(pen);
+                p.setBrush(Qt::NoBrush);
+                outline.addRoundedRect(c.rect.adjusted(h, h, -h, -h), std::max(0.0, radius - h),
+                                       std::max(0.0, radius - h));
+                p.drawPath(outline);
+            } else {
+                p.setPen(Qt::NoPen);
+                p.setBrush(c.colour);
+                outline.addRoundedRect(c.rect, radius, radius);
+                p.drawPath(outline);
+            }
+        }
+        std::optional<RoundedRect> hole;
+        if (c.border > 0)
+            hole = RoundedRect{c.rect.adjusted(c.border, c.border, -c.border, -c.border),
+                               std::max(0.0, radius - c.border)};
+        ASSERT_TRUE(fillRoundedRect(fast, fast.rect(), RoundedRect{c.rect, radius},
+                                    qPremultiply(c.colour.rgba()), hole));
+        QPainterPathStroker band;
+        band.setWidth(3);
+        QPainterPath edges = band.createStroke(outline);
+        if (c.border > 0) {
+            QPainterPath inner, outer;
+            outer.addRoundedRect(c.rect, radius, radius);
+            inner.addRoundedRect(hole->rect, hole->radius, hole->radius);
+            edges = band.createStroke(outer).united(band.createStroke(inner));
+        }
+        auto near = [&](int x, int y) { return edges.contains(QPointF(x + 0.5, y + 0.5)); };
+        EXPECT_LE(maxDiff(ref, fast, [&](int x, int y) { return !near(x, y); }), 1);
+        EXPECT_LE(maxDiff(ref, fast, near), 40);
+    }
+    // Only the clip changes, and a target it cannot write is refused.
+    QImage target(60, 60, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::transparent);
+    ASSERT_TRUE(fillRoundedRect(target, QRect(0, 0, 30, 60), {QRectF(5, 5, 50, 50), 8}, 0xff102030u));
+    EXPECT_EQ(target.pixel(20, 30), 0xff102030u);
+    EXPECT_EQ(target.pixel(40, 30), 0u);
+    QImage rgb888(60, 60, QImage::Format_RGB888);
+    EXPECT_FALSE(fillRoundedRect(rgb888, rgb888.rect(), {QRectF(5, 5, 50, 50), 8}, 0xff102030u));
+}
+
+TEST(PerspectiveBlit, OpaquePictureDrawsLikeItsPremultipliedCopy) {
+    QImage opaque = pattern(90, 60).convertToFormat(QImage::Format_RGB32);
+    const QImage premultiplied = opaque.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage a(200, 160, QImage::Format_ARGB32_Premultiplied);
+    a.fill(QColor(200, 200, 200, 100));
+    QImage b = a.copy();
+    const QTransform map(1.3, 0.1, -0.05, 1.2, 20.25, 11.5);
+    ASSERT_TRUE(blitImage(a, a.rect(), opaque, map, 0.8, BlitShape{QRectF(0, 0, 90, 60), 8, 8}));
+    ASSERT_TRUE(blitImage(b, b.rect(), premultiplied, map, 0.8, BlitShape{QRectF(0, 0, 90, 60), 8, 8}));
+    EXPECT_EQ(a, b);
+    ASSERT_TRUE(blendImage(a, a.rect(), opaque, QPoint(3, 4), 0.5));
+    ASSERT_TRUE(blendImage(b, b.rect(), premultiplied, QPoint(3, 4), 0.5));
+    EXPECT_EQ(a, b);
 }
 
 TEST(Renderer, LargeClippedGroupDrawsInBandsLikeInOne) {
