@@ -1,5 +1,7 @@
 #include "app/InstanceLock.h"
 
+#include "app/cli/front/ResidentChannel.h"
+
 #include <QDir>
 #include <QFile>
 #include <QtDebug>
@@ -18,20 +20,6 @@ namespace bq {
 
 namespace {
 
-// ":0.0" and ":0" are the same server: the screen number is dropped, and
-// anything but plain characters becomes "_".
-QString displayKey() {
-    QString display = qEnvironmentVariable("DISPLAY").left(64);
-    int colon = display.lastIndexOf(QLatin1Char(':'));
-    int dot = display.indexOf(QLatin1Char('.'), colon < 0 ? 0 : colon);
-    if (colon >= 0 && dot > colon)
-        display.truncate(dot);
-    for (QChar& c : display)
-        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char(':') && c != QLatin1Char('-'))
-            c = QLatin1Char('_');
-    return display;
-}
-
 std::string executableOf(int32_t pid) {
     char buf[4096];
     std::string link = "/proc/" + (pid ? std::to_string(pid) : std::string("self")) + "/exe";
@@ -42,14 +30,7 @@ std::string executableOf(int32_t pid) {
 } // namespace
 
 QString InstanceLock::defaultPath() {
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) {
-        folder = qEnvironmentVariable("XDG_CACHE_HOME");
-        if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
-            folder = QDir::homePath() + QStringLiteral("/.cache");
-        folder += QStringLiteral("/app.brisquander");
-    }
-    return folder + QStringLiteral("/app.brisquander-") + displayKey() + QStringLiteral(".lock");
+    return QFile::decodeName(QByteArray::fromStdString(instanceFilePath(".lock")));
 }
 
 std::unique_ptr<InstanceLock> InstanceLock::acquire(const QString& path, Outcome* outcome, int32_t* holder) {

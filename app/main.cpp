@@ -2,6 +2,7 @@
 // the command line names no word: one per display, found by a second start
 // through the session bus name and, without a bus, through an instance lock.
 #include "app/AppDelegate.h"
+#include "app/CommandServer.h"
 #include "app/InstanceLock.h"
 #include "app/TerminationSignals.h"
 #include "diagnostics/DeveloperJobs.h"
@@ -95,6 +96,16 @@ int main(int argc, char** argv) {
     // An accessory: closing a window of ours never ends the process.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The command line's words are answered here while this process runs:
+    // before each, a round trip and the events it brings in, so the answer
+    // sees every change made before it was asked.
+    bq::x11::X11Connection* connection = backend->connection.get();
+    bq::CommandServer commands(backend->platform(), [connection] {
+        connection->sync();
+        connection->pump();
+    });
+    if (lock)
+        commands.listen(bq::commandSocketPath());
     backend->startEvents();
     bq::AppDelegate delegate(backend->platform(), QApplication::arguments());
     delegate.exitProcess = [](int status) { QCoreApplication::exit(status); };

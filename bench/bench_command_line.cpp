@@ -1,10 +1,15 @@
 // What the command line costs: the whole-process time of `brisquander list`
 // against `wmctrl -l` over the same 30 windows, in paired runs (alternating
-// which goes first), reported as medians and their ratio (target <= 0.7);
-// and which libraries the command loads: none of the graphical stack (Qt
-// Widgets, Qt Gui, GL), which only the resident switcher needs.
+// which goes first), reported as medians and their ratio (target <= 0.7):
+// with the resident switcher running on the display, which answers for the
+// command, and without one, where the command becomes brisquander-command.
+// And which libraries they load: `brisquander` no Qt at all,
+// brisquander-command none of the graphical stack (Qt Widgets, Qt Gui, GL),
+// which only the resident switcher needs.
 // Needs an X desktop: run it through tools/bench.sh.
 //   bench_command_line [path/to/brisquander] [pairs]
+#include "app/cli/front/ResidentChannel.h"
+
 #include <xcb/xcb.h>
 
 #include <fcntl.h>
@@ -19,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -116,6 +122,73 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Paired runs of `binary list` and `wmctrl -l`; prints the medians and
+// returns the ratio of medians (negative when a run failed).
+double paired(const std::string& binary, int pairs, const char* label) {
+    std::vector<double> ours, theirs, ratios;
+    for (int i = 0; i < pairs + 2; ++i) {
+        double a, b;
+        if (i % 2) {
+            a = timed({binary, "list"});
+            b = timed({"wmctrl", "-l"});
+        } else {
+            b = timed({"wmctrl", "-l"});
+            a = timed({binary, "list"});
+        }
+        if (a < 0 || b < 0) {
+            std::fprintf(stderr, "bench_list: a run failed (%s list: %.1f, wmctrl -l: %.1f)\n",
+                         binary.c_str(), a, b);
+            return -1;
+        }
+        if (i < 2)
+            continue; // warm-up: page cache, the window manager's first answers
+        ours.push_back(a);
+        theirs.push_back(b);
+        ratios.push_back(a / b);
+    }
+    const double ratio = median(ours) / median(theirs);
+    std::printf("%s, pairs: %zu\n", label, ours.size());
+    std::printf("  brisquander list: median %.2f ms\n", median(ours));
+    std::printf("  wmctrl -l:        median %.2f ms\n", median(theirs));
+    std::printf("  ratio of medians: %.3f\n", ratio);
+    std::printf("  median pair ratio: %.3f\n", median(ratios));
+    return ratio;
+}
+
+// Libraries of `binary` whose names start with one of `names`, printed;
+// true when there are none (and the loader listed something).
+bool withoutLibraries(const std::string& binary, const std::vector<const char*>& names, const char* what) {
+    std::vector<std::string> libs = loadedLibraries(binary);
+    std::vector<std::string> found;
+    for (const std::string& lib : libs)
+        for (const char* name : names)
+            if (lib.rfind(name, 0) == 0)
+                found.push_back(lib);
+    std::printf("libraries loaded by %s: %zu, of %s: %zu", binary.c_str(), libs.size(), what, found.size());
+    for (const std::string& lib : found)
+        std::printf(" %s", lib.c_str());
+    std::printf("\n");
+    return found.empty() && !libs.empty();
+}
+
+// A user past the first-run tour: the tour's window would otherwise open
+// beside the resident.
+void markTourDone() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (!config)
+        return;
+    const std::filesystem::path folder = std::filesystem::path(config) / "app.brisquander";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::exists(folder / "app.brisquander.json", ec))
+        std::ofstream(folder / "app.brisquander.json") << "{\"onboardingDone\": true}\n";
+}
+
+bool residentAnswers() {
+    std::optional<bq::CommandReply> reply = bq::askResident({"list"}, 1000);
+    return reply && reply->answered && reply->status == 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +200,7 @@ int main(int argc, char** argv) {
     else
         binary = (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "brisquander")
                      .string();
+    const std::string folder = std::filesystem::path(binary).parent_path().string();
     int pairs = argc > 2 ? std::atoi(argv[2]) : 40;
 
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -148,53 +222,37 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 1000 && managedWindows(c, root, clientList) < before + windowCount; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     size_t windows = managedWindows(c, root, clientList);
+    std::printf("windows listed: %zu\n", windows);
 
-    std::vector<double> ours, theirs, ratios;
-    for (int i = 0; i < pairs + 2; ++i) {
-        double a, b;
-        if (i % 2) {
-            a = timed({binary, "list"});
-            b = timed({"wmctrl", "-l"});
-        } else {
-            b = timed({"wmctrl", "-l"});
-            a = timed({binary, "list"});
-        }
-        if (a < 0 || b < 0) {
-            std::fprintf(stderr, "bench_list: a run failed (%s list: %.1f, wmctrl -l: %.1f)\n",
-                         binary.c_str(), a, b);
-            break;
-        }
-        if (i < 2)
-            continue; // warm-up: page cache, the window manager's first answers
-        ours.push_back(a);
-        theirs.push_back(b);
-        ratios.push_back(a / b);
+    // Without a resident first, then with one on this display.
+    const bool alone = !residentAnswers();
+    if (!alone)
+        std::fprintf(stderr, "bench_list: a resident switcher already answers on this display\n");
+    const double without = alone ? paired(binary, pairs, "without a resident (brisquander-command)") : -1;
+
+    markTourDone();
+    const pid_t resident = spawn({folder + "/brisquander-switcher"}, true);
+    bool ready = false;
+    for (int i = 0; i < 300 && resident > 0 && !(ready = residentAnswers()); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!ready)
+        std::fprintf(stderr, "bench_list: the resident switcher did not answer\n");
+    const double with = ready ? paired(binary, pairs, "with the resident switcher answering") : -1;
+    if (resident > 0) {
+        kill(resident, SIGTERM);
+        waitpid(resident, nullptr, 0);
     }
+
     for (pid_t p : terminals)
         kill(p, SIGTERM);
     for (pid_t p : terminals)
         waitpid(p, nullptr, 0);
     xcb_disconnect(c);
-    if (ours.empty())
-        return 1;
 
-    std::printf("windows listed: %zu, pairs: %zu\n", windows, ours.size());
-    std::printf("brisquander list: median %.2f ms\n", median(ours));
-    std::printf("wmctrl -l:        median %.2f ms\n", median(theirs));
-    const double ratio = median(ours) / median(theirs);
-    std::printf("ratio of medians: %.3f (target <= 0.7)\n", ratio);
-    std::printf("median pair ratio: %.3f\n", median(ratios));
-
-    std::vector<std::string> libs = loadedLibraries(binary);
-    std::vector<std::string> graphical;
-    for (const std::string& lib : libs)
-        for (const char* name : {"libQt6Widgets", "libQt6Gui", "libGL", "libEGL", "libOpenGL"})
-            if (lib.rfind(name, 0) == 0)
-                graphical.push_back(lib);
-    std::printf("libraries loaded by brisquander list: %zu, of the graphical stack: %zu", libs.size(),
-                graphical.size());
-    for (const std::string& lib : graphical)
-        std::printf(" %s", lib.c_str());
-    std::printf("\n");
-    return ratio <= 0.7 && graphical.empty() && !libs.empty() ? 0 : 1;
+    std::printf("ratio of medians with the resident: %.3f (target <= 0.7); without: %.3f\n", with, without);
+    const bool front = withoutLibraries(binary, {"libQt6", "libicu"}, "Qt");
+    const bool command = withoutLibraries(folder + "/brisquander-command",
+                                          {"libQt6Widgets", "libQt6Gui", "libGL", "libEGL", "libOpenGL"},
+                                          "the graphical stack");
+    return alone && ready && with > 0 && with <= 0.7 && without > 0 && front && command ? 0 : 1;
 }

@@ -1,9 +1,11 @@
-// `brisquander`, the one command for users. The command-line words (`list`,
-// `focus`, `show`) are answered here, with the window model over xcb, Qt Core
-// and Qt D-Bus only; anything else hands the process over to the resident
-// switcher, brisquander-switcher, installed next to this program. Only then
-// are the graphical libraries (Qt Widgets, Gui, GL) loaded.
+// `brisquander-command`: the command-line words (`list`, `focus`, `show`)
+// answered in a process of their own, with the window model over xcb, Qt
+// Core and Qt D-Bus only. `brisquander` becomes this program when no
+// resident switcher answers for it. Anything else hands the process over to
+// the switcher, brisquander-switcher, installed next to this program. Only
+// then are the graphical libraries (Qt Widgets, Gui, GL) loaded.
 #include "app/cli/CommandLine.h"
+#include "app/cli/front/ResidentChannel.h"
 
 #include <unistd.h>
 
@@ -12,24 +14,10 @@
 #include <cstring>
 #include <string>
 
-namespace {
-
-// The resident switcher next to this very program (never a PATH search).
-std::string residentPath() {
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
-        return {};
-    std::string path(self, size_t(n));
-    return path.substr(0, path.rfind('/') + 1) + "brisquander-switcher";
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     if (std::optional<int> status = bq::runCommandLine(argc, argv))
         return *status;
-    const std::string resident = residentPath();
+    const std::string resident = bq::programBesideSelf("brisquander-switcher");
     // The same process goes on as the switcher: its id, arguments and
     // standard streams stay those the caller started.
     if (!resident.empty())

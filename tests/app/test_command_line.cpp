@@ -197,21 +197,31 @@ TEST(CommandLine, UnreachableDesktopOrBusIsReportedOnStandardError) {
     EXPECT_EQ(f.run({"focus", "x"}).out, CommandLine::focusUsage + "\n");
 }
 
-// The built `brisquander` command maps no library of the graphical stack:
-// those belong to the resident switcher it hands over to. (The loader lists
-// what it would map and stops, as ldd does.)
+// The built `brisquander` command maps no Qt library at all: the resident
+// switcher answers its words, else brisquander-command beside it, which maps
+// Qt Core but none of the graphical stack; that belongs to the switcher. (The
+// loader lists what it would map and stops, as ldd does.)
 TEST(CommandLine, TheCommandLoadsNoGraphicalLibrary) {
     const QString binary = qEnvironmentVariable("BQ_BINARY");
     if (binary.isEmpty())
         GTEST_SKIP() << "BQ_BINARY (the built brisquander) is not set; ctest sets it";
-    ASSERT_TRUE(QFileInfo(binary).isExecutable()) << binary.toStdString() << " is not built";
-    QProcess loader;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LD_TRACE_LOADED_OBJECTS", "1");
-    loader.setProcessEnvironment(env);
-    loader.start(binary, {"list"});
-    ASSERT_TRUE(loader.waitForFinished(10000));
-    const QString libraries = QString::fromLocal8Bit(loader.readAllStandardOutput());
+    const QString command = QFileInfo(binary).path() + "/brisquander-command";
+    for (const QString& program : {binary, command})
+        ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString() << " is not built";
+    auto librariesOf = [](const QString& program) {
+        QProcess loader;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LD_TRACE_LOADED_OBJECTS", "1");
+        loader.setProcessEnvironment(env);
+        loader.start(program, {"list"});
+        EXPECT_TRUE(loader.waitForFinished(10000));
+        return QString::fromLocal8Bit(loader.readAllStandardOutput());
+    };
+    const QString front = librariesOf(binary);
+    EXPECT_TRUE(front.contains("libc.so")) << front.toStdString();
+    for (const char* heavy : {"libQt6", "libicu", "libglib", "libxcb"})
+        EXPECT_FALSE(front.contains(heavy)) << heavy << " in " << front.toStdString();
+    const QString libraries = librariesOf(command);
     EXPECT_TRUE(libraries.contains("libQt6Core")) << libraries.toStdString();
     for (const char* graphical : {"libQt6Widgets", "libQt6Gui", "libGL", "libEGL", "libOpenGL"})
         EXPECT_FALSE(libraries.contains(graphical)) << graphical;

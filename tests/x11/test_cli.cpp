@@ -1,6 +1,6 @@
 // The command line on the real desktop: `list` places and names, `focus`
-// across desktops and out of minimized, bad input, no display, and `show`
-// on the session bus.
+// across desktops and out of minimized, bad input, no display, `show` on
+// the session bus, and the same answers from the resident switcher.
 #include "support/XDesktop.h"
 
 #include "app/cli/CommandLine.h"
@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -203,4 +206,51 @@ TEST_F(CommandLineOnDesktop, ShowReachesAnObserverOnTheSessionBus) {
         return seen == 1;
     }));
     EXPECT_EQ(runBrisquander({"show"}, {"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"}).status, 1);
+}
+
+// With the resident switcher running, `brisquander` has it answer: the same
+// rows as a process of their own, a real focus. A caller in another language
+// is declined and gets its rows from brisquander-command.
+TEST_F(CommandLineOnDesktop, TheResidentSwitcherAnswersAsTheCommandWould) {
+    const QString binary = qEnvironmentVariable("BQ_BINARY");
+    const QString command = QFileInfo(binary).path() + "/brisquander-command";
+    // The front end alone in a folder has nothing to fall back to: what it
+    // prints came from the resident.
+    QTemporaryDir alone;
+    const QString front = alone.path() + "/brisquander";
+    ASSERT_TRUE(QFile::copy(binary, front));
+    EXPECT_EQ(runProgram(front, {"list"}).status, 1) << "no resident yet";
+    desk->activate(hereWindow);
+    ASSERT_TRUE(waitFor([] { return desk->activeWindow() == hereWindow; }));
+    const Result direct = runProgram(command, {"list"});
+    ASSERT_EQ(direct.status, 0) << direct.err;
+
+    QProcess resident;
+    resident.setProcessChannelMode(QProcess::ForwardedChannels);
+    resident.start(binary, {});
+    ASSERT_TRUE(resident.waitForStarted(5000));
+    ASSERT_TRUE(waitFor([&] { return runProgram(front, {"list"}).status == 0; }, 10));
+
+    Result r = runProgram(front, {"list"});
+    EXPECT_EQ(r.out, direct.out);
+    EXPECT_EQ(r.err, direct.err);
+
+    r = runProgram(front, {"focus", QString::fromStdString(idOf(awayWindow))});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out + r.err, "");
+    EXPECT_TRUE(waitFor([&] { return desk->activeWindow() == awayWindow && desk->currentDesktop() == 1u; }));
+    r = runProgram(front, {"focus", "abc"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, CommandLine::focusUsage + "\n");
+
+    const QString language = qEnvironmentVariable("LANG") == "de_DE.UTF-8" ? "fr_FR.UTF-8" : "de_DE.UTF-8";
+    EXPECT_EQ(runProgram(front, {"list"}, {"LANG=" + language}).status, 1) << "declined";
+    Result other = runBrisquander({"list"}, {"LANG=" + language});
+    EXPECT_EQ(other.status, 0);
+    EXPECT_EQ(table(other.out), table(runProgram(command, {"list"}).out));
+
+    resident.terminate();
+    ASSERT_TRUE(resident.waitForFinished(5000));
+    EXPECT_EQ(resident.exitCode(), 0);
+    EXPECT_EQ(runProgram(front, {"list"}).status, 1) << "the resident's socket went with it";
 }
