@@ -17,7 +17,9 @@ void ScreenCapture::shareableWindowsAsync(
 
 } // namespace bq
 
-#include <QPainter>
+#include "platform/ImageScaling.h"
+
+#include <cstring>
 
 namespace bq {
 
@@ -28,13 +30,21 @@ QImage scaledToFit(const QImage& image, QSize size) {
         return image;
     QSize fitted = image.size().scaled(size, Qt::KeepAspectRatio);
     fitted = fitted.expandedTo(QSize(1, 1)).boundedTo(size);
-    QImage scaled = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (fitted == size)
+    QImage scaled = fitted.width() <= image.width() && fitted.height() <= image.height()
+                        ? smoothlyDownscaled(image, fitted)
+                        : image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (fitted == size || scaled.isNull())
         return scaled;
+    // Centred on a clear picture of the whole size.
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull())
+        return {};
     out.fill(Qt::transparent);
-    QPainter p(&out);
-    p.drawImage((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2, scaled);
+    const int left = (size.width() - fitted.width()) / 2, top = (size.height() - fitted.height()) / 2;
+    for (int y = 0; y < scaled.height(); ++y)
+        std::memcpy(reinterpret_cast<uint32_t*>(out.scanLine(top + y)) + left, scaled.constScanLine(y),
+                    size_t(scaled.width()) * 4);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/layers/Blur.h"
 
+#include "platform/ImageScaling.h"
 #include "platform/layers/DrawingPool.h"
 
 #include <algorithm>
@@ -156,36 +157,12 @@ QImage boxDownscale(const QImage& src, int factor) {
     QImage in = src.format() == QImage::Format_ARGB32_Premultiplied || src.format() == QImage::Format_RGB32
                     ? src
                     : src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int w = std::max(1, in.width() / factor), h = std::max(1, in.height() / factor);
-    int fx = std::min(factor, in.width()), fy = std::min(factor, in.height());
+    const int w = std::max(1, in.width() / factor), h = std::max(1, in.height() / factor);
+    const int fx = std::min(factor, in.width()), fy = std::min(factor, in.height());
     QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
-    const uint32_t n = uint32_t(fx * fy);
-    const bool opaque = in.format() == QImage::Format_RGB32;
-    uchar* outBits = out.bits();
-    const qsizetype outStride = out.bytesPerLine();
-    inBands(h, w * fx * fy, [&](int y0, int y1) {
-        std::vector<uint32_t> acc(size_t(w) * 4);
-        for (int y = y0; y < y1; ++y) {
-            std::fill(acc.begin(), acc.end(), 0);
-            for (int dy = 0; dy < fy; ++dy) {
-                auto line = reinterpret_cast<const uint32_t*>(in.constScanLine(y * fy + dy));
-                for (int x = 0; x < w; ++x) {
-                    uint32_t* a = &acc[size_t(x) * 4];
-                    const uint32_t* p = line + size_t(x) * fx;
-                    for (int dx = 0; dx < fx; ++dx) {
-                        uint32_t v = p[dx];
-                        a[0] += v & 0xff, a[1] += (v >> 8) & 0xff, a[2] += (v >> 16) & 0xff, a[3] += v >> 24;
-                    }
-                }
-            }
-            auto o = reinterpret_cast<uint32_t*>(outBits + y * outStride);
-            for (int x = 0; x < w; ++x) {
-                const uint32_t* a = &acc[size_t(x) * 4];
-                uint32_t al = opaque ? 255 : a[3] / n;
-                o[x] = (a[0] / n) | ((a[1] / n) << 8) | ((a[2] / n) << 16) | (al << 24);
-            }
-        }
-    });
+    if (out.isNull())
+        return {};
+    inBands(h, w * fx * fy, [&](int y0, int y1) { averageBlocks(in, out, fx, fy, y0, y1); });
     return out;
 }
 

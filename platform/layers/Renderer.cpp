@@ -1,5 +1,7 @@
 #include "platform/layers/Renderer.h"
 
+#include "platform/ImageScaling.h"
+
 #include "platform/layers/Blur.h"
 #include "platform/layers/DrawingPool.h"
 #include "platform/layers/PerspectiveBlit.h"
@@ -208,9 +210,9 @@ QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth =
 
 // The painter's raster image when drawing into it directly looks the same
 // as drawing through the painter: source-over, and what the system clip and
-// the painter's clip leave is one rectangle. Sets `clip` to the pixels that
-// may change.
-QImage* directTarget(QPainter& p, QRect& clip, const Ctx* ctx = nullptr) {
+// the painter's clip leave is a set of rectangles. Sets `area` to the pixels
+// that may change.
+QImage* directTarget(QPainter& p, QRegion& area, const Ctx* ctx = nullptr) {
     QPaintEngine* engine = p.paintEngine();
     const bool clipped = p.hasClipping();
     if (!engine || engine->type() != QPaintEngine::Raster || (clipped && !(ctx && ctx->rectClip)) ||
@@ -223,15 +225,22 @@ QImage* directTarget(QPainter& p, QRect& clip, const Ctx* ctx = nullptr) {
     // Writing into a shared image would detach it from the painter.
     if (!image->isDetached())
         return nullptr;
-    QRegion allowed = engine->systemClip();
-    if (allowed.isEmpty())
-        allowed = image->rect();
+    area = engine->systemClip();
+    if (area.isEmpty())
+        area = image->rect();
     if (clipped)
-        allowed &= ctx->clipRect;
-    if (allowed.rectCount() > 1)
-        return nullptr;
-    clip = allowed.boundingRect();
+        area &= ctx->clipRect;
     return image;
+}
+
+// Draws each rectangle of `area` with `draw`; false when the first cannot
+// be drawn (a picture or target it cannot take, which no clip changes), so
+// that nothing is drawn twice when the caller then falls back.
+template <typename Draw> bool drawEachRect(const QRegion& area, Draw draw) {
+    for (const QRect& r : area)
+        if (!draw(r))
+            return false;
+    return true;
 }
 
 // Draws `img` through `toLayer` (image pixels to layer space) and `m`
@@ -256,11 +265,11 @@ void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, 
     const bool wholePixels = device.type() <= QTransform::TxTranslate &&
                              std::abs(device.dx() - std::round(device.dx())) < 1e-6 &&
                              std::abs(device.dy() - std::round(device.dy())) < 1e-6;
-    QRect clip;
+    QRegion area;
     // Large plain blends are left to the raster engine, whose thread pool
     // then pays for its hand-off.
     const bool direct = !wholePixels || qint64(img.width()) * img.height() <= kDirectBlendPixels;
-    if (QImage* target = direct ? directTarget(p, clip, &ctx) : nullptr) {
+    if (QImage* target = direct ? directTarget(p, area, &ctx) : nullptr) {
         // Whole-pixel offsets are a plain blend; anything else is resampled.
         auto draw = [&](const QRect& piece) {
             return wholePixels
@@ -269,11 +278,10 @@ void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, 
                                     opacity)
                        : blitImage(*target, piece, img, device, opacity, uniform);
         };
-        bool done = true;
-        const QRect covered = hole & clip;
-        if (covered.isEmpty()) {
-            done = draw(clip);
-        } else {
+        const bool done = drawEachRect(area, [&](const QRect& clip) {
+            const QRect covered = hole & clip;
+            if (covered.isEmpty())
+                return draw(clip);
             // Around the covered pixels: the bands above and below, then
             // the sides between them.
             for (const QRect& piece :
@@ -281,9 +289,10 @@ void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, 
                   QRect(QPoint(clip.left(), covered.bottom() + 1), QPoint(clip.right(), clip.bottom())),
                   QRect(QPoint(clip.left(), covered.top()), QPoint(covered.left() - 1, covered.bottom())),
                   QRect(QPoint(covered.right() + 1, covered.top()), QPoint(clip.right(), covered.bottom()))})
-                if (done && !piece.isEmpty())
-                    done = draw(piece);
-        }
+                if (!piece.isEmpty() && !draw(piece))
+                    return false;
+            return true;
+        });
         if (done) {
             p.restore();
             return;
@@ -334,8 +343,10 @@ QImage contentsForDrawing(const Layer& l, const QImage& img, const QTransform& t
     auto& cache = l.renderCache();
     if (cache.scaledFrom != img.cacheKey() || !near(cache.scaled.width(), want.width()) ||
         !near(cache.scaled.height(), want.height())) {
-        cache.scaled = img.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        cache.scaled = want.width() <= img.width() && want.height() <= img.height()
+                           ? smoothlyDownscaled(img, want)
+                           : img.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         cache.scaledFrom = img.cacheKey();
     }
     return cache.scaled;
@@ -367,7 +378,7 @@ void drawContents(QPainter& p, const Layer& l, const LayerState& s, const QTrans
             // several times slower.
             p.setTransform(it * m);
             const QTransform device = p.deviceTransform();
-            QRect area;
+            QRegion area;
             QImage* direct = device.isAffine() ? directTarget(p, area, &ctx) : nullptr;
             if (direct) {
                 const QTransform toImage = it.inverted();
@@ -375,7 +386,9 @@ void drawContents(QPainter& p, const Layer& l, const LayerState& s, const QTrans
                 shape.rect = toImage.mapRect(visible);
                 shape.rx = radius > 0 ? radius * img.width() / target.width() : 0;
                 shape.ry = radius > 0 ? radius * img.height() / target.height() : 0;
-                if (blitImage(*direct, area, img, device, p.opacity(), shape)) {
+                if (drawEachRect(area, [&](const QRect& clip) {
+                        return blitImage(*direct, clip, img, device, p.opacity(), shape);
+                    })) {
                     p.restore();
                     return;
                 }
@@ -420,8 +433,8 @@ bool fillDirect(QPainter& p, const LayerState& s, const QTransform& m, const Ctx
     const std::optional<double> k = uniformScale(device);
     if (!k)
         return false;
-    QRect clip;
-    QImage* target = directTarget(p, clip, &ctx);
+    QRegion area;
+    QImage* target = directTarget(p, area, &ctx);
     if (!target)
         return false;
     const double radius = std::min({s.cornerRadius, s.bounds.width() / 2, s.bounds.height() / 2});
@@ -434,7 +447,9 @@ bool fillDirect(QPainter& p, const LayerState& s, const QTransform& m, const Ctx
     }
     QColor c = colour;
     c.setAlphaF(float(c.alphaF() * p.opacity()));
-    return fillRoundedRect(*target, clip, shape, qPremultiply(c.rgba()), hole);
+    const uint32_t premultiplied = qPremultiply(c.rgba());
+    return drawEachRect(
+        area, [&](const QRect& clip) { return fillRoundedRect(*target, clip, shape, premultiplied, hole); });
 }
 
 // The layer's own drawing and its sublayers, in its space mapped by m
