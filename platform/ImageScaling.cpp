@@ -14,32 +14,59 @@ void averageBlocks(const QImage& in, QImage& out, int fx, int fy, int y0, int y1
     const int w = out.width();
     const uint32_t n = uint32_t(fx * fy);
     const bool opaque = in.format() == QImage::Format_RGB32;
+    auto put = [&](uint32_t* o, const uint32_t sum[4], auto divide) {
+        const uint32_t alpha = opaque ? 255 : divide(sum[3]);
+        *o = divide(sum[0]) | (divide(sum[1]) << 8) | (divide(sum[2]) << 16) | (alpha << 24);
+    };
+#if defined(__SSE2__)
+    if (n <= 257) {
+        // Sums of at most 257 channel values fit 16 bits: the block's rows
+        // are added column by column, then each block's columns. The floor
+        // of sum / n is exact through this reciprocal for such sums.
+        const uint64_t reciprocal = ((uint64_t(1) << 24) + n - 1) / n;
+        auto divide = [reciprocal](uint32_t v) { return uint32_t((uint64_t(v) * reciprocal) >> 24); };
+        const int columns = w * fx;
+        std::vector<uint16_t> sums(size_t(columns) * 4);
+        const __m128i zero = _mm_setzero_si128();
+        for (int y = y0; y < y1; ++y) {
+            std::fill(sums.begin(), sums.end(), uint16_t(0));
+            for (int dy = 0; dy < fy; ++dy) {
+                const auto* line = reinterpret_cast<const uint32_t*>(in.constScanLine(y * fy + dy));
+                uint16_t* acc = sums.data();
+                int x = 0;
+                for (; x + 4 <= columns; x += 4) {
+                    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x));
+                    auto* a = reinterpret_cast<__m128i*>(acc + size_t(x) * 4);
+                    _mm_storeu_si128(a, _mm_add_epi16(_mm_loadu_si128(a), _mm_unpacklo_epi8(v, zero)));
+                    _mm_storeu_si128(a + 1,
+                                     _mm_add_epi16(_mm_loadu_si128(a + 1), _mm_unpackhi_epi8(v, zero)));
+                }
+                for (; x < columns; ++x)
+                    for (int c = 0; c < 4; ++c)
+                        acc[size_t(x) * 4 + size_t(c)] =
+                            uint16_t(acc[size_t(x) * 4 + size_t(c)] + ((line[x] >> (8 * c)) & 0xff));
+            }
+            auto* o = reinterpret_cast<uint32_t*>(out.scanLine(y));
+            for (int x = 0; x < w; ++x) {
+                __m128i block = zero;
+                const uint16_t* from = sums.data() + size_t(x) * size_t(fx) * 4;
+                for (int dx = 0; dx < fx; ++dx)
+                    block = _mm_add_epi16(block,
+                                          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + dx * 4)));
+                uint16_t lanes[8];
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), block);
+                const uint32_t sum[4] = {lanes[0], lanes[1], lanes[2], lanes[3]};
+                put(o + x, sum, divide);
+            }
+        }
+        return;
+    }
+#endif
+    auto divide = [n](uint32_t v) { return v / n; };
     for (int y = y0; y < y1; ++y) {
         auto* o = reinterpret_cast<uint32_t*>(out.scanLine(y));
         for (int x = 0; x < w; ++x) {
             uint32_t sum[4] = {0, 0, 0, 0};
-#if defined(__SSE2__)
-            // Channels widened to 32 bits: any block size fits.
-            const __m128i zero = _mm_setzero_si128();
-            __m128i acc = zero;
-            for (int dy = 0; dy < fy; ++dy) {
-                const auto* p =
-                    reinterpret_cast<const uint32_t*>(in.constScanLine(y * fy + dy)) + size_t(x) * fx;
-                int dx = 0;
-                for (; dx + 4 <= fx; dx += 4) {
-                    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + dx));
-                    const __m128i lo = _mm_unpacklo_epi8(v, zero), hi = _mm_unpackhi_epi8(v, zero);
-                    const __m128i s = _mm_add_epi16(lo, hi); // two pixels' channels, 16 bits each
-                    acc = _mm_add_epi32(
-                        acc, _mm_add_epi32(_mm_unpacklo_epi16(s, zero), _mm_unpackhi_epi16(s, zero)));
-                }
-                for (; dx < fx; ++dx) {
-                    const __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(p[dx])), zero);
-                    acc = _mm_add_epi32(acc, _mm_unpacklo_epi16(v, zero));
-                }
-            }
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(sum), acc);
-#else
             for (int dy = 0; dy < fy; ++dy) {
                 const auto* p =
                     reinterpret_cast<const uint32_t*>(in.constScanLine(y * fy + dy)) + size_t(x) * fx;
@@ -49,9 +76,7 @@ void averageBlocks(const QImage& in, QImage& out, int fx, int fy, int y0, int y1
                         sum[3] += v >> 24;
                 }
             }
-#endif
-            const uint32_t alpha = opaque ? 255 : sum[3] / n;
-            o[x] = (sum[0] / n) | ((sum[1] / n) << 8) | ((sum[2] / n) << 16) | (alpha << 24);
+            put(o + x, sum, divide);
         }
     }
 }
@@ -80,36 +105,57 @@ QImage smoothlyDownscaled(const QImage& image, QSize size) {
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
     if (out.isNull())
         return {};
-    // Two channels at a time, 8-bit weights.
-    auto lerp = [](uint32_t a, uint32_t b, uint32_t f) {
-        const uint32_t g = 256 - f;
-        const uint32_t lo = (((a & 0xff00ffu) * g + (b & 0xff00ffu) * f) >> 8) & 0xff00ffu;
-        const uint32_t hi = (((a >> 8) & 0xff00ffu) * g + ((b >> 8) & 0xff00ffu) * f) & 0xff00ff00u;
-        return lo | hi;
-    };
-    // Source pixel centres of the target's, clamped to the picture.
-    auto taps = [](int from, int to, int i, int& a, int& b, uint32_t& f) {
+    // Each target pixel from the two source columns and rows about its
+    // centre (clamped to the picture), with 7-bit weights.
+    auto taps = [](int from, int to, int i, int& a, int& f) {
         const double c = std::clamp((i + 0.5) * from / to - 0.5, 0.0, double(from - 1));
-        a = int(c);
-        b = std::min(a + 1, from - 1);
-        f = uint32_t((c - a) * 256);
+        a = std::min(int(c), std::max(0, from - 2));
+        f = from > 1 ? std::clamp(int(std::lround((c - a) * 128)), 0, 128) : 0;
     };
-    std::vector<int> xa(size_t(size.width())), xb(size_t(size.width()));
-    std::vector<uint32_t> xf(size_t(size.width()));
-    for (int x = 0; x < size.width(); ++x)
-        taps(in.width(), size.width(), x, xa[size_t(x)], xb[size_t(x)], xf[size_t(x)]);
+    const int width = size.width();
+    std::vector<int> columns(static_cast<size_t>(width)), weights(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        taps(in.width(), width, x, columns[size_t(x)], weights[size_t(x)]);
     const uint32_t fill = in.format() == QImage::Format_RGB32 ? 0xff000000u : 0;
+    const int step = in.width() > 1 ? 1 : 0;
+    const qsizetype stride = in.bytesPerLine();
     for (int y = 0; y < size.height(); ++y) {
-        int ya, yb;
-        uint32_t yf;
-        taps(in.height(), size.height(), y, ya, yb, yf);
-        const auto* top = reinterpret_cast<const uint32_t*>(in.constScanLine(ya));
-        const auto* next = reinterpret_cast<const uint32_t*>(in.constScanLine(yb));
+        int ya, fy;
+        taps(in.height(), size.height(), y, ya, fy);
+        const uchar* top = in.constScanLine(ya);
+        const uchar* next = top + (in.height() > 1 ? stride : 0);
         auto* o = reinterpret_cast<uint32_t*>(out.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const size_t i = size_t(x);
-            o[x] =
-                lerp(lerp(top[xa[i]], top[xb[i]], xf[i]), lerp(next[xa[i]], next[xb[i]], xf[i]), yf) | fill;
+        for (int x = 0; x < width; ++x) {
+            const size_t c = size_t(columns[size_t(x)]);
+            const auto* t = reinterpret_cast<const uint32_t*>(top) + c;
+            const auto* b = reinterpret_cast<const uint32_t*>(next) + c;
+#if defined(__SSE2__)
+            const __m128i zero = _mm_setzero_si128();
+            auto pair = [&](const uint32_t* p) {
+                return _mm_unpacklo_epi8(
+                    _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p[0])), _mm_cvtsi32_si128(int(p[step]))), zero);
+            };
+            const __m128i u = pair(t), d = pair(b);
+            const __m128i v = _mm_add_epi16(
+                u, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(d, u), _mm_set1_epi16(short(fy))), 7));
+            const __m128i right = _mm_unpackhi_epi64(v, v);
+            const __m128i px =
+                _mm_add_epi16(v, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, v),
+                                                                _mm_set1_epi16(short(weights[size_t(x)]))),
+                                                7));
+            o[x] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(px, zero))) | fill;
+#else
+            auto lerp = [](uint32_t a, uint32_t b, int f) {
+                uint32_t r = 0;
+                for (int k = 0; k < 32; k += 8) {
+                    const int ca = int((a >> k) & 0xff), cb = int((b >> k) & 0xff);
+                    r |= uint32_t(ca + (((cb - ca) * f) >> 7)) << k;
+                }
+                return r;
+            };
+            const int fx = weights[size_t(x)];
+            o[x] = lerp(lerp(t[0], t[step], fx), lerp(b[0], b[step], fx), fy) | fill;
+#endif
         }
     }
     return out;
