@@ -107,6 +107,10 @@ namespace {
 // thread; above it the raster engine's threads split it faster.
 constexpr qint64 kDirectBlendPixels = 160000;
 
+// A soft picture (a shadow) scaled by at most this much either way is drawn
+// unscaled.
+constexpr double kSnapScale = 0.015;
+
 struct Ctx {
     double time = 0;
     const QImage* backdrop = nullptr;
@@ -255,6 +259,17 @@ void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, 
     p.save();
     p.setTransform(toLayer * m);
     QTransform device = p.deviceTransform();
+    if (snap && device.type() == QTransform::TxScale && device.m11() > 0 && device.m22() > 0 &&
+        std::abs(device.m11() - 1) <= kSnapScale && std::abs(device.m22() - 1) <= kSnapScale) {
+        // Scaled by a hair (an entrance, a spring's end): drawn unscaled about
+        // the same centre, a blend instead of a resampling. At most a pixel
+        // or two at the edges of a soft picture moves.
+        const QPointF centre = device.map(QPointF(img.width() / 2.0, img.height() / 2.0));
+        const QTransform unscaled =
+            QTransform::fromTranslate(centre.x() - img.width() / 2.0, centre.y() - img.height() / 2.0);
+        p.setTransform(unscaled * device.inverted() * p.transform());
+        device = p.deviceTransform();
+    }
     if (snap && device.type() <= QTransform::TxTranslate) {
         // The world-to-device map is then a translation too, so the shift
         // is the same in both.

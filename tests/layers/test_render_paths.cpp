@@ -609,3 +609,54 @@ TEST(Renderer, ShadowLeftOutUnderItsCoverChangesNoPixel) {
         EXPECT_EQ(maxDiff(whole, covered, [](int, int) { return true; }), 0) << "opacity " << opacity;
     }
 }
+
+TEST(Renderer, ShadowScaledByAHairIsDrawnUnscaledAboutItsCentre) {
+    // An entrance scales the cards by 1.5 % at most: a soft shadow is then
+    // blended unscaled (the same pixels, moved by whole pixels) and follows
+    // its card's centre outward or inward with the scale.
+    auto draw = [](double scale, double cardX) {
+        auto root = rootOf(400, 180);
+        auto holder = Layer::make();
+        holder->setActionsDisabled(true);
+        holder->setFrame(QRectF(0, 0, 400, 180));
+        holder->setTransform(
+            Transform3D::translation(0, 0, 0).scaled(scale, scale, 1)); // about the holder's centre
+        auto card = Layer::make();
+        card->setActionsDisabled(true);
+        card->setFrame(QRectF(cardX, 45.25, 120, 90));
+        card->setShadowOpacity(0.9);
+        card->setShadowRadius(10);
+        card->setShadowOffset(QPointF(0, -6));
+        card->setShadowPath(roundedPath(QRectF(0, 0, 120, 90), 8));
+        holder->addSublayer(card);
+        root->addSublayer(holder);
+        RenderOptions o;
+        o.clearColor = Qt::white;
+        return render(*root, o);
+    };
+    // The whole-pixel move (dx, dy) that makes `b` equal `a`, if any.
+    auto shiftBetween = [](const QImage& a, const QImage& b) -> std::optional<QPoint> {
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                bool same = true;
+                for (int y = 4; same && y < a.height() - 4; ++y)
+                    for (int x = 4; same && x < a.width() - 4; ++x)
+                        same = a.pixel(x, y) == b.pixel(x + dx, y + dy);
+                if (same)
+                    return QPoint(dx, dy);
+            }
+        return std::nullopt;
+    };
+    struct Case {
+        double scale, cardX;
+        int sign; // which way the shadow moves along x
+    };
+    for (const Case& c : {Case{1.014, 270.5, 1}, Case{0.986, 270.5, -1}, Case{1.014, 10.5, -1}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " card at " << c.cardX);
+        const std::optional<QPoint> moved = shiftBetween(draw(1.0, c.cardX), draw(c.scale, c.cardX));
+        ASSERT_TRUE(moved.has_value()) << "resampled, not moved";
+        EXPECT_EQ(moved->x() > 0 ? 1 : moved->x() < 0 ? -1 : 0, c.sign);
+    }
+    // A larger scale is resampled.
+    EXPECT_FALSE(shiftBetween(draw(1.0, 270.5), draw(1.05, 270.5)).has_value());
+}
