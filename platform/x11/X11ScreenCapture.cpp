@@ -115,17 +115,27 @@ QImage::Format formatForDepth(uint8_t depth) {
 
 // Copies 32-bpp rows of depth-24 pixels into an opaque picture: the server
 // leaves the pad byte at 0, which would read as transparent alpha.
-QImage opaqueCopy(const uint8_t* data, int width, int height, int stride) {
-    QImage out(width, height, QImage::Format_RGB32);
-    if (out.isNull())
-        return out;
+QImage opaqueCopy(const uint8_t* data, int width, int height, int stride, QImage* reuse = nullptr) {
+    // Written in place when nothing else holds it (writing into a shared
+    // picture would copy it first).
+    QImage fresh;
+    QImage* out = reuse;
+    if (!(reuse && reuse->size() == QSize(width, height) && reuse->format() == QImage::Format_RGB32 &&
+          reuse->isDetached())) {
+        fresh = QImage(width, height, QImage::Format_RGB32);
+        out = &fresh;
+    }
+    if (out->isNull())
+        return {};
     for (int y = 0; y < height; ++y) {
         const auto* from = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-        auto* to = reinterpret_cast<uint32_t*>(out.scanLine(y));
+        auto* to = reinterpret_cast<uint32_t*>(out->scanLine(y));
         for (int x = 0; x < width; ++x)
             to[x] = from[x] | 0xff000000u;
     }
-    return out;
+    if (reuse && out == &fresh)
+        *reuse = fresh;
+    return *out;
 }
 
 // Depth-24 pixels in place: the pad byte made opaque.
@@ -396,8 +406,10 @@ QImage X11ScreenCapture::captureScreenArea(const QRect& area) {
                                   uint16_t(r.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, seg->seg, 0);
             auto image = reply(conn_, xcb_shm_get_image_reply, cookie);
             QImage out;
-            if (image && image->size == bytes)
-                out = opaqueCopy(seg->addr, r.width(), r.height(), r.width() * 4);
+            if (image && image->size == bytes) {
+                std::lock_guard lock(screenMutex_);
+                out = opaqueCopy(seg->addr, r.width(), r.height(), r.width() * 4, &screen_);
+            }
             shm->release(*seg);
             if (!out.isNull())
                 return out;

@@ -97,6 +97,10 @@ private:
     uint8_t damageEvent_ = 0; // 0: no DAMAGE on this server
     std::mutex keptMutex_;
     std::map<xcb_window_t, Kept> kept_;
+    // The last screen picture, written again by the next capture once its
+    // takers have let it go: a fresh one costs a page fault every 4 KiB.
+    std::mutex screenMutex_;
+    QImage screen_;
 };
 
 } // namespace bq::x11

@@ -3,6 +3,7 @@
 // no picture, and a stream follows its window and ends with it.
 #include "platform/Dispatch.h"
 #include "platform/x11/X11Backend.h"
+#include "support/ScreenPixels.h"
 #include "support/SwitchSession.h"
 #include "support/XDesktop.h"
 #include "windows/LivePreview.h"
@@ -198,6 +199,36 @@ TEST_F(X11Capture, PicturesAreOpaque) {
         const QPoint inside = w.frame.toRect().center() - QPoint(250, 250);
         EXPECT_GT(qGray(screen.pixel(inside)), 200);
     }
+}
+
+TEST_F(X11Capture, AScreenPictureStillHeldIsNeverWrittenAgain) {
+    // Screen reads reuse the last picture once nobody holds it: one still
+    // held must keep what it showed while later reads see the change.
+    auto xterm = desk.startXterm(QStringLiteral("held screen"));
+    ASSERT_TRUE(xterm);
+    const QPoint centre = find(*xterm).frame.toRect().center();
+    const QRect screenArea(0, 0, 1920, 1080);
+    auto read = [&] { return backend->screenCapture->captureScreenArea(screenArea); };
+    QImage first = read();
+    ASSERT_FALSE(first.isNull());
+    const QImage kept = first.copy();
+    ASSERT_GT(qGray(first.pixel(centre)), 200); // the white terminal
+    desk.minimize(*xterm);
+    QImage later;
+    ASSERT_TRUE(bq::xtest::waitFor([&] {
+        later = read();
+        return later.pixel(centre) != kept.pixel(centre);
+    }));
+    EXPECT_TRUE(first == kept);
+    // Let go, the next reads show the screen as a screenshot does.
+    first = QImage();
+    later = QImage();
+    ASSERT_TRUE(bq::xtest::waitFor([&] {
+        const QImage ours = read(), shot = bq::xtest::rootImage(desk.conn(), desk.root());
+        return !ours.isNull() && ours.size() == shot.size() &&
+               ours.copy(QRect(centre - QPoint(40, 40), QSize(80, 80))) ==
+                   shot.copy(QRect(centre - QPoint(40, 40), QSize(80, 80))).convertToFormat(ours.format());
+    }));
 }
 
 TEST_F(X11Capture, ABatchOfTwentyWindowsArrivesComplete) {
