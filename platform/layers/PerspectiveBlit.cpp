@@ -5,12 +5,14 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace bq {
@@ -174,12 +176,111 @@ inline void blendRow(uint32_t* out, const uint32_t* in, int n, uint32_t alpha, u
     }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define BQ_AVX2_RUNS 1
+#define BQ_AVX2 __attribute__((target("avx2"), always_inline)) inline
+// Two 128-bit halves as one register.
+BQ_AVX2 __m256i lanes(__m128i lo, __m128i hi) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+}
+// x * a / 255 per 16-bit lane, rounded, as mul255x does.
+BQ_AVX2 __m256i mul255Wide(__m256i x, __m256i a, __m256i rounding) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, a), rounding);
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+// Down the columns: a's pixels towards b's by f / 128.
+BQ_AVX2 __m256i downWide(__m256i a, __m256i b, __m256i f) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i t = _mm256_unpacklo_epi8(a, zero), u = _mm256_unpacklo_epi8(b, zero);
+    return _mm256_add_epi16(t, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(u, t), f), 7));
+}
+// Four samples at a time, each 128-bit lane doing what sampleRun's SSE2 loop
+// does for a pair (lane 0: samples 0, 1; lane 1: samples 2, 3), so that the
+// results are the same to the bit. Returns how many pixels it drew (a
+// multiple of four); the caller draws the rest.
+__attribute__((target("avx2"))) int sampleRunWide(uint32_t* out, int n, int tu, int tv, int du, int dv,
+                                                  const uchar* bits, qsizetype stride, uint32_t alpha,
+                                                  uint32_t fill) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i fills = _mm256_set1_epi32(int(fill));
+    const __m256i alphaLanes = _mm256_set1_epi16(short(alpha));
+    const __m256i rounding = _mm256_set1_epi16(128);
+    const __m256i full = _mm256_set1_epi16(255);
+    // Broadcasts of each sample's 16-bit weight (low half of its 32-bit lane).
+    const __m256i evenRows = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 8, 9, 8, 9, 8,
+                                              9, 8, 9, 8, 9, 8, 9, 8, 9, 8, 9);
+    const __m256i oddRows = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 12, 13, 12, 13,
+                                             12, 13, 12, 13, 12, 13, 12, 13, 12, 13, 12, 13);
+    const __m256i columns = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 8, 9, 8, 9, 8, 9,
+                                             8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    auto pairAt = [&](int u, int v) {
+        return reinterpret_cast<const uint32_t*>(bits + ((v >> 16) - 2) * stride) + ((u >> 16) - 2);
+    };
+    auto load2 = [](const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); };
+    int i = 0;
+    for (; i + 4 <= n; i += 4, tu += 4 * du, tv += 4 * dv) {
+        const int u1 = tu + du, v1 = tv + dv, u2 = u1 + du, v2 = v1 + dv, u3 = u2 + du, v3 = v2 + dv;
+        const uint32_t *p0 = pairAt(tu, tv), *p1 = pairAt(u1, v1), *p2 = pairAt(u2, v2), *p3 = pairAt(u3, v3);
+        auto below = [stride](const uint32_t* p) {
+            return reinterpret_cast<const uint32_t*>(reinterpret_cast<const uchar*>(p) + stride);
+        };
+        const __m256i topEven = lanes(load2(p0), load2(p2)), topOdd = lanes(load2(p1), load2(p3));
+        const __m256i botEven = lanes(load2(below(p0)), load2(below(p2))),
+                      botOdd = lanes(load2(below(p1)), load2(below(p3)));
+        const __m256i any =
+            _mm256_or_si256(_mm256_or_si256(topEven, topOdd), _mm256_or_si256(botEven, botOdd));
+        if (_mm256_testz_si256(any, any))
+            continue; // clear areas of a picture leave the target alone
+        const __m128i us = _mm_setr_epi32(tu, u1, u2, u3), vs = _mm_setr_epi32(tv, v1, v2, v3);
+        const __m256i fx =
+            _mm256_broadcastsi128_si256(_mm_and_si128(_mm_srli_epi32(us, 9), _mm_set1_epi32(127)));
+        const __m256i fy =
+            _mm256_broadcastsi128_si256(_mm_and_si128(_mm_srli_epi32(vs, 9), _mm_set1_epi32(127)));
+        const __m256i cEven = downWide(topEven, botEven, _mm256_shuffle_epi8(fy, evenRows));
+        const __m256i cOdd = downWide(topOdd, botOdd, _mm256_shuffle_epi8(fy, oddRows));
+        const __m256i left = _mm256_unpacklo_epi64(cEven, cOdd), right = _mm256_unpackhi_epi64(cEven, cOdd);
+        __m256i px =
+            _mm256_add_epi16(left, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(right, left),
+                                                                        _mm256_shuffle_epi8(fx, columns)),
+                                                     7));
+        const __m256i every =
+            _mm256_and_si256(_mm256_and_si256(topEven, topOdd), _mm256_and_si256(botEven, botOdd));
+        // Each lane's low 64 bits hold the pixels; alpha bytes at 3, 7.
+        const __m256i alphaBytes =
+            _mm256_set_epi64x(0, int64_t(0xff000000ff000000ull), 0, int64_t(0xff000000ff000000ull));
+        const bool opaque = alpha == 255 && _mm256_testc_si256(every, alphaBytes); // every alpha byte set
+        if (!opaque) {
+            const __m256i d =
+                _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i)));
+            if (alpha < 255)
+                px = mul255Wide(px, alphaLanes, rounding);
+            const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)),
+                                                     _MM_SHUFFLE(3, 3, 3, 3));
+            px = _mm256_add_epi16(px, mul255Wide(d, _mm256_sub_epi16(full, a), rounding));
+        }
+        const __m256i packed =
+            _mm256_permute4x64_epi64(_mm256_packus_epi16(px, zero), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_or_si128(_mm256_castsi256_si128(packed), _mm256_castsi256_si128(fills)));
+    }
+    return i;
+}
+
+std::atomic<bool> wideRuns{__builtin_cpu_supports("avx2") != 0};
+#endif
+
 // Bilinear samples along a straight run: target pixels out[0..n) take the
 // source points (tu, tv) + i * (du, dv) (16 fraction bits, offset by +2
 // pixels), each with all four neighbours inside the picture.
 inline void sampleRun(uint32_t* out, int n, int tu, int tv, int du, int dv, const uchar* bits,
                       qsizetype stride, uint32_t alpha, uint32_t fill) {
     int i = 0;
+#if defined(BQ_AVX2_RUNS)
+    if (n >= 4 && wideRuns.load(std::memory_order_relaxed)) {
+        i = sampleRunWide(out, n, tu, tv, du, dv, bits, stride, alpha, fill);
+        tu += i * du, tv += i * dv;
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     for (; i + 2 <= n; i += 2, tu += 2 * du, tv += 2 * dv) {
@@ -658,6 +759,17 @@ bool fillRoundedRect(QImage& target, const QRect& clip, RoundedRect shape, uint3
             rows(area.top() + rowCount * i / parts, area.top() + rowCount * (i + 1) / parts - 1);
         });
     return true;
+}
+
+bool setWideSampling(bool on) {
+#if defined(BQ_AVX2_RUNS)
+    const bool was = wideRuns.load();
+    wideRuns.store(on && __builtin_cpu_supports("avx2") != 0);
+    return was;
+#else
+    (void)on;
+    return false;
+#endif
 }
 
 bool blitImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,

@@ -46,6 +46,11 @@ bool blitImage(QImage& target, const QRect& clip, const QImage& source, const QT
 // false, drawing nothing, when the formats don't fit.
 bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint at, double opacity);
 
+// Whether resampling may use the CPU's 256-bit vectors (AVX2) where it has
+// them, four pixels at a time; the results are the same to the bit. Off:
+// two at a time. Gives the previous setting. For tests and benchmarks.
+bool setWideSampling(bool on);
+
 // A rectangle in target pixels with circular corners of `radius` pixels.
 struct RoundedRect {
     QRectF rect;

@@ -660,3 +660,47 @@ TEST(Renderer, ShadowScaledByAHairIsDrawnUnscaledAboutItsCentre) {
     // A larger scale is resampled.
     EXPECT_FALSE(shiftBetween(draw(1.0, 270.5), draw(1.05, 270.5)).has_value());
 }
+
+TEST(PerspectiveBlit, FourPixelsAtATimeDrawTheSameAsTwo) {
+    struct Case {
+        const char* name;
+        QTransform map;
+        double opacity;
+        QImage::Format target;
+        bool translucent;
+    };
+    QTransform turned;
+    turned.translate(60.3, 12.7);
+    turned.rotate(17);
+    turned.scale(1.3, 0.9);
+    const Case cases[] = {
+        {"entrance scale", QTransform(0.987, 0, 0, 0.987, 10.3, 8.6), 1.0,
+         QImage::Format_ARGB32_Premultiplied, false},
+        {"turned, faded", turned, 0.55, QImage::Format_ARGB32_Premultiplied, true},
+        {"perspective, opaque target", QTransform(0.9, 0.15, 0.0009, -0.1, 1.05, 0.0004, 20.5, 15.25, 1), 1.0,
+         QImage::Format_RGB32, true},
+        {"scaled up, translucent picture", QTransform(2.3, 0, 0, 1.7, -5.5, 3.25), 1.0,
+         QImage::Format_ARGB32_Premultiplied, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage src = pattern(150, 100);
+        if (c.translucent) {
+            // Clear gaps and soft alpha, as cards and shadows have.
+            QPainter p(&src);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.fillRect(QRect(20, 0, 15, 100), Qt::transparent);
+            p.fillRect(QRect(60, 30, 50, 40), QColor(20, 200, 90, 90));
+        }
+        QImage base(260, 220, c.target);
+        base.fill(QColor(200, 180, 40, c.target == QImage::Format_RGB32 ? 255 : 140));
+        QImage two = base.copy(), four = base.copy();
+        const bool was = setWideSampling(false);
+        ASSERT_TRUE(blitImage(two, two.rect(), src, c.map, c.opacity));
+        setWideSampling(true);
+        ASSERT_TRUE(blitImage(four, four.rect(), src, c.map, c.opacity));
+        setWideSampling(was);
+        EXPECT_TRUE(two == four) << "largest difference "
+                                 << maxDiff(two, four, [](int, int) { return true; });
+    }
+}
