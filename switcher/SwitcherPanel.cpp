@@ -1,6 +1,7 @@
 #include "switcher/SwitcherPanel.h"
 
 #include "platform/layers/Compositing.h"
+#include "platform/layers/Renderer.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -105,6 +106,8 @@ void SwitcherPanel::paintEvent(QPaintEvent* e) {
         p.fillRect(e->rect(), kNoPicture);
         return;
     }
+    if (desktop_.size() == size() && devicePixelRatioF() == 1 && copyOpaqueInto(p, desktop_))
+        return;
     if (desktop_.size() == size() * devicePixelRatioF()) {
         // One point per pixel (or the screen's density): a straight copy.
         const QRect r = e->rect();

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <list>
 #include <mutex>
@@ -970,6 +971,33 @@ void renderInto(QPainter& painter, const Layer& root, const RenderOptions& o, do
     painter.setRenderHint(QPainter::TextAntialiasing);
     drawTree(painter, root, s, base, 1.0, ctx, 0);
     painter.restore();
+}
+
+bool copyOpaqueInto(QPainter& p, const QImage& picture) {
+    if (picture.format() != QImage::Format_RGB32 || p.hasClipping())
+        return false;
+    const QTransform device = p.deviceTransform();
+    if (device.type() > QTransform::TxTranslate || device.dx() != std::round(device.dx()) ||
+        device.dy() != std::round(device.dy()))
+        return false;
+    // directTarget wants source-over, which an opaque picture is as well.
+    const QPainter::CompositionMode mode = p.compositionMode();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QRegion area;
+    QImage* target = directTarget(p, area);
+    p.setCompositionMode(mode);
+    if (!target ||
+        (target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const QPoint at(int(device.dx()), int(device.dy()));
+    area &= QRect(at, picture.size()) & target->rect();
+    for (const QRect& r : area)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(reinterpret_cast<uint32_t*>(target->scanLine(y)) + r.left(),
+                        reinterpret_cast<const uint32_t*>(picture.constScanLine(y - at.y())) +
+                            (r.left() - at.x()),
+                        size_t(r.width()) * 4);
+    return true;
 }
 
 QImage render(const Layer& root, const RenderOptions& o) {

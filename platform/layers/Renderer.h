@@ -42,6 +42,14 @@ QImage render(const Layer& root, const RenderOptions& options);
 // after the y flip.
 void renderInto(QPainter& painter, const Layer& root, const RenderOptions& options, double targetHeightPx);
 
+// Copies the opaque `picture` (RGB32) one pixel for one device pixel, its
+// top-left at the painter's origin, over everything inside the painter's
+// paint region: a straight copy into its raster image, without the raster
+// engine's hand-off of every large copy to its threads. False, copying
+// nothing, when the painter is not such a plain target (scaled, clipped,
+// another engine).
+bool copyOpaqueInto(QPainter& painter, const QImage& picture);
+
 // Where each layer of a tree is drawn and what decides its pixels, so that a
 // view repaints only the parts of a frame that changed: a moving plate, a
 // new picture in one card, a fade.

@@ -704,3 +704,33 @@ TEST(PerspectiveBlit, FourPixelsAtATimeDrawTheSameAsTwo) {
                                  << maxDiff(two, four, [](int, int) { return true; });
     }
 }
+
+TEST(Renderer, OpaquePictureCopiedStraightIntoThePaintersImage) {
+    const QImage picture = pattern(60, 40).convertToFormat(QImage::Format_RGB32);
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage target(100, 80, format);
+        target.fill(Qt::black);
+        QImage expected = target.copy();
+        {
+            QPainter e(&expected);
+            e.setCompositionMode(QPainter::CompositionMode_Source);
+            e.drawImage(7, 5, picture);
+        }
+        QPainter p(&target);
+        p.translate(7, 5);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        ASSERT_TRUE(copyOpaqueInto(p, picture));
+        p.end();
+        EXPECT_TRUE(target == expected);
+    }
+    // Scaled, clipped or not opaque: left to the painter.
+    QImage target(100, 80, QImage::Format_RGB32);
+    QPainter p(&target);
+    p.scale(2, 2);
+    EXPECT_FALSE(copyOpaqueInto(p, picture));
+    p.resetTransform();
+    p.setClipRect(QRect(0, 0, 10, 10));
+    EXPECT_FALSE(copyOpaqueInto(p, picture));
+    p.setClipping(false);
+    EXPECT_FALSE(copyOpaqueInto(p, pattern(60, 40)));
+}
