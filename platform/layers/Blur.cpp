@@ -9,6 +9,10 @@
 #include <functional>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace bq {
 
 namespace {
@@ -26,6 +30,24 @@ void boxesForGauss(double sigma, int radii[3]) {
         radii[i] = ((i < m ? wl : wu) - 1) / 2;
 }
 
+#if defined(__SSE2__)
+// A pixel's four channels in 32-bit lanes.
+inline __m128i channels(uint32_t p) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(p)), zero), zero);
+}
+
+// (s * inv) >> 16 in each 32-bit lane, exactly, packed back into a pixel.
+inline uint32_t scaledPixel(__m128i s, __m128i inv) {
+    const __m128i even = _mm_srli_epi64(_mm_mul_epu32(s, inv), 16);
+    const __m128i odd = _mm_srli_epi64(_mm_mul_epu32(_mm_srli_epi64(s, 32), inv), 16);
+    const __m128i lanes =
+        _mm_or_si128(_mm_and_si128(even, _mm_set_epi32(0, -1, 0, -1)), _mm_slli_epi64(odd, 32));
+    const __m128i words = _mm_packs_epi32(lanes, lanes);
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+}
+#endif
+
 // One box pass along rows with clamped edges: src and dst are w x h.
 void boxRows(const uint32_t* src, uint32_t* dst, int w, int h, int r) {
     if (r <= 0) {
@@ -37,8 +59,28 @@ void boxRows(const uint32_t* src, uint32_t* dst, int w, int h, int r) {
     for (int y = 0; y < h; ++y) {
         const uint32_t* in = src + size_t(y) * w;
         uint32_t* out = dst + size_t(y) * w;
-        uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
         auto px = [&](int x) { return in[std::clamp(x, 0, w - 1)]; };
+#if defined(__SSE2__)
+        // The four running sums side by side; away from the row's ends no
+        // index needs clamping.
+        const __m128i invs = _mm_set1_epi32(int(inv));
+        __m128i sum = _mm_setzero_si128();
+        for (int i = -r; i <= r; ++i)
+            sum = _mm_add_epi32(sum, channels(px(i)));
+        const int plainFrom = std::min(w, r), plainTo = std::max(plainFrom, w - r - 1);
+        auto step = [&](int x, uint32_t a, uint32_t b) {
+            out[x] = scaledPixel(sum, invs);
+            sum = _mm_add_epi32(sum, _mm_sub_epi32(channels(a), channels(b)));
+        };
+        int x = 0;
+        for (; x < plainFrom; ++x)
+            step(x, px(x + r + 1), px(x - r));
+        for (; x < plainTo; ++x)
+            step(x, in[x + r + 1], in[x - r]);
+        for (; x < w; ++x)
+            step(x, px(x + r + 1), px(x - r));
+#else
+        uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
         for (int i = -r; i <= r; ++i) {
             uint32_t p = px(i);
             s0 += p & 0xff, s1 += (p >> 8) & 0xff, s2 += (p >> 16) & 0xff, s3 += p >> 24;
@@ -52,6 +94,7 @@ void boxRows(const uint32_t* src, uint32_t* dst, int w, int h, int r) {
             s2 += ((a >> 16) & 0xff) - ((b >> 16) & 0xff);
             s3 += (a >> 24) - (b >> 24);
         }
+#endif
     }
 }
 
