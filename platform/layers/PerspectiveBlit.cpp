@@ -691,6 +691,28 @@ double coverage(const RoundedRect& s, int x, int y) {
 
 } // namespace
 
+namespace {
+
+// The translucent premultiplied `color` over `n` pixels, `fill` or-ed in.
+inline void fillRun(uint32_t* out, int n, uint32_t color, uint32_t fill) {
+    const uint32_t inverse = 255 - (color >> 24);
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), inv = _mm_set1_epi16(short(inverse));
+    const __m128i c = _mm_unpacklo_epi8(_mm_set1_epi32(int(color)), zero), fills = _mm_set1_epi32(int(fill));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i lo = _mm_add_epi16(c, mul255x(_mm_unpacklo_epi8(d, zero), inv));
+        const __m128i hi = _mm_add_epi16(c, mul255x(_mm_unpackhi_epi8(d, zero), inv));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_packus_epi16(lo, hi), fills));
+    }
+#endif
+    for (; i < n; ++i)
+        out[i] = (color + mul255(out[i], inverse)) | fill;
+}
+
+} // namespace
+
 bool fillRoundedRect(QImage& target, const QRect& clip, RoundedRect shape, uint32_t color,
                      std::optional<RoundedRect> hole) {
     if (!targetFits(target))
@@ -734,8 +756,7 @@ bool fillRoundedRect(QImage& target, const QRect& clip, RoundedRect shape, uint3
                     if ((color >> 24) == 255)
                         std::fill(out + x, out + end + 1, color);
                     else
-                        for (int i = x; i <= end; ++i)
-                            out[i] = (color + mul255(out[i], 255 - (color >> 24))) | fill;
+                        fillRun(out + x, end + 1 - x, color, fill);
                     x = end + 1;
                     continue;
                 }
