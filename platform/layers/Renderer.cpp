@@ -238,14 +238,24 @@ QImage* directTarget(QPainter& p, QRegion& area, const Ctx* ctx = nullptr) {
     return image;
 }
 
-// Draws each rectangle of `area` with `draw`; false when the first cannot
-// be drawn (a picture or target it cannot take, which no clip changes), so
-// that nothing is drawn twice when the caller then falls back.
-template <typename Draw> bool drawEachRect(const QRegion& area, Draw draw) {
-    for (const QRect& r : area)
+// Draws each rectangle of `area` that meets `reach` (the device pixels the
+// drawing can touch; a paint region of a crowded frame has hundreds) with
+// `draw`; false when the first cannot be drawn (a picture or target it
+// cannot take, which no clip changes), so that nothing is drawn twice when
+// the caller then falls back.
+template <typename Draw> bool drawEachRect(const QRegion& area, const QRect& reach, Draw draw) {
+    for (const QRect& r : area.intersected(reach))
         if (!draw(r))
             return false;
     return true;
+}
+
+// The device pixels a picture drawn through `device` can touch: all of them
+// for a perspective map, whose corners may lie behind the eye.
+QRect reachOf(const QTransform& device, const QRectF& rect) {
+    if (!device.isAffine())
+        return QRect(-32768, -32768, 65536, 65536);
+    return device.mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
 // Draws `img` through `toLayer` (image pixels to layer space) and `m`
@@ -294,7 +304,7 @@ void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, 
                                     opacity)
                        : blitImage(*target, piece, img, device, opacity, uniform);
         };
-        const bool done = drawEachRect(area, [&](const QRect& clip) {
+        const bool done = drawEachRect(area, reachOf(device, QRectF(img.rect())), [&](const QRect& clip) {
             const QRect covered = hole & clip;
             if (covered.isEmpty())
                 return draw(clip);
@@ -402,7 +412,7 @@ void drawContents(QPainter& p, const Layer& l, const LayerState& s, const QTrans
                 shape.rect = toImage.mapRect(visible);
                 shape.rx = radius > 0 ? radius * img.width() / target.width() : 0;
                 shape.ry = radius > 0 ? radius * img.height() / target.height() : 0;
-                if (drawEachRect(area, [&](const QRect& clip) {
+                if (drawEachRect(area, reachOf(device, QRectF(img.rect())), [&](const QRect& clip) {
                         return blitImage(*direct, clip, img, device, p.opacity(), shape);
                     })) {
                     p.restore();
@@ -464,8 +474,9 @@ bool fillDirect(QPainter& p, const LayerState& s, const QTransform& m, const Ctx
     QColor c = colour;
     c.setAlphaF(float(c.alphaF() * p.opacity()));
     const uint32_t premultiplied = qPremultiply(c.rgba());
-    return drawEachRect(
-        area, [&](const QRect& clip) { return fillRoundedRect(*target, clip, shape, premultiplied, hole); });
+    return drawEachRect(area, reachOf(QTransform(), shape.rect), [&](const QRect& clip) {
+        return fillRoundedRect(*target, clip, shape, premultiplied, hole);
+    });
 }
 
 // The layer's own drawing and its sublayers, in its space mapped by m
