@@ -7,10 +7,10 @@
 #include "platform/layers/RenderCache.h"
 #include "platform/layers/Renderer.h"
 #include "platform/layers/Transform3D.h"
+#include "tests/support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -24,14 +24,7 @@ using namespace bq;
 namespace {
 
 QImage pattern(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, w, h);
-    g.setColorAt(0, QColor(230, 40, 40));
-    g.setColorAt(1, QColor(30, 60, 220));
-    p.fillRect(img.rect(), g);
-    p.fillRect(QRect(w / 4, h / 4, w / 2, h / 8), QColor(250, 250, 250, 180));
-    return img;
+    return bq::testpictures::gradientPicture(w, h);
 }
 
 int channelDiff(QRgb a, QRgb b) {
@@ -67,10 +60,7 @@ TEST(PerspectiveBlit, MatchesQPainterThroughAffineAndPerspectiveMaps) {
         double opacity;
         QImage::Format target;
     };
-    QTransform rotated;
-    rotated.translate(100.4, 20.3);
-    rotated.rotate(17);
-    rotated.scale(0.8, 1.3);
+    const QTransform rotated = bq::testpictures::turnedMap(100.4, 20.3, 17, 0.8, 1.3);
     const Case cases[] = {
         {"scaled, at a sub-pixel offset", QTransform(1.25, 0, 0, 0.9, 30.37, 41.6), 1.0,
          QImage::Format_ARGB32_Premultiplied},
@@ -339,9 +329,7 @@ TEST(PerspectiveBlit, RoundedShapeMatchesAFilledPathWithThePictureAsBrush) {
         BlitShape shape;
         double opacity;
     };
-    QTransform rotated;
-    rotated.translate(110.2, 15.7);
-    rotated.rotate(11);
+    const QTransform rotated = bq::testpictures::turnedMap(110.2, 15.7, 11, 1, 1);
     const Case cases[] = {
         // (The raster engine snaps a brush moved by a pure translation to
         // whole pixels, and wraps it round past its edges: the shapes keep
@@ -669,10 +657,7 @@ TEST(PerspectiveBlit, FourPixelsAtATimeDrawTheSameAsTwo) {
         QImage::Format target;
         bool translucent;
     };
-    QTransform turned;
-    turned.translate(60.3, 12.7);
-    turned.rotate(17);
-    turned.scale(1.3, 0.9);
+    const QTransform turned = bq::testpictures::turnedMap(60.3, 12.7, 17, 1.3, 0.9);
     const Case cases[] = {
         {"entrance scale", QTransform(0.987, 0, 0, 0.987, 10.3, 8.6), 1.0,
          QImage::Format_ARGB32_Premultiplied, false},

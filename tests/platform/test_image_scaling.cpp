@@ -1,10 +1,10 @@
 // Downscaled pictures against the raster engine's smooth scaling, which they
 // replace for window pictures: the same picture to the eye.
 #include "platform/ImageScaling.h"
+#include "tests/support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
@@ -16,13 +16,8 @@ namespace {
 
 // A window-like picture: a gradient, a translucent band and fine text-like stripes.
 QImage windowPicture(int w, int h, QImage::Format format) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img = bq::testpictures::gradientPicture(w, h);
     QPainter p(&img);
-    QLinearGradient g(0, 0, w, h);
-    g.setColorAt(0, QColor(230, 40, 40));
-    g.setColorAt(1, QColor(30, 60, 220));
-    p.fillRect(img.rect(), g);
-    p.fillRect(QRect(w / 4, h / 3, w / 2, h / 6), QColor(250, 250, 250, 160));
     for (int y = 0; y < h; y += 3)
         p.fillRect(QRect(w / 8, y, w / 3, 1), Qt::black);
     p.end();
