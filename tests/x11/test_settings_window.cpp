@@ -90,8 +90,18 @@ TEST_F(SettingsWindow, OpensOnTheCurrentDesktopAndComesForwardOnASecondStart) {
     EXPECT_TRUE(waitFor([&] { return desk.activeWindow() == w; }));
 
     // Something else in front, then another start: the settings come forward.
-    desk.activate(*term);
-    ASSERT_TRUE(waitFor([&] { return desk.activeWindow() == *term; }));
+    // A shown window asks the window manager again a moment later (and Qt
+    // once it is exposed); the terminal must stay in front past those, or the
+    // settings would look brought forward before the second start is heard.
+    auto termStaysInFront = [&] {
+        desk.activate(*term);
+        return waitFor([&] { return desk.activeWindow() == *term; }) &&
+               !waitFor([&] { return desk.activeWindow() != *term; }, 0.4);
+    };
+    bool inFront = false;
+    for (int attempt = 0; attempt < 8 && !inFront; ++attempt)
+        inFront = termStaysInFront();
+    ASSERT_TRUE(inFront) << "the settings keep taking the focus";
     Result second = runProgram(binary(), {});
     EXPECT_EQ(second.status, 0) << second.err;
     EXPECT_TRUE(waitFor([&] { return desk.activeWindow() == w; })) << "not brought forward";
