@@ -108,15 +108,9 @@ void transpose(const uint32_t* src, uint32_t* dst, int w, int h, int y0, int y1)
                     dst[size_t(x) * h + y] = src[size_t(y) * w + x];
 }
 
-// Splits `rows` into bands for the shared threads when there is enough work.
+// Rows [0, rows) in bands for the shared threads when there is enough work.
 void inBands(int rows, int width, const std::function<void(int, int)>& band) {
-    constexpr int kPixelsPerPart = 40000;
-    const int parts = int(std::min<qint64>({8, qint64(rows) * width / kPixelsPerPart, rows / 8}));
-    if (parts < 2) {
-        band(0, rows);
-        return;
-    }
-    shareOut(parts, [&](int i) { band(int(qint64(rows) * i / parts), int(qint64(rows) * (i + 1) / parts)); });
+    shareRows(0, rows, width, 8, band);
 }
 
 } // namespace

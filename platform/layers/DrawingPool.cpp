@@ -119,4 +119,18 @@ void shareOut(int parts, const std::function<void(int)>& body) {
             body(i);
 }
 
+void shareRows(int first, int count, qint64 width, int minRows, const std::function<void(int, int)>& rows) {
+    // A band big enough that waking a thread costs far less than it.
+    constexpr qint64 kPixelsPerBand = 40000;
+    const int bands =
+        int(std::min<qint64>({8, qint64(count) * width / kPixelsPerBand, count / std::max(1, minRows)}));
+    if (bands < 2) {
+        rows(first, first + count);
+        return;
+    }
+    shareOut(bands, [&](int i) {
+        rows(first + int(qint64(count) * i / bands), first + int(qint64(count) * (i + 1) / bands));
+    });
+}
+
 } // namespace bq

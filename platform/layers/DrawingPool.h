@@ -3,6 +3,8 @@
 // threads, created once for the process, that sleep while there is none.
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 
 namespace bq {
@@ -12,6 +14,11 @@ namespace bq {
 // with another caller's work (or this is one of them) the calling thread
 // does every part itself, so parts must not wait on each other.
 void shareOut(int parts, const std::function<void(int)>& body);
+
+// Calls rows(from, to) for rows [first, first + count) of `width` pixels:
+// in bands on the shared threads when there is enough work (a band of at
+// least 40,000 pixels and `minRows` rows, at most eight bands), else once.
+void shareRows(int first, int count, qint64 width, int minRows, const std::function<void(int, int)>& rows);
 
 // Starts the drawing threads, and those of Qt's raster engine (which splits
 // large fills and scaled images across its global pool), once for the

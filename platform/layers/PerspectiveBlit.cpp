@@ -461,20 +461,17 @@ inline void constrain(double a, double b, double& lo, double& hi) {
 
 namespace {
 
-bool targetFits(const QImage& target) {
-    return target.format() == QImage::Format_ARGB32_Premultiplied || target.format() == QImage::Format_RGB32;
-}
-
-// An opaque picture's pixels (0xffRRGGBB) are premultiplied ones already.
-bool sourceFits(const QImage& source) {
-    return source.format() == QImage::Format_ARGB32_Premultiplied || source.format() == QImage::Format_RGB32;
+// The formats drawn directly, as pictures and as targets: an opaque
+// picture's pixels (0xffRRGGBB) are premultiplied ones already.
+bool fits(const QImage& image) {
+    return image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
 }
 
 bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
           bool uniform, const BlitShape* shape) {
     if (source.isNull() || !(opacity > 0))
         return true;
-    if (!sourceFits(source) || !targetFits(target))
+    if (!fits(source) || !fits(target))
         return false;
     bool invertible = false;
     QTransform inv = map.inverted(&invertible);
@@ -597,17 +594,8 @@ bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransf
                 spanOf<true>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget);
         }
     };
-    // Large pictures are split into bands of rows for the pool's threads;
-    // a band is big enough that waking a thread costs far less than it.
-    constexpr qint64 kPixelsPerBand = 40000;
-    const int rowCount = y1 - y0 + 1;
-    const qint64 reachPixels = qint64(rowCount) * (xMax - xMin + 1);
-    const int parts = int(std::min<qint64>({8, reachPixels / kPixelsPerBand, rowCount / 16}));
-    auto band = [&](int i) { rows(y0 + rowCount * i / parts, y0 + rowCount * (i + 1) / parts - 1); };
-    if (parts < 2)
-        rows(y0, y1);
-    else
-        shareOut(parts, band);
+    // Large pictures are drawn in bands of rows on the pool's threads.
+    shareRows(y0, y1 - y0 + 1, xMax - xMin + 1, 16, [&](int from, int to) { rows(from, to - 1); });
     return true;
 }
 
@@ -626,7 +614,7 @@ inline uint32_t over(uint32_t c, uint32_t d) {
 bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint at, double opacity) {
     if (source.isNull() || !(opacity > 0))
         return true;
-    if (!sourceFits(source) || !targetFits(target))
+    if (!fits(source) || !fits(target))
         return false;
     const QRect area = clip.intersected(target.rect()).intersected(QRect(at, source.size()));
     if (area.isEmpty())
@@ -715,7 +703,7 @@ inline void fillRun(uint32_t* out, int n, uint32_t color, uint32_t fill) {
 
 bool fillRoundedRect(QImage& target, const QRect& clip, RoundedRect shape, uint32_t color,
                      std::optional<RoundedRect> hole) {
-    if (!targetFits(target))
+    if (!fits(target))
         return false;
     auto usable = [](RoundedRect& r) {
         if (!(r.rect.width() > 0 && r.rect.height() > 0) || !std::isfinite(r.rect.left() + r.rect.right()) ||
@@ -769,16 +757,7 @@ bool fillRoundedRect(QImage& target, const QRect& clip, RoundedRect shape, uint3
         }
     };
     // Large fills are shared out in bands, as large pictures are.
-    constexpr qint64 kPixelsPerBand = 40000;
-    const int rowCount = area.height();
-    const int parts =
-        int(std::min<qint64>({8, qint64(rowCount) * area.width() / kPixelsPerBand, rowCount / 16}));
-    if (parts < 2)
-        rows(area.top(), area.bottom());
-    else
-        shareOut(parts, [&](int i) {
-            rows(area.top() + rowCount * i / parts, area.top() + rowCount * (i + 1) / parts - 1);
-        });
+    shareRows(area.top(), area.height(), area.width(), 16, [&](int from, int to) { rows(from, to - 1); });
     return true;
 }
 

@@ -33,7 +33,7 @@ struct BlitShape {
     double rx = 0, ry = 0;
 };
 
-// As above, but only the part of the picture inside `shape`, its outline
+// As above, but only the region of the picture inside `shape`, its outline
 // anti-aliased over one target pixel the way a filled path is, and the
 // picture sampled up to its edges (no fade). Affine maps only: returns false
 // for a perspective one.

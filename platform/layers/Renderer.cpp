@@ -214,14 +214,17 @@ QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth =
 }
 
 // The painter's raster image when drawing into it directly looks the same
-// as drawing through the painter: source-over, and what the system clip and
-// the painter's clip leave is a set of rectangles. Sets `area` to the pixels
-// that may change.
-QImage* directTarget(QPainter& p, QRegion& area, const Ctx* ctx = nullptr) {
+// as drawing through the painter: source-over (or, for `copying`, a source
+// copy), and what the system clip and the painter's clip leave is a set of
+// rectangles. Sets `area` to the pixels that may change.
+QImage* directTarget(QPainter& p, QRegion& area, const Ctx* ctx = nullptr, bool copying = false) {
     QPaintEngine* engine = p.paintEngine();
     const bool clipped = p.hasClipping();
+    const QPainter::CompositionMode mode = p.compositionMode();
+    const bool modeFits =
+        mode == QPainter::CompositionMode_SourceOver || (copying && mode == QPainter::CompositionMode_Source);
     if (!engine || engine->type() != QPaintEngine::Raster || (clipped && !(ctx && ctx->rectClip)) ||
-        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        !modeFits)
         return nullptr;
     QPaintDevice* device = engine->paintDevice();
     if (!device || device->devType() != QInternal::Image)
@@ -991,12 +994,9 @@ bool copyOpaqueInto(QPainter& p, const QImage& picture) {
     if (device.type() > QTransform::TxTranslate || device.dx() != std::round(device.dx()) ||
         device.dy() != std::round(device.dy()))
         return false;
-    // directTarget wants source-over, which an opaque picture is as well.
-    const QPainter::CompositionMode mode = p.compositionMode();
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // Copied or laid over, an opaque picture gives the same pixels.
     QRegion area;
-    QImage* target = directTarget(p, area);
-    p.setCompositionMode(mode);
+    QImage* target = directTarget(p, area, nullptr, true);
     if (!target ||
         (target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32_Premultiplied))
         return false;
