@@ -5,6 +5,7 @@
 #include "app/CommandServer.h"
 #include "app/InstanceLock.h"
 #include "app/TerminationSignals.h"
+#include "app/cli/front/ResidentChannel.h"
 #include "diagnostics/DeveloperJobs.h"
 #include "diagnostics/StoreCopy.h"
 #include "platform/DistributedNotifications.h"
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brisquander: %s\n", error.c_str());
         return 1;
     }
+    // Open at login starts the command users run, from this installation.
+    backend->loginItem = std::make_unique<bq::x11::X11LoginItem>(
+        QString(), QString::fromStdString(bq::programBesideSelf("brisquander")));
 
     // One switcher per display: a second start asks the first to reopen and
     // leaves (status 0), over the session bus where there is one.

@@ -3,7 +3,7 @@
 #   tools/bench.sh [bench_name...]   (default: all)
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/tools/deps.sh"
+"$top/tools/deps.sh" --test
 "$top/tools/build.sh"
 build=${BQ_BUILD_DIR:-$top/build}
 names=("$@")

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the resident switcher.
+# Installs what is missing, builds the app alone (a Release build without the
+# tests and benchmarks, in build-run/ or $BQ_RUN_BUILD_DIR), and runs the
+# resident switcher.
 #  - On a desktop ($DISPLAY reachable): installs the app's desktop file and
 #    icon for this user, then runs Brisquander in the foreground. Hold Alt and
 #    tap Tab. Stop it with Ctrl+C (or `pkill -TERM -x brisquander`).
@@ -8,11 +10,13 @@
 #    out/run/ (a screenshot with the panel open, and the window list).
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/tools/deps.sh"
-"$top/tools/build.sh"
-build=${BQ_BUILD_DIR:-$top/build}
+build=${BQ_RUN_BUILD_DIR:-$top/build-run}
+desktop=false
+[ -n "${DISPLAY:-}" ] && xprop -root -len 0 >/dev/null 2>&1 && desktop=true
+if $desktop; then "$top/tools/deps.sh"; else "$top/tools/deps.sh" --xvfb; fi
+BQ_BUILD_DIR=$build "$top/tools/build.sh" -DCMAKE_BUILD_TYPE=Release -DBQ_TESTS=OFF -DBQ_BENCH=OFF
 
-if [ -n "${DISPLAY:-}" ] && xprop -root -len 0 >/dev/null 2>&1; then
+if $desktop; then
   data=${XDG_DATA_HOME:-$HOME/.local/share}
   mkdir -p "$data/applications" "$data/icons/hicolor/scalable/apps"
   sed "s|^Exec=.*|Exec=$build/brisquander|" "$top/data/app.brisquander.desktop" \

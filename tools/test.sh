@@ -12,7 +12,7 @@
 # and stage 4 is left out.
 set -u
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/tools/deps.sh" || exit 1
+"$top/tools/deps.sh" --test || exit 1
 build=${BQ_BUILD_DIR:-$top/build}
 failed=()
 stage() {

@@ -1,12 +1,16 @@
 // The command-line words on the sim desktop: texts, places, the note, exit
 // statuses, and what focus does when parts of the desktop refuse.
 #include "app/cli/CommandLine.h"
+#include "app/cli/front/FrontOptions.h"
+#include "diagnostics/DeveloperOptions.h"
 #include "platform/sim/SimDesktop.h"
 
 #include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace bq;
 using bq::sim::SimDesktop;
@@ -42,17 +46,80 @@ struct Fixture {
 
 } // namespace
 
-TEST(CommandLine, UsageTextIsExactly258Bytes) {
-    EXPECT_EQ(CommandLine::usageText.size(), 258u);
-    EXPECT_EQ(CommandLine::usageText.back(), 'r');
-    // Descriptions start at the 31st character of each command line.
-    for (const char* cmd : {"  Brisquander list ", "  Brisquander focus <id> ", "  Brisquander show "}) {
-        size_t at = CommandLine::usageText.find(cmd);
-        ASSERT_NE(at, std::string::npos) << cmd;
-        size_t text = CommandLine::usageText.find_first_not_of(' ', at + strlen(cmd));
-        EXPECT_EQ(text - at, 30u) << cmd;
+static std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; at <= text.size();) {
+        size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? text.size() + 1 : end + 1;
     }
-    EXPECT_EQ(CommandLine::listNote.size() + 1, 75u);
+    return lines;
+}
+
+// What a user reads to learn the commands: the usage of a mistyped word and
+// the --help name each command with its description on the same line, the
+// descriptions in one column; the help fits an 80-column terminal.
+TEST(CommandLine, UsageAndHelpListEveryCommand) {
+    const std::vector<std::pair<std::string, std::string>> commands = {
+        {"list", "windows of all apps"},
+        {"focus <id>", "bring that window forward"},
+        {"show", "open the switcher"}};
+    for (const std::string* text : {&CommandLine::usageText, &helpText}) {
+        std::set<size_t> columns;
+        for (const auto& [command, description] : commands) {
+            const std::vector<std::string> lines = linesOf(*text);
+            auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+                return l.find(" " + command + " ") != std::string::npos &&
+                       l.find(description) != std::string::npos;
+            });
+            ASSERT_NE(line, lines.end()) << command << " in\n" << *text;
+            columns.insert(line->find(description));
+        }
+        EXPECT_EQ(columns.size(), 1u) << "descriptions in one column:\n" << *text;
+    }
+    for (const std::string& line : linesOf(helpText))
+        EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_NE(helpText.find("--help"), std::string::npos);
+    EXPECT_NE(helpText.find("--version"), std::string::npos);
+}
+
+// The options the front end answers itself, and those it passes on to the
+// switcher, quietly when the switcher reads them.
+TEST(CommandLine, FrontEndAnswersHelpAndVersionAndNamesUnknownOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        FrontAnswer answer;
+        std::vector<std::string> unknown;
+    };
+    const std::vector<Case> cases = {
+        {{}, FrontAnswer::none, {}},
+        {{"--help"}, FrontAnswer::help, {}},
+        {{"-h"}, FrontAnswer::help, {}},
+        {{"--settings", "--version"}, FrontAnswer::version, {}},
+        {{"-V"}, FrontAnswer::version, {}},
+        {{"list", "--help"}, FrontAnswer::none, {}},       // a word answers for itself
+        {{"--selftest", "--help"}, FrontAnswer::none, {}}, // a path that looks like an option
+        {{"--bogus"}, FrontAnswer::none, {"--bogus"}},
+        {{"--settings", "-x", "--layout", "-grid", "--welcome"}, FrontAnswer::none, {"-x"}},
+    };
+    for (const Case& c : cases) {
+        std::string label;
+        for (const std::string& a : c.args)
+            label += a + " ";
+        EXPECT_EQ(frontAnswer(c.args), c.answer) << label;
+        if (c.answer == FrontAnswer::none && (c.args.empty() || c.args[0][0] == '-')) {
+            EXPECT_EQ(unknownOptions(c.args), c.unknown) << label;
+        }
+    }
+    EXPECT_EQ(unknownOptionLine("--bogus"), "brisquander: ignoring unknown option '--bogus' (see --help)\n");
+    EXPECT_EQ(versionText().rfind("brisquander ", 0), 0u);
+    // Every developer job's option starts the switcher without the warning.
+    for (int job = 0; job <= int(DeveloperJob::menuShot); ++job) {
+        const QString option = DeveloperOptions::optionName(DeveloperJob(job));
+        EXPECT_TRUE(isStartOption(option.toStdString())) << option.toStdString();
+    }
+    for (const QString& option : DeveloperOptions::automationOptions())
+        EXPECT_TRUE(isStartOption(option.toStdString())) << option.toStdString();
 }
 
 TEST(CommandLine, WordsAndTheirStatuses) {

@@ -4,6 +4,7 @@
 #include "support/XDesktop.h"
 
 #include "app/cli/CommandLine.h"
+#include "app/cli/front/FrontOptions.h"
 #include "platform/x11/X11DistributedNotifications.h"
 
 #include <QCoreApplication>
@@ -253,4 +254,62 @@ TEST_F(CommandLineOnDesktop, TheResidentSwitcherAnswersAsTheCommandWould) {
     ASSERT_TRUE(resident.waitForFinished(5000));
     EXPECT_EQ(resident.exitCode(), 0);
     EXPECT_EQ(runProgram(front, {"list"}).status, 1) << "the resident's socket went with it";
+}
+
+// The built command as a user types it: text, stream and status of its own
+// help and version, of a mistyped word and of a window that is not there.
+// Help and version start nothing: the same answers from a copy of the
+// command alone in a folder, which has nothing to start, and no new window.
+TEST_F(CommandLineOnDesktop, TheCommandAnswersHelpVersionAndMistakes) {
+    struct Case {
+        QStringList args;
+        std::string out, err;
+        int status;
+        bool startsNothing;
+    };
+    const std::string version = versionText();
+    const std::vector<Case> cases = {
+        {{"--help"}, helpText, "", 0, true},
+        {{"-h"}, helpText, "", 0, true},
+        {{"--settings", "--help"}, helpText, "", 0, true},
+        {{"--version"}, version, "", 0, true},
+        {{"-V"}, version, "", 0, true},
+        {{"lsit"}, CommandLine::usageText + "\n", "", 0, false},
+        {{"focus", "99999999"}, CommandLine::focusUsage + "\n", "", 1, false},
+    };
+    EXPECT_EQ(version.rfind("brisquander ", 0), 0u);
+    const QString binary = qEnvironmentVariable("BQ_BINARY");
+    QTemporaryDir alone;
+    const QString front = alone.path() + "/brisquander";
+    ASSERT_TRUE(QFile::copy(binary, front));
+    const std::vector<xcb_window_t> before = desk->clientList();
+    for (const Case& c : cases) {
+        const std::string label = c.args.join(' ').toStdString();
+        for (const QString& program : c.startsNothing ? QStringList{binary, front} : QStringList{binary}) {
+            Result r = runProgram(program, c.args);
+            EXPECT_EQ(r.out, c.out) << label << " by " << program.toStdString();
+            EXPECT_EQ(r.err, c.err) << label << " by " << program.toStdString();
+            EXPECT_EQ(r.status, c.status) << label << " by " << program.toStdString();
+        }
+    }
+    EXPECT_EQ(desk->clientList(), before) << "no window came or went";
+}
+
+// An option nothing reads is named on standard error first, and the
+// switcher starts as it would without it.
+TEST_F(CommandLineOnDesktop, AnUnknownOptionIsNamedAndTheSwitcherStartsAnyway) {
+    QTemporaryDir alone;
+    const QString front = alone.path() + "/brisquander";
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("BQ_BINARY"), front));
+    ASSERT_EQ(runProgram(front, {"list"}).status, 1) << "no resident yet";
+    QProcess resident;
+    resident.start(qEnvironmentVariable("BQ_BINARY"), {"--bogus"});
+    ASSERT_TRUE(resident.waitForStarted(5000));
+    EXPECT_TRUE(waitFor([&] { return runProgram(front, {"list"}).status == 0; }, 20))
+        << "the switcher started with --bogus did not come to answer `list`";
+    resident.terminate();
+    ASSERT_TRUE(resident.waitForFinished(10000));
+    EXPECT_EQ(resident.exitCode(), 0);
+    const std::string err = resident.readAllStandardError().toStdString();
+    EXPECT_EQ(err.rfind(unknownOptionLine("--bogus"), 0), 0u) << err;
 }

@@ -165,7 +165,13 @@ std::string programBesideSelf(const char* name) {
     if (n <= 0)
         return {};
     std::string path(self, size_t(n));
-    return path.substr(0, path.rfind('/') + 1) + name;
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    // A build folder holds all three programs; an installation keeps the
+    // command in bin/ and the other two in its libexec folder.
+    for (const char* relative : {"", BQ_HELPERS_FROM_COMMAND, BQ_COMMAND_FROM_HELPERS})
+        if (std::string candidate = folder + relative + name; access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    return folder + name;
 }
 
 const std::vector<std::string_view> commandContextVariables = {

@@ -28,8 +28,9 @@ std::string instanceFilePath(std::string_view suffix);
 // The resident's command socket.
 std::string commandSocketPath();
 
-// The program `name` installed next to this very one (never a PATH search);
-// empty when this program's own path is unknown.
+// The program `name` of this very build or installation (never a PATH
+// search): next to this program, else in the folder the installation keeps
+// it in; empty when this program's own path is unknown.
 std::string programBesideSelf(const char* name);
 
 // The environment that shapes a command's output (display, language, the

@@ -5,7 +5,9 @@
 // already. Without one, or when it declines (another language or desktop
 // files than its own), the process becomes brisquander-command, which
 // answers the words itself. No word hands the process over to the switcher,
-// brisquander-switcher. Both are the programs installed next to this one.
+// brisquander-switcher. Both are the programs of this same installation.
+// The help and the version are answered here, before anything starts.
+#include "app/cli/front/FrontOptions.h"
 #include "app/cli/front/ResidentChannel.h"
 
 #include <unistd.h>
@@ -32,14 +34,28 @@ void writeAll(int fd, const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
     const bool word = argc > 1 && argv[1][0] != '-';
     if (word) {
-        std::vector<std::string> args(argv + 1, argv + argc);
         if (std::optional<bq::CommandReply> reply = bq::askResident(args, 3000); reply && reply->answered) {
             writeAll(STDOUT_FILENO, reply->out);
             writeAll(STDERR_FILENO, reply->err);
             return reply->status;
         }
+    }
+    if (!word) {
+        switch (bq::frontAnswer(args)) {
+        case bq::FrontAnswer::help:
+            writeAll(STDOUT_FILENO, bq::helpText);
+            return 0;
+        case bq::FrontAnswer::version:
+            writeAll(STDOUT_FILENO, bq::versionText());
+            return 0;
+        case bq::FrontAnswer::none:
+            break;
+        }
+        for (const std::string& option : bq::unknownOptions(args))
+            writeAll(STDERR_FILENO, bq::unknownOptionLine(option));
     }
     const char* next = word ? "brisquander-command" : "brisquander-switcher";
     const std::string path = bq::programBesideSelf(next);
