@@ -35,6 +35,7 @@ stage layers "$top/tools/check-layers.sh"
 stage format "$top/tools/check-format.sh"
 stage tests tests "$@"
 [ $# -gt 0 ] || stage sanitizers "$top/tools/test-sanitizers.sh"
+[ $# -gt 0 ] || stage package "$top/tools/test-package.sh" "$build"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "failed: ${failed[*]}"
   exit 1
