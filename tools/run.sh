@@ -11,9 +11,10 @@
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BQ_RUN_BUILD_DIR:-$top/build-run}
+"$top/tools/deps.sh"
 desktop=false
 [ -n "${DISPLAY:-}" ] && xprop -root -len 0 >/dev/null 2>&1 && desktop=true
-if $desktop; then "$top/tools/deps.sh"; else "$top/tools/deps.sh" --xvfb; fi
+$desktop || "$top/tools/deps.sh" --xvfb
 BQ_BUILD_DIR=$build "$top/tools/build.sh" -DCMAKE_BUILD_TYPE=Release -DBQ_TESTS=OFF -DBQ_BENCH=OFF
 
 if $desktop; then
