@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDir>
 #include <QTimer>
 
 #include <malloc.h>
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     }
     // Open at login starts the command users run, from this installation.
     backend->loginItem = std::make_unique<bq::x11::X11LoginItem>(
-        QString(), QString::fromStdString(bq::programBesideSelf("brisquander")));
+        QString(), QDir::cleanPath(QString::fromStdString(bq::programBesideSelf("brisquander"))));
 
     // One switcher per display: a second start asks the first to reopen and
     // leaves (status 0), over the session bus where there is one.
