@@ -49,7 +49,7 @@ const std::string helpText = "Usage: brisquander [OPTION...]     start the switc
                              "Options:\n"
                              "  --settings      open the settings window (the running switcher's, if any)\n"
                              "  --welcome       show the tour (the first start shows it by itself)\n"
-                             "  --demo          run one switch by itself once started\n"
+                             "  --demo          show the switcher stepping through a few windows by itself\n"
                              "  -h, --help      print this help and exit\n"
                              "  -V, --version   print the version and exit\n"
                              "\n"
