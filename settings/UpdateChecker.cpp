@@ -44,6 +44,13 @@ FeedUpdater::FeedUpdater(Config config, UpdaterUserDriverDelegate& delegate, QOb
       network_(new QNetworkAccessManager(this)) {
     schedule_.setSingleShot(true);
     connect(&schedule_, &QTimer::timeout, this, [this] { check(false); });
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, [this] {
+        if (!reply_)
+            return;
+        tooSlow_ = true;
+        reply_->abort();
+    });
     if (config_.store)
         automatic_ = config_.store->value(automaticKey).toBool(false);
     scheduleNext();
@@ -90,7 +97,9 @@ void FeedUpdater::check(bool userInitiated) {
     request.setSslConfiguration(ssl);
     body_.clear();
     tooLarge_ = false;
+    tooSlow_ = false;
     reply_ = network_->get(request);
+    deadline_.start(int(config_.deadlineSeconds * 1000));
     emit canCheckForUpdatesChanged(false);
     // Never more than the cap in memory, whatever the server claims or sends.
     connect(reply_, &QNetworkReply::readyRead, this, [this] {
@@ -106,9 +115,12 @@ void FeedUpdater::check(bool userInitiated) {
 void FeedUpdater::finished(bool userInitiated) {
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
+    deadline_.stop();
     FeedVerdict verdict;
     if (tooLarge_)
         verdict.reason = QStringLiteral("feed too large");
+    else if (tooSlow_)
+        verdict.reason = QStringLiteral("the feed took longer than %1 s").arg(config_.deadlineSeconds);
     else if (reply->error() != QNetworkReply::NoError)
         verdict.reason = reply->errorString();
     else

@@ -32,8 +32,9 @@ public:
         QVersionNumber current;
         // Certificate authorities trusted besides the system's (a test's own).
         QList<QSslCertificate> extraAuthorities;
-        Defaults* store = nullptr; // the automatic-checks choice and the last check
-        double timeoutSeconds = 15;
+        Defaults* store = nullptr;   // the automatic-checks choice and the last check
+        double timeoutSeconds = 15;  // without a byte from the server
+        double deadlineSeconds = 30; // for the whole check, however it trickles in
 
         // The build's feed and key, this program's version, the app's defaults.
         static Config forBuild(const UpdateSettings& settings);
@@ -64,7 +65,9 @@ private:
     QPointer<QNetworkReply> reply_;
     QByteArray body_;
     bool tooLarge_ = false;
+    bool tooSlow_ = false;
     QTimer schedule_;
+    QTimer deadline_;
     QPointer<QDialog> window_;
 };
 

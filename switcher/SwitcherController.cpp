@@ -120,6 +120,7 @@ SwitcherController::SwitcherController(Services services)
 
 SwitcherController::~SwitcherController() {
     life_.end();
+    *tabScansStop_ = true; // quitting waits for no scan
     releaseKeyboard();
     if (Workspace* ws = s_.platform.workspace) {
         ws->activeSpaceDidChange.disconnect(spaceSignal_);

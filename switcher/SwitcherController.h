@@ -26,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -292,6 +293,8 @@ private:
     std::map<QString, CardContent> tabShots_;
     std::vector<QString> tabShotOrder_;
     std::unique_ptr<SerialQueue> tabQueue_;
+    // Set when the controller goes: a running scan ends at its next call.
+    std::shared_ptr<std::atomic<bool>> tabScansStop_ = std::make_shared<std::atomic<bool>>(false);
     std::optional<bool> treesWanted_;
     void wantTrees();
     void seedTabs();

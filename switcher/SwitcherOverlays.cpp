@@ -39,7 +39,7 @@ void SwitcherController::makeOverlays() {
         if (selection_ >= 0 && selection_ < int(items_.size())) {
             c.selected = &items_[size_t(selection_)];
             if (c.selected->window) {
-                c.isPrivate = isPrivateWindow(*c.selected->window);
+                c.isPrivate = !mayShowPicture(*c.selected); // until checked, as good as private
                 if (auto t = pictures_->thumbnails().find(c.selected->window->id);
                     t != pictures_->thumbnails().end())
                     c.picture = t->second.image;

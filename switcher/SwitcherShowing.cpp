@@ -38,7 +38,20 @@ bool SwitcherController::isPrivateWindow(const WindowInfo& w) const {
 }
 
 bool SwitcherController::mayShowPicture(const SwitchItem& item) const {
-    return bq::mayShowPicture(item, settings_.privateWindows, privateWindowIDs_);
+    if (!bq::mayShowPicture(item, settings_.privateWindows, privateWindowIDs_))
+        return false;
+    if (settings_.privateWindows == PrivateWindows::show || !item.window || !item.app)
+        return true;
+    // A browser's private window may carry a title like any other: until
+    // the tab scan has looked inside a tab-capable app's window, it shows
+    // no picture.
+    using Kind = WindowInfo::Kind;
+    const Kind kind = item.window->kind;
+    const bool scanned = kind == Kind::visible || kind == Kind::minimized || kind == Kind::hidden;
+    if (scanned && s_.platform.accessibility && accessibilityTrusted() &&
+        TabSource::supportsTabs(item.app->bundleIdentifier))
+        return privacyChecked_.count(item.window->id) > 0;
+    return true;
 }
 
 CardContext SwitcherController::cardContext() const {

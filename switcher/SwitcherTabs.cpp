@@ -63,9 +63,11 @@ void SwitcherController::startTabScan() {
     auto done =
         life_.guard([](SwitcherController& c, const TabSource::Scan& scan, const std::set<int32_t>& pids,
                        int generation) { c.tabsArrived(scan, pids, generation); });
-    tabQueue_->async([ax, pids, findTabs, findPrivate, generation, done] {
+    TabSource::ScanLimits limits;
+    limits.stop = tabScansStop_;
+    tabQueue_->async([ax, pids, findTabs, findPrivate, generation, done, limits] {
         // Trust was checked on the main thread when the switch opened.
-        TabSource::Scan scan = TabSource::scan(*ax, true, pids, findTabs, findPrivate);
+        TabSource::Scan scan = TabSource::scan(*ax, true, pids, findTabs, findPrivate, limits);
         const std::set<int32_t> scanned(pids.begin(), pids.end());
         Dispatch::onMain(
             [done, scan = std::move(scan), scanned, generation] { done(scan, scanned, generation); });

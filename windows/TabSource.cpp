@@ -1,16 +1,20 @@
 #include "windows/TabSource.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <unordered_map>
 
 namespace bq::TabSource {
 
 namespace {
+
+Q_LOGGING_CATEGORY(tabLog, "brisquander.tabs", QtInfoMsg)
 
 // The apps searched for tabs: each family by its identifier on the system
 // it came from, then by the desktop-file ids (and Flatpak ids) it has here.
@@ -152,18 +156,13 @@ QString axString(Accessibility& ax, const AXElement& e, AXStringAttribute a) {
     return r ? *r.value : QString();
 }
 
-QString roleOf(Accessibility& ax, const AXElement& e, bool* unresponsive = nullptr) {
+QString roleOf(Accessibility& ax, const AXElement& e) {
     auto r = ax.stringAttribute(e, AXStringAttribute::role);
-    if (!r && unresponsive && r.error == AXError::cannotComplete)
-        *unresponsive = true;
     return r ? partRole(*r.value) : QString();
 }
 
-std::vector<AXElement> axElements(Accessibility& ax, const AXElement& e, AXElementsAttribute a,
-                                  bool* unresponsive = nullptr) {
+std::vector<AXElement> axElements(Accessibility& ax, const AXElement& e, AXElementsAttribute a) {
     auto r = ax.elementsAttribute(e, a);
-    if (!r && unresponsive && r.error == AXError::cannotComplete)
-        *unresponsive = true;
     return r ? *r.value : std::vector<AXElement>();
 }
 
@@ -179,37 +178,107 @@ QString tabTitle(Accessibility& ax, const AXElement& e) {
     return cleanTitle(ownText(ax, e));
 }
 
-bool isTabLike(Accessibility& ax, const AXElement& e) {
-    const QString role = roleOf(ax, e);
+using Clock = std::chrono::steady_clock;
+
+// The end of one scan: its budget spent, or its owner gone.
+class Deadline {
+public:
+    explicit Deadline(const ScanLimits& limits) : limits_(limits), start_(now()) {}
+    bool passed() const {
+        return (limits_.stop && limits_.stop->load()) || now() - start_ >= limits_.seconds;
+    }
+
+private:
+    double now() const {
+        if (limits_.clock)
+            return limits_.clock();
+        return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    }
+    const ScanLimits& limits_;
+    const double start_;
+};
+
+// The reads of one app's parts: after its first unanswered call, or once
+// the scan's deadline has passed, nothing more is asked and every read is
+// missing.
+class Reader {
+public:
+    Reader(Accessibility& ax, const Deadline& deadline) : ax_(ax), deadline_(deadline) {}
+
+    bool unresponsive = false;
+    bool outOfTime = false;
+    bool stopped() {
+        outOfTime = outOfTime || deadline_.passed();
+        return unresponsive || outOfTime;
+    }
+
+    QString string(const AXElement& e, AXStringAttribute a) {
+        if (stopped())
+            return {};
+        auto r = ax_.stringAttribute(e, a);
+        note(r.error);
+        return r ? *r.value : QString();
+    }
+    QString role(const AXElement& e) { return partRole(string(e, AXStringAttribute::role)); }
+    // The title, else the description.
+    QString text(const AXElement& e) {
+        QString t = string(e, AXStringAttribute::title);
+        if (t.isEmpty())
+            t = string(e, AXStringAttribute::description);
+        return t;
+    }
+    std::vector<AXElement> elements(const AXElement& e, AXElementsAttribute a) {
+        if (stopped())
+            return {};
+        auto r = ax_.elementsAttribute(e, a);
+        note(r.error);
+        return r ? *r.value : std::vector<AXElement>();
+    }
+    bool selected(const AXElement& e) {
+        if (stopped())
+            return false;
+        auto r = ax_.boolAttribute(e, AXBoolAttribute::selected);
+        note(r.error);
+        return r ? *r.value : false;
+    }
+
+private:
+    void note(AXError error) { unresponsive = unresponsive || error == AXError::cannotComplete; }
+    Accessibility& ax_;
+    const Deadline& deadline_;
+};
+
+bool isTabLike(Reader& r, const AXElement& e) {
+    const QString role = r.role(e);
     return role == QLatin1String("AXRadioButton") || role == QLatin1String("AXTab") ||
-           axString(ax, e, AXStringAttribute::subrole) == QLatin1String("AXTabButton");
+           r.string(e, AXStringAttribute::subrole) == QLatin1String("AXTabButton");
 }
 
-std::vector<FoundTab> tabsInGroup(Accessibility& ax, const AXElement& group) {
-    std::vector<AXElement> candidates = axElements(ax, group, AXElementsAttribute::children);
+std::vector<FoundTab> tabsInGroup(Reader& r, const AXElement& group) {
+    std::vector<AXElement> candidates = r.elements(group, AXElementsAttribute::children);
     bool anyTab = false;
     for (const AXElement& c : candidates)
-        if ((anyTab = isTabLike(ax, c.withTimeout(scanTimeout))))
+        if ((anyTab = isTabLike(r, c.withTimeout(scanTimeout))))
             break;
     if (!anyTab) {
         std::vector<AXElement> grand;
         for (const AXElement& c : candidates)
-            for (const AXElement& g :
-                 axElements(ax, c.withTimeout(scanTimeout), AXElementsAttribute::children))
+            for (const AXElement& g : r.elements(c.withTimeout(scanTimeout), AXElementsAttribute::children))
                 grand.push_back(g);
         candidates = std::move(grand);
     }
     std::vector<FoundTab> out;
     for (AXElement c : candidates) {
         c = c.withTimeout(scanTimeout);
-        if (!isTabLike(ax, c))
+        if (!isTabLike(r, c))
             continue;
         FoundTab t;
-        t.title = tabTitle(ax, c);
+        t.title = cleanTitle(r.text(c));
+        t.selected = r.selected(c);
+        if (r.stopped())
+            break; // this tab's reads are not all there
         if (t.title.isEmpty())
             continue;
-        auto sel = ax.boolAttribute(c, AXBoolAttribute::selected);
-        t.selected = sel ? *sel.value : false;
         t.element = c;
         out.push_back(std::move(t));
     }
@@ -346,8 +415,10 @@ QString partRole(const QString& platformRole) {
     return it == roleTable().end() ? platformRole : it->second;
 }
 
-WalkResult walk(Accessibility& ax, const AXElement& window, const QString& title, bool findTabs,
-                bool findPrivate) {
+namespace {
+
+WalkResult walkWithin(Reader& r, const AXElement& window, const QString& title, bool findTabs,
+                      bool findPrivate) {
     WalkResult out;
     if (findPrivate && isPrivateTitle(title)) {
         out.isPrivate = true;
@@ -358,73 +429,95 @@ WalkResult walk(Accessibility& ax, const AXElement& window, const QString& title
         int depth;
     };
     std::deque<Entry> queue{{window, 0}};
-    for (int visited = 0; !queue.empty() && visited < maxVisited; ++visited) {
+    for (int visited = 0; !queue.empty() && visited < maxVisited && !r.stopped(); ++visited) {
         const Entry entry = queue.front();
         queue.pop_front();
         const AXElement e = entry.element.withTimeout(scanTimeout);
-        const QString role = roleOf(ax, e, &out.unresponsive);
-        if (out.unresponsive)
-            break; // one unanswered call: the app is hung, stop asking it
+        const QString role = r.role(e);
         if (findPrivate && privateWordRoles().count(role)) {
-            if (privateWords().count(trimBlanks(ownText(ax, e)).toLower())) {
+            if (privateWords().count(trimBlanks(r.text(e)).toLower())) {
                 out.tabs.clear();
                 out.isPrivate = true;
                 return out;
             }
         }
         if (findTabs && out.tabs.empty() && role == QLatin1String("AXTabGroup")) {
-            std::vector<FoundTab> tabs = tabsInGroup(ax, e);
+            std::vector<FoundTab> tabs = tabsInGroup(r, e);
             if (tabs.size() >= 2) {
                 out.tabs = std::move(tabs);
                 if (!findPrivate)
-                    return out;
+                    break;
             }
         }
         const int limit = findTabs && out.tabs.empty() ? tabDepth : privateDepth;
         if (entry.depth >= limit || stopRoles().count(role))
             continue;
-        std::vector<AXElement> children = axElements(ax, e, AXElementsAttribute::children, &out.unresponsive);
-        if (out.unresponsive)
-            break;
+        std::vector<AXElement> children = r.elements(e, AXElementsAttribute::children);
         for (size_t i = 0; i < children.size() && i < size_t(maxChildren); ++i)
             queue.push_back({children[i], entry.depth + 1});
     }
+    out.unresponsive = r.unresponsive;
+    out.outOfTime = r.outOfTime;
     return out;
 }
 
-Scan scan(Accessibility& ax, bool trusted, const std::vector<int32_t>& pids, bool findTabs,
-          bool findPrivate) {
+} // namespace
+
+WalkResult walk(Accessibility& ax, const AXElement& window, const QString& title, bool findTabs,
+                bool findPrivate, const ScanLimits& limits) {
+    const Deadline deadline(limits);
+    Reader r(ax, deadline);
+    return walkWithin(r, window, title, findTabs, findPrivate);
+}
+
+Scan scan(Accessibility& ax, bool trusted, const std::vector<int32_t>& pids, bool findTabs, bool findPrivate,
+          const ScanLimits& limits) {
     Scan result;
     if (!trusted)
         return result;
+    const Deadline deadline(limits);
+    size_t left = 0; // windows not decided when the scan ended
     for (int32_t pid : pids) {
-        bool unresponsive = false;
-        std::vector<AXElement> windows = axElements(ax, ax.applicationElement(pid).withTimeout(scanTimeout),
-                                                    AXElementsAttribute::windows, &unresponsive);
+        Reader r(ax, deadline);
+        std::vector<AXElement> windows =
+            r.elements(ax.applicationElement(pid).withTimeout(scanTimeout), AXElementsAttribute::windows);
         if (windows.size() > size_t(maxWindows))
             windows.resize(maxWindows);
         for (AXElement w : windows) {
-            if (unresponsive)
-                break;
             w = w.withTimeout(scanTimeout);
             auto number = ax.windowNumber(w);
             if (!number || *number.value == 0)
                 continue;
             const uint32_t id = *number.value;
-            result.checked.insert(id);
+            if (r.stopped()) {
+                ++left;
+                continue;
+            }
             const WalkResult found =
-                walk(ax, w, axString(ax, w, AXStringAttribute::title), findTabs, findPrivate);
-            unresponsive = found.unresponsive;
+                walkWithin(r, w, r.string(w, AXStringAttribute::title), findTabs, findPrivate);
             if (found.isPrivate) {
                 result.privateWindows.insert(id);
-            } else if (findTabs && found.tabs.size() >= 2) {
+                result.checked.insert(id);
+                continue;
+            }
+            if (found.finished())
+                result.checked.insert(id);
+            else
+                ++left;
+            // Tabs of a window that may yet prove private stay unlisted.
+            if (findTabs && found.tabs.size() >= 2 && (found.finished() || !findPrivate)) {
                 std::vector<TabInfo>& tabs = result.tabs[id];
                 for (size_t i = 0; i < found.tabs.size(); ++i)
                     tabs.push_back({id, pid, found.tabs[i].title, int(i), found.tabs[i].selected,
                                     found.tabs[i].element});
             }
         }
+        if (deadline.passed())
+            break;
     }
+    if (left > 0 || deadline.passed())
+        qCDebug(tabLog).noquote() << "tab scan: ended early," << left
+                                  << "window(s) left undecided (an app not answering, or the time spent)";
     return result;
 }
 

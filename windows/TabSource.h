@@ -15,8 +15,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -49,13 +52,26 @@ constexpr int maxChildren = 80;
 constexpr int tabDepth = 9;     // children queued below this depth while tabs are sought
 constexpr int privateDepth = 7; // and below this one otherwise
 constexpr int maxWindows = 24;  // per app
+// A whole scan ends after about this long, with what it found so far.
+constexpr double scanBudget = 1.0;
 // A tab title longer than this is cut (titles are other programs' text).
 constexpr int maxTitleLength = 512;
 
 struct Scan {
     std::map<uint32_t, std::vector<TabInfo>> tabs; // windows with at least two tabs, tabs in order
     std::set<uint32_t> privateWindows;
-    std::set<uint32_t> checked; // every window examined
+    // Every window whose privacy was decided: its walk finished, or found
+    // it private. A window whose app stopped answering, or that the budget
+    // left unfinished, is not among them.
+    std::set<uint32_t> checked;
+};
+
+// What ends a scan early besides its app's first unanswered call.
+struct ScanLimits {
+    double seconds = scanBudget;
+    std::function<double()> clock; // seconds; the steady clock when empty
+    // Set by the owner going away: the scan ends at its next call.
+    std::shared_ptr<const std::atomic<bool>> stop;
 };
 
 // The apps whose windows are searched: by app identifier (desktop-file id)
@@ -90,14 +106,18 @@ struct WalkResult {
     std::vector<FoundTab> tabs;
     bool isPrivate = false;
     bool unresponsive = false; // a call timed out: the app is not asked again in this scan
+    bool outOfTime = false;    // the scan's limits ended the walk
+    bool finished() const { return isPrivate || (!unresponsive && !outOfTime); }
 };
-// The bounded walk of one window (`title` its raw title).
+// The bounded walk of one window (`title` its raw title). It ends at the
+// first call that times out, and when `limits` say so.
 WalkResult walk(Accessibility& ax, const AXElement& window, const QString& title, bool findTabs,
-                bool findPrivate);
+                bool findPrivate, const ScanLimits& limits = {});
 
 // The tabs and private windows of the apps (by key), in order. Empty
-// without accessibility trust.
-Scan scan(Accessibility& ax, bool trusted, const std::vector<int32_t>& pids, bool findTabs, bool findPrivate);
+// without accessibility trust. Within `limits`: what was found by then.
+Scan scan(Accessibility& ax, bool trusted, const std::vector<int32_t>& pids, bool findTabs, bool findPrivate,
+          const ScanLimits& limits = {});
 
 // Selects the tab: its element when it still shows the title, else the tab
 // of that title found again in its window (the one at its index when two

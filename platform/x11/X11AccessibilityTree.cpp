@@ -6,6 +6,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <atomic>
@@ -62,6 +63,8 @@ struct Ref {
     bool operator<(const Ref& o) const { return std::tie(service, path) < std::tie(o.service, o.path); }
 };
 
+Q_LOGGING_CATEGORY(treeLog, "brisquander.accessibility", QtInfoMsg)
+
 // The (so) list that GetChildren answers, at most `limit` long.
 std::vector<Ref> refList(const QVariant& v, int limit) {
     std::vector<Ref> out;
@@ -71,6 +74,7 @@ std::vector<Ref> refList(const QVariant& v, int limit) {
     if (arg.currentType() != QDBusArgument::ArrayType)
         return out;
     arg.beginArray();
+    int dropped = 0;
     while (!arg.atEnd()) {
         Ref r;
         QDBusObjectPath p;
@@ -78,10 +82,17 @@ std::vector<Ref> refList(const QVariant& v, int limit) {
         arg >> r.service >> p;
         arg.endStructure();
         r.path = p.path();
-        if (int(out.size()) < limit && !r.service.isEmpty())
+        if (r.service.isEmpty())
+            continue;
+        if (int(out.size()) < limit)
             out.push_back(std::move(r));
+        else
+            ++dropped;
     }
     arg.endArray();
+    if (dropped > 0)
+        qCDebug(treeLog).noquote() << "accessibility: read the first" << limit << "of" << limit + dropped
+                                   << "parts of one list; the rest are left out";
     return out;
 }
 

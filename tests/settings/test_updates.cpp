@@ -13,6 +13,7 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -210,7 +211,8 @@ struct Authority {
     QSslCertificate authority() const { return QSslCertificate(pem(ca.get())); }
 };
 
-// Serves one body to every request, or holds the request unanswered.
+// Serves one body to every request, holds the request unanswered, or
+// drips the body a byte at a time, each well inside the idle timeout.
 class FeedServer : public QObject {
 public:
     FeedServer(const Authority& authority) {
@@ -222,12 +224,25 @@ public:
             while (QTcpSocket* socket = server.nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                     request += socket->readAll();
-                    if (!request.contains("\r\n\r\n") || silent)
+                    if (!request.contains("\r\n\r\n") || silent || socket->property("answered").toBool())
                         return;
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n"
-                                  "Content-Length: " +
-                                  QByteArray::number(body.size()) + "\r\n\r\n" + body);
-                    socket->disconnectFromHost();
+                    socket->setProperty("answered", true);
+                    const QByteArray head =
+                        "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n"
+                        "Content-Length: " +
+                        QByteArray::number(body.size()) + "\r\n\r\n";
+                    if (!drip) {
+                        socket->write(head + body);
+                        socket->disconnectFromHost();
+                        return;
+                    }
+                    socket->write(head);
+                    auto* tick = new QTimer(socket);
+                    connect(tick, &QTimer::timeout, socket, [this, socket, sent = qsizetype(0)]() mutable {
+                        if (sent < body.size())
+                            socket->write(body.mid(sent++, 1));
+                    });
+                    tick->start(100);
                 });
             }
         });
@@ -237,6 +252,7 @@ public:
     QSslServer server;
     QByteArray body, request;
     bool silent = false;
+    bool drip = false;
 };
 
 TEST(FeedUpdater, ChecksOverHttpsAndShowsOnlyWhatVerifies) {
@@ -250,6 +266,7 @@ TEST(FeedUpdater, ChecksOverHttpsAndShowsOnlyWhatVerifies) {
         bool trusted = true;
         bool silent = false;
         QString headline;
+        bool drip = false;
     } cases[] = {
         {"a newer release", signer.feed(releases), true, false,
          "Brisquander 9.0 is available (you have 1.5)."},
@@ -266,6 +283,8 @@ TEST(FeedUpdater, ChecksOverHttpsAndShowsOnlyWhatVerifies) {
          true,
          true,
          "Brisquander couldn't check for updates. Try again later."},
+        {"a server that drips its feed", signer.feed(releases), true, false,
+         "Brisquander couldn't check for updates. Try again later.", true},
     };
     struct NoDelegate : UpdaterUserDriverDelegate {
         bool supportsGentleScheduledUpdateReminders() const override { return true; }
@@ -275,6 +294,7 @@ TEST(FeedUpdater, ChecksOverHttpsAndShowsOnlyWhatVerifies) {
         FeedServer server(authority);
         server.body = c.body;
         server.silent = c.silent;
+        server.drip = c.drip;
         sim::SimDefaults store;
         FeedUpdater::Config config;
         config.feed = server.url();
@@ -284,6 +304,7 @@ TEST(FeedUpdater, ChecksOverHttpsAndShowsOnlyWhatVerifies) {
             config.extraAuthorities = {authority.authority()};
         config.store = &store;
         config.timeoutSeconds = 0.5;
+        config.deadlineSeconds = 2;
         FeedUpdater updater(config, delegate);
         QList<bool> canCheck;
         QObject::connect(&updater, &Updater::canCheckForUpdatesChanged, [&](bool v) { canCheck << v; });

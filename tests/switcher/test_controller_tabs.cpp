@@ -1,8 +1,11 @@
 // Tab items during a switch on the sim desktop: the scan's tabs become items
 // after their window, a result that comes after its switch ended changes no
-// list but seeds the next switch, and with private windows hidden a window
-// the scan finds private leaves the open list.
+// list but seeds the next switch, with private windows hidden a window
+// the scan finds private leaves the open list, and a browser window is
+// pictured only once the scan has found it not private.
 #include "SwitcherFixture.h"
+
+#include "platform/sim/SimScreenCapture.h"
 
 using bq::sim::SimAXNode;
 using bq::test::SwitcherFixture;
@@ -100,6 +103,61 @@ TEST_F(TabsTest, HiddenPrivateWindowsLeaveTheOpenList) {
         EXPECT_FALSE(it.window && it.window->id == 104);
     EXPECT_TRUE(tabItems().isEmpty());
     EXPECT_TRUE(ctl->privacyChecked().count(104));
+}
+
+TEST_F(TabsTest, ABrowserWindowIsPicturedOnlyOnceFoundNotPrivate) {
+    struct Case {
+        const char* what;
+        std::vector<SimAXNode> parts;
+        bool pictured;
+    };
+    const std::vector<Case> cases = {
+        {"a clean scan", {tabList({"a", "b"}, 0)}, true},
+        {"a private window", {tabList({"a", "b"}, 0), node("push button", "Incognito")}, false},
+    };
+    prefs.setPrivateWindows(PrivateWindows::conceal);
+    prefs.setLayout(LayoutStyle::row);
+    prefs.setLivePreview(true);
+    prefs.setShowDelay(0); // pictures are asked for at the open, before the scan is back
+    activate(103);         // the browser window is the one selected
+    for (const Case& c : cases) {
+        desk.accessibility.setParts(104, c.parts);
+        sim::SimScreenCapture capture;
+        capture.scale = 1;
+        capture.syncFrom(desk);
+        WindowCapture cards(capture, desk.permissions);
+        windowCapture = &cards;
+        screenCapture = &capture;
+        makeController();
+        pressHeld();
+        ASSERT_TRUE(ctl->isActive()) << c.what;
+        for (const SwitchItem& it : ctl->items()) {
+            if (!it.window || it.tab)
+                continue;
+            EXPECT_EQ(ctl->mayShowPicture(it), it.window->id != 104) << c.what << " before the scan";
+        }
+
+        scanArrives();
+        clock.advance(0.5); // the live preview's settle
+        SerialQueue::waitAllIdle();
+        clock.runPending();
+        const auto& items = ctl->items();
+        ASSERT_TRUE(ctl->selection() >= 0 && ctl->selection() < int(items.size()));
+        EXPECT_EQ(items[size_t(ctl->selection())].window->id, 104u) << c.what;
+        bool captured = false;
+        for (const auto& taken : capture.captures())
+            captured = captured || taken.window == 104;
+        EXPECT_EQ(captured, c.pictured) << c.what;
+        EXPECT_EQ(ctl->thumbnails().count(104) > 0, c.pictured) << c.what;
+        const bool streamed = std::any_of(capture.streams.begin(), capture.streams.end(),
+                                          [](const sim::SimCaptureStream* s) { return s->window.id == 104; });
+        EXPECT_EQ(streamed, c.pictured) << c.what << ": the live preview";
+        ctl->cancel(QStringLiteral("test"));
+        release();
+        ctl.reset();
+        windowCapture = nullptr;
+        screenCapture = nullptr;
+    }
 }
 
 } // namespace

@@ -239,6 +239,62 @@ TEST(TabSource, AHungApplicationCostsOneTimeout) {
     EXPECT_EQ(t.tabs.count(2), 1u);
 }
 
+TEST(TabSource, AFreezeInsideATabListCostsOneTimeout) {
+    // The program stops answering at its third tab: the walk ends there.
+    SimAXNode list = tabList({"a", "b", "c", "d", "e"}, 0);
+    list.children[2].hangs = true;
+    struct Case {
+        bool findPrivate;
+        QStringList listed;
+    };
+    for (const Case& c : {Case{false, {"a", "b"}}, Case{true, {}}}) {
+        Fixture f;
+        f.desk.accessibility.setParts(1, {list});
+        const auto s = f.scan(true, c.findPrivate);
+        EXPECT_EQ(f.desk.axTimeouts.size(), 1u) << c.findPrivate;
+        QStringList listed;
+        if (auto it = s.tabs.find(1); it != s.tabs.end())
+            for (const TabInfo& t : it->second)
+                listed << t.title;
+        EXPECT_EQ(listed, c.listed) << "the tabs read by then; none while the window may be private";
+        EXPECT_FALSE(s.checked.count(1)) << "its privacy is not decided";
+        EXPECT_TRUE(s.checked.count(2)) << "the other app still is asked";
+    }
+}
+
+TEST(TabSource, AScanEndsWithinItsBudgetWithWhatItFound) {
+    Fixture f;
+    auto& ax = f.desk.accessibility;
+    ax.setParts(1, {tabList({"a", "b"})});
+    ax.setParts(2, {tabList({"s1", "s2"})});
+    // Between them, programs that each cost one timeout.
+    std::vector<int32_t> pids = {10};
+    SimAXNode stuck = node("panel");
+    stuck.hangs = true;
+    for (int32_t pid = 30; pid < 40; ++pid) {
+        f.desk.addApp(pid, "Slow", "chromium");
+        f.desk.addWindow(uint32_t(pid), pid, "slow");
+        ax.setParts(uint32_t(pid), {stuck});
+        pids.push_back(pid);
+    }
+    pids.push_back(20);
+    TabSource::ScanLimits limits;
+    limits.clock = [&] { return f.desk.axTimeWaited; }; // the sim's waits are its only time
+    const auto s = TabSource::scan(ax, true, pids, true, true, limits);
+    EXPECT_LE(f.desk.axTimeWaited, limits.seconds + TabSource::scanTimeout + 1e-9);
+    EXPECT_EQ(s.tabs.count(1), 1u) << "found before the budget ran out";
+    EXPECT_EQ(s.checked, std::set<uint32_t>{1});
+    EXPECT_EQ(s.tabs.count(2), 0u) << "left for the next scan";
+
+    // Its owner gone, a scan asks nothing more.
+    Fixture g;
+    g.desk.accessibility.setParts(1, {tabList({"a", "b"})});
+    TabSource::ScanLimits gone;
+    gone.stop = std::make_shared<std::atomic<bool>>(true);
+    const auto t = TabSource::scan(g.desk.accessibility, true, {10, 20}, true, true, gone);
+    EXPECT_TRUE(t.tabs.empty() && t.checked.empty());
+}
+
 TEST(TabSource, NothingWithoutTrust) {
     Fixture f;
     f.desk.accessibility.setParts(1, {tabList({"a", "b"})});

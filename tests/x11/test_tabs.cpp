@@ -3,11 +3,13 @@
 // Chromium window with two local pages are listed tab by tab, choosing a
 // terminal tab in a switch selects it (read back over the bus) and brings
 // its window forward, and a private browser window is recognised and its
-// picture concealed.
+// picture concealed, and a program that freezes in the middle of a scan
+// holds neither the scan nor the switcher's end.
 #include "support/SwitchSession.h"
 #include "support/XDesktop.h"
 
 #include "preferences/Preferences.h"
+#include "surfaces/SurfaceFactory.h"
 #include "windows/TabSource.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,59 @@ using namespace bq;
 using namespace bq::xtest;
 
 namespace {
+
+// The desktop's accessibility, stopping a program (SIGSTOP) at the first
+// read of a tab's state in one of its windows: a freeze in the middle of a
+// scan, after the walk has reached the tab list.
+class FreezeMidScan : public Accessibility {
+public:
+    explicit FreezeMidScan(Accessibility& inner) : inner_(inner) {}
+    void arm(pid_t pid, uint64_t window) {
+        pid_ = pid;
+        window_ = window;
+        frozen = false;
+        armed_ = true;
+    }
+    std::atomic<bool> frozen = false;
+
+    AXElement applicationElement(int32_t pid) override { return inner_.applicationElement(pid); }
+    AXResult<bool> boolAttribute(const AXElement& e, AXBoolAttribute a) override {
+        if (a == AXBoolAttribute::selected && e.window == window_ && e.part != 0 && armed_.exchange(false)) {
+            kill(pid_, SIGSTOP);
+            frozen = true;
+        }
+        return inner_.boolAttribute(e, a);
+    }
+    AXResult<QString> stringAttribute(const AXElement& e, AXStringAttribute a) override {
+        return inner_.stringAttribute(e, a);
+    }
+    AXResult<AXElement> elementAttribute(const AXElement& e, AXElementAttribute a) override {
+        return inner_.elementAttribute(e, a);
+    }
+    AXResult<std::vector<AXElement>> elementsAttribute(const AXElement& e, AXElementsAttribute a) override {
+        return inner_.elementsAttribute(e, a);
+    }
+    AXResult<QSizeF> sizeAttribute(const AXElement& e, AXSizeAttribute a) override {
+        return inner_.sizeAttribute(e, a);
+    }
+    AXResult<QPointF> pointAttribute(const AXElement& e, AXPointAttribute a) override {
+        return inner_.pointAttribute(e, a);
+    }
+    AXError setBoolAttribute(const AXElement& e, AXBoolAttribute a, bool value) override {
+        return inner_.setBoolAttribute(e, a, value);
+    }
+    AXError performAction(const AXElement& e, AXAction action) override {
+        return inner_.performAction(e, action);
+    }
+    AXResult<uint32_t> windowNumber(const AXElement& window) override { return inner_.windowNumber(window); }
+    void setTreesWanted(bool wanted) override { inner_.setTreesWanted(wanted); }
+
+private:
+    Accessibility& inner_;
+    pid_t pid_ = 0;
+    uint64_t window_ = 0;
+    std::atomic<bool> armed_ = false;
+};
 
 class Tabs : public ::testing::Test {
 protected:
@@ -245,7 +300,11 @@ TEST_F(Tabs, AStoppedProgramCostsOneTimeoutAndBlocksNoSwitch) {
 
     QElapsedTimer clock;
     clock.start();
-    const auto s = TabSource::scan(*ax, true, {appKey("xfce4-terminal"), appKey("chromium")}, true, true);
+    // What the stopped program costs, not the scan's budget, on a loaded machine.
+    TabSource::ScanLimits roomy;
+    roomy.seconds = 10;
+    const auto s =
+        TabSource::scan(*ax, true, {appKey("xfce4-terminal"), appKey("chromium")}, true, true, roomy);
     // A generous bound: a hang would be forever, one timeout is a fifth of a second.
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_TRUE(titles(s, *terminalWindow).isEmpty());
@@ -258,4 +317,72 @@ TEST_F(Tabs, AStoppedProgramCostsOneTimeoutAndBlocksNoSwitch) {
     ctl().cancel(QStringLiteral("test"));
     EXPECT_FALSE(ctl().isActive());
     ctl().waitForTabScans();
+}
+
+TEST_F(Tabs, AProgramFrozenMidScanHoldsNeitherTheScanNorTheEnd) {
+    // A terminal of many tabs, each of which would cost a timeout.
+    QStringList args = {"--disable-server", "-T", "tab 0", "-e", "sleep 600"};
+    for (int i = 1; i < 40; ++i)
+        args << "--tab"
+             << "-T" << QStringLiteral("tab %1").arg(i) << "-e"
+             << "sleep 600";
+    const int64_t many = desk->start(QStringLiteral("xfce4-terminal"), args);
+    ASSERT_TRUE(many);
+    const std::optional<xcb_window_t> manyWindow = desk->waitForWindowOf(many, 15);
+    ASSERT_TRUE(manyWindow);
+    struct Resume {
+        pid_t pid;
+        ~Resume() { kill(pid, SIGCONT); }
+    } resume{pid_t(many)};
+    auto answering = [&] {
+        scanUntil([&](const TabSource::Scan& s) {
+            return titles(s, *manyWindow).size() == 40 && titles(s, *browserWindow).size() == 2;
+        });
+    };
+    answering();
+    ASSERT_TRUE(trackerKnowsTheApps());
+
+    FreezeMidScan freezing(*ax);
+    freezing.arm(pid_t(many), *manyWindow);
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<int32_t> keys; // the terminals may be one app or two
+    for (const RunningApp& a : session->backend->workspace->runningApplications())
+        if (a.bundleIdentifier == "xfce4-terminal")
+            keys.push_back(a.pid);
+    keys.push_back(appKey("chromium"));
+    TabSource::ScanLimits roomy; // what the freeze costs, not the budget
+    roomy.seconds = 10;
+    const auto s = TabSource::scan(freezing, true, keys, true, true, roomy);
+    const qint64 scanMs = clock.elapsed();
+    ASSERT_TRUE(freezing.frozen) << "the scan reached the tab list";
+    // Generous: forty timeouts would be twelve seconds.
+    EXPECT_LT(scanMs, 3000);
+    EXPECT_TRUE(titles(s, *manyWindow).isEmpty());
+    EXPECT_FALSE(s.checked.count(*manyWindow)) << "its privacy is not decided";
+    EXPECT_EQ(titles(s, *browserWindow), (QStringList{"first page", "second page"}))
+        << "the others still answer";
+    EXPECT_TRUE(s.checked.count(*browserWindow));
+
+    // A switcher whose scan is held by the frozen program ends at once.
+    kill(pid_t(many), SIGCONT);
+    answering();
+    SwitcherController::Services services;
+    services.platform = session->backend->platform();
+    services.platform.accessibility = &freezing;
+    services.input = session->backend->input.get();
+    services.windows = session->windows.get();
+    services.privateAPI = session->privateAPI.get();
+    services.tracker = session->tracker.get();
+    services.prefs = session->prefs.get();
+    services.capture = session->capture.get();
+    services.makeSurface = [](LayoutStyle layout, QWidget* parent) { return makeSurface(layout, parent); };
+    auto held = std::make_unique<SwitcherController>(std::move(services));
+    freezing.arm(pid_t(many), *manyWindow);
+    held->showFromCommandLine();
+    ASSERT_TRUE(spinUntil([&] { return freezing.frozen.load(); }, 20))
+        << "the switch's scan reached the tab list";
+    clock.restart();
+    held.reset();
+    EXPECT_LT(clock.elapsed(), 2000) << "the end waited for the scan";
 }
