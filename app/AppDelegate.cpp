@@ -17,6 +17,7 @@
 #include "platform/Permissions.h"
 #include "platform/Workspace.h"
 #include "platform/layers/DesktopLook.h"
+#include "platform/x11/X11DesktopSettings.h"
 #include "preferences/Preferences.h"
 #include "settings/PaneServices.h"
 #include "settings/PreviewModel.h"
@@ -81,8 +82,7 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
             const std::vector<DisplayInfo> d = server->displays();
             return d.empty() ? QSizeF() : d.front().frame.size();
         },
-        DesktopPictureSource::standardReaders(QDir::homePath(), DesktopPictureSource::runGsettings),
-        QDir::homePath());
+        DesktopPictureSource::standardReaders(QDir::homePath(), x11::desktopSettingString), QDir::homePath());
     SettingsWindowController::Services settings;
     settings.prefs = &prefs;
     settings.permissions = platform_.permissions;
