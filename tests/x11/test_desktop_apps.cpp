@@ -1,10 +1,12 @@
 // Desktop entries on the real desktop: an application is started the way the
 // desktop's launcher starts it (a Terminal=true entry in a terminal, TryExec
 // and Hidden obeyed, field codes dropped), and a FIFO named like a program's
-// entry never holds up the command line.
+// entry never holds up the command line. The desktop's settings are read in
+// the process, and a schema that is not installed is no answer, not an end.
 #include "support/XDesktop.h"
 
 #include "platform/x11/X11Backend.h"
+#include "platform/x11/X11DesktopSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,38 @@ namespace {
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// First in this program: GIO reads the schema folder once, on first use.
+TEST(DesktopApps, DesktopSettingsAreReadThroughGio) {
+    QTemporaryDir schemas;
+    QFile xml(schemas.path() + "/org.example.bq-test.gschema.xml");
+    ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
+    xml.write(R"(<schemalist><schema id="org.example.bq-test" path="/org/example/bq-test/">
+  <key name="picture-uri" type="s"><default>'file:///pics/a b.png'</default></key>
+  <key name="count" type="i"><default>3</default></key>
+  <key name="empty" type="s"><default>''</default></key>
+</schema></schemalist>)");
+    xml.close();
+    const Result compiled = runProgram("glib-compile-schemas", {schemas.path()});
+    ASSERT_EQ(compiled.status, 0) << compiled.err;
+    qputenv("GSETTINGS_SCHEMA_DIR", QFile::encodeName(schemas.path()));
+    qputenv("GSETTINGS_BACKEND", "memory");
+    struct Row {
+        const char *schema, *key;
+        std::optional<QString> value;
+    };
+    const Row rows[] = {
+        {"org.example.bq-test", "picture-uri", QString("file:///pics/a b.png")},
+        {"org.example.bq-test", "count", std::nullopt},   // not a string
+        {"org.example.bq-test", "empty", std::nullopt},   // no value
+        {"org.example.bq-test", "missing", std::nullopt}, // no such key
+        {"org.example.not-installed", "picture-uri", std::nullopt},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(x11::desktopSettingString(row.schema, row.key), row.value) << row.schema << " " << row.key;
+    qunsetenv("GSETTINGS_SCHEMA_DIR"); // not handed to the programs started below
+    qunsetenv("GSETTINGS_BACKEND");
 }
 
 TEST(DesktopApps, StartsEntriesAsTheDesktopDoes) {
