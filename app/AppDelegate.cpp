@@ -17,6 +17,8 @@
 #include "platform/Permissions.h"
 #include "platform/Workspace.h"
 #include "platform/layers/DesktopLook.h"
+#include "platform/x11/X11DesktopApps.h"
+#include "platform/x11/X11DesktopSettings.h"
 #include "preferences/Preferences.h"
 #include "settings/PaneServices.h"
 #include "settings/PreviewModel.h"
@@ -81,8 +83,7 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
             const std::vector<DisplayInfo> d = server->displays();
             return d.empty() ? QSizeF() : d.front().frame.size();
         },
-        DesktopPictureSource::standardReaders(QDir::homePath(), DesktopPictureSource::runGsettings),
-        QDir::homePath());
+        DesktopPictureSource::standardReaders(QDir::homePath(), x11::desktopSettingString), QDir::homePath());
     SettingsWindowController::Services settings;
     settings.prefs = &prefs;
     settings.permissions = platform_.permissions;
@@ -134,6 +135,7 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     panes.health = health_.get();
     panes.loginItem = platform_.loginItem;
     panes.workspace = platform_.workspace;
+    panes.readEntry = x11::readDesktopApp;
     panes.relaunch = [] { relaunchToSettings([] { QCoreApplication::quit(); }); };
     panes.updates.configured = Updates::shared().configured();
     panes.updates.checksAutomatically = [] { return Updates::shared().checksAutomatically(); };

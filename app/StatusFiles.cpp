@@ -1,8 +1,10 @@
 #include "app/StatusFiles.h"
 
+#include "platform/SafeFiles.h"
+
 #include <QDir>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include <QSet>
+#include <QtDebug>
 
 namespace bq {
 
@@ -14,12 +16,17 @@ QString StatusFiles::folder() {
 }
 
 void StatusFiles::write(const QString& name, const QString& text) {
+    // One line when a file starts failing, not one per change.
+    static QSet<QString> failing;
     QDir().mkpath(folder());
-    QSaveFile file(folder() + "/" + name);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(text.toUtf8());
-    file.commit();
+    const QString path = folder() + "/" + name;
+    QString error;
+    if (SafeFiles::write(path, text.toUtf8(), &error)) {
+        failing.remove(name);
+    } else if (!failing.contains(name)) {
+        failing.insert(name);
+        qWarning().noquote() << "status: cannot write" << path << "(" + error + ")";
+    }
 }
 
 } // namespace bq

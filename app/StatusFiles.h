@@ -12,8 +12,8 @@ public:
     // The folder of both files (XDG cache home, else ~/.cache, plus the app id).
     static QString folder();
     // Replaces `name` in the folder with `text` as a whole (temporary file,
-    // then rename). Creates the folder first. Errors leave the old file and
-    // are not reported, as nothing outside the process depends on them.
+    // then rename). Creates the folder first. Errors (a full disk among
+    // them) leave the old file; one line says so when a file starts failing.
     static void write(const QString& name, const QString& text);
 };
 

@@ -1,9 +1,10 @@
 #include "diagnostics/OutputFiles.h"
 
+#include "platform/SafeFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
-#include <QSaveFile>
+#include <QtDebug>
 
 namespace bq::OutputFiles {
 
@@ -11,29 +12,26 @@ QString logText(const QStringList& lines) {
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+namespace {
+
+bool said(bool written, const QString& path, const QString& error) {
+    if (!written)
+        qWarning().noquote() << "cannot write" << path << "(" + error + ")";
+    return written;
+}
+
+} // namespace
+
 bool writeText(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    QString error;
+    return said(SafeFiles::write(path, text.toUtf8(), &error), path, error);
 }
 
 bool writeImage(const QString& path, const QImage& image, const char* format, int quality) {
     if (image.isNull())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, format);
-    writer.setQuality(quality);
-    // JPEG has no alpha: flatten onto black rather than let the encoder guess.
-    const QImage out = qstrcmp(format, "JPEG") == 0 ? image.convertToFormat(QImage::Format_RGB32) : image;
-    if (!writer.write(out)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QString error;
+    return said(SafeFiles::writeImage(path, image, format, quality, &error), path, error);
 }
 
 QString withoutExtension(const QString& path) {

@@ -15,9 +15,10 @@ namespace OutputFiles {
 
 // The lines joined by "\n" with one "\n" after the last.
 QString logText(const QStringList& lines);
-// Writes `text` as UTF-8; false when it could not (nothing is left behind).
+// Writes `text` as UTF-8; false when it could not (nothing is left behind,
+// and a line says why: a full disk is a failed write).
 bool writeText(const QString& path, const QString& text);
-// Writes `image` as "PNG" or "JPEG" (quality 0-100, -1 the default).
+// Writes `image` as "PNG" or "JPEG" (quality 0-100, -1 the default), the same way.
 bool writeImage(const QString& path, const QImage& image, const char* format, int quality = -1);
 // The path without its last extension: /tmp/shot.png -> /tmp/shot,
 // /tmp/shot -> /tmp/shot (dots in folder names are not extensions).

@@ -1,15 +1,16 @@
 #include "diagnostics/StoreCopy.h"
 
-#include <QFile>
+#include "platform/SafeFiles.h"
+
 #include <QJsonDocument>
 
 namespace bq {
 
 StoreCopy::StoreCopy(const QString& file, QString domain) : domain_(std::move(domain)) {
-    QFile f(file);
     // The store is small; a larger file is no store of ours.
-    if (f.open(QIODevice::ReadOnly) && f.size() < 16 * 1024 * 1024)
-        values_ = QJsonDocument::fromJson(f.readAll()).object();
+    if (const std::optional<QByteArray> data =
+            SafeFiles::readOrSkip(file, 16 * 1024 * 1024, "settings document"))
+        values_ = QJsonDocument::fromJson(*data).object();
 }
 
 QJsonValue StoreCopy::value(const QString& key) const {

@@ -1,9 +1,9 @@
 #include "onboarding/CoverArt.h"
 
+#include "platform/SafeFiles.h"
 #include "platform/Workspace.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QIcon>
 #include <QPainter>
 #include <QSet>
@@ -70,16 +70,17 @@ Installed installedApp(const QString& desktopId) {
     QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId + ".desktop");
     if (path.isEmpty())
         return {};
-    QFile file(path);
-    if (file.size() > 256 * 1024 || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> text = SafeFiles::readOrSkip(path, 256 * 1024, "desktop entry");
+    if (!text)
         return {};
-    QByteArray text = file.readAll();
     Installed app;
-    app.name = entryValue(text, "Name");
-    QString iconName = entryValue(text, "Icon");
-    QIcon icon = iconName.startsWith('/') ? QIcon(iconName) : QIcon::fromTheme(iconName);
-    if (!icon.isNull())
+    app.name = entryValue(*text, "Name");
+    QString iconName = entryValue(*text, "Icon");
+    if (iconName.startsWith('/')) {
+        app.icon = SafeFiles::readImage(iconName, 8 << 20, "icon", QSize(256, 256));
+    } else if (QIcon icon = QIcon::fromTheme(iconName); !icon.isNull()) {
         app.icon = icon.pixmap(256, 256).toImage();
+    }
     return app;
 }
 

@@ -4,12 +4,13 @@
 #include "onboarding/OnboardingModel.h"
 #include "platform/Dispatch.h"
 #include "platform/Permissions.h"
+#include "platform/SafeFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QWindow>
+#include <QtDebug>
 
 #include <cmath>
 #include <cstdio>
@@ -45,9 +46,11 @@ bool writeImage(const QImage& image, const QString& path) {
     if (image.isNull())
         return false;
     const bool png = QFileInfo(path).suffix() == QLatin1String("png");
-    QImageWriter writer(path, png ? "png" : "jpeg");
-    writer.setQuality(75);
-    return writer.write(png ? image : image.convertToFormat(QImage::Format_RGB32));
+    QString error;
+    if (SafeFiles::writeImage(path, image, png ? "png" : "jpeg", 75, &error))
+        return true;
+    qWarning().noquote() << "film: cannot write" << path << "(" + error + ")";
+    return false;
 }
 
 std::optional<QString> FinaleFilms::finaleFilmDirectory(const QStringList& arguments) {

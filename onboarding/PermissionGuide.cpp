@@ -2,6 +2,7 @@
 
 #include "onboarding/GuideCard.h"
 #include "platform/Permissions.h"
+#include "platform/SafeFiles.h"
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
 
@@ -437,12 +438,12 @@ void PermissionGuide::shot(int index, QStringList paths, std::function<void(bool
         g.fitPanel();
         Dispatch::after(0.3, g.life_.guard([index, paths, done](PermissionGuide& g2) {
             bool ok = true;
-            if (g2.card_) {
-                const QImage picture = g2.card_->grab().toImage();
-                ok = !picture.isNull() && picture.save(paths[index], "png");
-            }
+            QString error;
+            if (g2.card_)
+                ok = SafeFiles::writeImage(paths[index], g2.card_->grab().toImage(), "png", -1, &error);
             if (!ok) {
-                std::fprintf(stderr, "guide shot: cannot write %s\n", qPrintable(paths[index]));
+                std::fprintf(stderr, "guide shot: cannot write %s (%s)\n", qPrintable(paths[index]),
+                             qPrintable(error));
                 g2.finish(false);
                 if (done)
                     done(false);

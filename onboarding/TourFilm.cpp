@@ -2,11 +2,12 @@
 
 #include "onboarding/OnboardingModel.h"
 #include "platform/Defaults.h"
+#include "platform/SafeFiles.h"
 #include "preferences/Preferences.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QImageWriter>
+#include <QtDebug>
 
 namespace bq {
 
@@ -64,11 +65,8 @@ void TourFilm::frame(int n, int k, double start) {
     Dispatch::after(due - Dispatch::time(), life_.guard([n, k, start](TourFilm& f) {
         QImage picture = f.window_ ? f.window_->grab().toImage() : QImage();
         int ms = int((Dispatch::time() - start) * 1000);
-        if (!picture.isNull()) {
-            QImageWriter writer(QDir(f.directory_).filePath(turnName(n, k, ms)), "jpeg");
-            writer.setQuality(70);
-            writer.write(picture.scaled(f.window_->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        }
+        if (!picture.isNull())
+            f.write(turnName(n, k, ms), picture);
         f.frame(n, k + 1, start);
     }));
 }
@@ -79,9 +77,18 @@ bool TourFilm::snap(const QString& name) {
     QImage picture = window_->grab().toImage();
     if (picture.isNull())
         return false;
-    QImageWriter writer(QDir(directory_).filePath(name), "jpeg");
-    writer.setQuality(70);
-    return writer.write(picture.scaled(window_->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return write(name, picture);
+}
+
+bool TourFilm::write(const QString& name, const QImage& picture) const {
+    const QString path = QDir(directory_).filePath(name);
+    QString error;
+    if (SafeFiles::writeImage(
+            path, picture.scaled(window_->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), "jpeg",
+            70, &error))
+        return true;
+    qWarning().noquote() << "film: cannot write" << path << "(" + error + ")";
+    return false;
 }
 
 void TourFilm::look(int index) {

@@ -54,6 +54,7 @@ private:
     void frame(int n, int k, double start);
     void look(int index);
     bool snap(const QString& name);
+    bool write(const QString& name, const QImage& picture) const;
     void restore();
     void end();
 

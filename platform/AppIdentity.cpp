@@ -1,7 +1,8 @@
 #include "platform/AppIdentity.h"
 
+#include "platform/SafeFiles.h"
+
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -30,8 +31,8 @@ QString idFor(const QString& dir, const QString& path) {
 } // namespace
 
 std::optional<DesktopEntry> readDesktopEntry(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > maxFileSize)
+    const std::optional<QByteArray> data = SafeFiles::readOrSkip(path, maxFileSize, "desktop entry");
+    if (!data)
         return std::nullopt;
     const QString lang = QLocale::system().name();      // e.g. de_DE
     const QString shortLang = lang.section(u'_', 0, 0); // de
@@ -40,7 +41,7 @@ std::optional<DesktopEntry> readDesktopEntry(const QString& path) {
     DesktopEntry entry;
     QString type, localized, shortLocalized;
     bool inGroup = false, hidden = false;
-    const QStringList lines = QString::fromUtf8(f.read(maxFileSize)).split(u'\n');
+    const QStringList lines = QString::fromUtf8(*data).split(u'\n');
     for (const QString& raw : lines) {
         QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(u'#'))
@@ -102,7 +103,8 @@ QString execProgram(const QString& exec) {
     return QFileInfo(program).fileName();
 }
 
-DesktopEntryIndex::DesktopEntryIndex(QStringList applicationDirs) : dirs_(std::move(applicationDirs)) {}
+DesktopEntryIndex::DesktopEntryIndex(QStringList applicationDirs, Reader read)
+    : dirs_(std::move(applicationDirs)), read_(read) {}
 
 QStringList DesktopEntryIndex::xdgApplicationDirs() {
     QStringList dirs;
@@ -127,7 +129,7 @@ std::optional<DesktopEntry> DesktopEntryIndex::byId(const QString& id) {
         return it->second;
     std::optional<DesktopEntry> found;
     for (const QString& dir : dirs_)
-        if ((found = readDesktopEntry(dir + u'/' + id + QStringLiteral(".desktop"))))
+        if ((found = read_(dir + u'/' + id + QStringLiteral(".desktop"))))
             break;
     byId_.emplace(id, found);
     return found;
@@ -143,12 +145,11 @@ struct ScanKeys {
 
 ScanKeys scanKeys(const QString& path) {
     ScanKeys out;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > maxFileSize)
+    const std::optional<QByteArray> data = SafeFiles::readOrSkip(path, maxFileSize, "desktop entry");
+    if (!data)
         return out;
-    const QByteArray data = f.read(maxFileSize);
     bool inGroup = false;
-    for (QByteArray line : data.split('\n')) {
+    for (QByteArray line : data->split('\n')) {
         line = line.trimmed();
         if (line.startsWith('[')) {
             if (inGroup)
@@ -189,7 +190,7 @@ std::optional<DesktopEntry> DesktopEntryIndex::entryAt(const Found& found) {
     // ask for it. One that is no application is no match.
     auto it = byPath_.find(found.path);
     if (it == byPath_.end()) {
-        auto entry = readDesktopEntry(found.path);
+        auto entry = read_(found.path);
         if (entry)
             entry->id = found.id;
         it = byPath_.emplace(found.path, std::move(entry)).first;

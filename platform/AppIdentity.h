@@ -40,10 +40,12 @@ QString execProgram(const QString& exec);
 // The application entries under a list of "applications" folders, earlier
 // folders first (they win). A lookup by id tries a few file names; the
 // lookups by StartupWMClass and by executable read every file once, on
-// first use. Not thread-safe: the caller serializes.
+// first use (only those two keys), and the entry found is then read whole by
+// `read`. Not thread-safe: the caller serializes.
 class DesktopEntryIndex {
 public:
-    explicit DesktopEntryIndex(QStringList applicationDirs);
+    using Reader = std::optional<DesktopEntry> (*)(const QString& path);
+    explicit DesktopEntryIndex(QStringList applicationDirs, Reader read = readDesktopEntry);
 
     std::optional<DesktopEntry> byId(const QString& id);
     std::optional<DesktopEntry> byStartupWMClass(const QString& wmClass); // any case
@@ -60,6 +62,7 @@ private:
     std::optional<DesktopEntry> entryAt(const Found& found);
 
     QStringList dirs_;
+    Reader read_;
     std::map<QString, std::optional<DesktopEntry>> byId_; // lookups done, misses too
     bool scanned_ = false;
     std::map<QString, Found> byWMClass_;                    // lower-cased StartupWMClass

@@ -1,26 +1,21 @@
 #include "platform/FileDefaults.h"
 
+#include "platform/SafeFiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QtDebug>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <memory>
 
 namespace bq {
 
 namespace {
 Defaults* installedStandard = nullptr;
+// Real documents are a few KiB; far past that is not a settings document.
+constexpr qint64 maxDocumentBytes = 16LL << 20;
 } // namespace
 
 QString Defaults::appDomain() {
@@ -73,36 +68,34 @@ void FileDefaults::removeStaleTemporaries() {
 
 void FileDefaults::load() {
     removeStaleTemporaries();
-    const QByteArray path = QFile::encodeName(filePath());
-    // Without O_NONBLOCK a FIFO at the path would block start-up until
-    // someone writes to it; anything but a regular file is refused.
-    int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR))
+    // A FIFO at the path never blocks start-up, a device is never read, and
+    // a document past the bound is not read into memory at all.
+    SafeFiles::Read read = SafeFiles::read(filePath(), maxDocumentBytes);
+    if (read.refusal == SafeFiles::Refusal::missing)
         return; // no document yet (or no folder: writing will say so)
-    struct stat st {};
-    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
+    if (read.refusal == SafeFiles::Refusal::notRegular) {
         mayWrite_ = false;
         qWarning().noquote() << "settings:" << filePath()
                              << "is not a regular file; using the defaults in memory and leaving it as it is";
         return;
     }
-    QFile file;
-    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        const QString reason = fd < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
-        if (fd >= 0)
-            ::close(fd);
+    if (read.refusal == SafeFiles::Refusal::unreadable) {
         mayWrite_ = false;
         qWarning().noquote() << "settings:" << filePath()
-                             << "cannot be read (" + reason + "); using the defaults and leaving it as it is";
+                             << "cannot be read (" + read.reason +
+                                    "); using the defaults and leaving it as it is";
         return;
     }
-    QJsonParseError error{};
-    QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    file.close();
-    if (error.error == QJsonParseError::NoError && doc.isObject()) {
-        values_ = doc.object();
-        return;
+    QString problem = QStringLiteral("is not valid JSON");
+    if (read.bytes) {
+        QJsonParseError error{};
+        QJsonDocument doc = QJsonDocument::fromJson(*read.bytes, &error);
+        if (error.error == QJsonParseError::NoError && doc.isObject()) {
+            values_ = doc.object();
+            return;
+        }
+    } else {
+        problem = QStringLiteral("is too large (") + read.reason + QLatin1Char(')');
     }
     // Keep the unreadable document for the user to inspect; never overwrite it.
     QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -113,12 +106,12 @@ void FileDefaults::load() {
                 QLatin1Char('-') + QString::number(n) + QStringLiteral(".json");
     if (QFile::rename(filePath(), aside)) {
         movedAside_ = aside;
-        qWarning().noquote() << "settings:" << filePath() << "is not valid JSON; moved it to" << aside
+        qWarning().noquote() << "settings:" << filePath() << problem + "; moved it to" << aside
                              << "and started from the defaults";
     } else {
         mayWrite_ = false;
-        qWarning().noquote() << "settings:" << filePath()
-                             << "is not valid JSON and cannot be moved aside; using the defaults in memory";
+        qWarning().noquote() << "settings:" << filePath() << problem + " and cannot be moved aside;"
+                             << "using the defaults in memory";
     }
 }
 
@@ -149,16 +142,10 @@ void FileDefaults::write() {
     QString reason;
     if (!QDir().mkpath(folder_)) {
         reason = QStringLiteral("cannot create the folder");
-    } else {
-        QSaveFile file(filePath());
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(QJsonDocument(values_).toJson(QJsonDocument::Indented));
-            if (file.commit()) {
-                lastWriteOk_ = true;
-                return;
-            }
-        }
-        reason = file.errorString();
+    } else if (SafeFiles::write(filePath(), QJsonDocument(values_).toJson(QJsonDocument::Indented),
+                                &reason)) {
+        lastWriteOk_ = true;
+        return;
     }
     // One line when writing starts failing, not one per change.
     if (lastWriteOk_)

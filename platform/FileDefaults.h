@@ -3,8 +3,10 @@
 //
 // Every change rewrites the document through a temporary file and a rename,
 // so a crash or a kill leaves either the old or the new document, never half
-// of one. A document that is not a JSON object is moved aside (renamed with
-// ".unreadable" in its name) rather than overwritten. When the folder cannot
+// of one; a write the disk cannot take whole (full, or past a size limit)
+// fails and leaves the old document. A document that is not a JSON object,
+// or is larger than 16 MiB, is moved aside (renamed with ".unreadable" in its
+// name) rather than overwritten. When the folder cannot
 // be written, or the path is not a regular file (a FIFO, a device: never
 // waited on), the values live in memory for the session; each of these cases
 // logs one line. Temporary files that a killed write left behind are removed

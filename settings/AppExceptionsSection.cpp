@@ -98,19 +98,19 @@ AppCatalog::AppCatalog(const PaneServices& services)
 
 QString AppCatalog::name(const QString& appID) const {
     // Read fresh each time: programs come and go while the pane shows.
-    DesktopEntryIndex index(dirs_);
+    DesktopEntryIndex index(dirs_, services_.readEntry);
     if (std::optional<DesktopEntry> e = index.byId(appID); e && !e->name.isEmpty())
         return e->name;
     return appID;
 }
 
 bool AppCatalog::installed(const QString& appID) const {
-    DesktopEntryIndex index(dirs_);
+    DesktopEntryIndex index(dirs_, services_.readEntry);
     return index.byId(appID).has_value();
 }
 
 QStringList AppCatalog::suggestions(const QStringList& exceptions) const {
-    DesktopEntryIndex index(dirs_);
+    DesktopEntryIndex index(dirs_, services_.readEntry);
     QStringList out;
     for (const QString& id : keyHungryApps())
         if (!exceptions.contains(id) && index.byId(id))
@@ -158,7 +158,7 @@ std::vector<std::pair<QString, AppRule>> AppCatalog::chosen(const QStringList& d
     QStringList taken = exceptions;
     for (const QString& path : desktopFiles) {
         // Only the entry's id is used; nothing in the file is run.
-        const std::optional<DesktopEntry> entry = readDesktopEntry(path);
+        const std::optional<DesktopEntry> entry = services_.readEntry(path);
         if (!entry || entry->id.isEmpty() || taken.contains(entry->id))
             continue;
         taken << entry->id;

@@ -6,6 +6,7 @@
 // facility is null and the pane does without it.
 #pragma once
 
+#include "platform/AppIdentity.h"
 #include "platform/Defaults.h"
 
 #include <QObject>
@@ -45,6 +46,8 @@ struct PaneServices {
     Defaults* defaults = nullptr; // the language override; null: Defaults::standard()
     // Folders searched for desktop entries ("…/applications"); empty: the XDG ones.
     QStringList applicationDirs;
+    // Reads one desktop entry as the desktop does.
+    DesktopEntryIndex::Reader readEntry = readDesktopEntry;
     // Starts the guided grant of the first missing kind; X11 has none to guide.
     std::function<void(std::vector<PermissionKind>)> startGuide;
     // Restarts straight into the settings window.

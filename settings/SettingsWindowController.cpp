@@ -4,6 +4,7 @@
 #include "platform/AppIdentity.h"
 #include "platform/Dispatch.h"
 #include "platform/Permissions.h"
+#include "platform/SafeFiles.h"
 #include "platform/WindowServer.h"
 #include "preferences/Preferences.h"
 #include "settings/SettingsPalette.h"
@@ -239,8 +240,10 @@ QImage iconImage(const QIcon& icon, int size) {
 QImage namedIcon(const QString& name, int size) {
     if (name.isEmpty())
         return {};
-    if (name.startsWith(u'/'))
-        return iconImage(QIcon(name), size);
+    if (name.startsWith(u'/')) {
+        const QImage img = SafeFiles::readImage(name, 8 << 20, "icon", QSize(size, size));
+        return img.isNull() ? img : img.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     // Names with a path in them are not theme names.
     if (name.contains(u'/'))
         return {};

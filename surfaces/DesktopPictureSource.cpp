@@ -2,13 +2,11 @@
 
 #include "platform/Dispatch.h"
 #include "platform/Permissions.h"
+#include "platform/SafeFiles.h"
 #include "platform/ScreenCapture.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -25,26 +23,9 @@ constexpr qint64 kMaxFileBytes = 256LL << 20;
 constexpr qint64 kMaxPixels = 200LL * 1000 * 1000;
 // Settings files are small; anything larger is not read.
 constexpr qint64 kMaxSettingsBytes = 1 << 20;
-constexpr int kGsettingsTimeoutMs = 2000;
 
 std::optional<QByteArray> readSmallFile(const QString& path) {
-    QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxSettingsBytes)
-        return std::nullopt;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return f.read(kMaxSettingsBytes);
-}
-
-// A GVariant string as gsettings prints it: 'text' (or "text").
-std::optional<QString> unquoteVariant(QString s) {
-    s = s.trimmed();
-    if (s.size() >= 2 && (s.front() == '\'' || s.front() == '"') && s.back() == s.front())
-        s = s.mid(1, s.size() - 2);
-    if (s.isEmpty())
-        return std::nullopt;
-    return s;
+    return SafeFiles::readOrSkip(path, kMaxSettingsBytes, "desktop setting");
 }
 
 } // namespace
@@ -77,12 +58,13 @@ std::optional<QString> wallpaperFilePath(const QString& raw, const QString& home
 }
 
 QImage imageThumbnail(const QString& path, int maxPixelSize) {
-    const QFileInfo info(path);
-    // Only a regular file: a FIFO or a device would block the read.
-    if (!info.isFile() || !info.isReadable() || info.size() <= 0 || info.size() > kMaxFileBytes ||
-        maxPixelSize <= 0)
+    if (maxPixelSize <= 0)
         return {};
-    QImageReader reader(path);
+    // Only a regular file: a FIFO or a device would block the read.
+    const SafeFiles::Opened file = SafeFiles::open(path, kMaxFileBytes);
+    if (!file || file.file->size() <= 0)
+        return {};
+    QImageReader reader(file.file.get());
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
@@ -101,25 +83,8 @@ QImage imageThumbnail(const QString& path, int maxPixelSize) {
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-std::optional<QString> DesktopPictureSource::runGsettings(const QStringList& args) {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
-    if (program.isEmpty())
-        return std::nullopt;
-    QProcess p;
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start(program, args, QIODevice::ReadOnly);
-    if (!p.waitForFinished(kGsettingsTimeoutMs)) {
-        p.kill();
-        p.waitForFinished(200);
-        return std::nullopt;
-    }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(p.readAllStandardOutput().left(64 * 1024));
-}
-
-std::vector<DesktopPictureSource::SettingReader> DesktopPictureSource::standardReaders(const QString& home,
-                                                                                       Command gsettings) {
+std::vector<DesktopPictureSource::SettingReader>
+DesktopPictureSource::standardReaders(const QString& home, DesktopSetting setting) {
     std::vector<SettingReader> readers;
     // GNOME, Cinnamon and MATE keep it in their settings schemas.
     const std::pair<const char*, const char*> keys[] = {
@@ -129,12 +94,9 @@ std::vector<DesktopPictureSource::SettingReader> DesktopPictureSource::standardR
         {"org.mate.background", "picture-filename"},
     };
     for (auto [schema, key] : keys)
-        readers.push_back([gsettings, schema = QString::fromLatin1(schema),
+        readers.push_back([setting, schema = QString::fromLatin1(schema),
                            key = QString::fromLatin1(key)]() -> std::optional<QString> {
-            if (!gsettings)
-                return std::nullopt;
-            const std::optional<QString> out = gsettings({QStringLiteral("get"), schema, key});
-            return out ? unquoteVariant(*out) : std::nullopt;
+            return setting ? setting(schema, key) : std::nullopt;
         });
     // Xfce: its desktop channel, the first monitor's last image.
     readers.push_back([home]() -> std::optional<QString> {

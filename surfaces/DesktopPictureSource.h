@@ -46,14 +46,12 @@ public:
     // One place a desktop stores its wallpaper: the raw value found there
     // (a path or a URL), or nothing.
     using SettingReader = std::function<std::optional<QString>()>;
-    // Runs `gsettings` with these arguments and answers its output (nothing
-    // when it fails or is not installed).
-    using Command = std::function<std::optional<QString>(const QStringList& args)>;
+    // A string key of a desktop settings schema (GSettings); nothing when
+    // the schema or the key is missing or the value is empty.
+    using DesktopSetting = std::function<std::optional<QString>(const QString& schema, const QString& key)>;
 
     // The desktops' own settings, then the setters' saved state, in that order.
-    static std::vector<SettingReader> standardReaders(const QString& home, Command gsettings);
-    // gsettings through its ordinary client, as an argument list, bounded in time.
-    static std::optional<QString> runGsettings(const QStringList& args);
+    static std::vector<SettingReader> standardReaders(const QString& home, DesktopSetting setting);
 
     // `capture` and `permissions` may be null (no capture then); `display`
     // answers the main display's size in points.

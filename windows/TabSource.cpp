@@ -1,9 +1,11 @@
 #include "windows/TabSource.h"
 
+#include "platform/SafeFiles.h"
+
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QtDebug>
 
 #include <algorithm>
 #include <chrono>
@@ -641,11 +643,9 @@ QString tabReport(Accessibility& ax, bool trusted, const std::vector<RunningApp>
 
 void dumpTabs(Accessibility& ax, bool trusted, const std::vector<RunningApp>& apps,
               const QStringList& arguments, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(tabReport(ax, trusted, apps, arguments).toUtf8());
-    file.commit();
+    QString error;
+    if (!SafeFiles::write(path, tabReport(ax, trusted, apps, arguments).toUtf8(), &error))
+        qWarning().noquote() << "tabs: cannot write" << path << "(" + error + ")";
 }
 
 } // namespace bq::TabSource

@@ -3,8 +3,9 @@
 // Before Qt's headers, whose "signals" keyword would clash with GIO's.
 #include <gio/gio.h>
 
+#include "platform/SafeFiles.h"
+
 #include <QDir>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <optional>
@@ -15,15 +16,28 @@ namespace {
 
 constexpr const char* kInterface = "org.gnome.desktop.interface";
 
-// A key of GTK's settings.ini (GTK 4's first, then GTK 3's).
+// A key of GTK's settings.ini (GTK 4's first, then GTK 3's), read as GTK
+// reads it: a key file.
 std::optional<QString> gtkSetting(const char* key) {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     for (const char* folder : {"gtk-4.0", "gtk-3.0"}) {
-        QSettings ini(QDir(config).filePath(QString::fromLatin1(folder) + QStringLiteral("/settings.ini")),
-                      QSettings::IniFormat);
-        const QVariant v = ini.value(QStringLiteral("Settings/") + QString::fromLatin1(key));
-        if (v.isValid())
-            return v.toString().trimmed();
+        const std::optional<QByteArray> data = SafeFiles::readOrSkip(
+            QDir(config).filePath(QString::fromLatin1(folder) + QStringLiteral("/settings.ini")), 1 << 20,
+            "GTK settings file");
+        if (!data)
+            continue;
+        GKeyFile* file = g_key_file_new();
+        std::optional<QString> out;
+        if (g_key_file_load_from_data(file, data->constData(), gsize(data->size()), G_KEY_FILE_NONE,
+                                      nullptr)) {
+            if (gchar* v = g_key_file_get_value(file, "Settings", key, nullptr)) {
+                out = QString::fromUtf8(v).trimmed();
+                g_free(v);
+            }
+        }
+        g_key_file_free(file);
+        if (out)
+            return out;
     }
     return std::nullopt;
 }

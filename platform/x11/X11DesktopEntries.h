@@ -1,6 +1,7 @@
 // The desktop files under the XDG data folders, shared by every thread of
 // the X11 backend: which program a window belongs to (see AppIdentity) and
-// what its entry says. The folders are read lazily, once per process.
+// what its entry says, as GIO reads it. The folders are read lazily, once
+// per process.
 #pragma once
 
 #include "platform/AppIdentity.h"
@@ -16,8 +17,6 @@ public:
 
     // The program of a window. Thread-safe.
     AppIdentity identify(const ProgramFacts& facts);
-    // Reads one desktop file; nothing when it is not an application entry.
-    static std::optional<DesktopEntry> read(const QString& path) { return readDesktopEntry(path); }
 
 private:
     std::mutex mutex_;

@@ -2,7 +2,8 @@
 
 #include "platform/x11/XcbReply.h"
 
-#include <QFileInfo>
+#include "platform/SafeFiles.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
@@ -21,6 +22,7 @@ namespace {
 
 constexpr uint32_t maxIconSide = 1024; // anything larger is not an icon
 constexpr uint32_t maxIconLongs = 1 << 22;
+constexpr qint64 maxIconFileBytes = 8 << 20;
 
 // One pixmap as the server holds it, with the layout needed to read it.
 struct PixmapImage {
@@ -136,7 +138,7 @@ QImage themeIcon(const QString& icon, int size) {
     if (icon.isEmpty() || size <= 0)
         return {};
     if (icon.startsWith(u'/')) {
-        QImage img(icon);
+        QImage img = SafeFiles::readImage(icon, maxIconFileBytes, "icon", QSize(size, size));
         return img.isNull() ? img : img.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     if (icon.contains(u'/') || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -161,11 +163,9 @@ QImage themeIcon(const QString& icon, int size) {
     }
     for (const char* ext : {".png", ".svg", ".xpm"}) {
         QString path = QStringLiteral("/usr/share/pixmaps/") + icon + QLatin1String(ext);
-        if (QFileInfo::exists(path)) {
-            QImage img(path);
-            if (!img.isNull())
-                return img.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        }
+        QImage img = SafeFiles::readImage(path, maxIconFileBytes, "icon", QSize(size, size));
+        if (!img.isNull())
+            return img.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     return {};
 }

@@ -1,11 +1,13 @@
 #include "platform/x11/X11LoginItem.h"
 
+#include "platform/SafeFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QtDebug>
 
 namespace bq::x11 {
 
@@ -38,13 +40,12 @@ LoginItem::Status X11LoginItem::status() {
 }
 
 bool X11LoginItem::registerItem() {
-    if (!QDir().mkpath(QFileInfo(entryPath_).absolutePath()))
-        return false;
-    QSaveFile file(entryPath_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(entryText(program_).toUtf8());
-    return file.commit();
+    QString error = QStringLiteral("cannot create the folder");
+    if (QDir().mkpath(QFileInfo(entryPath_).absolutePath()) &&
+        SafeFiles::write(entryPath_, entryText(program_).toUtf8(), &error))
+        return true;
+    qWarning().noquote() << "login item: cannot write" << entryPath_ << "(" + error + ")";
+    return false;
 }
 
 bool X11LoginItem::unregisterItem() {

@@ -1,5 +1,6 @@
 #include "platform/x11/X11Workspace.h"
 
+#include "platform/x11/X11DesktopApps.h"
 #include "platform/x11/X11WindowServer.h"
 
 #include <QFileInfo>
@@ -281,20 +282,8 @@ bool X11Workspace::forceTerminate(int32_t pid) {
 }
 
 bool X11Workspace::openApplication(const QString& bundlePath) {
-    if (bundlePath.endsWith(QLatin1String(".desktop"))) {
-        auto entry = readDesktopEntry(bundlePath);
-        if (!entry || entry->exec.isEmpty())
-            return false;
-        QStringList args = QProcess::splitCommand(entry->exec);
-        // Field codes (%f, %U, ...) stand for files we do not pass.
-        args.erase(std::remove_if(args.begin(), args.end(),
-                                  [](const QString& a) { return a.size() == 2 && a.startsWith(u'%'); }),
-                   args.end());
-        if (args.isEmpty())
-            return false;
-        QString program = args.takeFirst();
-        return QProcess::startDetached(program, args);
-    }
+    if (bundlePath.endsWith(QLatin1String(".desktop")))
+        return launchDesktopApp(bundlePath);
     if (!QFileInfo(bundlePath).isExecutable())
         return false;
     return QProcess::startDetached(bundlePath, {});

@@ -3,6 +3,7 @@
 #include "platform/FileDefaults.h"
 #include "platform/sim/SimTrackpadSettings.h"
 #include "preferences/Preferences.h"
+#include "tests/support/ShortWrites.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,11 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <future>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -257,4 +262,115 @@ TEST(FileDefaults, UnfinishedWritesOfOurOwnNamingAreRemovedAtStart) {
     left.sort();
     expected.sort();
     EXPECT_EQ(left, expected);
+}
+
+// A write the disk cannot take whole (full, or past a file size limit) fails:
+// the document on disk stays the old one, whole, one line says why in the
+// system's words, and the next change once there is room writes it all.
+TEST(FileDefaults, ShortWritesKeepTheOldDocumentWhole) {
+    using testfiles::FileSizeLimit;
+    using testfiles::TinyDisk;
+    enum Fault { sizeLimitZero, sizeLimitBelowDocument, roomEnough, fullDisk, diskSmallerThanDocument };
+    struct Row {
+        const char* name;
+        Fault fault;
+        int newChars; // the new document is about this large
+    };
+    const Row rows[] = {
+        {"no room at all (file size limit 0)", sizeLimitZero, 20000},
+        {"less room than the document (file size limit)", sizeLimitBelowDocument, 20000},
+        {"room enough", roomEnough, 20000},
+        {"a full disk", fullDisk, 2000},
+        {"a disk with less room than the document", diskSmallerThanDocument, 100000},
+    };
+    for (const Row& row : rows) {
+        const bool onDisk = row.fault == fullDisk || row.fault == diskSmallerThanDocument;
+        TinyDisk disk;
+        if (onDisk && !disk.mounted()) {
+            std::printf("[ note ] %s: no tmpfs can be mounted here; covered by the size limit rows\n",
+                        row.name);
+            continue;
+        }
+        const QString path = disk.path() + "/app.brisquander.json";
+        FileDefaults d("app.brisquander", disk.path());
+        d.setValue("blob", QString(4000, 'o'));
+        const QByteArray old = readAll(path);
+        ASSERT_FALSE(old.isEmpty()) << row.name;
+        const bool fails = row.fault != roomEnough;
+        {
+            if (row.fault == fullDisk)
+                disk.fill();
+            LogCapture log;
+            std::optional<FileSizeLimit> limit;
+            if (row.fault == sizeLimitZero)
+                limit.emplace(0);
+            else if (row.fault == sizeLimitBelowDocument)
+                limit.emplace(row.newChars / 2);
+            d.setValue("blob", QString(row.newChars, 'n'));
+            d.setValue("more", 1); // a second change while it still fails: no second line
+            limit.reset();
+            EXPECT_EQ(d.lastWriteSucceeded(), !fails) << row.name;
+            if (fails) {
+                EXPECT_EQ(readAll(path), old) << row.name << ": the old document, whole";
+                ASSERT_EQ(warnings.size(), 1) << row.name;
+                const char* reason = std::strerror(onDisk ? ENOSPC : EFBIG);
+                EXPECT_TRUE(warnings[0].contains(QString::fromLocal8Bit(reason)))
+                    << row.name << ": " << qPrintable(warnings[0]);
+            } else {
+                EXPECT_TRUE(warnings.isEmpty()) << row.name;
+            }
+        }
+        QStringList left = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll("filler");
+        EXPECT_EQ(left, QStringList{"app.brisquander.json"}) << row.name << ": no temporary file left";
+        // With room again, the next change writes the whole new document.
+        QFile::remove(disk.path() + "/filler");
+        if (row.fault == diskSmallerThanDocument)
+            d.setValue("blob", QString(20000, 'n'));
+        else
+            d.setValue("more", 2);
+        EXPECT_TRUE(d.lastWriteSucceeded()) << row.name;
+        const QJsonObject doc = QJsonDocument::fromJson(readAll(path)).object();
+        EXPECT_EQ(doc.value("blob").toString().size(),
+                  row.fault == diskSmallerThanDocument ? 20000 : row.newChars)
+            << row.name;
+        EXPECT_EQ(doc.value("more"), QJsonValue(row.fault == diskSmallerThanDocument ? 1 : 2)) << row.name;
+    }
+}
+
+// A document far larger than any settings document is not read into memory:
+// it is moved aside like an unreadable one; one at the bound still loads.
+TEST(FileDefaults, DocumentPastTheSizeBoundIsMovedAside) {
+    const qint64 bound = 16LL << 20;
+    struct Row {
+        const char* name;
+        qint64 size;
+        bool valid; // a JSON object (else zeros)
+        bool loads;
+    };
+    const Row rows[] = {
+        {"valid JSON at the bound", bound, true, true},
+        {"valid JSON one byte past it", bound + 1, true, false},
+        {"100 MB", 100LL << 20, false, false},
+    };
+    for (const Row& row : rows) {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/app.brisquander.json";
+        if (row.valid) {
+            const QByteArray head = "{\"theme\": \"dark\", \"blob\": \"", tail = "\"}";
+            writeAll(path, head + QByteArray(row.size - head.size() - tail.size(), 'x') + tail);
+        } else {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(row.size)) << row.name;
+        }
+        LogCapture log;
+        FileDefaults d("app.brisquander", dir.path());
+        EXPECT_EQ(d.value("theme") == QJsonValue("dark"), row.loads) << row.name;
+        EXPECT_EQ(d.movedAsidePath().isEmpty(), row.loads) << row.name;
+        EXPECT_EQ(warnings.size(), row.loads ? 0 : 1) << row.name;
+        if (!row.loads) {
+            EXPECT_EQ(QFileInfo(d.movedAsidePath()).size(), row.size) << row.name << ": kept aside as it was";
+            EXPECT_TRUE(warnings.value(0).contains("too large")) << row.name;
+        }
+    }
 }

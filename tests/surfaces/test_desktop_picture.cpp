@@ -119,22 +119,22 @@ TEST(DesktopPicture, StandardReadersParseTheSettersSavedState) {
     write(".config/xfce4/xfconf/xfce-perchannel-xml/xfce4-desktop.xml",
           "<?xml version=\"1.0\"?><channel name=\"xfce4-desktop\"><property name=\"backdrop\" type=\"empty\">"
           "<property name=\"last-image\" type=\"string\" value=\"/pics/xfce.png\"/></property></channel>");
-    std::vector<QStringList> commands;
-    auto gsettings = [&](const QStringList& args) -> std::optional<QString> {
-        commands.push_back(args);
-        if (args.value(1) == "org.mate.background")
-            return QString("'/pics/mate.jpg'\n");
+    std::vector<QStringList> asked;
+    auto settings = [&](const QString& schema, const QString& key) -> std::optional<QString> {
+        asked.push_back({schema, key});
+        if (schema == "org.mate.background")
+            return QString("/pics/mate.jpg");
         return std::nullopt;
     };
-    const auto readers = DesktopPictureSource::standardReaders(home.path(), gsettings);
+    const auto readers = DesktopPictureSource::standardReaders(home.path(), settings);
     std::vector<std::optional<QString>> values;
     for (const auto& r : readers)
         values.push_back(r());
     EXPECT_EQ(values, (std::vector<std::optional<QString>>{std::nullopt, std::nullopt, std::nullopt,
                                                            "/pics/mate.jpg", "/pics/xfce.png",
                                                            "/pics/nitrogen.jpg", "/pics/feh one.png"}));
-    ASSERT_FALSE(commands.empty());
-    EXPECT_EQ(commands[0], (QStringList{"get", "org.gnome.desktop.background", "picture-uri"}));
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked[0], (QStringList{"org.gnome.desktop.background", "picture-uri"}));
 }
 
 TEST(DesktopPicture, HugeBrokenOrSpecialFilesGiveNoPicture) {

@@ -1,0 +1,132 @@
+// Before Qt's headers, whose "signals" keyword would clash with GIO's.
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
+
+#include "platform/x11/X11DesktopApps.h"
+
+#include "platform/SafeFiles.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QFileInfo>
+#include <QVariantMap>
+#include <QtDebug>
+
+#include <memory>
+
+namespace bq::x11 {
+
+namespace {
+
+constexpr qint64 maxEntryBytes = 256 * 1024; // real desktop files are a few KiB
+constexpr int activationTimeoutMs = 5000;
+
+struct Unref {
+    void operator()(GKeyFile* k) const { g_key_file_free(k); }
+    void operator()(GDesktopAppInfo* i) const { g_object_unref(i); }
+};
+
+struct Loaded {
+    std::unique_ptr<GKeyFile, Unref> keys;
+    std::unique_ptr<GDesktopAppInfo, Unref> info;
+};
+
+Loaded load(const QByteArray& data) {
+    Loaded out;
+    out.keys.reset(g_key_file_new());
+    if (!g_key_file_load_from_data(out.keys.get(), data.constData(), gsize(data.size()), G_KEY_FILE_NONE,
+                                   nullptr))
+        return {};
+    // Nothing for a file that is no application or whose TryExec is missing.
+    out.info.reset(g_desktop_app_info_new_from_keyfile(out.keys.get()));
+    if (!out.info || g_desktop_app_info_get_is_hidden(out.info.get()))
+        return {};
+    return out;
+}
+
+std::optional<Loaded> loadFile(const QString& path) {
+    const std::optional<QByteArray> data = SafeFiles::readOrSkip(path, maxEntryBytes, "desktop entry");
+    if (!data)
+        return std::nullopt;
+    Loaded loaded = load(*data);
+    if (!loaded.info)
+        return std::nullopt;
+    return loaded;
+}
+
+QString takeString(gchar* s) {
+    QString out = QString::fromUtf8(s ? s : "");
+    g_free(s);
+    return out;
+}
+
+QString desktopId(const QString& path) {
+    return QFileInfo(path).fileName().chopped(int(sizeof(".desktop") - 1));
+}
+
+bool launchExec(GDesktopAppInfo* info, const QString& path) {
+    GError* error = nullptr;
+    GAppLaunchContext* context = g_app_launch_context_new();
+    const bool ok = g_app_info_launch(G_APP_INFO(info), nullptr, context, &error);
+    g_object_unref(context);
+    if (!ok) {
+        qWarning().noquote() << "cannot start" << path
+                             << "(" + QString::fromUtf8(error ? error->message : "") + ")";
+        g_clear_error(&error);
+    }
+    return ok;
+}
+
+} // namespace
+
+std::optional<DesktopEntry> readDesktopApp(const QString& path) {
+    std::optional<Loaded> loaded = loadFile(path);
+    if (!loaded)
+        return std::nullopt;
+    GDesktopAppInfo* info = loaded->info.get();
+    DesktopEntry entry;
+    entry.path = path;
+    entry.id = desktopId(path);
+    entry.name = QString::fromUtf8(g_app_info_get_name(G_APP_INFO(info))).left(4096);
+    entry.icon = takeString(g_desktop_app_info_get_string(info, "Icon")).left(4096);
+    entry.exec = takeString(g_desktop_app_info_get_string(info, "Exec")).left(4096);
+    entry.startupWMClass = QString::fromUtf8(g_desktop_app_info_get_startup_wm_class(info)).left(4096);
+    return entry;
+}
+
+bool launchDesktopApp(const QString& path) {
+    const std::optional<QByteArray> data = SafeFiles::readOrSkip(path, maxEntryBytes, "desktop entry");
+    if (!data)
+        return false;
+    Loaded loaded = load(*data);
+    if (!loaded.info)
+        return false;
+    // An entry that asks for D-Bus activation is started by the bus under
+    // its id, as the desktop's launcher does; its Exec line is the fallback.
+    const QString id = desktopId(path);
+    const QByteArray bus = id.toUtf8();
+    QDBusConnection session = QDBusConnection::sessionBus();
+    if (g_key_file_get_boolean(loaded.keys.get(), G_KEY_FILE_DESKTOP_GROUP, "DBusActivatable", nullptr) &&
+        g_dbus_is_name(bus.constData()) && !g_dbus_is_unique_name(bus.constData()) && session.isConnected()) {
+        const QString object = QLatin1Char('/') + QString(id).replace(u'.', u'/').replace(u'-', u'_');
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            id, object, QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
+        call << QVariantMap();
+        auto* watcher = new QDBusPendingCallWatcher(session.asyncCall(call, activationTimeoutMs));
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                         [watcher, bytes = *data, path](QDBusPendingCallWatcher*) {
+                             watcher->deleteLater();
+                             if (!watcher->isError())
+                                 return;
+                             qInfo().noquote() << "D-Bus activation of" << path << "failed ("
+                                               << watcher->error().message() << "); starting its Exec line";
+                             if (Loaded again = load(bytes); again.info)
+                                 launchExec(again.info.get(), path);
+                         });
+        return true;
+    }
+    return launchExec(loaded.info.get(), path);
+}
+
+} // namespace bq::x11
