@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cmath>
 
 namespace bq {
@@ -15,28 +16,11 @@ namespace {
 
 const QString kEllipsis = QStringLiteral("…");
 
-// Candidates are measured one by one; beyond this many characters the
-// first steps are taken without measuring (such a title is far wider than
-// any caption), so a huge title costs linear time, not quadratic.
-constexpr int kMeasuredSteps = 512;
-
-// The middle cut after removing characters down to `keep`: removing index
-// n / 2 again and again keeps a head and a tail, which this computes directly.
+// The middle cut down to `keep` characters: dropping the middle one again
+// and again leaves a head of (keep + 1) / 2 characters and the rest as tail.
 QStringList middleCutTo(const QStringList& chars, int keep) {
-    int left = int(chars.size()), right = 0;
-    const int n = int(chars.size());
-    for (int m = n; m > keep; --m) {
-        int index = m / 2;
-        if (index < left) {
-            // Removing inside the head: it only ever removes its last
-            // character, as the head holds about half of what is left.
-            left = index;
-            right = m - 1 - left;
-        } else {
-            right = m - 1 - left;
-        }
-    }
-    return chars.mid(0, left) + chars.mid(n - right);
+    const int left = (keep + 1) / 2;
+    return chars.mid(0, left) + chars.mid(chars.size() - (keep - left));
 }
 
 } // namespace
@@ -96,49 +80,50 @@ QString truncatedTitle(const QString& text, TitleCut cut, const std::function<do
                        double maxWidth) {
     if (!std::isfinite(maxWidth))
         return text;
-    auto fits = [&](const QString& s) { return width(s) <= maxWidth; };
-    QStringList chars = graphemes(text);
-    switch (cut) {
-    case TitleCut::middle:
-        if (chars.size() < 9)
-            return text;
-        if (chars.size() > kMeasuredSteps + 1)
-            chars = middleCutTo(chars, kMeasuredSteps + 1);
-        while (chars.size() > 8) {
-            chars.removeAt(chars.size() / 2);
-            const int m = int(chars.size());
-            QString candidate =
-                chars.mid(0, m / 2).join(QString()) + kEllipsis + chars.mid(m / 2).join(QString());
-            if (fits(candidate))
-                return candidate;
+    const QStringList chars = graphemes(text);
+    const int n = int(chars.size());
+    // The shortest candidate keeps this many characters; each longer one
+    // keeps one more, up to all but one.
+    const int fewest = cut == TitleCut::middle ? 8 : 4;
+    if (n <= fewest)
+        return text;
+    auto candidate = [&](int keep) -> QString {
+        switch (cut) {
+        case TitleCut::middle: {
+            const QStringList kept = middleCutTo(chars, keep);
+            return kept.mid(0, keep / 2).join(QString()) + kEllipsis + kept.mid(keep / 2).join(QString());
         }
-        break;
-    case TitleCut::start:
-        if (chars.size() < 5)
-            return text;
-        if (chars.size() > kMeasuredSteps + 1)
-            chars = chars.mid(chars.size() - kMeasuredSteps - 1);
-        while (chars.size() > 4) {
-            chars.removeFirst();
-            QString candidate = kEllipsis + chars.join(QString()).trimmed();
-            if (fits(candidate))
-                return candidate;
+        case TitleCut::start:
+            return kEllipsis + chars.mid(n - keep).join(QString()).trimmed();
+        case TitleCut::end:
+            break;
         }
-        break;
-    case TitleCut::end:
-        if (chars.size() < 5)
-            return text;
-        if (chars.size() > kMeasuredSteps + 1)
-            chars = chars.mid(0, kMeasuredSteps + 1);
-        while (chars.size() > 4) {
-            chars.removeLast();
-            QString candidate = chars.join(QString()).trimmed() + kEllipsis;
-            if (fits(candidate))
-                return candidate;
+        return chars.mid(0, keep).join(QString()).trimmed() + kEllipsis;
+    };
+    // A candidate grows with what it keeps. The longest that fits is found
+    // by doubling, then halving: a logarithmic number of measures, none of
+    // a candidate more than twice as long as the answer, so a title of any
+    // length costs about what one that just fits does.
+    auto fits = [&](int keep) { return width(candidate(keep)) <= maxWidth; };
+    if (!fits(fewest))
+        return text;
+    int lo = fewest, hi = n - 1; // lo fits; the answer lies in [lo, hi]
+    while (lo < hi) {
+        const int next = std::min(hi, lo * 2);
+        if (!fits(next)) {
+            hi = next - 1;
+            break;
         }
-        break;
+        lo = next;
     }
-    return text;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (fits(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return candidate(lo);
 }
 
 QString truncatedTitle(const QString& text, const QFont& font, double maxWidth, TitleCut cut) {
@@ -164,13 +149,25 @@ QString oneLine(QString s) {
 
 } // namespace
 
+namespace {
+
+// Whether `text` is wider than `maxWidth` in `font`. A long text is measured
+// by growing heads, so that one far too wide costs about one line's measure.
+bool widerThan(const QFontMetricsF& fm, const QString& text, double maxWidth) {
+    for (qsizetype n = 64; n < text.size(); n *= 2)
+        if (fm.horizontalAdvance(headOf(text, n)) > maxWidth)
+            return true;
+    return fm.horizontalAdvance(text) > maxWidth;
+}
+
+} // namespace
+
 double titleFontSize(const QString& primaryIn, const std::optional<QString>& detail, double maxWidth) {
     const QString primary = oneLine(primaryIn);
     const QString d = oneLine(secondLine(primaryIn, detail));
     for (double h : {15.0, 14.0, 13.0, 12.0}) {
-        double wp = QFontMetricsF(Fonts::system(h, QFont::DemiBold)).horizontalAdvance(primary);
-        double wd = d.isEmpty() ? 0 : QFontMetricsF(Fonts::system(h - 1, QFont::Normal)).horizontalAdvance(d);
-        if (std::max(wp, wd) <= maxWidth)
+        if (!widerThan(QFontMetricsF(Fonts::system(h, QFont::DemiBold)), primary, maxWidth) &&
+            (d.isEmpty() || !widerThan(QFontMetricsF(Fonts::system(h - 1, QFont::Normal)), d, maxWidth)))
             return h;
     }
     return 11;
@@ -184,9 +181,9 @@ AttributedText titleAttributes(const QString& primaryIn, const std::optional<QSt
     const double h = titleFontSize(primaryIn, detail, maxWidth);
     const QFont pf = Fonts::system(h, QFont::DemiBold);
     const QFont df = Fonts::system(h - 1, QFont::Normal);
-    if (QFontMetricsF(pf).horizontalAdvance(primary) > maxWidth)
+    if (widerThan(QFontMetricsF(pf), primary, maxWidth))
         primary = truncatedTitle(primary, pf, maxWidth, cut);
-    if (!d.isEmpty() && QFontMetricsF(df).horizontalAdvance(d) > maxWidth)
+    if (!d.isEmpty() && widerThan(QFontMetricsF(df), d, maxWidth))
         d = truncatedTitle(d, df, maxWidth, cut);
 
     AttributedText t;

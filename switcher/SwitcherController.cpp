@@ -11,6 +11,7 @@
 #include "surfaces/DockBadges.h"
 #include "switcher/CardButtonsBinding.h"
 #include "switcher/PointerGlide.h"
+#include "switcher/SwitchLog.h"
 #include "switcher/SwitchPictures.h"
 #include "switcher/SwitcherPanel.h"
 #include "switcher/WindowSpotlight.h"
@@ -30,6 +31,8 @@
 
 namespace bq {
 
+Q_LOGGING_CATEGORY(switchLog, "brisquander.switch", QtInfoMsg)
+
 namespace {
 
 // Delays of the life of one switch, seconds.
@@ -39,7 +42,6 @@ constexpr double kDeactivatedWarmUp = 0.3;
 constexpr double kGestureFollowUp = 1.2;
 constexpr double kSpaceFollowUp = 0.05;
 constexpr double kOffscreenRescanDelay = 0.1;
-constexpr double kRaiseFollowUp = 0.03;
 constexpr double kReleaseSettle = 0.001;
 // Pictures are asked for this long before the panel shows: enough for the
 // screen and the windows to be read, late enough that a quick press, let go
@@ -281,6 +283,7 @@ bool SwitcherController::buildList(SwitchDirection direction, std::optional<Runn
     const std::vector<RunningApp> apps = s_.tracker ? s_.tracker->appsByRecency() : std::vector<RunningApp>{};
     std::optional<SessionApps> session = sessionApps(apps, settings_.excludedApps, scope_, frontPID);
     if (!session) {
+        qCDebug(switchLog) << "no switch: no switchable app in front for this scope";
         beep();
         return false;
     }
@@ -311,6 +314,8 @@ bool SwitcherController::buildList(SwitchDirection direction, std::optional<Runn
         listedItems(desktop, session_, settings_, scope_, wanted, frontPID, screenFrame, privateWindowIDs_);
     privateWindowIDs_.insert(listed.privateWindows.begin(), listed.privateWindows.end());
     if (listed.failure != ListedItems::Failure::none) {
+        qCDebug(switchLog) << "no switch: nothing to list" << desktop.windows.size() << "windows of"
+                           << session_.pids.size() << "apps";
         if (listed.failure == ListedItems::Failure::beep)
             beep();
         return false;
@@ -448,6 +453,8 @@ void SwitcherController::takeKeyboard() {
         return;
     keyboardHeld_ =
         s_.input->grabKeyboard(life_.guard([](SwitcherController& c, const KeyEvent& e) { c.handleKey(e); }));
+    if (!keyboardHeld_)
+        qCDebug(switchLog) << "the keyboard grab was refused; the switch goes on by the modifier poll";
 }
 
 void SwitcherController::releaseKeyboard() {
@@ -551,6 +558,9 @@ void SwitcherController::cancel(const QString& reason) {
 
 void SwitcherController::end(Ending ending, const QString& reason) {
     const bool wasActive = isActive_;
+    if (wasActive && !isVisible_)
+        qCDebug(switchLog).noquote() << "switch ended before its panel showed:" << reason
+                                     << (ending == Ending::committed ? "(committed)" : "(cancelled)");
     lastEndReason_ = reason;
     isActive_ = false;
     ++tabGeneration_; // a scan still running keeps out of the next list
@@ -602,33 +612,21 @@ void SwitcherController::focus(const SwitchItem& item) {
         const bool trusted = accessibilityTrusted();
         if (item.tab && trusted)
             selectTab(*item.tab);
-        WindowSource* source = s_.windows;
-        PrivateAPI* priv = s_.privateAPI;
-        Accessibility* ax = s_.platform.accessibility;
-        auto raiseThroughAX = [source, ax, w, pid] {
-            if (!source || !ax)
-                return;
-            if (auto e = source->axWindow(w.id, pid)) {
-                ax->setBoolAttribute(*e, AXBoolAttribute::minimized, false);
-                ax->setBoolAttribute(*e, AXBoolAttribute::main, true);
-                ax->performAction(*e, AXAction::raise);
-            }
-        };
-        // A minimized window comes back first; then the window server makes
-        // the window frontmost and key (switching desktop when needed).
-        if (w.kind == WindowInfo::Kind::minimized && trusted)
-            raiseThroughAX();
-        if (priv && priv->focusWindow(w.id, pid)) {
-            // Made main and raised a moment later, as the windows queue would:
-            // its window lookups would only hold up the window manager now.
-            if (w.kind != WindowInfo::Kind::minimized && trusted)
-                // The window model goes with the controller: never after it.
-                Dispatch::after(kRaiseFollowUp,
-                                life_.guard([raiseThroughAX](SwitcherController&) { raiseThroughAX(); }));
+        // One activation request: the window server's raises the window,
+        // focuses it and brings it back when minimized, after showing its
+        // desktop when needed. Asking again (through the accessibility
+        // interface, which on this desktop sends the same request) would
+        // only make the window manager do it all twice more.
+        if (s_.privateAPI && s_.privateAPI->focusWindow(w.id, pid))
             return;
-        }
-        if (trusted)
-            raiseThroughAX();
+        // No activation: bring the window itself back or up once, then its app.
+        if (trusted && s_.windows && s_.platform.accessibility)
+            if (auto e = s_.windows->axWindow(w.id, pid)) {
+                if (w.kind == WindowInfo::Kind::minimized)
+                    s_.platform.accessibility->setBoolAttribute(*e, AXBoolAttribute::minimized, false);
+                else
+                    s_.platform.accessibility->performAction(*e, AXAction::raise);
+            }
         activateApp(*item.app, true);
         return;
     }

@@ -70,6 +70,8 @@ bool SimWindowServer::activateWindow(uint32_t window) {
     desk_.calls.push_back(buf);
     if (!has(Facility::activation) || !desk_.window(window))
         return false;
+    if (desk_.window(window)->minimized)
+        desk_.setMinimized(window, false);
     desk_.raiseWindow(window);
     return true;
 }

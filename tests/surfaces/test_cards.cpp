@@ -237,6 +237,21 @@ TEST(CardTitles, TruncationModes) {
     EXPECT_EQ(cut.indexOf(QStringLiteral("…")), 19);
 }
 
+TEST(CardTitles, ATitleOfAnyLengthIsCutInLogarithmicallyManyMeasures) {
+    for (int n : {12, 300, 1000, 2048, 200000}) {
+        for (TitleCut cut : {TitleCut::middle, TitleCut::start, TitleCut::end}) {
+            int measures = 0;
+            auto width = [&](const QString& s) {
+                ++measures;
+                return double(s.size());
+            };
+            const QString cutTitle = truncatedTitle(QString(n, QLatin1Char('x')), cut, width, 10);
+            EXPECT_EQ(cutTitle.size(), 10) << n;
+            EXPECT_LE(measures, 2 + 2 * int(std::ceil(std::log2(n)))) << n << " characters, cut " << int(cut);
+        }
+    }
+}
+
 TEST(CardTitles, CaptionSizesAndLines) {
     AttributedText one =
         titleAttributes(QStringLiteral("Files"), QStringLiteral("Files"), true, 400, TitleCut::middle);

@@ -252,6 +252,77 @@ TEST_F(ControllerTest, MinimizedAndOtherDesktopWindowsAreFocused) {
     EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(102));
 }
 
+// The requests that bring a window or an app forward, in order.
+std::vector<std::string> activations(const std::vector<std::string>& calls) {
+    std::vector<std::string> out;
+    for (const std::string& c : calls)
+        for (const char* kind : {"activateWindow ", "activate ", "ax raise ", "ax set 0 ", "ax set 1 "})
+            if (c.rfind(kind, 0) == 0)
+                out.push_back(c);
+    return out;
+}
+
+TEST_F(ControllerTest, EverySwitchSendsOneActivationRequest) {
+    desk.displays[0].desktops = 2;
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"a visible window", [] {}},
+        // Such windows follow the others: "one" goes with "two", so that "two" is still next.
+        {"a minimized window",
+         [this] {
+             desk.setMinimized(101, true);
+             desk.setMinimized(102, true);
+         }},
+        {"a window on another desktop",
+         [this] {
+             desk.window(101)->desktop = 2;
+             desk.window(102)->desktop = 2;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        activate(101);
+        activate(102);
+        activate(103);
+        c.arrange();
+        tracker.scanOffscreenWindows();
+        clock.advance(0.5);
+        desk.calls.clear();
+        pressHeld();
+        ASSERT_EQ(selectedName(), "two");
+        clock.advance(0.1); // shown
+        release();
+        clock.advance(2);
+        EXPECT_EQ(activations(desk.calls), (std::vector<std::string>{"activateWindow 0x66"}));
+        EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(102));
+        EXPECT_FALSE(desk.window(102)->minimized);
+        EXPECT_EQ(desk.displays[0].currentDesktop, desk.window(102)->desktop);
+        if (desk.window(102)->desktop == 2) {
+            auto shown = std::find(desk.calls.begin(), desk.calls.end(), "setCurrentDesktop 1");
+            auto activated = std::find(desk.calls.begin(), desk.calls.end(), "activateWindow 0x66");
+            EXPECT_LT(shown, activated) << "its desktop shows first";
+        }
+        for (uint32_t w : {101u, 102u}) {
+            desk.setMinimized(w, false);
+            desk.window(w)->desktop = 1;
+        }
+        desk.setCurrentDesktop(0, 1);
+    }
+    // A second switch right after the first: each sends its one request, and
+    // nothing of the first arrives after the second's.
+    desk.calls.clear();
+    pressHeld();
+    release(); // "two" is in front: to "three"
+    pressHeld();
+    release(); // back to "two"
+    clock.advance(2);
+    EXPECT_EQ(activations(desk.calls),
+              (std::vector<std::string>{"activateWindow 0x67", "activateWindow 0x66"}));
+    EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(102));
+}
+
 TEST_F(ControllerTest, CancelAfterADesktopChangeReactivatesTheNewDesktop) {
     desk.displays[0].desktops = 2;
     desk.window(101)->desktop = 2;
