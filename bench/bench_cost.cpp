@@ -165,7 +165,7 @@ std::pair<pid_t, std::optional<double>> launchToPanel(Watcher& w, const std::vec
     const pid_t pid = spawn(argv);
     std::optional<double> shown;
     xcb_window_t panel = 0;
-    while (pid > 0 && !shown && now() < t0 + 20) {
+    while (pid > 0 && !shown && now() < t0 + 60) {
         w.key(XK_Tab, true);
         w.key(XK_Tab, false);
         shown = w.waitForMap(0.01, true, &panel);
