@@ -1,10 +1,15 @@
-// What a switch costs, read from outside the process: CPU time (user + sys
-// from /proc) of the running `brisquander` and of the X server for one held
-// switch (the panel open half a second) and for one quick press, with 12 and
-// with 40 windows; and its resident size and thread count at rest, after one
-// switch and after 100. Run inside tools/xsession.sh (tools/bench.sh does).
-//   bench_cost [path/to/brisquander]     (default: $BQ_BINARY)
+// What a switch costs, read from outside the process, for the running
+// `brisquander` and for alttab in the same run, with the same XTest presses:
+// the CPU time (user + sys from /proc) of the switcher and of the X server
+// for one held switch (the panel open half a second) and for one quick
+// press, the context switches of a held switch, and the resident size at
+// rest, after one switch and after 100, each with 12, 40 and 200 windows;
+// and the time from the launch to the first panel. Run inside
+// tools/xsession.sh (tools/bench.sh does).
+//   bench_cost [path/to/brisquander] [window counts...]
+//   (default: $BQ_BINARY; 12 40 200)
 #include "DesktopDriver.h"
+#include "support/SwitchHost.h"
 
 #include <X11/keysym.h>
 
@@ -13,6 +18,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -34,6 +40,7 @@ pid_t spawn(const std::vector<std::string>& argv) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -48,15 +55,32 @@ void stop(pid_t pid) {
     waitpid(pid, &status, 0);
 }
 
+// Voluntary and forced context switches of every thread of a process.
+long contextSwitches(pid_t pid) {
+    long sum = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code ec;
+    for (const auto& t : std::filesystem::directory_iterator(tasks, ec)) {
+        std::ifstream f(t.path() / "status");
+        std::string line;
+        while (std::getline(f, line))
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                sum += std::strtol(line.c_str() + line.find(':') + 1, nullptr, 10);
+    }
+    return sum;
+}
+
 struct Cost {
-    double ours = 0, server = 0;
+    double ours = 0, server = 0, switches = 0;
+    double total() const { return ours + server; }
 };
 
 struct Session {
     Watcher& w;
     pid_t app, server;
 
-    Cost read() const { return {cpuMs(app), server > 0 ? cpuMs(server) : 0}; }
+    Cost read() const { return {cpuMs(app), server > 0 ? cpuMs(server) : 0, double(contextSwitches(app))}; }
 
     // Alt held, Tab tapped, the panel open for `open` seconds, Alt let go.
     bool held(double open) {
@@ -97,14 +121,14 @@ struct Session {
             const Cost b = read();
             sum.ours += b.ours - a.ours;
             sum.server += b.server - a.server;
+            sum.switches += b.switches - a.switches;
         }
         if (done < rounds)
             std::printf("  (only %d of %d switches were seen)\n", done, rounds);
-        return {sum.ours / rounds, sum.server / rounds};
+        return {sum.ours / rounds, sum.server / rounds, sum.switches / rounds};
     }
 
     long rssKb() const { return statusField(app, "VmRSS"); }
-    long threads() const { return statusField(app, "Threads"); }
 };
 
 void openTerminals(std::vector<pid_t>& terminals, int upTo) {
@@ -130,24 +154,68 @@ void markTourDone() {
     std::ofstream(file) << "{\"onboardingDone\": true}\n";
 }
 
-// The switcher is ready once it has written its shortcut status.
-bool waitReady(double seconds) {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    const std::filesystem::path status =
-        std::filesystem::path(cache ? cache : "/nonexistent") / "app.brisquander" / "shortcuts.txt";
-    const double end = now() + seconds;
-    while (now() < end) {
-        std::error_code ec;
-        if (std::filesystem::exists(status, ec))
-            return true;
-        pause(0.05);
+// Launches a switcher with Alt held and Tab tapped every 10 ms until a panel
+// maps: the process and the time from the launch to the map (seconds), less
+// `delay` (a show delay the switcher waits on purpose).
+std::pair<pid_t, std::optional<double>> launchToPanel(Watcher& w, const std::vector<std::string>& argv,
+                                                      double delay) {
+    w.drain();
+    w.key(XK_Alt_L, true);
+    const double t0 = now();
+    const pid_t pid = spawn(argv);
+    std::optional<double> shown;
+    xcb_window_t panel = 0;
+    while (pid > 0 && !shown && now() < t0 + 60) {
+        w.key(XK_Tab, true);
+        w.key(XK_Tab, false);
+        shown = w.waitForMap(0.01, true, &panel);
     }
-    return false;
+    w.key(XK_Alt_L, false);
+    if (shown)
+        w.waitForUnmap(panel, 2);
+    if (shown)
+        *shown -= t0 + delay;
+    return {pid, shown};
 }
 
-void printCost(const char* what, const Cost& c, double target) {
-    std::printf("%-44s ours %7.1f ms  X server %6.1f ms   (target < %.0f ms)%s\n", what, c.ours, c.server,
-                target, c.ours < target ? "" : "  MISSED");
+struct Figures {
+    std::optional<double> startup; // seconds
+    long restKb = 0, oneKb = 0, hundredKb = 0;
+    Cost held, quick;
+};
+
+// Every figure of one switcher, started afresh on the windows there are.
+Figures measure(Watcher& w, pid_t server, const std::vector<std::string>& argv, double delay) {
+    Figures f;
+    auto [first, startup] = launchToPanel(w, argv, delay);
+    stop(first);
+    f.startup = startup;
+    // Again, for the figures of a switcher that has shown no panel yet.
+    const pid_t app = startup ? spawn(argv) : -1;
+    if (app <= 0) {
+        std::fprintf(stderr, "%s showed no panel\n", argv[0].c_str());
+        return f;
+    }
+    Session s{w, app, server};
+    pause(3); // start-up work (first pictures of the windows) settles
+    f.restKb = s.rssKb();
+    s.held(0.2);
+    pause(1);
+    f.oneKb = s.rssKb();
+    f.held = s.mean(kHeldRounds, [&] { return s.held(kHeldOpen); });
+    f.quick = s.mean(kQuickRounds, [&] { return s.quick(); });
+    for (int i = 1 + kHeldRounds + kQuickRounds; i < kSwitches; ++i) {
+        s.held(0.15);
+        pause(0.1);
+    }
+    pause(1);
+    f.hundredKb = s.rssKb();
+    stop(app);
+    return f;
+}
+
+double ratio(double a, double b) {
+    return b > 0 ? a / b : 0;
 }
 
 } // namespace
@@ -157,11 +225,20 @@ int main(int argc, char** argv) {
         std::printf("bench_cost needs a desktop: run it under tools/xsession.sh\n");
         return 0;
     }
-    const char* binary = argc > 1 ? argv[1] : std::getenv("BQ_BINARY");
+    int first = 1;
+    const char* binary = std::getenv("BQ_BINARY");
+    if (argc > 1 && !std::isdigit(static_cast<unsigned char>(argv[1][0])))
+        binary = argv[first++];
     if (!binary) {
-        std::fprintf(stderr, "usage: bench_cost path/to/brisquander (or set BQ_BINARY)\n");
+        std::fprintf(stderr, "usage: bench_cost path/to/brisquander [window counts...] (or set BQ_BINARY)\n");
         return 2;
     }
+    std::vector<int> counts;
+    for (int i = first; i < argc; ++i)
+        counts.push_back(std::max(1, std::atoi(argv[i])));
+    if (counts.empty())
+        counts = {12, 40, 200};
+    std::sort(counts.begin(), counts.end());
     Watcher w;
     if (!w.open()) {
         std::fprintf(stderr, "cannot connect to the X server\n");
@@ -170,72 +247,39 @@ int main(int argc, char** argv) {
     const pid_t server = privateXServer();
     if (server <= 0)
         std::printf("(the X server's process was not found: its CPU reads as 0)\n");
-    std::vector<pid_t> terminals;
-    openTerminals(terminals, 12);
-    w.waitForClients(12, 30);
     markTourDone();
-    const pid_t app = spawn({binary});
-    if (app <= 0 || !waitReady(20)) {
-        std::fprintf(stderr, "the switcher did not start\n");
-        stop(app);
-        for (pid_t t : terminals)
-            stop(t);
-        return 1;
+    std::vector<pid_t> terminals;
+    std::printf("Brisquander against alttab, same run, same presses (CPU = the switcher + the X server):\n");
+    for (int count : counts) {
+        openTerminals(terminals, count);
+        w.waitForClients(size_t(count), 120);
+        pause(2);
+        const Figures a = measure(w, server, {binary}, showDelay);
+        const Figures b = measure(w, server, {"alttab"}, 0);
+        if (!a.startup || !b.startup)
+            break;
+        std::printf("%d windows:\n", count);
+        std::printf("  held switch (panel open %.1f s): %.1f ms (%.1f + X server %.1f) against %.1f ms "
+                    "(%.1f + %.1f): x%.2f\n",
+                    kHeldOpen, a.held.total(), a.held.ours, a.held.server, b.held.total(), b.held.ours,
+                    b.held.server, ratio(a.held.total(), b.held.total()));
+        std::printf("  context switches per held switch: %.0f against %.0f\n", a.held.switches,
+                    b.held.switches);
+        std::printf("  quick press: %.1f ms (%.1f + %.1f) against %.1f ms\n", a.quick.total(), a.quick.ours,
+                    a.quick.server, b.quick.total());
+        std::printf("  launch to first panel (ours less the %.0f ms show delay): %.0f ms against %.0f ms\n",
+                    showDelay * 1000, *a.startup * 1000, *b.startup * 1000);
+        std::printf("  memory at rest / after 1 / after %d switches: %.1f / %.1f / %.1f MB (%+.1f %% from 1) "
+                    "against %.1f / %.1f / %.1f MB\n",
+                    kSwitches, a.restKb / 1024.0, a.oneKb / 1024.0, a.hundredKb / 1024.0,
+                    100.0 * (a.hundredKb - a.oneKb) / std::max(1L, a.oneKb), b.restKb / 1024.0,
+                    b.oneKb / 1024.0, b.hundredKb / 1024.0);
+        std::fflush(stdout);
     }
-    Session s{w, app, server};
-    pause(2); // start-up work (first pictures of the windows) settles
-    const double idleFrom = now();
-    const Cost idle0 = s.read();
-    pause(2);
-    const Cost idle1 = s.read();
-    const double idleSeconds = now() - idleFrom;
-    const long restRss = s.rssKb(), restThreads = s.threads();
-
-    // Memory: the first switch, then up to 100.
-    s.held(0.2);
-    pause(1);
-    const long oneRss = s.rssKb(), oneThreads = s.threads();
-
-    std::printf("12 windows:\n");
-    const Cost held12 = s.mean(kHeldRounds, [&] { return s.held(kHeldOpen); });
-    const Cost quick12 = s.mean(kQuickRounds, [&] { return s.quick(); });
-    for (int i = 1 + kHeldRounds + kQuickRounds; i < kSwitches; ++i) {
-        s.held(0.15);
-        pause(0.1);
-    }
-    pause(1);
-    const long hundredRss = s.rssKb(), hundredThreads = s.threads();
-    printCost("held switch (panel open 0.5 s)", held12, 100);
-    printCost("quick press", quick12, 15);
-    std::printf("idle: ours %.1f ms/s, X server %.1f ms/s\n", (idle1.ours - idle0.ours) / idleSeconds,
-                (idle1.server - idle0.server) / idleSeconds);
-
-    openTerminals(terminals, 40);
-    w.waitForClients(40, 30);
-    pause(2);
-    std::printf("40 windows:\n");
-    s.held(0.2); // the new windows' first pictures
-    pause(1);
-    const Cost held40 = s.mean(kHeldRounds, [&] { return s.held(kHeldOpen); });
-    const Cost quick40 = s.mean(kQuickRounds, [&] { return s.quick(); });
-    printCost("held switch (panel open 0.5 s)", held40, 200);
-    printCost("quick press", quick40, 15);
-    pause(1);
-    const long rss40 = s.rssKb(), threads40 = s.threads();
-
-    std::printf("memory (12 windows): at rest %.1f MB, %ld threads; after 1 switch %.1f MB, %ld threads; "
-                "after %d switches %.1f MB, %ld threads (%+.1f %% from 1)%s\n",
-                restRss / 1024.0, restThreads, oneRss / 1024.0, oneThreads, kSwitches, hundredRss / 1024.0,
-                hundredThreads, 100.0 * (hundredRss - oneRss) / std::max(1L, oneRss),
-                std::abs(hundredRss - oneRss) <= oneRss / 10 && hundredThreads == oneThreads ? ""
-                                                                                             : "  MISSED");
-    std::printf("memory (40 windows, after %d more switches): %.1f MB, %ld threads\n",
-                1 + kHeldRounds + kQuickRounds, rss40 / 1024.0, threads40);
+    for (pid_t t : terminals)
+        stop(t);
     std::printf("CPU from /proc/PID/stat (%ld ticks a second), mean of %d held and %d quick switches, "
                 "each with %.1f s after it\n",
                 sysconf(_SC_CLK_TCK), kHeldRounds, kQuickRounds, kSettle);
-    stop(app);
-    for (pid_t t : terminals)
-        stop(t);
     return 0;
 }

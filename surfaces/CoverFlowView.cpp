@@ -273,7 +273,7 @@ void CoverFlowView::applyTitle(bool animated) {
 
 void CoverFlowView::animateEnter() {
     stage_->removeAnimation("exit");
-    popIn(*stage_, 0.985);
+    popIn(*stage_, 0.985, devicePixelRatioF());
 }
 
 void CoverFlowView::animateExit() {

@@ -261,7 +261,7 @@ void setFrameInstantly(QWidget* view, const QRectF& frame) {
     view->setGeometry(target);
 }
 
-void popIn(Layer& layer, double scale) {
+void popIn(Layer& layer, double scale, double pixelsPerPoint) {
     if (!std::isfinite(scale))
         scale = 1;
     const QRectF b = layer.bounds();
@@ -270,7 +270,9 @@ void popIn(Layer& layer, double scale) {
     const Transform3D from =
         Transform3D::translation(dx, dy, 0).scaled(scale, scale, 1).translated(-dx, -dy, 0);
     auto spring = SpringAnimation::make("transform", from, Transform3D::identity(), 1, 900, 60);
-    spring->duration = spring->settlingDuration();
+    // A corner moves the farthest.
+    const double travel = std::abs(1 - scale) * std::hypot(b.width(), b.height()) / 2 * pixelsPerPoint;
+    spring->duration = spring->settlingDurationOver(travel);
     layer.addAnimation(std::move(spring), "enter");
 }
 

@@ -111,9 +111,10 @@ void refreshGlassStyle(QWidget* view);
 // when the frame is not finite.
 void setFrameInstantly(QWidget* view, const QRectF& frame);
 // The entrance spring: a scale from `scale` to identity about the layer's
-// centre whatever its anchor point (mass 1, stiffness 900, damping 60, for
-// its settling duration), added under "enter". The model is not changed.
-void popIn(Layer& layer, double scale);
+// centre whatever its anchor point (mass 1, stiffness 900, damping 60),
+// added under "enter", ending once its corners are within half a pixel of
+// where they come to rest at `pixelsPerPoint`. The model is not changed.
+void popIn(Layer& layer, double scale, double pixelsPerPoint);
 
 // Fits the stage glass (a sibling of the surface in the panel) to the
 // surface's glassBounds: hidden unless the background style is glass, the

@@ -375,7 +375,7 @@ void GridSwitcherView::showLiveFrame(int index, const std::optional<QImage>& pic
 }
 
 void GridSwitcherView::animateEnter() {
-    popIn(*content_, 0.985);
+    popIn(*content_, 0.985, devicePixelRatioF());
 }
 
 int GridSwitcherView::cardAt(QPointF point) const {

@@ -424,7 +424,7 @@ void ListSwitcherView::applyTitle(bool animated) {
 }
 
 void ListSwitcherView::animateEnter() {
-    popIn(*content_, 0.985);
+    popIn(*content_, 0.985, devicePixelRatioF());
 }
 
 // --- search field

@@ -385,7 +385,7 @@ void TileSwitcherView::animateEnter() {
     wake(0.3);
     sceneHost_->removeAnimation("exit");
     label_->removeAnimation("exit");
-    popIn(*sceneHost_, 0.985);
+    popIn(*sceneHost_, 0.985, devicePixelRatioF());
 }
 
 void TileSwitcherView::animateExit() {

@@ -148,7 +148,9 @@ void WindowSpotlight::show(uint32_t window, const QRectF& screen, double scale,
             stage_->addAnimation(BasicAnimation::make("opacity", 0.0, 1.0, fadeIn), "fade");
             for (const LayerPtr& l : {picture_, ring_, lift_}) {
                 auto grow = SpringAnimation::make("transform.scale", 1.035, 1.0, 1, 380, 30);
-                grow->duration = grow->settlingDuration();
+                // Until a corner is within half a pixel of its place.
+                grow->duration =
+                    grow->settlingDurationOver(0.035 * std::hypot(local.width(), local.height()) / 2 * scale);
                 l->addAnimation(std::move(grow), "grow");
             }
         } else {

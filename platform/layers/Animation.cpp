@@ -161,11 +161,11 @@ struct SpringSolution {
 
 } // namespace
 
-double SpringAnimation::settlingDuration() const {
+double SpringAnimation::settlingDuration(double within) const {
     SpringSolution s(mass, stiffness, damping, initialVelocity);
-    if (!s.valid || s.w0 == 0)
+    if (!s.valid || s.w0 == 0 || !(within > 0))
         return 0;
-    constexpr double threshold = 0.001;
+    const double threshold = within;
     const double step = 1.0 / 1000;
     double last = 0;
     for (double t = 0; t <= 60; t += step) {
@@ -175,6 +175,10 @@ double SpringAnimation::settlingDuration() const {
             break;
     }
     return std::min(last, 60.0);
+}
+
+double SpringAnimation::settlingDurationOver(double pixels) const {
+    return settlingDuration(std::isfinite(pixels) && pixels > 0 ? std::max(0.001, 0.5 / pixels) : 0.001);
 }
 
 double SpringAnimation::progress(double elapsed) const {

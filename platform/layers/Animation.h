@@ -94,10 +94,15 @@ public:
     static std::unique_ptr<SpringAnimation> make(std::string keyPath, std::optional<AnimValue> from,
                                                  std::optional<AnimValue> to, double mass, double stiffness,
                                                  double damping);
-    // The time after which the spring stays within 0.1 % of its distance
-    // (what the settling duration of Core Animation's springs means);
-    // bounded to 0...60 s. Non-positive or NaN parameters give 0.
-    double settlingDuration() const;
+    // The time after which the spring stays within `within` of its distance
+    // (0.1 % is what the settling duration of Core Animation's springs
+    // means); bounded to 0...60 s. Non-positive or NaN parameters give 0.
+    double settlingDuration(double within = 0.001) const;
+    // The settling duration of a spring whose largest move is `pixels`
+    // device pixels: the time after which it stays within half a pixel of
+    // its end, where nothing more can be seen to move (never longer than
+    // settlingDuration()).
+    double settlingDurationOver(double pixels) const;
     // Closed-form progress of the spring at `elapsed` seconds (not the timing curve).
     double progress(double elapsed) const override;
     std::unique_ptr<Animation> clone() const override;

@@ -108,6 +108,27 @@ TEST(SpringAnimation, SettlesWithinItsSettlingDuration) {
             EXPECT_NEAR(s->progress(t), 1, 1e-3) << t;
         EXPECT_GT(std::fabs(s->progress(d - 0.01) - 1), 5e-4);
     }
+    // Settling within a coarser share: the first time after which the spring
+    // stays inside it; over a move of so many pixels, within half of one.
+    struct Within {
+        double stiffness, damping, within;
+    } coarser[] = {{900, 60, 0.043}, {380, 30, 0.015}, {300, 10, 0.05}};
+    for (auto& c : coarser) {
+        auto s = SpringAnimation::make("opacity", 0.0, 1.0, 1, c.stiffness, c.damping);
+        const double d = s->settlingDuration(c.within);
+        EXPECT_LT(d, s->settlingDuration()) << c.stiffness;
+        for (double t = d; t < d + 2; t += 0.005)
+            EXPECT_LE(std::fabs(s->progress(t) - 1), c.within) << c.stiffness << " at " << t;
+        EXPECT_GT(std::fabs(s->progress(d - 0.002) - 1), c.within * 0.9) << c.stiffness;
+        EXPECT_DOUBLE_EQ(s->settlingDurationOver(0.5 / c.within), d);
+    }
+    // The entrance over a 1527 x 314 panel ends after about 4 of its 14 frames.
+    auto entrance = SpringAnimation::make("opacity", 0.0, 1.0, 1, 900, 60);
+    EXPECT_NEAR(entrance->settlingDurationOver(0.015 * std::hypot(1527, 314) / 2), 0.16, 0.01);
+    // A move too short to see, or not a number, is not lengthened past the usual.
+    EXPECT_EQ(entrance->settlingDurationOver(0.2), 0);
+    EXPECT_DOUBLE_EQ(entrance->settlingDurationOver(1e6), entrance->settlingDuration());
+    EXPECT_DOUBLE_EQ(entrance->settlingDurationOver(std::nan("")), entrance->settlingDuration());
     auto under = SpringAnimation::make("opacity", 0.0, 1.0, 1, 300, 10);
     double peak = 0;
     for (double t = 0; t < 1; t += 0.001)

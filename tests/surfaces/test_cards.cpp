@@ -324,11 +324,16 @@ TEST(Glass, PopInScalesAboutTheCentre) {
     auto l = Layer::make();
     l->setBounds(QRectF(0, 0, 200, 100));
     l->setAnchorPoint({0.5, 0});
-    popIn(*l, 0.985);
+    popIn(*l, 0.985, 2);
     auto* a = dynamic_cast<const SpringAnimation*>(l->animation("enter"));
     ASSERT_TRUE(a);
     EXPECT_EQ(a->keyPath, "transform");
-    EXPECT_NEAR(a->duration, a->settlingDuration(), 1e-12);
+    // It ends once a corner (1.5 % of half the diagonal, at 2 pixels a
+    // point) is within half a pixel of its place.
+    const double travel = 0.015 * std::hypot(200, 100) / 2 * 2;
+    EXPECT_NEAR(a->duration, a->settlingDurationOver(travel), 1e-12);
+    EXPECT_LE(std::abs(a->progress(a->duration) - 1) * travel, 0.5);
+    EXPECT_GT(std::abs(a->progress(a->duration - 0.005) - 1) * travel, 0.45);
     EXPECT_EQ(a->mass, 1);
     EXPECT_EQ(a->stiffness, 900);
     EXPECT_EQ(a->damping, 60);
