@@ -55,13 +55,18 @@ struct ScopeLook {
 };
 const std::vector<ScopeLook>& scopeLooks() {
     static const std::vector<ScopeLook> looks = {
-        {SwitchScope::allWindows, "macwindow.on.rectangle", Tint::blue, "Every open window"},
-        {SwitchScope::currentApp, "app.fill", Tint::indigo, "Windows of the app you're in"},
+        {SwitchScope::allWindows, "macwindow.on.rectangle", Tint::blue,
+         QT_TRANSLATE_NOOP("Settings", "Every open window")},
+        {SwitchScope::currentApp, "app.fill", Tint::indigo,
+         QT_TRANSLATE_NOOP("Settings", "Windows of the app you're in")},
         {SwitchScope::otherApps, "square.stack.3d.down.right.fill", Tint::purple,
-         "Every window except the app you're in"},
-        {SwitchScope::currentDesktop, "rectangle.split.3x1.fill", Tint::teal, "Windows on this desktop"},
-        {SwitchScope::currentScreen, "display", Tint::orange, "Windows on this display"},
-        {SwitchScope::apps, "square.grid.2x2.fill", Tint::pink, "One card per app, like ⌘Tab"},
+         QT_TRANSLATE_NOOP("Settings", "Every window except the app you're in")},
+        {SwitchScope::currentDesktop, "rectangle.split.3x1.fill", Tint::teal,
+         QT_TRANSLATE_NOOP("Settings", "Windows on this desktop")},
+        {SwitchScope::currentScreen, "display", Tint::orange,
+         QT_TRANSLATE_NOOP("Settings", "Windows on this display")},
+        {SwitchScope::apps, "square.grid.2x2.fill", Tint::pink,
+         QT_TRANSLATE_NOOP("Settings", "One card per app, like ⌘Tab")},
     };
     return looks;
 }
