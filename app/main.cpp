@@ -11,6 +11,7 @@
 #include "platform/DistributedNotifications.h"
 #include "platform/FileDefaults.h"
 #include "platform/x11/X11Backend.h"
+#include "preferences/L10n.h"
 #include "settings/SettingsWindowController.h"
 
 #include <QApplication>
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brisquander"));
     QApplication::setApplicationVersion(QStringLiteral(BQ_VERSION));
+    // The chosen language (the override, else the desktop's), before any text is made.
+    bq::L10n::installTranslations(bq::L10n::currentLanguage());
     // An accessory: closing a window of ours never ends the process.
     QApplication::setQuitOnLastWindowClosed(false);
 

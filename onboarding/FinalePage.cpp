@@ -27,10 +27,6 @@ constexpr double kLogoWidth = 880, kLogoHeight = 456;
 constexpr QPointF kLogoCentre{440 + 1.5721896362304686, 228 - 2.853418731689453};
 constexpr double kWordsTop = 378, kWordsHeight = 120, kLineWidth = 520;
 
-QString localized(const char* text) {
-    return QCoreApplication::translate("FinalePage", text);
-}
-
 // A rectangle given from the page's top edge, in the layer tree's y-up space.
 QRectF fromTop(double x, double top, double w, double h) {
     return QRectF(x, FinalePage::height - top - h, w, h);
@@ -114,7 +110,7 @@ const QImage& ownIconSilhouette() {
 FinalePage::FinalePage(OnboardingModel& model, QWidget* parent) : LayerView(parent), model_(model) {
     setFixedSize(int(width), int(height));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(localized("You're all set."));
+    setAccessibleName(QCoreApplication::translate("FinalePage", "You're all set."));
     const LayerPtr& root = rootLayer();
 
     // The dark tile, shaped like the icon's body.
@@ -193,7 +189,8 @@ void FinalePage::showFrame() {
 
 QString FinalePage::line() const {
     const ShortcutConfig s = primaryShortcut();
-    return localized("Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.")
+    return QCoreApplication::translate("FinalePage",
+                                       "Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.")
         .arg(s.modifierSymbols(), keyName(s.keyCode));
 }
 
@@ -230,7 +227,12 @@ void FinalePage::handle(FinaleCue cue) {
         if (cues_.words)
             return;
         cues_.words = true;
-        RiseText title{localized("You're all set."), 30, QFont::DemiBold, -0.5, TourPalette::ink(), 0};
+        RiseText title{QCoreApplication::translate("FinalePage", "You're all set."),
+                       30,
+                       QFont::DemiBold,
+                       -0.5,
+                       TourPalette::ink(),
+                       0};
         QSizeF size;
         LayerPtr row = title.makeLayer(&size);
         row->setFrame(

@@ -23,10 +23,6 @@ namespace bq {
 
 namespace {
 
-QString localized(const char* text) {
-    return QCoreApplication::translate("GuideCard", text);
-}
-
 constexpr double kOuter = 1, kSide = 16, kTop = 12, kBottom = 16, kSpacing = 12;
 constexpr double kInner = 260, kContent = kInner - 2 * kSide;
 constexpr double kDragRow = 140, kIcon = 64, kArrowGap = 10, kArrowWidth = 20;
@@ -100,8 +96,8 @@ double Nudge::offset(double elapsed, bool left) {
 DragIconView::DragIconView(QWidget* parent) : QWidget(parent), image_(ownAppIconImage(128)) {
     setFixedSize(64, 64);
     setCursor(Qt::OpenHandCursor);
-    setAccessibleName(localized("Drag Brisquander into the list"));
-    setToolTip(localized("Drag Brisquander into the list"));
+    setAccessibleName(QCoreApplication::translate("GuideCard", "Drag Brisquander into the list"));
+    setToolTip(QCoreApplication::translate("GuideCard", "Drag Brisquander into the list"));
 }
 
 QUrl DragIconView::dragURL() {
@@ -216,7 +212,7 @@ GuideButton::GuideButton(Look look, const QString& text, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     if (look == Look::close)
-        setAccessibleName(localized("Close"));
+        setAccessibleName(QCoreApplication::translate("GuideCard", "Close"));
     setFont(
         Fonts::system(look == Look::link ? 11 : 13, look == Look::prominent ? QFont::Medium : QFont::Normal));
 }
@@ -294,8 +290,11 @@ GuideCard::GuideCard(PermissionGuide& guide, QWidget* parent) : QWidget(parent),
     icon_ = new DragIconView(this);
     icon_->onDropped = [this] { guide_.iconDropped(Dispatch::time()); };
     close_ = new GuideButton(GuideButton::Look::close, QString(), this);
-    link_ = new GuideButton(GuideButton::Look::link, localized("Not working? Let macOS ask instead"), this);
-    relaunch_ = new GuideButton(GuideButton::Look::prominent, localized("Relaunch Brisquander"), this);
+    link_ =
+        new GuideButton(GuideButton::Look::link,
+                        QCoreApplication::translate("GuideCard", "Not working? Let macOS ask instead"), this);
+    relaunch_ = new GuideButton(GuideButton::Look::prominent,
+                                QCoreApplication::translate("GuideCard", "Relaunch Brisquander"), this);
     connect(close_, &QAbstractButton::clicked, this, [this] { guide_.finish(false); });
     connect(link_, &QAbstractButton::clicked, this, [this] { guide_.askInstead(); });
     connect(relaunch_, &QAbstractButton::clicked, this, [this] { guide_.relaunch(); });
@@ -312,13 +311,14 @@ bool GuideCard::dark() const {
 }
 
 QString GuideCard::mainText() const {
-    return guide_.phase() == PermissionGuide::Phase::granted ? localized("Allowed")
-                                                             : localized("Drag Brisquander into the list");
+    return guide_.phase() == PermissionGuide::Phase::granted
+               ? QCoreApplication::translate("GuideCard", "Allowed")
+               : QCoreApplication::translate("GuideCard", "Drag Brisquander into the list");
 }
 
 QString GuideCard::secondText() const {
     return guide_.phase() == PermissionGuide::Phase::waiting
-               ? localized("Then confirm with Touch ID or your password.")
+               ? QCoreApplication::translate("GuideCard", "Then confirm with Touch ID or your password.")
                : QString();
 }
 

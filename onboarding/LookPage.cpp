@@ -17,9 +17,6 @@
 namespace bq {
 
 namespace {
-QString tourText(const char* text) {
-    return QCoreApplication::translate("Tour", text);
-}
 constexpr double canvasW = 1440, canvasH = 900;
 constexpr int pad = 5;
 } // namespace
@@ -66,11 +63,11 @@ double lookZoom(LayoutStyle layout) {
 QString LookCard::titleOf(LayoutStyle layout) {
     switch (layout) {
     case LayoutStyle::coverFlow:
-        return tourText("Cover Flow");
+        return QCoreApplication::translate("Tour", "Cover Flow");
     case LayoutStyle::tiles:
-        return tourText("Tiles");
+        return QCoreApplication::translate("Tour", "Tiles");
     case LayoutStyle::apps:
-        return tourText("Classic");
+        return QCoreApplication::translate("Tour", "Classic");
     default:
         return title(layout);
     }
@@ -79,11 +76,11 @@ QString LookCard::titleOf(LayoutStyle layout) {
 QString LookCard::blurbOf(LayoutStyle layout) {
     switch (layout) {
     case LayoutStyle::coverFlow:
-        return tourText("Windows flip by in 3D");
+        return QCoreApplication::translate("Tour", "Windows flip by in 3D");
     case LayoutStyle::tiles:
-        return tourText("App icons as 3D tiles");
+        return QCoreApplication::translate("Tour", "App icons as 3D tiles");
     case LayoutStyle::apps:
-        return tourText("App icons, like Alt+Tab");
+        return QCoreApplication::translate("Tour", "App icons, like Alt+Tab");
     default:
         return {};
     }
@@ -166,7 +163,8 @@ void LookCard::setSelected(bool selected) {
         selected_ = selected;
         ring_->setTarget(selected ? 1 : 0);
     }
-    setAccessibleDescription(blurbOf(layout_) + (selected ? tourText(", selected") : QString()));
+    setAccessibleDescription(blurbOf(layout_) +
+                             (selected ? QCoreApplication::translate("Tour", ", selected") : QString()));
     if (selected && !cycle_.isActive())
         cycle_.start();
     else if (!selected)
@@ -277,9 +275,9 @@ LookPage::LookPage(OnboardingModel& model, QWidget* parent) : TourPage(model, pa
 
 PageFrame LookPage::words() const {
     PageFrame w;
-    w.eyebrow = tourText("Your look");
-    w.title = tourText("Choose your look.");
-    w.text = tourText("You can change it any time. More styles are in Settings.");
+    w.eyebrow = QCoreApplication::translate("Tour", "Your look");
+    w.title = QCoreApplication::translate("Tour", "Choose your look.");
+    w.text = QCoreApplication::translate("Tour", "You can change it any time. More styles are in Settings.");
     w.lead = 0.2;
     return w;
 }

@@ -57,14 +57,11 @@ private:
     bool dragging_ = false;
 };
 
-QString localized(const char* text) {
-    return QCoreApplication::translate("PermissionGuide", text);
-}
-
 } // namespace
 
 QString PermissionGuide::title(Kind kind) {
-    return kind == Kind::accessibility ? localized("Accessibility") : localized("Screen Recording");
+    return kind == Kind::accessibility ? QCoreApplication::translate("PermissionGuide", "Accessibility")
+                                       : QCoreApplication::translate("PermissionGuide", "Screen Recording");
 }
 
 PermissionGuide& PermissionGuide::shared() {

@@ -14,9 +14,6 @@
 namespace bq {
 
 namespace {
-QString tourText(const char* text) {
-    return QCoreApplication::translate("Tour", text);
-}
 // Keycaps keep room around the key for its side and shadow.
 constexpr int capRoomX = 24, capRoomY = 24;
 } // namespace
@@ -65,10 +62,11 @@ QRectF PracticePage::keysFrame() const {
 PageFrame PracticePage::words() const {
     ShortcutConfig s = primaryShortcut();
     PageFrame w;
-    w.eyebrow = tourText("Try it");
-    w.title = tourText("Hold %1, tap %2.").arg(s.modifierSymbols(), keyName(s.keyCode));
-    w.text =
-        tourText("Tap again to move along, let go to switch. Nothing really switches while you practice.");
+    w.eyebrow = QCoreApplication::translate("Tour", "Try it");
+    w.title =
+        QCoreApplication::translate("Tour", "Hold %1, tap %2.").arg(s.modifierSymbols(), keyName(s.keyCode));
+    w.text = QCoreApplication::translate(
+        "Tour", "Tap again to move along, let go to switch. Nothing really switches while you practice.");
     w.lead = 0.2;
     return w;
 }
@@ -79,12 +77,12 @@ PageCard PracticePage::card() const {
 
 QString PracticePage::statusText(const OnboardingModel& m) {
     if (m.practicedOnce())
-        return tourText("That's all there is to it.");
+        return QCoreApplication::translate("Tour", "That's all there is to it.");
     if (m.moves() >= 1)
-        return tourText("Now let go to switch.");
+        return QCoreApplication::translate("Tour", "Now let go to switch.");
     if (m.keyDown() || m.modifierDown())
-        return tourText("Keep holding and tap again to move along.");
-    return tourText("Your turn.");
+        return QCoreApplication::translate("Tour", "Keep holding and tap again to move along.");
+    return QCoreApplication::translate("Tour", "Your turn.");
 }
 
 QString PracticePage::shownStatus() const {

@@ -7,6 +7,7 @@
 #include "platform/layers/Fonts.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -92,14 +93,15 @@ void drawShadowed(QPainter& p, const QPainterPath& shape, QColor shadow, double 
 MiniSwitch::MiniSwitch(QWidget* parent)
     : QWidget(parent), travel_(std::make_unique<TourValue>(0.3, 0.72, 0, this)) {
     setFixedSize(40, 22);
-    setAccessibleName(tr("Off"));
+    setAccessibleName(QCoreApplication::translate("Tour", "Off"));
 }
 
 MiniSwitch::~MiniSwitch() = default;
 
 void MiniSwitch::setOn(bool on) {
     on_ = on;
-    setAccessibleName(on ? tr("On") : tr("Off"));
+    setAccessibleName(on ? QCoreApplication::translate("Tour", "On")
+                         : QCoreApplication::translate("Tour", "Off"));
     travel_->setTarget(on ? 1 : 0);
     update();
 }
@@ -212,7 +214,7 @@ void StepDots::setCurrent(int current, int count) {
     current_ = current;
     count_ = std::max(0, count);
     moving_->setTarget(current);
-    setAccessibleName(tr("Step %1 of %2").arg(current + 1).arg(count_));
+    setAccessibleName(QCoreApplication::translate("Tour", "Step %1 of %2").arg(current + 1).arg(count_));
     if (grew)
         updateGeometry();
     update();

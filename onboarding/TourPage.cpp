@@ -138,14 +138,12 @@ QRectF demoFrame() {
                   (TourPage::stageHeight - PermissionDemo::demoHeight) / 2.0, PermissionDemo::demoWidth,
                   PermissionDemo::demoHeight);
 }
-QString tourText(const char* text) {
-    return QCoreApplication::translate("Tour", text);
-}
 } // namespace
 
 AccessPage::AccessPage(OnboardingModel& model, QWidget* parent)
     : TourPage(model, parent), seen_(model.canFocus()), self_(std::make_shared<AccessPage*>(this)) {
-    demo_ = new PermissionDemo(tourText("Accessibility"), QStringLiteral("preferences-desktop-accessibility"),
+    demo_ = new PermissionDemo(QCoreApplication::translate("Tour", "Accessibility"),
+                               QStringLiteral("preferences-desktop-accessibility"),
                                QColor::fromRgbF(0.0f, 0.48f, 1.0f), model.canFocus(), this);
     demo_->move(demoFrame().topLeft().toPoint());
     setWidgetLook(demo_, FadeUp{0.14, 10}.look(false));
@@ -158,17 +156,20 @@ AccessPage::~AccessPage() {
 
 PageFrame AccessPage::words() const {
     PageFrame w;
-    w.eyebrow = tourText("Required");
+    w.eyebrow = QCoreApplication::translate("Tour", "Required");
     w.lead = 0.2;
     if (model_.canFocus()) {
-        w.title = tourText("Accessibility is on.");
-        w.text = tourText("Brisquander can bring forward the exact window you pick.");
+        w.title = QCoreApplication::translate("Tour", "Accessibility is on.");
+        w.text =
+            QCoreApplication::translate("Tour", "Brisquander can bring forward the exact window you pick.");
     } else {
-        w.title = tourText("Allow Accessibility");
+        w.title = QCoreApplication::translate("Tour", "Allow Accessibility");
         w.text = model_.openedSettings()
-                     ? tourText("Turn on Brisquander in the list. This page continues on its own.")
-                     : tourText("So the exact window you pick comes to the front. Nothing you type is "
-                                "recorded.");
+                     ? QCoreApplication::translate(
+                           "Tour", "Turn on Brisquander in the list. This page continues on its own.")
+                     : QCoreApplication::translate(
+                           "Tour", "So the exact window you pick comes to the front. Nothing you type is "
+                                   "recorded.");
     }
     return w;
 }
@@ -200,17 +201,21 @@ PicturesPage::PicturesPage(OnboardingModel& model, QWidget* parent) : TourPage(m
 
 PageFrame PicturesPage::words() const {
     PageFrame w;
-    w.eyebrow = tourText("Optional");
+    w.eyebrow = QCoreApplication::translate("Tour", "Optional");
     w.lead = 0.2;
     if (model_.canCapture()) {
-        w.title = tourText("Your windows are here.");
-        w.text = tourText("Previews are made only while the switcher is open. Never saved, never sent.");
+        w.title = QCoreApplication::translate("Tour", "Your windows are here.");
+        w.text = QCoreApplication::translate(
+            "Tour", "Previews are made only while the switcher is open. Never saved, never sent.");
     } else {
-        w.title = tourText("Allow Screen Recording");
-        w.text =
-            model_.openedSettings()
-                ? tourText("Turn it on for Brisquander, then relaunch from here if your desktop asks you to.")
-                : tourText("To show previews of your windows instead of app icons, only while the switcher "
+        w.title = QCoreApplication::translate("Tour", "Allow Screen Recording");
+        w.text = model_.openedSettings()
+                     ? QCoreApplication::translate(
+                           "Tour",
+                           "Turn it on for Brisquander, then relaunch from here if your desktop asks you to.")
+                     : QCoreApplication::translate(
+                           "Tour",
+                           "To show previews of your windows instead of app icons, only while the switcher "
                            "is open.");
     }
     return w;
@@ -236,8 +241,9 @@ void PicturesPage::sync() {
         windows_ = nullptr;
     }
     if (showDemo && !demo_) {
-        demo_ = new PermissionDemo(tourText("Screen Recording"), QStringLiteral("media-record"),
-                                   QColor::fromRgbF(0.62f, 0.32f, 0.86f), false, this);
+        demo_ = new PermissionDemo(QCoreApplication::translate("Tour", "Screen Recording"),
+                                   QStringLiteral("media-record"), QColor::fromRgbF(0.62f, 0.32f, 0.86f),
+                                   false, this);
         demo_->move(demoFrame().topLeft().toPoint());
         demo_->show();
         setWidgetLook(demo_, FadeUp{0.14, 10}.look(false));

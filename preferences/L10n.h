@@ -30,11 +30,18 @@ std::optional<QString> overrideLanguage(const Defaults& defaults = Defaults::sta
 // key so the system language applies again.
 void setOverrideLanguage(const std::optional<QString>& code, Defaults& defaults = Defaults::standard());
 
-// The string tables the application ships. English, the language the texts
-// are written in, is the only one.
+// The string tables the application ships: one per offered language
+// (English, the language the texts are written in, needs none).
 const QStringList& localizations();
 // The first localization that the override or the system's languages ask
 // for, else English.
 QString currentLanguage(const Defaults& defaults = Defaults::standard());
+// The same for a given list of the system's languages, most wanted first.
+QString currentLanguage(const Defaults& defaults, const QStringList& systemLanguages);
+
+// Loads the string tables of `code` (ours, then Qt's own where it has one)
+// into the running application and sets the reading direction the language
+// is written in. False when we ship no table for it (English needs none).
+bool installTranslations(const QString& code);
 
 } // namespace bq::L10n

@@ -143,55 +143,95 @@ concept SettingEnum = requires {
         static constexpr std::array cases = {__VA_ARGS__};                                                   \
     }
 
-BQ_ENUM_TRAITS(SwitchScope, EnumCase<SwitchScope>{SwitchScope::allWindows, "allWindows", "All windows"},
-               EnumCase<SwitchScope>{SwitchScope::currentApp, "currentApp", "Current app"},
-               EnumCase<SwitchScope>{SwitchScope::otherApps, "otherApps", "Other apps"},
-               EnumCase<SwitchScope>{SwitchScope::currentDesktop, "currentDesktop", "This desktop"},
-               EnumCase<SwitchScope>{SwitchScope::currentScreen, "currentScreen", "This screen"},
-               EnumCase<SwitchScope>{SwitchScope::apps, "apps", "Apps only"});
-BQ_ENUM_TRAITS(LayoutStyle, EnumCase<LayoutStyle>{LayoutStyle::coverFlow, "coverFlow", "Cover Flow"},
-               EnumCase<LayoutStyle>{LayoutStyle::shelf, "shelf", "Shelf"},
-               EnumCase<LayoutStyle>{LayoutStyle::tiles, "tiles", "Tiles"},
-               EnumCase<LayoutStyle>{LayoutStyle::row, "row", "Row"},
-               EnumCase<LayoutStyle>{LayoutStyle::magneticGrid, "magneticGrid", "Grid"},
-               EnumCase<LayoutStyle>{LayoutStyle::list, "list", "List"},
-               EnumCase<LayoutStyle>{LayoutStyle::apps, "apps", "Apps"});
-BQ_ENUM_TRAITS(Theme, EnumCase<Theme>{Theme::system, "system", "Auto"},
-               EnumCase<Theme>{Theme::light, "light", "Light"}, EnumCase<Theme>{Theme::dark, "dark", "Dark"});
-BQ_ENUM_TRAITS(BackgroundStyle, EnumCase<BackgroundStyle>{BackgroundStyle::glass, "glass", "Glass"},
-               EnumCase<BackgroundStyle>{BackgroundStyle::blur, "blur", "Blur"},
-               EnumCase<BackgroundStyle>{BackgroundStyle::dark, "dark", "Black"},
-               EnumCase<BackgroundStyle>{BackgroundStyle::clear, "clear", "Desktop"});
-BQ_ENUM_TRAITS(Motion, EnumCase<Motion>{Motion::relaxed, "relaxed", "Slow"},
-               EnumCase<Motion>{Motion::standard, "standard", "Normal"},
-               EnumCase<Motion>{Motion::snappy, "snappy", "Fast"});
-BQ_ENUM_TRAITS(GestureFingers, EnumCase<GestureFingers>{GestureFingers::three, "three", "Three fingers"},
-               EnumCase<GestureFingers>{GestureFingers::four, "four", "Four fingers"});
-BQ_ENUM_TRAITS(SwipeSpeed, EnumCase<SwipeSpeed>{SwipeSpeed::slower, "slower", "Very long"},
-               EnumCase<SwipeSpeed>{SwipeSpeed::slow, "slow", "Long"},
-               EnumCase<SwipeSpeed>{SwipeSpeed::standard, "standard", "Standard"},
-               EnumCase<SwipeSpeed>{SwipeSpeed::fast, "fast", "Short"});
-BQ_ENUM_TRAITS(WindowOrder, EnumCase<WindowOrder>{WindowOrder::recent, "recent", "Recent"},
-               EnumCase<WindowOrder>{WindowOrder::created, "created", "Newest"},
-               EnumCase<WindowOrder>{WindowOrder::alphabetical, "alphabetical", "A\u2013Z"},
-               EnumCase<WindowOrder>{WindowOrder::desktop, "desktop", "Desktop"});
-BQ_ENUM_TRAITS(WindowPlacement, EnumCase<WindowPlacement>{WindowPlacement::show, "show", "Show"},
-               EnumCase<WindowPlacement>{WindowPlacement::end, "end", "Last"},
-               EnumCase<WindowPlacement>{WindowPlacement::hide, "hide", "Hide"});
-BQ_ENUM_TRAITS(PointerFollow, EnumCase<PointerFollow>{PointerFollow::never, "never", "Never"},
-               EnumCase<PointerFollow>{PointerFollow::always, "always", "Always"},
-               EnumCase<PointerFollow>{PointerFollow::otherScreen, "otherScreen", "Other display"});
-BQ_ENUM_TRAITS(ScreenChoice, EnumCase<ScreenChoice>{ScreenChoice::pointer, "pointer", "Pointer"},
-               EnumCase<ScreenChoice>{ScreenChoice::activeWindow, "activeWindow", "Active window"},
-               EnumCase<ScreenChoice>{ScreenChoice::menuBar, "menuBar", "Primary display"});
-BQ_ENUM_TRAITS(TitleContent, EnumCase<TitleContent>{TitleContent::both, "both", "App & title"},
-               EnumCase<TitleContent>{TitleContent::app, "app", "App"},
-               EnumCase<TitleContent>{TitleContent::window, "window", "Title"});
-BQ_ENUM_TRAITS(TitleCut, EnumCase<TitleCut>{TitleCut::start, "start", "At the start"},
-               EnumCase<TitleCut>{TitleCut::middle, "middle", "In the middle"},
-               EnumCase<TitleCut>{TitleCut::end, "end", "At the end"});
-BQ_ENUM_TRAITS(SwipeDirection, EnumCase<SwipeDirection>{SwipeDirection::horizontal, "horizontal", "Sideways"},
-               EnumCase<SwipeDirection>{SwipeDirection::vertical, "vertical", "Up and down"});
+BQ_ENUM_TRAITS(SwitchScope,
+               EnumCase<SwitchScope>{SwitchScope::allWindows, "allWindows",
+                                     QT_TRANSLATE_NOOP("SwitchScope", "All windows")},
+               EnumCase<SwitchScope>{SwitchScope::currentApp, "currentApp",
+                                     QT_TRANSLATE_NOOP("SwitchScope", "Current app")},
+               EnumCase<SwitchScope>{SwitchScope::otherApps, "otherApps",
+                                     QT_TRANSLATE_NOOP("SwitchScope", "Other apps")},
+               EnumCase<SwitchScope>{SwitchScope::currentDesktop, "currentDesktop",
+                                     QT_TRANSLATE_NOOP("SwitchScope", "This desktop")},
+               EnumCase<SwitchScope>{SwitchScope::currentScreen, "currentScreen",
+                                     QT_TRANSLATE_NOOP("SwitchScope", "This screen")},
+               EnumCase<SwitchScope>{SwitchScope::apps, "apps",
+                                     QT_TRANSLATE_NOOP("SwitchScope", "Apps only")});
+BQ_ENUM_TRAITS(LayoutStyle,
+               EnumCase<LayoutStyle>{LayoutStyle::coverFlow, "coverFlow",
+                                     QT_TRANSLATE_NOOP("LayoutStyle", "Cover Flow")},
+               EnumCase<LayoutStyle>{LayoutStyle::shelf, "shelf", QT_TRANSLATE_NOOP("LayoutStyle", "Shelf")},
+               EnumCase<LayoutStyle>{LayoutStyle::tiles, "tiles", QT_TRANSLATE_NOOP("LayoutStyle", "Tiles")},
+               EnumCase<LayoutStyle>{LayoutStyle::row, "row", QT_TRANSLATE_NOOP("LayoutStyle", "Row")},
+               EnumCase<LayoutStyle>{LayoutStyle::magneticGrid, "magneticGrid",
+                                     QT_TRANSLATE_NOOP("LayoutStyle", "Grid")},
+               EnumCase<LayoutStyle>{LayoutStyle::list, "list", QT_TRANSLATE_NOOP("LayoutStyle", "List")},
+               EnumCase<LayoutStyle>{LayoutStyle::apps, "apps", QT_TRANSLATE_NOOP("LayoutStyle", "Apps")});
+BQ_ENUM_TRAITS(Theme, EnumCase<Theme>{Theme::system, "system", QT_TRANSLATE_NOOP("Theme", "Auto")},
+               EnumCase<Theme>{Theme::light, "light", QT_TRANSLATE_NOOP("Theme", "Light")},
+               EnumCase<Theme>{Theme::dark, "dark", QT_TRANSLATE_NOOP("Theme", "Dark")});
+BQ_ENUM_TRAITS(
+    BackgroundStyle,
+    EnumCase<BackgroundStyle>{BackgroundStyle::glass, "glass", QT_TRANSLATE_NOOP("BackgroundStyle", "Glass")},
+    EnumCase<BackgroundStyle>{BackgroundStyle::blur, "blur", QT_TRANSLATE_NOOP("BackgroundStyle", "Blur")},
+    EnumCase<BackgroundStyle>{BackgroundStyle::dark, "dark", QT_TRANSLATE_NOOP("BackgroundStyle", "Black")},
+    EnumCase<BackgroundStyle>{BackgroundStyle::clear, "clear",
+                              QT_TRANSLATE_NOOP("BackgroundStyle", "Desktop")});
+BQ_ENUM_TRAITS(Motion, EnumCase<Motion>{Motion::relaxed, "relaxed", QT_TRANSLATE_NOOP("Motion", "Slow")},
+               EnumCase<Motion>{Motion::standard, "standard", QT_TRANSLATE_NOOP("Motion", "Normal")},
+               EnumCase<Motion>{Motion::snappy, "snappy", QT_TRANSLATE_NOOP("Motion", "Fast")});
+BQ_ENUM_TRAITS(GestureFingers,
+               EnumCase<GestureFingers>{GestureFingers::three, "three",
+                                        QT_TRANSLATE_NOOP("GestureFingers", "Three fingers")},
+               EnumCase<GestureFingers>{GestureFingers::four, "four",
+                                        QT_TRANSLATE_NOOP("GestureFingers", "Four fingers")});
+BQ_ENUM_TRAITS(SwipeSpeed,
+               EnumCase<SwipeSpeed>{SwipeSpeed::slower, "slower",
+                                    QT_TRANSLATE_NOOP("SwipeSpeed", "Very long")},
+               EnumCase<SwipeSpeed>{SwipeSpeed::slow, "slow", QT_TRANSLATE_NOOP("SwipeSpeed", "Long")},
+               EnumCase<SwipeSpeed>{SwipeSpeed::standard, "standard",
+                                    QT_TRANSLATE_NOOP("SwipeSpeed", "Standard")},
+               EnumCase<SwipeSpeed>{SwipeSpeed::fast, "fast", QT_TRANSLATE_NOOP("SwipeSpeed", "Short")});
+BQ_ENUM_TRAITS(
+    WindowOrder,
+    EnumCase<WindowOrder>{WindowOrder::recent, "recent", QT_TRANSLATE_NOOP("WindowOrder", "Recent")},
+    EnumCase<WindowOrder>{WindowOrder::created, "created", QT_TRANSLATE_NOOP("WindowOrder", "Newest")},
+    EnumCase<WindowOrder>{WindowOrder::alphabetical, "alphabetical",
+                          QT_TRANSLATE_NOOP("WindowOrder", "A\u2013Z")},
+    EnumCase<WindowOrder>{WindowOrder::desktop, "desktop", QT_TRANSLATE_NOOP("WindowOrder", "Desktop")});
+BQ_ENUM_TRAITS(
+    WindowPlacement,
+    EnumCase<WindowPlacement>{WindowPlacement::show, "show", QT_TRANSLATE_NOOP("WindowPlacement", "Show")},
+    EnumCase<WindowPlacement>{WindowPlacement::end, "end", QT_TRANSLATE_NOOP("WindowPlacement", "Last")},
+    EnumCase<WindowPlacement>{WindowPlacement::hide, "hide", QT_TRANSLATE_NOOP("WindowPlacement", "Hide")});
+BQ_ENUM_TRAITS(PointerFollow,
+               EnumCase<PointerFollow>{PointerFollow::never, "never",
+                                       QT_TRANSLATE_NOOP("PointerFollow", "Never")},
+               EnumCase<PointerFollow>{PointerFollow::always, "always",
+                                       QT_TRANSLATE_NOOP("PointerFollow", "Always")},
+               EnumCase<PointerFollow>{PointerFollow::otherScreen, "otherScreen",
+                                       QT_TRANSLATE_NOOP("PointerFollow", "Other display")});
+BQ_ENUM_TRAITS(ScreenChoice,
+               EnumCase<ScreenChoice>{ScreenChoice::pointer, "pointer",
+                                      QT_TRANSLATE_NOOP("ScreenChoice", "Pointer")},
+               EnumCase<ScreenChoice>{ScreenChoice::activeWindow, "activeWindow",
+                                      QT_TRANSLATE_NOOP("ScreenChoice", "Active window")},
+               EnumCase<ScreenChoice>{ScreenChoice::menuBar, "menuBar",
+                                      QT_TRANSLATE_NOOP("ScreenChoice", "Primary display")});
+BQ_ENUM_TRAITS(TitleContent,
+               EnumCase<TitleContent>{TitleContent::both, "both",
+                                      QT_TRANSLATE_NOOP("TitleContent", "App & title")},
+               EnumCase<TitleContent>{TitleContent::app, "app", QT_TRANSLATE_NOOP("TitleContent", "App")},
+               EnumCase<TitleContent>{TitleContent::window, "window",
+                                      QT_TRANSLATE_NOOP("TitleContent", "Title")});
+BQ_ENUM_TRAITS(TitleCut,
+               EnumCase<TitleCut>{TitleCut::start, "start", QT_TRANSLATE_NOOP("TitleCut", "At the start")},
+               EnumCase<TitleCut>{TitleCut::middle, "middle", QT_TRANSLATE_NOOP("TitleCut", "In the middle")},
+               EnumCase<TitleCut>{TitleCut::end, "end", QT_TRANSLATE_NOOP("TitleCut", "At the end")});
+BQ_ENUM_TRAITS(SwipeDirection,
+               EnumCase<SwipeDirection>{SwipeDirection::horizontal, "horizontal",
+                                        QT_TRANSLATE_NOOP("SwipeDirection", "Sideways")},
+               EnumCase<SwipeDirection>{SwipeDirection::vertical, "vertical",
+                                        QT_TRANSLATE_NOOP("SwipeDirection", "Up and down")});
 BQ_ENUM_TRAITS(ModifierKey, EnumCase<ModifierKey>{ModifierKey::option, "option", nullptr},
                EnumCase<ModifierKey>{ModifierKey::command, "command", nullptr},
                EnumCase<ModifierKey>{ModifierKey::control, "control", nullptr});

@@ -82,12 +82,18 @@ struct ActionKeys {
     std::optional<Action> action(uint32_t keyCode) const;
 };
 
-BQ_ENUM_TRAITS(
-    ActionKeys::Action, EnumCase<ActionKeys::Action>{ActionKeys::Action::close, "close", "Close window"},
-    EnumCase<ActionKeys::Action>{ActionKeys::Action::minimize, "minimize", "Minimize or bring back"},
-    EnumCase<ActionKeys::Action>{ActionKeys::Action::fullScreen, "fullScreen", "Full screen on or off"},
-    EnumCase<ActionKeys::Action>{ActionKeys::Action::hide, "hide", "Hide or show app"},
-    EnumCase<ActionKeys::Action>{ActionKeys::Action::quit, "quit", "Quit app"});
+BQ_ENUM_TRAITS(ActionKeys::Action,
+               EnumCase<ActionKeys::Action>{ActionKeys::Action::close, "close",
+                                            QT_TRANSLATE_NOOP("ActionKeys::Action", "Close window")},
+               EnumCase<ActionKeys::Action>{
+                   ActionKeys::Action::minimize, "minimize",
+                   QT_TRANSLATE_NOOP("ActionKeys::Action", "Minimize or bring back")},
+               EnumCase<ActionKeys::Action>{ActionKeys::Action::fullScreen, "fullScreen",
+                                            QT_TRANSLATE_NOOP("ActionKeys::Action", "Full screen on or off")},
+               EnumCase<ActionKeys::Action>{ActionKeys::Action::hide, "hide",
+                                            QT_TRANSLATE_NOOP("ActionKeys::Action", "Hide or show app")},
+               EnumCase<ActionKeys::Action>{ActionKeys::Action::quit, "quit",
+                                            QT_TRANSLATE_NOOP("ActionKeys::Action", "Quit app")});
 
 // JSON: {"close": n, "minimize": n, "fullScreen": n, "hide": n, "quit": n}, all required.
 template <> struct JsonCodec<ActionKeys> {

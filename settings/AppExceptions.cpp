@@ -27,11 +27,11 @@ std::optional<AppRule> appRuleFromRaw(const QString& raw) {
 QString title(AppRule rule) {
     switch (rule) {
     case AppRule::hide:
-        return paneText("Hide");
+        return Settings::tr("Hide");
     case AppRule::keys:
-        return paneText("Pass keys");
+        return Settings::tr("Pass keys");
     case AppRule::both:
-        return paneText("Both");
+        return Settings::tr("Both");
     }
     return {};
 }
@@ -39,11 +39,11 @@ QString title(AppRule rule) {
 QString detail(AppRule rule) {
     switch (rule) {
     case AppRule::hide:
-        return paneText("Never shown in the switcher");
+        return Settings::tr("Never shown in the switcher");
     case AppRule::keys:
-        return paneText("While this app is active, your shortcuts go to it instead");
+        return Settings::tr("While this app is active, your shortcuts go to it instead");
     case AppRule::both:
-        return paneText("Never shown, and your shortcuts go to it while it's active");
+        return Settings::tr("Never shown, and your shortcuts go to it while it's active");
     }
     return {};
 }

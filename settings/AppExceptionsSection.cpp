@@ -1,4 +1,5 @@
 #include "settings/AppExceptionsSection.h"
+#include "settings/SettingsText.h"
 
 #include "cards/Symbols.h"
 #include "platform/AppIdentity.h"
@@ -205,8 +206,8 @@ AppRuleRow::AppRuleRow(const QString& appID, const QString& name, Binding<AppRul
         new PaneButton(PaneButton::Kind::borderless, QString(), QStringLiteral("minus.circle.fill"), this);
     remove_->setSymbolSize(15);
     remove_->setTint(grey(0.56));
-    remove_->setToolTip(paneText("Remove the exception"));
-    remove_->setAccessibleName(paneText("Remove the exception"));
+    remove_->setToolTip(Settings::tr("Remove the exception"));
+    remove_->setAccessibleName(Settings::tr("Remove the exception"));
     row->addWidget(remove_, 0, Qt::AlignVCenter);
     const AppRule current = rule_.get();
     segments_->setSelected(
@@ -227,7 +228,7 @@ AppRuleRow::AppRuleRow(const QString& appID, const QString& name, Binding<AppRul
 
 HiddenAppsSection::HiddenAppsSection(Preferences& prefs, const PaneServices& services, QWidget* parent)
     : QWidget(parent), prefs_(prefs), catalog_(services) {
-    add_ = new PaneButton(PaneButton::Kind::borderless, paneText("Add App"), QStringLiteral("plus"));
+    add_ = new PaneButton(PaneButton::Kind::borderless, Settings::tr("Add App"), QStringLiteral("plus"));
     add_->setFont(SettingsPalette::font(12));
     connect(add_, &QAbstractButton::clicked, this, [this] {
         QMenu* menu = buildMenu();
@@ -238,8 +239,8 @@ HiddenAppsSection::HiddenAppsSection(Preferences& prefs, const PaneServices& ser
     card_->setContentsMargins(0, 0, 0, 0);
     card_->setSpacing(0);
     auto* section = new SettingsSection(
-        {paneText("App exceptions"),
-         paneText(
+        {Settings::tr("App exceptions"),
+         Settings::tr(
              "Hide keeps an app out of the switcher. Pass keys lets an app use your shortcuts while it's "
              "active, which is handy for virtual machines, remote desktops and games."),
          false, add_, std::nullopt},
@@ -292,9 +293,9 @@ void HiddenAppsSection::rebuild(const QStringList& list) {
         row->addWidget(new SymbolView(QStringLiteral("hand.raised"), 14, empty_));
         const std::optional<QString> suggested = catalog_.suggestion(list);
         emptyMessage_ = new QLabel(
-            suggested ? paneText("No exceptions yet. %1 may need your shortcuts for itself.")
+            suggested ? Settings::tr("No exceptions yet. %1 may need your shortcuts for itself.")
                             .arg(catalog_.name(*suggested))
-                      : paneText("No exceptions yet. Add an app to hide it or pass it your shortcuts."),
+                      : Settings::tr("No exceptions yet. Add an app to hide it or pass it your shortcuts."),
             empty_);
         emptyMessage_->setTextFormat(Qt::PlainText);
         emptyMessage_->setWordWrap(true);
@@ -302,7 +303,8 @@ void HiddenAppsSection::rebuild(const QStringList& list) {
         emptyMessage_->setForegroundRole(SettingsPalette::secondaryRole);
         row->addWidget(emptyMessage_, 1);
         if (suggested) {
-            passKeys_ = new PaneButton(PaneButton::Kind::bordered, paneText("Pass Keys"), QString(), empty_);
+            passKeys_ =
+                new PaneButton(PaneButton::Kind::bordered, Settings::tr("Pass Keys"), QString(), empty_);
             const QString id = *suggested;
             connect(passKeys_, &QAbstractButton::clicked, this,
                     [this, id] { setAppRule(prefs_, id, AppRule::keys); });
@@ -333,15 +335,15 @@ QMenu* HiddenAppsSection::buildMenu() {
     const QStringList list = exceptionList(prefs_.excludedApps(), prefs_.passthroughApps());
     const QStringList suggested = catalog_.suggestions(list);
     if (!suggested.isEmpty()) {
-        menu_->addSection(paneText("Often need the keys"));
+        menu_->addSection(Settings::tr("Often need the keys"));
         for (const QString& id : suggested)
             menu_->addAction(catalog_.name(id), this, [this, id] { setAppRule(prefs_, id, AppRule::keys); });
     }
-    menu_->addSection(paneText("Running apps"));
+    menu_->addSection(Settings::tr("Running apps"));
     for (const QString& id : catalog_.runningApps(list))
         menu_->addAction(catalog_.name(id), this, [this, id] { setAppRule(prefs_, id, AppRule::hide); });
     menu_->addSeparator();
-    menu_->addAction(paneText("Choose from Applications…"), this, [this] { choose(); });
+    menu_->addAction(Settings::tr("Choose from Applications…"), this, [this] { choose(); });
     return menu_;
 }
 
@@ -357,10 +359,10 @@ void HiddenAppsSection::choose() {
                 start = dir;
                 break;
             }
-        QFileDialog dialog(window(), paneText("Choose from Applications…"), start,
-                           paneText("Applications (*.desktop)"));
+        QFileDialog dialog(window(), Settings::tr("Choose from Applications…"), start,
+                           Settings::tr("Applications (*.desktop)"));
         dialog.setFileMode(QFileDialog::ExistingFiles);
-        dialog.setLabelText(QFileDialog::Accept, paneText("Add"));
+        dialog.setLabelText(QFileDialog::Accept, Settings::tr("Add"));
         if (dialog.exec() == QDialog::Accepted)
             files = dialog.selectedFiles();
     }

@@ -1,4 +1,5 @@
 #include "settings/AppearancePane.h"
+#include "settings/PaneKit.h"
 
 #include "cards/Symbols.h"
 #include "platform/Dispatch.h"
@@ -24,10 +25,6 @@ namespace bq {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Settings", text);
-}
-
 bool appIconLayout(LayoutStyle l) {
     return l == LayoutStyle::coverFlow || l == LayoutStyle::row || l == LayoutStyle::magneticGrid;
 }
@@ -39,11 +36,11 @@ bool highlightLayout(LayoutStyle l) {
 QString themeDetail(Theme t) {
     switch (t) {
     case Theme::system:
-        return tr("Follows your desktop's light or dark style");
+        return Settings::tr("Follows your desktop's light or dark style");
     case Theme::light:
-        return tr("Always light");
+        return Settings::tr("Always light");
     case Theme::dark:
-        return tr("Always dark");
+        return Settings::tr("Always dark");
     }
     return {};
 }
@@ -51,13 +48,13 @@ QString themeDetail(Theme t) {
 QString backgroundDetail(BackgroundStyle b) {
     switch (b) {
     case BackgroundStyle::glass:
-        return tr("A glass panel under the windows; the rest of the screen stays as it is");
+        return Settings::tr("A glass panel under the windows; the rest of the screen stays as it is");
     case BackgroundStyle::blur:
-        return tr("Everything behind the switcher is softly blurred");
+        return Settings::tr("Everything behind the switcher is softly blurred");
     case BackgroundStyle::dark:
-        return tr("A dark backdrop, like the classic Cover Flow");
+        return Settings::tr("A dark backdrop, like the classic Cover Flow");
     case BackgroundStyle::clear:
-        return tr("Nothing behind the switcher changes");
+        return Settings::tr("Nothing behind the switcher changes");
     }
     return {};
 }
@@ -65,11 +62,11 @@ QString backgroundDetail(BackgroundStyle b) {
 QString nameTextDetail(TitleContent c) {
     switch (c) {
     case TitleContent::both:
-        return tr("The app's name, with the window title below it");
+        return Settings::tr("The app's name, with the window title below it");
     case TitleContent::app:
-        return tr("Just the app's name");
+        return Settings::tr("Just the app's name");
     case TitleContent::window:
-        return tr("Just the window title");
+        return Settings::tr("Just the window title");
     }
     return {};
 }
@@ -77,11 +74,11 @@ QString nameTextDetail(TitleContent c) {
 QString longTitlesDetail(TitleCut c) {
     switch (c) {
     case TitleCut::start:
-        return tr("…long titles are shortened at the start");
+        return Settings::tr("…long titles are shortened at the start");
     case TitleCut::middle:
-        return tr("Long titles are shortened in the … middle");
+        return Settings::tr("Long titles are shortened in the … middle");
     case TitleCut::end:
-        return tr("Long titles are shortened at the end…");
+        return Settings::tr("Long titles are shortened at the end…");
     }
     return {};
 }
@@ -90,7 +87,7 @@ QString longTitlesDetail(TitleCut c) {
 class RestoreButton : public QToolButton {
 public:
     explicit RestoreButton(QWidget* parent) : QToolButton(parent) {
-        setText(tr("Restore this style's defaults"));
+        setText(Settings::tr("Restore this style's defaults"));
         setFont(SettingsPalette::font(12));
         setCursor(Qt::PointingHandCursor);
         setAutoRaise(true);
@@ -148,11 +145,11 @@ QString degreeFormat(double value) {
 }
 
 QString highlightDetail(LayoutStyle layout, BackgroundStyle background, bool highlight) {
-    const QString outlines = tr("Outlines the selected window where it is on your screen");
+    const QString outlines = Settings::tr("Outlines the selected window where it is on your screen");
     if (highlightLayout(layout) &&
         (background == BackgroundStyle::clear || background == BackgroundStyle::glass))
         return outlines;
-    return highlight ? tr("Shows when the background is Desktop") : outlines;
+    return highlight ? Settings::tr("Shows when the background is Desktop") : outlines;
 }
 
 AppearancePane::AppearancePane(Preferences& prefs, PreviewModel& preview, QWidget* parent)
@@ -188,12 +185,14 @@ AppearancePane::AppearancePane(Preferences& prefs, PreviewModel& preview, QWidge
         grid->addWidget(tile);
         tiles_.push_back(tile);
     }
-    stack->addWidget(new SettingsSection({tr("Style"), std::nullopt, true, nullptr, std::nullopt}, tiles));
+    stack->addWidget(
+        new SettingsSection({Settings::tr("Style"), std::nullopt, true, nullptr, std::nullopt}, tiles));
 
     // Look.
     restore_ = new RestoreButton(nullptr);
     connect(restore_, &QAbstractButton::clicked, this, [p] { p->applyLayout(p->layout()); });
-    theme_ = PickerRow::make<Theme>(tr("Theme"), QString(), QString("circle.lefthalf.filled"), Tint::indigo(),
+    theme_ = PickerRow::make<Theme>(Settings::tr("Theme"), QString(), QString("circle.lefthalf.filled"),
+                                    Tint::indigo(),
                                     {[p] { return p->theme(); }, [p](const Theme& t) { p->setTheme(t); }},
                                     {Theme::system, Theme::light, Theme::dark}, titled<Theme>());
     // Glass is offered only to the 3D layouts; elsewhere a stored glass shows as Desktop.
@@ -203,7 +202,7 @@ AppearancePane::AppearancePane(Preferences& prefs, PreviewModel& preview, QWidge
         if (threeD)
             options.insert(options.begin(), BackgroundStyle::glass);
         return PickerRow::make<BackgroundStyle>(
-            tr("Background"), QString(), QString("photo.fill"), Tint::teal(),
+            Settings::tr("Background"), QString(), QString("photo.fill"), Tint::teal(),
             {[p, threeD] {
                  const BackgroundStyle b = p->style().background;
                  return !threeD && b == BackgroundStyle::glass ? BackgroundStyle::clear : b;
@@ -217,42 +216,43 @@ AppearancePane::AppearancePane(Preferences& prefs, PreviewModel& preview, QWidge
     };
     background3D_ = background(true);
     backgroundFlat_ = background(false);
-    sliders_["Size"] = new SliderRow(tr("Size"), QString("arrow.up.left.and.arrow.down.right"), Tint::blue(),
-                                     styleField(&StyleParameters::size), 0.5, 1.3,
-                                     tr("How big the windows are in the switcher"));
-    sliders_["Dim background"] = new SliderRow(tr("Dim background"), QString("moon.fill"), Tint::purple(),
-                                               styleField(&StyleParameters::dim), 0, 1,
-                                               tr("How much the screen behind the switcher darkens"));
+    sliders_["Size"] = new SliderRow(Settings::tr("Size"), QString("arrow.up.left.and.arrow.down.right"),
+                                     Tint::blue(), styleField(&StyleParameters::size), 0.5, 1.3,
+                                     Settings::tr("How big the windows are in the switcher"));
+    sliders_["Dim background"] =
+        new SliderRow(Settings::tr("Dim background"), QString("moon.fill"), Tint::purple(),
+                      styleField(&StyleParameters::dim), 0, 1,
+                      Settings::tr("How much the screen behind the switcher darkens"));
     animations_ =
-        new ToggleRow(tr("Animations"), QString(), QString("wand.and.stars"), Tint::pink(),
+        new ToggleRow(Settings::tr("Animations"), QString(), QString("wand.and.stars"), Tint::pink(),
                       {[p] { return p->animations(); }, [p](const bool& v) { p->setAnimations(v); }});
-    stack->addWidget(new SettingsSection({tr("Look"), std::nullopt, false, restore_, std::nullopt},
+    stack->addWidget(new SettingsSection({Settings::tr("Look"), std::nullopt, false, restore_, std::nullopt},
                                          rowStack({theme_, background3D_, backgroundFlat_, sliders_["Size"],
                                                    sliders_["Dim background"], animations_})));
 
     // 3D effect.
-    sliders_["Side tilt"] = new SliderRow(tr("Side tilt"), QString("rotate.3d"), Tint::orange(),
+    sliders_["Side tilt"] = new SliderRow(Settings::tr("Side tilt"), QString("rotate.3d"), Tint::orange(),
                                           styleField(&StyleParameters::angle), 0, 80,
-                                          tr("How far the side windows turn away"), degreeFormat);
-    sliders_["Spacing"] =
-        new SliderRow(tr("Spacing"), QString("arrow.left.and.right"), Tint::teal(),
-                      styleField(&StyleParameters::spacing), 0.5, 1.6, tr("How far apart the windows are"));
-    sliders_["Depth"] =
-        new SliderRow(tr("Depth"), QString("square.stack.3d.down.right.fill"), Tint::indigo(),
-                      styleField(&StyleParameters::depth), 0, 1.6, tr("How far back the side windows sit"));
-    sliders_["Reflection"] = new SliderRow(tr("Reflection"), QString("drop.fill"), Tint::teal(),
+                                          Settings::tr("How far the side windows turn away"), degreeFormat);
+    sliders_["Spacing"] = new SliderRow(Settings::tr("Spacing"), QString("arrow.left.and.right"),
+                                        Tint::teal(), styleField(&StyleParameters::spacing), 0.5, 1.6,
+                                        Settings::tr("How far apart the windows are"));
+    sliders_["Depth"] = new SliderRow(Settings::tr("Depth"), QString("square.stack.3d.down.right.fill"),
+                                      Tint::indigo(), styleField(&StyleParameters::depth), 0, 1.6,
+                                      Settings::tr("How far back the side windows sit"));
+    sliders_["Reflection"] = new SliderRow(Settings::tr("Reflection"), QString("drop.fill"), Tint::teal(),
                                            styleField(&StyleParameters::reflection), 0, 1,
-                                           tr("The mirror image under the windows"));
-    auto* motion =
-        PickerRow::make<Motion>(tr("Animation speed"), std::nullopt, QString("hare.fill"), Tint::pink(),
-                                {[p] { return p->style().motion; },
-                                 [p](const Motion& m) {
-                                     StyleParameters s = p->style();
-                                     s.motion = m;
-                                     p->setStyle(s);
-                                 }},
-                                {Motion::relaxed, Motion::standard, Motion::snappy}, titled<Motion>());
-    threeD_ = new SettingsSection({tr("3D effect"), std::nullopt, false, nullptr, std::nullopt},
+                                           Settings::tr("The mirror image under the windows"));
+    auto* motion = PickerRow::make<Motion>(
+        Settings::tr("Animation speed"), std::nullopt, QString("hare.fill"), Tint::pink(),
+        {[p] { return p->style().motion; },
+         [p](const Motion& m) {
+             StyleParameters s = p->style();
+             s.motion = m;
+             p->setStyle(s);
+         }},
+        {Motion::relaxed, Motion::standard, Motion::snappy}, titled<Motion>());
+    threeD_ = new SettingsSection({Settings::tr("3D effect"), std::nullopt, false, nullptr, std::nullopt},
                                   rowStack({sliders_["Side tilt"], sliders_["Spacing"], sliders_["Depth"],
                                             sliders_["Reflection"], motion}));
     stack->addWidget(threeD_);
@@ -265,8 +265,8 @@ AppearancePane::AppearancePane(Preferences& prefs, PreviewModel& preview, QWidge
         return row;
     };
     QWidget* rows[9] = {
-        toggle(tr("Name under the window"), tr("Shown below the window you select"), "textformat",
-               Tint::grey(),
+        toggle(Settings::tr("Name under the window"), Settings::tr("Shown below the window you select"),
+               "textformat", Tint::grey(),
                {[p] { return p->style().showTitles; },
                 [p](const bool& v) {
                     StyleParameters s = p->style();
@@ -274,29 +274,32 @@ AppearancePane::AppearancePane(Preferences& prefs, PreviewModel& preview, QWidge
                     p->setStyle(s);
                 }}),
         PickerRow::make<TitleContent>(
-            tr("Name text"), QString(), QString("text.alignleft"), Tint::indigo(),
+            Settings::tr("Name text"), QString(), QString("text.alignleft"), Tint::indigo(),
             {[p] { return p->titleContent(); }, [p](const TitleContent& v) { p->setTitleContent(v); }},
             {TitleContent::both, TitleContent::app, TitleContent::window}, titled<TitleContent>()),
         PickerRow::make<TitleCut>(
-            tr("Long titles"), QString(), QString("scissors"), Tint::orange(),
+            Settings::tr("Long titles"), QString(), QString("scissors"), Tint::orange(),
             {[p] { return p->titleCut(); }, [p](const TitleCut& v) { p->setTitleCut(v); }},
             {TitleCut::start, TitleCut::middle, TitleCut::end}, titled<TitleCut>()),
-        toggle(tr("App icon"), tr("A small app icon in the corner of each window"), "app.badge", Tint::blue(),
+        toggle(Settings::tr("App icon"), Settings::tr("A small app icon in the corner of each window"),
+               "app.badge", Tint::blue(),
                {[p] { return p->showAppIcons(); }, [p](const bool& v) { p->setShowAppIcons(v); }}),
-        toggle(tr("Unread counts"),
-               tr("The counts apps show on their launcher icons, like new mail or messages"),
+        toggle(Settings::tr("Unread counts"),
+               Settings::tr("The counts apps show on their launcher icons, like new mail or messages"),
                "app.badge.fill", Tint::red(),
                {[p] { return p->dockBadges(); }, [p](const bool& v) { p->setDockBadges(v); }}),
-        toggle(tr("Status marks"), tr("A small mark on minimized windows and windows on other desktops"),
-               "tag.fill", Tint::orange(),
+        toggle(Settings::tr("Status marks"),
+               Settings::tr("A small mark on minimized windows and windows on other desktops"), "tag.fill",
+               Tint::orange(),
                {[p] { return p->showBadges(); }, [p](const bool& v) { p->setShowBadges(v); }}),
-        toggle(tr("Last used"), tr("When you last used each window, like “5 min ago”"), "clock.fill",
-               Tint::green(),
+        toggle(Settings::tr("Last used"), Settings::tr("When you last used each window, like “5 min ago”"),
+               "clock.fill", Tint::green(),
                {[p] { return p->showLastUsed(); }, [p](const bool& v) { p->setShowLastUsed(v); }}),
-        toggle(tr("Window buttons"), tr("Close, minimize, full screen and quit, when you point at a card"),
+        toggle(Settings::tr("Window buttons"),
+               Settings::tr("Close, minimize, full screen and quit, when you point at a card"),
                "xmark.circle.fill", Tint::red(),
                {[p] { return p->hoverButtons(); }, [p](const bool& v) { p->setHoverButtons(v); }}),
-        toggle(tr("Highlight on screen"), QString(), "scope", Tint::indigo(),
+        toggle(Settings::tr("Highlight on screen"), QString(), "scope", Tint::indigo(),
                {[p] { return p->highlightWindow(); }, [p](const bool& v) { p->setHighlightWindow(v); }}),
     };
     pickers_ = {theme_,
@@ -316,7 +319,8 @@ AppearancePane::AppearancePane(Preferences& prefs, PreviewModel& preview, QWidge
         cl->addWidget(rows[i]);
         cardRows_[i + 1] = {divider, rows[i]};
     }
-    cards_ = new SettingsSection({tr("Window cards"), std::nullopt, false, nullptr, std::nullopt}, cardStack);
+    cards_ = new SettingsSection({Settings::tr("Window cards"), std::nullopt, false, nullptr, std::nullopt},
+                                 cardStack);
     stack->addWidget(cards_);
 
     auto* page = new SettingsPage(SettingsPane::appearance, box_, content, this);
@@ -386,15 +390,16 @@ void AppearancePane::refresh() {
         }
     }
     animations_->text()->setSubtitle(prefs_.animations()
-                                         ? tr("The switcher fades in and out smoothly")
-                                         : tr("The switcher appears and disappears instantly"));
+                                         ? Settings::tr("The switcher fades in and out smoothly")
+                                         : Settings::tr("The switcher appears and disappears instantly"));
     threeD_->setVisible(threeD);
 
-    cards_->setTitle(icons ? tr("App cards") : tr("Window cards"));
+    cards_->setTitle(icons ? Settings::tr("App cards") : Settings::tr("Window cards"));
     auto* names = static_cast<ToggleRow*>(cardRow(1));
-    names->text()->titleLabel()->setText(icons ? tr("Name under the icon") : tr("Name under the window"));
-    names->text()->setSubtitle(icons ? tr("Shown below the app you select")
-                                     : tr("Shown below the window you select"));
+    names->text()->titleLabel()->setText(icons ? Settings::tr("Name under the icon")
+                                               : Settings::tr("Name under the window"));
+    names->text()->setSubtitle(icons ? Settings::tr("Shown below the app you select")
+                                     : Settings::tr("Shown below the window you select"));
     static_cast<PickerRow*>(cardRow(2))->text()->setSubtitle(nameTextDetail(prefs_.titleContent()));
     static_cast<PickerRow*>(cardRow(3))->text()->setSubtitle(longTitlesDetail(prefs_.titleCut()));
     static_cast<ToggleRow*>(cardRow(9))

@@ -5,6 +5,7 @@
 #include "settings/SettingsPalette.h"
 #include "settings/WidgetSpring.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -178,7 +179,7 @@ void PictureTile::setSelected(bool selected) {
 void PictureTile::restyle() {
     title_->setFont(SettingsPalette::font(12.5, selected_ ? QFont::DemiBold : QFont::Normal));
     title_->setForegroundRole(selected_ ? SettingsPalette::primaryRole : SettingsPalette::secondaryRole);
-    setAccessibleDescription(selected_ ? tr("Selected") : QString());
+    setAccessibleDescription(selected_ ? QCoreApplication::translate("Settings", "Selected") : QString());
     place();
     update();
 }

@@ -1,4 +1,5 @@
 #include "settings/GeneralPane.h"
+#include "settings/SettingsText.h"
 
 #include "platform/Dispatch.h"
 #include "platform/LoginItem.h"
@@ -49,16 +50,16 @@ QWidget* titledSection(const std::optional<QString>& title, std::initializer_lis
 
 UpdatesSection::UpdatesSection(QString version, const UpdateChecks& updates, QWidget* parent)
     : QWidget(parent), updates_(updates) {
-    const QString versionTitle = paneText("Version %1").arg(version);
+    const QString versionTitle = Settings::tr("Version %1").arg(version);
     QWidget* rows;
     if (!updates.configured) {
-        version_ = new SettingsRow(versionTitle, paneText("This build doesn't check for updates."),
+        version_ = new SettingsRow(versionTitle, Settings::tr("This build doesn't check for updates."),
                                    QStringLiteral("arrow.triangle.2.circlepath"), Tint::purple(), nullptr);
         rows = rowStack({version_});
     } else {
         const UpdateChecks* u = &updates_;
-        automatic_ = new ToggleRow(paneText("Check for updates automatically"),
-                                   paneText("You see what's new before anything installs"),
+        automatic_ = new ToggleRow(Settings::tr("Check for updates automatically"),
+                                   Settings::tr("You see what's new before anything installs"),
                                    QStringLiteral("arrow.triangle.2.circlepath"), Tint::purple(),
                                    {[u] { return u->checksAutomatically && u->checksAutomatically(); },
                                     [this, u](const bool& on) {
@@ -66,7 +67,7 @@ UpdatesSection::UpdatesSection(QString version, const UpdateChecks& updates, QWi
                                             u->setChecksAutomatically(on);
                                         refresh();
                                     }});
-        checkNow_ = new PaneButton(PaneButton::Kind::bordered, paneText("Check Now"));
+        checkNow_ = new PaneButton(PaneButton::Kind::bordered, Settings::tr("Check Now"));
         connect(checkNow_, &QAbstractButton::clicked, this, [u] {
             if (u->checkNow)
                 u->checkNow();
@@ -82,7 +83,7 @@ UpdatesSection::UpdatesSection(QString version, const UpdateChecks& updates, QWi
     }
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(new SettingsSection({paneText("Updates"), std::nullopt, false, nullptr, std::nullopt},
+    l->addWidget(new SettingsSection({Settings::tr("Updates"), std::nullopt, false, nullptr, std::nullopt},
                                      new SettingsGroup(rows)));
     refresh();
 }
@@ -107,7 +108,7 @@ QString GeneralPane::languageSummary(const PaneServices& services) {
     for (const L10n::Language& l : L10n::languages())
         if (l.code == code)
             name = l.name;
-    return paneText("Currently %1").arg(name);
+    return Settings::tr("Currently %1").arg(name);
 }
 
 QString GeneralPane::launchLanguage(const PaneServices& services) {
@@ -124,36 +125,38 @@ GeneralPane::GeneralPane(Preferences& prefs, const PaneServices& services, QWidg
     auto* stack = sectionColumn(content);
 
     // Startup.
-    login_ = new ToggleRow(paneText("Open at login"), paneText("Starts when you log in"),
+    login_ = new ToggleRow(Settings::tr("Open at login"), Settings::tr("Starts when you log in"),
                            QStringLiteral("power"), Tint::green(),
                            {[this] { return launchAtLogin_; }, [this](const bool& on) { setLoginItem(on); }});
     login_->setEnabled(item != nullptr);
     tray_ = new ToggleRow(
-        paneText("Icon in the tray"), paneText("If it's hidden, open Brisquander again to get back here"),
+        Settings::tr("Icon in the tray"),
+        Settings::tr("If it's hidden, open Brisquander again to get back here"),
         QStringLiteral("menubar.rectangle"), Tint::blue(),
         {[p] { return p->showMenuBarIcon(); }, [p](const bool& on) { p->setShowMenuBarIcon(on); }});
-    stack->addWidget(titledSection(paneText("Startup"), {login_, tray_}));
+    stack->addWidget(titledSection(Settings::tr("Startup"), {login_, tray_}));
 
     // Language.
     language_ = new QComboBox;
-    language_->addItem(paneText("System language"), QString());
+    language_->addItem(Settings::tr("System language"), QString());
     language_->insertSeparator(1);
     for (const L10n::Language& l : L10n::languages())
         language_->addItem(l.name, l.code);
-    language_->setAccessibleName(paneText("Language"));
+    language_->setAccessibleName(Settings::tr("Language"));
     const QString stored = L10n::overrideLanguage(services_.languageDefaults()).value_or(QString());
     launchLanguage(services_);
     language_->setCurrentIndex(std::max(0, language_->findData(stored)));
     connect(language_, &QComboBox::activated, this, [this](int i) { chooseLanguage(i); });
-    auto* languageRow = new SettingsRow(paneText("Language"), languageSummary(services_),
+    auto* languageRow = new SettingsRow(Settings::tr("Language"), languageSummary(services_),
                                         QStringLiteral("globe"), Tint::blue(), language_);
-    auto* restartButton = new PaneButton(PaneButton::Kind::prominent, paneText("Restart Now"));
+    auto* restartButton = new PaneButton(PaneButton::Kind::prominent, Settings::tr("Restart Now"));
     connect(restartButton, &QAbstractButton::clicked, this, [this] {
         if (services_.relaunch)
             services_.relaunch();
     });
-    restart_ = new SettingsRow(paneText("Restart to apply"), paneText("Brisquander reopens in a moment"),
-                               QStringLiteral("arrow.clockwise"), Tint::orange(), restartButton);
+    restart_ =
+        new SettingsRow(Settings::tr("Restart to apply"), Settings::tr("Brisquander reopens in a moment"),
+                        QStringLiteral("arrow.clockwise"), Tint::orange(), restartButton);
     auto* languageBox = new QWidget;
     auto* languageStack = new QVBoxLayout(languageBox);
     languageStack->setContentsMargins(0, 0, 0, 0);
@@ -168,29 +171,30 @@ GeneralPane::GeneralPane(Preferences& prefs, const PaneServices& services, QWidg
     updates_ = new UpdatesSection(version(), services_.updates);
     stack->addWidget(updates_);
 
-    tour_ = new PaneButton(PaneButton::Kind::bordered, paneText("Show Tour"));
+    tour_ = new PaneButton(PaneButton::Kind::bordered, Settings::tr("Show Tour"));
     connect(tour_, &QAbstractButton::clicked, this, [this] { showTour(); });
     stack->addWidget(
-        titledSection(paneText("Getting started"),
-                      {new SettingsRow(paneText("Welcome tour"),
-                                       paneText("Set up permissions, try the switcher and pick a style"),
+        titledSection(Settings::tr("Getting started"),
+                      {new SettingsRow(Settings::tr("Welcome tour"),
+                                       Settings::tr("Set up permissions, try the switcher and pick a style"),
                                        QStringLiteral("hand.wave.fill"), Tint::indigo(), tour_)}));
 
-    copy_ = new PaneButton(PaneButton::Kind::bordered, paneText("Copy Path"), QStringLiteral("doc.on.doc"));
+    copy_ =
+        new PaneButton(PaneButton::Kind::bordered, Settings::tr("Copy Path"), QStringLiteral("doc.on.doc"));
     connect(copy_, &QAbstractButton::clicked, this, [this] { copyPath(); });
     stack->addWidget(
-        titledSection(paneText("Command line"),
-                      {new SettingsRow(paneText("Command-line tool"),
-                                       paneText("Control Brisquander from a terminal or your scripts"),
+        titledSection(Settings::tr("Command line"),
+                      {new SettingsRow(Settings::tr("Command-line tool"),
+                                       Settings::tr("Control Brisquander from a terminal or your scripts"),
                                        QStringLiteral("terminal.fill"), grey(0.3), copy_)}));
 
-    reset_ = new PaneButton(PaneButton::Kind::bordered, paneText("Reset…"));
+    reset_ = new PaneButton(PaneButton::Kind::bordered, Settings::tr("Reset…"));
     reset_->setDestructive(true);
     connect(reset_, &QAbstractButton::clicked, this, [this] { askReset(); });
     stack->addWidget(titledSection(
         std::nullopt,
-        {new SettingsRow(paneText("Reset all settings"),
-                         paneText("Restore shortcuts, appearance and window options to their defaults"),
+        {new SettingsRow(Settings::tr("Reset all settings"),
+                         Settings::tr("Restore shortcuts, appearance and window options to their defaults"),
                          QStringLiteral("arrow.counterclockwise"), Tint::red(), reset_)}));
 
     // Footer.
@@ -201,10 +205,10 @@ GeneralPane::GeneralPane(Preferences& prefs, const PaneServices& services, QWidg
     auto* icon = new IconPicture(footer);
     f->addWidget(icon, 0, Qt::AlignHCenter);
     f->addSpacing(4);
-    auto* thanks = new QLabel(paneText("Thank you for using Brisquander"), footer);
+    auto* thanks = new QLabel(Settings::tr("Thank you for using Brisquander"), footer);
     thanks->setFont(SettingsPalette::font(13, QFont::Medium));
     f->addWidget(thanks, 0, Qt::AlignHCenter);
-    auto* versionLine = new QLabel(paneText("Version %1").arg(version()), footer);
+    auto* versionLine = new QLabel(Settings::tr("Version %1").arg(version()), footer);
     versionLine->setFont(SettingsPalette::font(11));
     versionLine->setForegroundRole(SettingsPalette::secondaryRole);
     f->addWidget(versionLine, 0, Qt::AlignHCenter);
@@ -222,7 +226,7 @@ void GeneralPane::refresh() {
     const bool differs = language_->currentData().toString() != launchLanguage(services_);
     restart_->setVisible(differs);
     restartDivider_->setVisible(differs);
-    copy_->setLabel(copied_ ? paneText("Copied") : paneText("Copy Path"),
+    copy_->setLabel(copied_ ? Settings::tr("Copied") : Settings::tr("Copy Path"),
                     copied_ ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc"));
     updates_->refresh();
 }
@@ -269,10 +273,10 @@ void GeneralPane::showTour() {
 }
 
 void GeneralPane::askReset() {
-    const QString title = paneText("Reset all settings?");
+    const QString title = Settings::tr("Reset all settings?");
     const QString message =
-        paneText("Your shortcuts, appearance and window options go back to their defaults.");
-    const QString action = paneText("Reset");
+        Settings::tr("Your shortcuts, appearance and window options go back to their defaults.");
+    const QString action = Settings::tr("Reset");
     bool go = false;
     if (services_.confirm) {
         go = services_.confirm(title, message, action);

@@ -8,6 +8,7 @@
 #include "preferences/SettingEnums.h"
 #include "settings/SettingsPage.h"
 #include "settings/SettingsPane.h"
+#include "settings/SettingsText.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -20,10 +21,6 @@
 #include <optional>
 
 namespace bq {
-
-inline QString paneText(const char* text) {
-    return QCoreApplication::translate("Settings", text);
-}
 
 template <class E> std::function<QString(const E&)> enumTitles() {
     return [](const E& e) { return title(e); };

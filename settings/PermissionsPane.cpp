@@ -1,4 +1,5 @@
 #include "settings/PermissionsPane.h"
+#include "settings/SettingsText.h"
 
 #include "preferences/Preferences.h"
 #include "settings/PaneServices.h"
@@ -19,20 +20,21 @@ namespace {
 QString captureSubtitle(CapturePolicy policy) {
     // No desktop indicator shows on X11 when windows are captured.
     return policy == CapturePolicy::ahead
-               ? paneText("Also right after you leave an app, so previews are ready instantly.")
-               : paneText("Only while the switcher is open");
+               ? Settings::tr("Also right after you leave an app, so previews are ready instantly.")
+               : Settings::tr("Only while the switcher is open");
 }
 
 QString idleDetail(CapturePolicy policy) {
     return policy == CapturePolicy::ahead
-               ? paneText("Uses almost no power; it only updates the preview of the app you just left.")
-               : paneText("Uses no power in the background; it only notices when you switch apps.");
+               ? Settings::tr("Uses almost no power; it only updates the preview of the app you just left.")
+               : Settings::tr("Uses no power in the background; it only notices when you switch apps.");
 }
 
 QString onlineDetail(bool checksForUpdates) {
     return checksForUpdates
-               ? paneText("No analytics and no account; Brisquander goes online only to check for updates.")
-               : paneText("No analytics and no account; this build never goes online.");
+               ? Settings::tr(
+                     "No analytics and no account; Brisquander goes online only to check for updates.")
+               : Settings::tr("No analytics and no account; this build never goes online.");
 }
 
 class Hairline : public QWidget {
@@ -62,8 +64,8 @@ PermissionRow::PermissionRow(const QString& symbol, QColor tint, const QString& 
     auto* titleLabel = new QLabel(title, this);
     titleLabel->setFont(SettingsPalette::font(13.5, QFont::DemiBold));
     titleLine->addWidget(titleLabel);
-    titleLine->addWidget(
-        new Pill(required ? paneText("Required") : paneText("Optional"), std::nullopt, grey(0.56), this));
+    titleLine->addWidget(new Pill(required ? Settings::tr("Required") : Settings::tr("Optional"),
+                                  std::nullopt, grey(0.56), this));
     titleLine->addStretch(1);
     text->addLayout(titleLine);
     auto* detailLabel = new QLabel(detail, this);
@@ -73,14 +75,14 @@ PermissionRow::PermissionRow(const QString& symbol, QColor tint, const QString& 
     text->addWidget(detailLabel);
     row->addLayout(text, 1);
     row->addSpacing(12);
-    allow_ = new PaneButton(PaneButton::Kind::prominent, paneText("Allow…"), QString(), this);
+    allow_ = new PaneButton(PaneButton::Kind::prominent, Settings::tr("Allow…"), QString(), this);
     if (!required)
         allow_->setTint(Tint::purple());
     connect(allow_, &QAbstractButton::clicked, this, [allow = std::move(allow)] {
         if (allow)
             allow();
     });
-    pill_ = new Pill(paneText("Allowed"), QStringLiteral("checkmark"), Tint::green(), this);
+    pill_ = new Pill(Settings::tr("Allowed"), QStringLiteral("checkmark"), Tint::green(), this);
     row->addWidget(allow_, 0, Qt::AlignVCenter);
     row->addWidget(pill_, 0, Qt::AlignVCenter);
     setGranted(false);
@@ -107,13 +109,14 @@ PermissionsPane::PermissionsPane(Preferences& prefs, AccessStatus& access, const
         };
     };
     accessibility_ = new PermissionRow(
-        QStringLiteral("accessibility"), Tint::blue(), paneText("Accessibility"),
-        paneText("Lets Brisquander switch to the exact window you pick and see browser tabs."), true,
+        QStringLiteral("accessibility"), Tint::blue(), Settings::tr("Accessibility"),
+        Settings::tr("Lets Brisquander switch to the exact window you pick and see browser tabs."), true,
         guide({PermissionKind::accessibility, PermissionKind::screenRecording}));
     screen_ = new PermissionRow(
-        QStringLiteral("rectangle.dashed.badge.record"), Tint::purple(), paneText("Screen Recording"),
-        paneText("Lets Brisquander show previews of your windows. Without it, you see app icons. Nothing is "
-                 "recorded or saved."),
+        QStringLiteral("rectangle.dashed.badge.record"), Tint::purple(), Settings::tr("Screen Recording"),
+        Settings::tr(
+            "Lets Brisquander show previews of your windows. Without it, you see app icons. Nothing is "
+            "recorded or saved."),
         false, guide({PermissionKind::screenRecording, PermissionKind::accessibility}));
     auto* accessBox = new QWidget;
     auto* accessStack = new QVBoxLayout(accessBox);
@@ -122,18 +125,18 @@ PermissionsPane::PermissionsPane(Preferences& prefs, AccessStatus& access, const
     accessStack->addWidget(accessibility_);
     accessStack->addWidget(new Hairline);
     accessStack->addWidget(screen_);
-    stack->addWidget(new SettingsSection({paneText("Access"), std::nullopt, false, nullptr, std::nullopt},
+    stack->addWidget(new SettingsSection({Settings::tr("Access"), std::nullopt, false, nullptr, std::nullopt},
                                          new SettingsGroup(accessBox)));
 
     auto* hint = new QWidget;
     auto* hintRow = new QHBoxLayout(hint);
     hintRow->setContentsMargins(2, 9, 2, 0);
     hintRow->setSpacing(4);
-    auto* hintText = new QLabel(paneText("Allowed, but nothing changed?"), hint);
+    auto* hintText = new QLabel(Settings::tr("Allowed, but nothing changed?"), hint);
     hintText->setFont(SettingsPalette::font(12));
     hintText->setForegroundRole(SettingsPalette::secondaryRole);
     hintRow->addWidget(hintText);
-    relaunch_ = new PaneButton(PaneButton::Kind::link, paneText("Relaunch Brisquander"), QString(), hint);
+    relaunch_ = new PaneButton(PaneButton::Kind::link, Settings::tr("Relaunch Brisquander"), QString(), hint);
     connect(relaunch_, &QAbstractButton::clicked, this, [s] {
         if (s->relaunch)
             s->relaunch();
@@ -143,32 +146,33 @@ PermissionsPane::PermissionsPane(Preferences& prefs, AccessStatus& access, const
     stack->addWidget(hint);
 
     capture_ = PickerRow::make<CapturePolicy>(
-        paneText("Update previews"), captureSubtitle(p->capturePolicy()),
+        Settings::tr("Update previews"), captureSubtitle(p->capturePolicy()),
         QStringLiteral("arrow.triangle.2.circlepath"), Tint::purple(),
         {[p] { return p->capturePolicy(); }, [p](const CapturePolicy& c) { p->setCapturePolicy(c); }},
         {CapturePolicy::whileOpen, CapturePolicy::ahead}, [](const CapturePolicy& c) {
-            return c == CapturePolicy::ahead ? paneText("In advance") : paneText("When open");
+            return c == CapturePolicy::ahead ? Settings::tr("In advance") : Settings::tr("When open");
         });
-    live_ = new ToggleRow(paneText("Live preview"),
-                          paneText("The selected window updates live, so you see video and typing"),
+    live_ = new ToggleRow(Settings::tr("Live preview"),
+                          Settings::tr("The selected window updates live, so you see video and typing"),
                           QStringLiteral("livephoto"), Tint::orange(),
                           {[p] { return p->livePreview(); }, [p](const bool& on) { p->setLivePreview(on); }});
     stack->addWidget(
-        new SettingsSection({paneText("Window previews"), std::nullopt, false, nullptr, std::nullopt},
+        new SettingsSection({Settings::tr("Window previews"), std::nullopt, false, nullptr, std::nullopt},
                             new SettingsGroup(rowStack({capture_, live_}))));
 
-    online_ = new SettingsRow(paneText("Stays on your computer"), onlineDetail(services.updates.configured),
-                              QStringLiteral("network.slash"), Tint::green(), nullptr);
-    auto* memory = new SettingsRow(paneText("Previews stay in memory"),
-                                   paneText("Window previews are never saved to disk."),
+    online_ =
+        new SettingsRow(Settings::tr("Stays on your computer"), onlineDetail(services.updates.configured),
+                        QStringLiteral("network.slash"), Tint::green(), nullptr);
+    auto* memory = new SettingsRow(Settings::tr("Previews stay in memory"),
+                                   Settings::tr("Window previews are never saved to disk."),
                                    QStringLiteral("memorychip"), Tint::blue(), nullptr);
-    idle_ = new SettingsRow(paneText("Idle when closed"), idleDetail(p->capturePolicy()),
+    idle_ = new SettingsRow(Settings::tr("Idle when closed"), idleDetail(p->capturePolicy()),
                             QStringLiteral("leaf.fill"), Tint::teal(), nullptr);
-    auto* tabs = new SettingsRow(paneText("Tab names only"),
-                                 paneText("Only the names of tabs are read, never what's on the page."),
+    auto* tabs = new SettingsRow(Settings::tr("Tab names only"),
+                                 Settings::tr("Only the names of tabs are read, never what's on the page."),
                                  QStringLiteral("rectangle.topthird.inset.filled"), Tint::grey(), nullptr);
     stack->addWidget(
-        new SettingsSection({paneText("Your privacy"), std::nullopt, false, nullptr, std::nullopt},
+        new SettingsSection({Settings::tr("Your privacy"), std::nullopt, false, nullptr, std::nullopt},
                             new SettingsGroup(rowStack({online_, memory, idle_, tabs}))));
     stack->addStretch(1);
 

@@ -1,4 +1,5 @@
 #include "settings/SettingsPane.h"
+#include "settings/SettingsText.h"
 
 #include "platform/Permissions.h"
 #include "settings/SettingsRows.h"
@@ -50,11 +51,11 @@ std::optional<SettingsPane> settingsPaneFromRaw(const QString& raw) {
 }
 
 QString paneTitle(SettingsPane pane) {
-    return QCoreApplication::translate("Settings", info(pane).title);
+    return Settings::tr(info(pane).title);
 }
 
 QString paneSubtitle(SettingsPane pane) {
-    return QCoreApplication::translate("Settings", info(pane).subtitle);
+    return Settings::tr(info(pane).subtitle);
 }
 
 QString paneSymbol(SettingsPane pane) {

@@ -1,4 +1,5 @@
 #include "settings/SettingsRootView.h"
+#include "settings/SettingsText.h"
 
 #include "cards/Symbols.h"
 #include "preferences/Preferences.h"
@@ -28,11 +29,10 @@ namespace bq {
 
 QString sidebarStatus(const std::optional<ShortcutConfig>& shortcut, bool ready) {
     if (!ready)
-        return QCoreApplication::translate("Settings", "Needs Accessibility");
+        return Settings::tr("Needs Accessibility");
     if (!shortcut)
-        return QCoreApplication::translate("Settings", "On");
-    return QCoreApplication::translate("Settings", "On · %1 %2")
-        .arg(shortcut->modifierSymbols(), keyName(shortcut->keyCode));
+        return Settings::tr("On");
+    return Settings::tr("On · %1 %2").arg(shortcut->modifierSymbols(), keyName(shortcut->keyCode));
 }
 
 // ---------------------------------------------------------------------------
@@ -53,7 +53,7 @@ QString SidebarHeader::status() const {
 void SidebarHeader::setState(const std::optional<ShortcutConfig>& shortcut, bool ready) {
     shortcut_ = shortcut;
     ready_ = ready;
-    setToolTip(ready ? QString() : QCoreApplication::translate("Settings", "Open Access & Privacy"));
+    setToolTip(ready ? QString() : Settings::tr("Open Access & Privacy"));
     setCursor(ready ? Qt::ArrowCursor : Qt::PointingHandCursor);
     setAccessibleName(QStringLiteral("Brisquander, ") + status());
     update();
@@ -130,16 +130,16 @@ TryItButton::TryItButton(QWidget* parent) : QWidget(parent) {
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(7);
-    button_ = new ProminentButton(QCoreApplication::translate("Settings", "Try It"), this);
+    button_ = new ProminentButton(Settings::tr("Try It"), this);
     button_->setCursor(Qt::PointingHandCursor);
-    button_->setAccessibleName(QCoreApplication::translate("Settings", "Try It"));
+    button_->setAccessibleName(Settings::tr("Try It"));
     stack->addWidget(button_);
     hint_ = new QWidget(this);
     auto* row = new QHBoxLayout(hint_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
     row->addStretch(1);
-    auto* orPress = new QLabel(QCoreApplication::translate("Settings", "or press"), hint_);
+    auto* orPress = new QLabel(Settings::tr("or press"), hint_);
     orPress->setFont(SettingsPalette::font(11));
     orPress->setForegroundRole(SettingsPalette::secondaryRole);
     row->addWidget(orPress);
@@ -181,8 +181,7 @@ QSize SidebarRow::sizeHint() const {
 
 void SidebarRow::setAttention(bool attention) {
     attention_ = attention;
-    setAccessibleDescription(attention ? QCoreApplication::translate("Settings", "Needs attention")
-                                       : QString());
+    setAccessibleDescription(attention ? Settings::tr("Needs attention") : QString());
     update();
 }
 

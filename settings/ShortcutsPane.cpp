@@ -1,4 +1,5 @@
 #include "settings/ShortcutsPane.h"
+#include "settings/SettingsText.h"
 
 #include "cards/Symbols.h"
 #include "platform/Dispatch.h"
@@ -54,13 +55,18 @@ struct ScopeLook {
 };
 const std::vector<ScopeLook>& scopeLooks() {
     static const std::vector<ScopeLook> looks = {
-        {SwitchScope::allWindows, "macwindow.on.rectangle", Tint::blue, "Every open window"},
-        {SwitchScope::currentApp, "app.fill", Tint::indigo, "Windows of the app you're in"},
+        {SwitchScope::allWindows, "macwindow.on.rectangle", Tint::blue,
+         QT_TRANSLATE_NOOP("Settings", "Every open window")},
+        {SwitchScope::currentApp, "app.fill", Tint::indigo,
+         QT_TRANSLATE_NOOP("Settings", "Windows of the app you're in")},
         {SwitchScope::otherApps, "square.stack.3d.down.right.fill", Tint::purple,
-         "Every window except the app you're in"},
-        {SwitchScope::currentDesktop, "rectangle.split.3x1.fill", Tint::teal, "Windows on this desktop"},
-        {SwitchScope::currentScreen, "display", Tint::orange, "Windows on this display"},
-        {SwitchScope::apps, "square.grid.2x2.fill", Tint::pink, "One card per app, like ⌘Tab"},
+         QT_TRANSLATE_NOOP("Settings", "Every window except the app you're in")},
+        {SwitchScope::currentDesktop, "rectangle.split.3x1.fill", Tint::teal,
+         QT_TRANSLATE_NOOP("Settings", "Windows on this desktop")},
+        {SwitchScope::currentScreen, "display", Tint::orange,
+         QT_TRANSLATE_NOOP("Settings", "Windows on this display")},
+        {SwitchScope::apps, "square.grid.2x2.fill", Tint::pink,
+         QT_TRANSLATE_NOOP("Settings", "One card per app, like ⌘Tab")},
     };
     return looks;
 }
@@ -135,12 +141,13 @@ std::optional<ShortcutConfig> nextFreeShortcut(const QList<ShortcutConfig>& shor
 
 QString shortcutsFooter(const QList<ShortcutConfig>& shortcuts) {
     QStringList parts{
-        paneText("To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key."),
-        paneText("Add ⇧ to go backwards.")};
+        Settings::tr("To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key."),
+        Settings::tr("Add ⇧ to go backwards.")};
     for (const ShortcutConfig& s : shortcuts)
         if (s.modifiers == QList<ModifierKey>{ModifierKey::command} && s.keyCode == KeyCode::Tab) {
-            parts << paneText("While Brisquander runs, ⌘ Tab opens it instead of the desktop's own window "
-                              "switcher.");
+            parts << Settings::tr(
+                "While Brisquander runs, ⌘ Tab opens it instead of the desktop's own window "
+                "switcher.");
             break;
         }
     return parts.join(QLatin1Char(' '));
@@ -153,26 +160,26 @@ double shakeOffset(double travel) {
 
 QString recorderPrompt(std::optional<KeyRecorder::Problem> problem, bool modifiersHeld) {
     if (problem == KeyRecorder::Problem::needsModifier)
-        return paneText("Hold ⌃, ⌥ or ⌘ too");
+        return Settings::tr("Hold ⌃, ⌥ or ⌘ too");
     if (problem == KeyRecorder::Problem::taken)
-        return paneText("Already in use");
-    return modifiersHeld ? paneText("Now a key") : paneText("Type the keys");
+        return Settings::tr("Already in use");
+    return modifiersHeld ? Settings::tr("Now a key") : Settings::tr("Type the keys");
 }
 
 QString showDelaySubtitle(double d) {
     if (d < 0.005)
-        return paneText("Appears as soon as you press the keys");
+        return Settings::tr("Appears as soon as you press the keys");
     if (d <= 0.15)
-        return paneText("A quick press switches straight back to your last window");
-    return paneText("Appears only if you keep holding the keys");
+        return Settings::tr("A quick press switches straight back to your last window");
+    return Settings::tr("Appears only if you keep holding the keys");
 }
 
 QString showDelayReadout(double seconds) {
     const long ms = std::lround(seconds * 1000);
     if (ms <= 0)
-        return paneText("Instantly");
+        return Settings::tr("Instantly");
     const QLocale locale(L10n::currentLanguage());
-    return paneText("%1 ms").arg(locale.toString(qlonglong(ms)));
+    return Settings::tr("%1 ms").arg(locale.toString(qlonglong(ms)));
 }
 
 std::optional<double> roundedShowDelay(double position, double stored) {
@@ -205,22 +212,23 @@ std::optional<KeyRecorder::Problem> judgeActionKey(const ActionKeys& keys, Actio
 QString gestureConflictText(TrackpadGestures::SystemUse use, int fingers) {
     using U = TrackpadGestures::SystemUse;
     const QString format =
-        paneText("The desktop uses a %1-finger swipe to %2, so Brisquander leaves it alone. "
-                 "Pick the other finger count, or turn it off in Trackpad settings.");
+        Settings::tr("The desktop uses a %1-finger swipe to %2, so Brisquander leaves it alone. "
+                     "Pick the other finger count, or turn it off in Trackpad settings.");
     switch (use) {
     case U::pages:
-        return format.arg(fingers).arg(paneText("go back and forward in apps"));
+        return format.arg(fingers).arg(Settings::tr("go back and forward in apps"));
     case U::drag:
-        return paneText("Three-finger drag is on, so three-finger swipes move windows and select text. Pick "
-                        "four fingers instead.");
+        return Settings::tr(
+            "Three-finger drag is on, so three-finger swipes move windows and select text. Pick "
+            "four fingers instead.");
     case U::missionControl:
-        return paneText(
+        return Settings::tr(
                    "The desktop uses a %1-finger swipe up and down for its overview, so Brisquander leaves "
                    "it alone. Pick the other finger count, swipe sideways, or turn it off in Trackpad "
                    "settings.")
             .arg(fingers);
     default:
-        return format.arg(fingers).arg(paneText("move between desktops"));
+        return format.arg(fingers).arg(Settings::tr("move between desktops"));
     }
 }
 
@@ -411,10 +419,11 @@ void ShortcutRecorder::refresh() {
     prompt_->setPrompt(recorderPrompt(recorder_.problem(), !recorder_.held().isEmpty()),
                        recorder_.problem().has_value());
     prompt_->setVisible(recording);
-    setToolTip(recording ? paneText("Press the new keys, or Esc to cancel")
-                         : paneText("Click, then press the new keys"));
+    setToolTip(recording ? Settings::tr("Press the new keys, or Esc to cancel")
+                         : Settings::tr("Click, then press the new keys"));
     const ShortcutConfig s = shortcut_.get();
-    setAccessibleName(paneText("Keys: %1").arg(s.modifierSymbols() + QLatin1Char(' ') + keyName(s.keyCode)));
+    setAccessibleName(
+        Settings::tr("Keys: %1").arg(s.modifierSymbols() + QLatin1Char(' ') + keyName(s.keyCode)));
     updateGeometry();
     update();
 }
@@ -505,7 +514,7 @@ ScopeButton::ScopeButton(Binding<SwitchScope> scope, QWidget* parent)
 }
 
 void ScopeButton::refresh() {
-    setAccessibleName(paneText("Shows: %1").arg(title(scope_.get())));
+    setAccessibleName(Settings::tr("Shows: %1").arg(title(scope_.get())));
     updateGeometry();
     update();
 }
@@ -583,10 +592,10 @@ class TakenLabel : public QWidget {
 public:
     explicit TakenLabel(QWidget* parent) : QWidget(parent) {
         setFont(SettingsPalette::font(11.5, QFont::Medium));
-        setToolTip(paneText("Another app already uses these keys. Pick other keys, or quit that app."));
+        setToolTip(Settings::tr("Another app already uses these keys. Pick other keys, or quit that app."));
         setAccessibleName(text());
     }
-    static QString text() { return paneText("Taken by another app"); }
+    static QString text() { return Settings::tr("Taken by another app"); }
     QSize sizeHint() const override {
         return {int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + 18, 20};
     }
@@ -634,8 +643,8 @@ ShortcutRow::ShortcutRow(Input& input, Binding<ShortcutConfig> shortcut,
     remove_ =
         new PaneButton(PaneButton::Kind::borderless, QString(), QStringLiteral("minus.circle.fill"), this);
     remove_->setSymbolSize(15);
-    remove_->setToolTip(paneText("Remove this shortcut"));
-    remove_->setAccessibleName(paneText("Remove this shortcut"));
+    remove_->setToolTip(Settings::tr("Remove this shortcut"));
+    remove_->setAccessibleName(Settings::tr("Remove this shortcut"));
     connect(remove_, &QAbstractButton::clicked, this, [remove] {
         // The row goes away inside this call's aftermath: run it a turn later.
         Dispatch::onMain(remove);
@@ -711,15 +720,15 @@ QHBoxLayout* cardRow(QWidget* row) {
 
 std::vector<KeyList::Hint> navigationHints(bool vimKeys) {
     std::vector<KeyList::Hint> hints = {
-        {{"Tab"}, paneText("Next")},
-        {{"⇧", "Tab"}, paneText("Previous")},
-        {{"←", "→"}, paneText("Move")},
-        {{"↩"}, paneText("Open")},
-        {{"Space"}, paneText("Search windows and tabs")},
-        {{"Esc"}, paneText("Cancel")},
+        {{"Tab"}, Settings::tr("Next")},
+        {{"⇧", "Tab"}, Settings::tr("Previous")},
+        {{"←", "→"}, Settings::tr("Move")},
+        {{"↩"}, Settings::tr("Open")},
+        {{"Space"}, Settings::tr("Search windows and tabs")},
+        {{"Esc"}, Settings::tr("Cancel")},
     };
     if (vimKeys)
-        hints.push_back({{"H", "J", "K", "L"}, paneText("Move like in Vim")});
+        hints.push_back({{"H", "J", "K", "L"}, Settings::tr("Move like in Vim")});
     return hints;
 }
 
@@ -775,7 +784,7 @@ ActionKeyButton::ActionKeyButton(Input& input, ActionKeys::Action action, Bindin
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setFont(SettingsPalette::font(11.5, QFont::DemiBold));
-    setToolTip(paneText("Click, then press the new key"));
+    setToolTip(Settings::tr("Click, then press the new key"));
     connect(this, &QAbstractButton::clicked, this, [this] { toggleRecording(); });
     auto changed = [this] { refresh(); };
     connect(&recorder_, &KeyRecorder::recordingChanged, this, changed);
@@ -790,7 +799,7 @@ ActionKeyButton::~ActionKeyButton() {
 }
 
 void ActionKeyButton::refresh() {
-    setAccessibleName(paneText("%1: key %2").arg(title(action_), keyName(key())));
+    setAccessibleName(Settings::tr("%1: key %2").arg(title(action_), keyName(key())));
     updateGeometry();
     update();
 }
@@ -853,7 +862,7 @@ void ActionKeyButton::toggleRecording() {
 
 QString ActionKeyButton::face() const {
     if (recorder_.isRecording())
-        return recorder_.problem() ? paneText("In use") : paneText("Key?");
+        return recorder_.problem() ? Settings::tr("In use") : Settings::tr("Key?");
     return keyName(key());
 }
 
@@ -916,7 +925,7 @@ ActionKeysCard::ActionKeysCard(Input& input, Binding<ActionKeys> keys, QWidget* 
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(0);
     column->addWidget(
-        cardHeader(paneText("Window actions"), QStringLiteral("macwindow"), Tint::purple(), this));
+        cardHeader(Settings::tr("Window actions"), QStringLiteral("macwindow"), Tint::purple(), this));
     for (ActionKeys::Action a :
          {ActionKeys::Action::close, ActionKeys::Action::minimize, ActionKeys::Action::fullScreen,
           ActionKeys::Action::hide, ActionKeys::Action::quit}) {
@@ -934,7 +943,7 @@ ActionKeysCard::ActionKeysCard(Input& input, Binding<ActionKeys> keys, QWidget* 
         auto* t = plainLabel(title(a), SettingsPalette::font(12.5), row);
         t->setForegroundRole(SettingsPalette::primaryRole);
         texts->addWidget(t);
-        auto* clash = plainLabel(paneText("H J K L move the selection now: pick another key"),
+        auto* clash = plainLabel(Settings::tr("H J K L move the selection now: pick another key"),
                                  SettingsPalette::font(10.5), row);
         QPalette pal;
         pal.setColor(QPalette::WindowText, Tint::orange());
@@ -1023,7 +1032,7 @@ ShortcutsPane::ShortcutsPane(Preferences& prefs, Input& input, ShortcutHealth* h
     addRow->setMinimumHeight(40);
     auto* al = new QHBoxLayout(addRow);
     al->setContentsMargins(14, 0, 14, 0);
-    auto* add = new PaneButton(PaneButton::Kind::borderless, paneText("Add Shortcut"),
+    auto* add = new PaneButton(PaneButton::Kind::borderless, Settings::tr("Add Shortcut"),
                                QStringLiteral("plus.circle.fill"), addRow);
     add->setFont(SettingsPalette::titleFont());
     add->setSymbolSize(13);
@@ -1033,15 +1042,16 @@ ShortcutsPane::ShortcutsPane(Preferences& prefs, Input& input, ShortcutHealth* h
     connect(add, &QAbstractButton::clicked, this, [this] { addShortcut(); });
     sl->addWidget(addRow);
     shortcuts_ = new SettingsSection(
-        {paneText("Shortcuts"), shortcutsFooter(p->shortcuts()), false, nullptr, std::nullopt}, shortcutsBox);
+        {Settings::tr("Shortcuts"), shortcutsFooter(p->shortcuts()), false, nullptr, std::nullopt},
+        shortcutsBox);
     stack->addWidget(shortcuts_);
 
     // Behavior.
     release_ = PickerRow::make<ReleaseAction>(
-        paneText("When you let go"), QString(), QStringLiteral("arrow.up.forward.app.fill"), Tint::blue(),
+        Settings::tr("When you let go"), QString(), QStringLiteral("arrow.up.forward.app.fill"), Tint::blue(),
         {[p] { return p->releaseAction(); }, [p](const ReleaseAction& v) { p->setReleaseAction(v); }},
         {ReleaseAction::switchWindow, ReleaseAction::keepOpen}, [](const ReleaseAction& a) {
-            return a == ReleaseAction::keepOpen ? paneText("Keep open") : paneText("Switch");
+            return a == ReleaseAction::keepOpen ? Settings::tr("Keep open") : Settings::tr("Switch");
         });
     auto* delayControl = new QWidget;
     auto* dl = new QHBoxLayout(delayControl);
@@ -1050,7 +1060,7 @@ ShortcutsPane::ShortcutsPane(Preferences& prefs, Input& input, ShortcutHealth* h
     slider_ = new QSlider(Qt::Horizontal, delayControl);
     slider_->setRange(0, 500);
     slider_->setFixedWidth(150);
-    slider_->setAccessibleName(paneText("When it appears"));
+    slider_->setAccessibleName(Settings::tr("When it appears"));
     dl->addWidget(slider_);
     readout_ = plainLabel(QString(), SettingsPalette::valueFont(), delayControl);
     readout_->setForegroundRole(SettingsPalette::secondaryRole);
@@ -1061,19 +1071,20 @@ ShortcutsPane::ShortcutsPane(Preferences& prefs, Input& input, ShortcutHealth* h
         if (!showingStore_)
             dragDelay(v / 1000.0);
     });
-    delay_ = new SettingsRow(paneText("When it appears"), QString(), QStringLiteral("timer"), Tint::orange(),
-                             delayControl);
+    delay_ = new SettingsRow(Settings::tr("When it appears"), QString(), QStringLiteral("timer"),
+                             Tint::orange(), delayControl);
     pointer_ = PickerRow::make<PointerFollow>(
-        paneText("Move pointer to window"), QString(), QStringLiteral("cursorarrow.motionlines"),
+        Settings::tr("Move pointer to window"), QString(), QStringLiteral("cursorarrow.motionlines"),
         Tint::teal(),
         {[p] { return p->pointerFollows(); }, [p](const PointerFollow& v) { p->setPointerFollows(v); }},
         {PointerFollow::never, PointerFollow::always, PointerFollow::otherScreen},
         enumTitles<PointerFollow>());
     hover_ = new ToggleRow(
-        paneText("Select by pointing"), QString(), QStringLiteral("cursorarrow.rays"), Tint::pink(),
+        Settings::tr("Select by pointing"), QString(), QStringLiteral("cursorarrow.rays"), Tint::pink(),
         {[p] { return p->selectOnHover(); }, [p](const bool& v) { p->setSelectOnHover(v); }});
-    stack->addWidget(new SettingsSection({paneText("Behavior"), std::nullopt, false, nullptr, std::nullopt},
-                                         rowStack({release_, delay_, pointer_, hover_})));
+    stack->addWidget(
+        new SettingsSection({Settings::tr("Behavior"), std::nullopt, false, nullptr, std::nullopt},
+                            rowStack({release_, delay_, pointer_, hover_})));
 
     // Trackpad.
     auto* trackpad = new QWidget;
@@ -1081,28 +1092,28 @@ ShortcutsPane::ShortcutsPane(Preferences& prefs, Input& input, ShortcutHealth* h
     tl->setContentsMargins(0, 0, 0, 0);
     tl->setSpacing(0);
     swipe_ = new ToggleRow(
-        paneText("Swipe through windows"), QString(), QStringLiteral("hand.draw.fill"), Tint::pink(),
+        Settings::tr("Swipe through windows"), QString(), QStringLiteral("hand.draw.fill"), Tint::pink(),
         {[p] { return p->trackpadGestures(); }, [p](const bool& v) { p->setTrackpadGestures(v); }});
     tl->addWidget(swipe_);
     auto* direction = PickerRow::make<SwipeDirection>(
-        paneText("Direction"), std::nullopt, QStringLiteral("arrow.up.and.down.and.arrow.left.and.right"),
+        Settings::tr("Direction"), std::nullopt, QStringLiteral("arrow.up.and.down.and.arrow.left.and.right"),
         Tint::indigo(),
         {[p] { return p->swipeDirection(); }, [p](const SwipeDirection& v) { p->setSwipeDirection(v); }},
         {SwipeDirection::horizontal, SwipeDirection::vertical}, enumTitles<SwipeDirection>());
     auto* fingers = PickerRow::make<GestureFingers>(
-        paneText("Fingers"), std::nullopt, QStringLiteral("hand.point.up.left.fill"), Tint::orange(),
+        Settings::tr("Fingers"), std::nullopt, QStringLiteral("hand.point.up.left.fill"), Tint::orange(),
         {[p] { return p->gestureFingers(); }, [p](const GestureFingers& v) { p->setGestureFingers(v); }},
         {GestureFingers::three, GestureFingers::four}, enumTitles<GestureFingers>());
     auto* speed = PickerRow::make<SwipeSpeed>(
-        paneText("Swipe distance"), paneText("How far to swipe to move one window"),
+        Settings::tr("Swipe distance"), Settings::tr("How far to swipe to move one window"),
         QStringLiteral("speedometer"), Tint::blue(),
         {[p] { return p->swipeSpeed(); }, [p](const SwipeSpeed& v) { p->setSwipeSpeed(v); }},
         {SwipeSpeed::slower, SwipeSpeed::slow, SwipeSpeed::standard, SwipeSpeed::fast},
         enumTitles<SwipeSpeed>());
-    haptics_ =
-        new ToggleRow(paneText("Haptic feedback"), paneText("A light tap you feel for each window you pass"),
-                      QStringLiteral("waveform"), Tint::purple(),
-                      {[p] { return p->haptics(); }, [p](const bool& v) { p->setHaptics(v); }});
+    haptics_ = new ToggleRow(Settings::tr("Haptic feedback"),
+                             Settings::tr("A light tap you feel for each window you pass"),
+                             QStringLiteral("waveform"), Tint::purple(),
+                             {[p] { return p->haptics(); }, [p](const bool& v) { p->setHaptics(v); }});
     for (QWidget* row : std::initializer_list<QWidget*>{direction, fingers, speed, haptics_}) {
         auto* divider = new RowDivider(true, trackpad);
         tl->addWidget(divider);
@@ -1114,8 +1125,8 @@ ShortcutsPane::ShortcutsPane(Preferences& prefs, Input& input, ShortcutHealth* h
     auto* cbl = new QVBoxLayout(conflictBox_);
     cbl->setContentsMargins(12, 0, 12, 12);
     tl->addWidget(conflictBox_);
-    stack->addWidget(
-        new SettingsSection({paneText("Trackpad"), std::nullopt, false, nullptr, std::nullopt}, trackpad));
+    stack->addWidget(new SettingsSection(
+        {Settings::tr("Trackpad"), std::nullopt, false, nullptr, std::nullopt}, trackpad));
     pickers_ = {release_, pointer_, direction, fingers, speed};
 
     // While the switcher is open.
@@ -1124,18 +1135,19 @@ ShortcutsPane::ShortcutsPane(Preferences& prefs, Input& input, ShortcutHealth* h
     cardsLayout->setContentsMargins(0, 0, 0, 0);
     cardsLayout->setSpacing(12);
     keyList_ =
-        new KeyList(paneText("Navigate"), QStringLiteral("arrow.left.arrow.right"), Tint::blue(), cards);
+        new KeyList(Settings::tr("Navigate"), QStringLiteral("arrow.left.arrow.right"), Tint::blue(), cards);
     actionCard_ = new ActionKeysCard(
         input_, {[p] { return p->actionKeys(); }, [p](const ActionKeys& k) { p->setActionKeys(k); }}, cards);
     cardsLayout->addWidget(keyList_, 1);
     cardsLayout->addWidget(actionCard_, 1);
     stack->addWidget(new SettingsSection(
-        {paneText("While the switcher is open"), std::nullopt, true, nullptr, std::nullopt}, cards));
-    vim_ = new ToggleRow(paneText("Move with H J K L"), paneText("Left, down, up and right, as in Vim"),
-                         QStringLiteral("keyboard"), Tint::green(),
-                         {[p] { return p->vimKeys(); }, [p](const bool& v) { p->setVimKeys(v); }});
+        {Settings::tr("While the switcher is open"), std::nullopt, true, nullptr, std::nullopt}, cards));
+    vim_ =
+        new ToggleRow(Settings::tr("Move with H J K L"), Settings::tr("Left, down, up and right, as in Vim"),
+                      QStringLiteral("keyboard"), Tint::green(),
+                      {[p] { return p->vimKeys(); }, [p](const bool& v) { p->setVimKeys(v); }});
     stack->addWidget(new SettingsSection(
-        {std::nullopt, paneText("These keys work while you hold the shortcut. Click a key to change it."),
+        {std::nullopt, Settings::tr("These keys work while you hold the shortcut. Click a key to change it."),
          false, nullptr, std::nullopt},
         rowStack({vim_})));
     stack->addStretch(1);
@@ -1260,19 +1272,19 @@ void ShortcutsPane::refresh() {
     if (rival) {
         const QString name = h->rivalName();
         rival_->message()->setText(
-            paneText("%1 is also running. Both apps react to the same keys, so some presses "
-                     "may open %1 instead. Quit it, or choose different keys here.")
+            Settings::tr("%1 is also running. Both apps react to the same keys, so some presses "
+                         "may open %1 instead. Quit it, or choose different keys here.")
                 .arg(name));
         auto* quit = static_cast<PaneButton*>(quit_);
-        quit->setLabel(h->quitting() ? paneText("Quitting…") : paneText("Quit %1").arg(name),
+        quit->setLabel(h->quitting() ? Settings::tr("Quitting…") : Settings::tr("Quit %1").arg(name),
                        h->quitting() ? QStringLiteral("progress.indicator") : QString());
         quit->setEnabled(!h->quitting());
     }
 
     // Behavior.
     release_->text()->setSubtitle(prefs_.releaseAction() == ReleaseAction::keepOpen
-                                      ? paneText("Stays open until you press Return or click a window")
-                                      : paneText("Releasing the keys opens the selected window"));
+                                      ? Settings::tr("Stays open until you press Return or click a window")
+                                      : Settings::tr("Releasing the keys opens the selected window"));
     const double d = prefs_.showDelay();
     delay_->text()->setSubtitle(showDelaySubtitle(d));
     readout_->setText(showDelayReadout(d));
@@ -1282,25 +1294,25 @@ void ShortcutsPane::refresh() {
     showingStore_ = false;
     switch (prefs_.pointerFollows()) {
     case PointerFollow::never:
-        pointer_->text()->setSubtitle(paneText("The pointer stays where it is"));
+        pointer_->text()->setSubtitle(Settings::tr("The pointer stays where it is"));
         break;
     case PointerFollow::always:
-        pointer_->text()->setSubtitle(paneText("The pointer moves onto the window you switch to"));
+        pointer_->text()->setSubtitle(Settings::tr("The pointer moves onto the window you switch to"));
         break;
     case PointerFollow::otherScreen:
-        pointer_->text()->setSubtitle(paneText("Only when the window is on a different display"));
+        pointer_->text()->setSubtitle(Settings::tr("Only when the window is on a different display"));
         break;
     }
-    hover_->text()->setSubtitle(is3D(prefs_.layout())
-                                    ? paneText("In Row, Grid, List and Apps, point at a window to select it")
-                                    : paneText("Point at a window to select it"));
+    hover_->text()->setSubtitle(
+        is3D(prefs_.layout()) ? Settings::tr("In Row, Grid, List and Apps, point at a window to select it")
+                              : Settings::tr("Point at a window to select it"));
 
     // Trackpad.
     const bool vertical = prefs_.swipeDirection() == SwipeDirection::vertical;
     const int fingerCount = prefs_.gestureFingers() == GestureFingers::four ? 4 : 3;
-    swipe_->text()->setSubtitle(
-        (vertical ? paneText("Swipe up or down with %1 fingers") : paneText("Swipe sideways with %1 fingers"))
-            .arg(fingerCount));
+    swipe_->text()->setSubtitle((vertical ? Settings::tr("Swipe up or down with %1 fingers")
+                                          : Settings::tr("Swipe sideways with %1 fingers"))
+                                    .arg(fingerCount));
     const bool swiping = prefs_.trackpadGestures();
     for (QWidget* w : swipeDetails_)
         w->setVisible(swiping);
@@ -1316,7 +1328,7 @@ void ShortcutsPane::refresh() {
         if (conflict) {
             PaneButton* open = nullptr;
             if (openTrackpadSettings) {
-                open = new PaneButton(PaneButton::Kind::bordered, paneText("Open Trackpad Settings…"));
+                open = new PaneButton(PaneButton::Kind::bordered, Settings::tr("Open Trackpad Settings…"));
                 connect(open, &QAbstractButton::clicked, this, [this] {
                     if (openTrackpadSettings)
                         openTrackpadSettings();

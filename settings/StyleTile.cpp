@@ -1,4 +1,5 @@
 #include "settings/StyleTile.h"
+#include "settings/SettingsText.h"
 
 #include "settings/Miniature.h"
 #include "settings/SurfacePreview.h"
@@ -10,19 +11,19 @@ namespace bq {
 QString layoutBlurb(LayoutStyle layout) {
     switch (layout) {
     case LayoutStyle::coverFlow:
-        return QCoreApplication::translate("Settings", "Windows flip by in 3D");
+        return Settings::tr("Windows flip by in 3D");
     case LayoutStyle::shelf:
-        return QCoreApplication::translate("Settings", "The chosen window large, the rest beside it");
+        return Settings::tr("The chosen window large, the rest beside it");
     case LayoutStyle::tiles:
-        return QCoreApplication::translate("Settings", "App icons as 3D tiles");
+        return Settings::tr("App icons as 3D tiles");
     case LayoutStyle::row:
-        return QCoreApplication::translate("Settings", "Windows in one row");
+        return Settings::tr("Windows in one row");
     case LayoutStyle::magneticGrid:
-        return QCoreApplication::translate("Settings", "Every window at once");
+        return Settings::tr("Every window at once");
     case LayoutStyle::list:
-        return QCoreApplication::translate("Settings", "Names and a preview");
+        return Settings::tr("Names and a preview");
     case LayoutStyle::apps:
-        return QCoreApplication::translate("Settings", "App icons, like Alt+Tab");
+        return Settings::tr("App icons, like Alt+Tab");
     }
     return {};
 }

@@ -15,13 +15,13 @@ namespace bq {
 QString WindowsPane::orderDetail(WindowOrder value) {
     switch (value) {
     case WindowOrder::recent:
-        return paneText("The window you used last first, like Alt+Tab");
+        return Settings::tr("The window you used last first, like Alt+Tab");
     case WindowOrder::created:
-        return paneText("The newest window first");
+        return Settings::tr("The newest window first");
     case WindowOrder::alphabetical:
-        return paneText("By app name, then by window title");
+        return Settings::tr("By app name, then by window title");
     case WindowOrder::desktop:
-        return paneText("This desktop first, then desktop 2, 3 and on");
+        return Settings::tr("This desktop first, then desktop 2, 3 and on");
     }
     return {};
 }
@@ -29,11 +29,11 @@ QString WindowsPane::orderDetail(WindowOrder value) {
 QString WindowsPane::fullScreenDetail(WindowPlacement value) {
     switch (value) {
     case WindowPlacement::show:
-        return paneText("Listed with the other windows");
+        return Settings::tr("Listed with the other windows");
     case WindowPlacement::end:
-        return paneText("Listed after all other windows");
+        return Settings::tr("Listed after all other windows");
     case WindowPlacement::hide:
-        return paneText("Not listed in the switcher");
+        return Settings::tr("Not listed in the switcher");
     }
     return {};
 }
@@ -41,11 +41,11 @@ QString WindowsPane::fullScreenDetail(WindowPlacement value) {
 QString WindowsPane::minimizedDetail(WindowPlacement value) {
     switch (value) {
     case WindowPlacement::show:
-        return paneText("Windows minimized to the taskbar");
+        return Settings::tr("Windows minimized to the taskbar");
     case WindowPlacement::end:
-        return paneText("Minimized windows, listed last");
+        return Settings::tr("Minimized windows, listed last");
     case WindowPlacement::hide:
-        return paneText("Not listed in the switcher");
+        return Settings::tr("Not listed in the switcher");
     }
     return {};
 }
@@ -55,11 +55,11 @@ QString WindowsPane::hiddenAppsDetail(WindowPlacement value) {
     // switcher or its status menu.
     switch (value) {
     case WindowPlacement::show:
-        return paneText("Apps you hid from the switcher");
+        return Settings::tr("Apps you hid from the switcher");
     case WindowPlacement::end:
-        return paneText("Apps you hid from the switcher, listed last");
+        return Settings::tr("Apps you hid from the switcher, listed last");
     case WindowPlacement::hide:
-        return paneText("Not listed in the switcher");
+        return Settings::tr("Not listed in the switcher");
     }
     return {};
 }
@@ -67,28 +67,28 @@ QString WindowsPane::hiddenAppsDetail(WindowPlacement value) {
 QString WindowsPane::screenDetail(ScreenChoice value) {
     switch (value) {
     case ScreenChoice::pointer:
-        return paneText("The display with the pointer");
+        return Settings::tr("The display with the pointer");
     case ScreenChoice::activeWindow:
-        return paneText("The display with the window you're in");
+        return Settings::tr("The display with the window you're in");
     case ScreenChoice::menuBar:
-        return paneText("The primary display");
+        return Settings::tr("The primary display");
     }
     return {};
 }
 
 QString WindowsPane::screenFilterDetail(ScreenFilter value) {
-    return value == ScreenFilter::all ? paneText("Windows from every display")
-                                      : paneText("Only windows on the display where the switcher opens");
+    return value == ScreenFilter::all ? Settings::tr("Windows from every display")
+                                      : Settings::tr("Only windows on the display where the switcher opens");
 }
 
 QString WindowsPane::tabsDetail(ExtraItems value) {
     switch (value) {
     case ExtraItems::off:
-        return paneText("Not shown");
+        return Settings::tr("Not shown");
     case ExtraItems::search:
-        return paneText("Tabs appear when you search in the switcher");
+        return Settings::tr("Tabs appear when you search in the switcher");
     case ExtraItems::cards:
-        return paneText("Each tab appears as its own card");
+        return Settings::tr("Each tab appears as its own card");
     }
     return {};
 }
@@ -96,11 +96,11 @@ QString WindowsPane::tabsDetail(ExtraItems value) {
 QString WindowsPane::recentAppsDetail(ExtraItems value) {
     switch (value) {
     case ExtraItems::off:
-        return paneText("Not shown");
+        return Settings::tr("Not shown");
     case ExtraItems::search:
-        return paneText("They appear when you search; select one to reopen it");
+        return Settings::tr("They appear when you search; select one to reopen it");
     case ExtraItems::cards:
-        return paneText("Each appears as a card; select one to reopen it");
+        return Settings::tr("Each appears as a card; select one to reopen it");
     }
     return {};
 }
@@ -108,11 +108,11 @@ QString WindowsPane::recentAppsDetail(ExtraItems value) {
 QString WindowsPane::privateWindowsDetail(PrivateWindows value) {
     switch (value) {
     case PrivateWindows::show:
-        return paneText("Shown with a preview, like any window");
+        return Settings::tr("Shown with a preview, like any window");
     case PrivateWindows::conceal:
-        return paneText("Listed by name only: no preview, tabs not read");
+        return Settings::tr("Listed by name only: no preview, tabs not read");
     case PrivateWindows::hide:
-        return paneText("Not listed in the switcher");
+        return Settings::tr("Not listed in the switcher");
     }
     return {};
 }
@@ -122,11 +122,11 @@ namespace {
 QString extraLabel(const ExtraItems& e) {
     switch (e) {
     case ExtraItems::off:
-        return paneText("Off");
+        return Settings::tr("Off");
     case ExtraItems::search:
-        return paneText("Search");
+        return Settings::tr("Search");
     case ExtraItems::cards:
-        return paneText("Cards");
+        return Settings::tr("Cards");
     }
     return {};
 }
@@ -179,67 +179,68 @@ WindowsPane::WindowsPane(Preferences& prefs, AccessStatus& access, std::function
         stack->addWidget(new SettingsSection({title, footer, false, nullptr, std::nullopt}, group));
     };
 
-    section(paneText("Order"),
-            {picker(paneText("Window order"), "arrow.up.arrow.down", Tint::indigo(),
+    section(Settings::tr("Order"),
+            {picker(Settings::tr("Window order"), "arrow.up.arrow.down", Tint::indigo(),
                     &Preferences::windowOrder, &Preferences::setWindowOrder,
                     std::vector<WindowOrder>{WindowOrder::recent, WindowOrder::created,
                                              WindowOrder::alphabetical, WindowOrder::desktop},
                     enumTitles<WindowOrder>(), std::function<QString(WindowOrder)>(orderDetail))});
     section(
-        paneText("Show"),
-        {toggle(paneText("Other desktops"), paneText("Include windows from all your desktops"),
+        Settings::tr("Show"),
+        {toggle(Settings::tr("Other desktops"), Settings::tr("Include windows from all your desktops"),
                 "rectangle.on.rectangle", Tint::blue(), &Preferences::allSpaces, &Preferences::setAllSpaces),
-         picker(paneText("Full-screen windows"), "arrow.up.left.and.arrow.down.right", Tint::green(),
+         picker(Settings::tr("Full-screen windows"), "arrow.up.left.and.arrow.down.right", Tint::green(),
                 &Preferences::fullScreenWindows, &Preferences::setFullScreenWindows, placements,
                 enumTitles<WindowPlacement>(), std::function<QString(WindowPlacement)>(fullScreenDetail)),
-         picker(paneText("Minimized windows"), "minus.rectangle.fill", Tint::orange(),
+         picker(Settings::tr("Minimized windows"), "minus.rectangle.fill", Tint::orange(),
                 &Preferences::minimizedWindows, &Preferences::setMinimizedWindows, placements,
                 enumTitles<WindowPlacement>(), std::function<QString(WindowPlacement)>(minimizedDetail)),
-         picker(paneText("Hidden apps"), "eye.slash.fill", Tint::grey(), &Preferences::hiddenWindows,
+         picker(Settings::tr("Hidden apps"), "eye.slash.fill", Tint::grey(), &Preferences::hiddenWindows,
                 &Preferences::setHiddenWindows, placements, enumTitles<WindowPlacement>(),
                 std::function<QString(WindowPlacement)>(hiddenAppsDetail)),
-         toggle(paneText("Apps with no open windows"),
-                paneText("Running apps like a file manager with its windows closed; selecting one opens a "
-                         "new window"),
-                "app.dashed", Tint::teal(), &Preferences::windowlessApps, &Preferences::setWindowlessApps)});
-    section(paneText("Displays"),
-            {picker(paneText("Switcher opens on"), "macwindow.on.rectangle", Tint::blue(),
+         toggle(
+             Settings::tr("Apps with no open windows"),
+             Settings::tr("Running apps like a file manager with its windows closed; selecting one opens a "
+                          "new window"),
+             "app.dashed", Tint::teal(), &Preferences::windowlessApps, &Preferences::setWindowlessApps)});
+    section(Settings::tr("Displays"),
+            {picker(Settings::tr("Switcher opens on"), "macwindow.on.rectangle", Tint::blue(),
                     &Preferences::screenChoice, &Preferences::setScreenChoice,
                     std::vector<ScreenChoice>{ScreenChoice::pointer, ScreenChoice::activeWindow,
                                               ScreenChoice::menuBar},
                     enumTitles<ScreenChoice>(), std::function<QString(ScreenChoice)>(screenDetail)),
-             picker(paneText("Show windows from"), "display.2", Tint::purple(), &Preferences::screenFilter,
-                    &Preferences::setScreenFilter,
+             picker(Settings::tr("Show windows from"), "display.2", Tint::purple(),
+                    &Preferences::screenFilter, &Preferences::setScreenFilter,
                     std::vector<ScreenFilter>{ScreenFilter::all, ScreenFilter::mouse},
                     std::function<QString(const ScreenFilter&)>([](const ScreenFilter& f) {
-                        return f == ScreenFilter::all ? paneText("All") : paneText("This one");
+                        return f == ScreenFilter::all ? Settings::tr("All") : Settings::tr("This one");
                     }),
                     std::function<QString(ScreenFilter)>(screenFilterDetail))});
     const std::vector<ExtraItems> extras{ExtraItems::off, ExtraItems::search, ExtraItems::cards};
-    section(paneText("Also in the switcher"),
-            {picker(paneText("Browser tabs"), "globe", Tint::blue(), &Preferences::tabs,
+    section(Settings::tr("Also in the switcher"),
+            {picker(Settings::tr("Browser tabs"), "globe", Tint::blue(), &Preferences::tabs,
                     &Preferences::setTabs, extras, std::function<QString(const ExtraItems&)>(extraLabel),
                     std::function<QString(ExtraItems)>(tabsDetail)),
-             picker(paneText("Recently quit apps"), "clock.arrow.circlepath", Tint::green(),
+             picker(Settings::tr("Recently quit apps"), "clock.arrow.circlepath", Tint::green(),
                     &Preferences::recentApps, &Preferences::setRecentApps, extras,
                     std::function<QString(const ExtraItems&)>(extraLabel),
                     std::function<QString(ExtraItems)>(recentAppsDetail))},
-            paneText(
+            Settings::tr(
                 "Tabs work with browsers and terminals that show their tabs to assistive technology, such as "
                 "Chromium, Firefox and Xfce Terminal. Recently quit means closed in the last two hours."));
-    section(paneText("Private browsing"),
-            {picker(paneText("Incognito and private windows"), "eyeglasses", Tint::indigo(),
+    section(Settings::tr("Private browsing"),
+            {picker(Settings::tr("Incognito and private windows"), "eyeglasses", Tint::indigo(),
                     &Preferences::privateWindows, &Preferences::setPrivateWindows,
                     std::vector<PrivateWindows>{PrivateWindows::show, PrivateWindows::conceal,
                                                 PrivateWindows::hide},
                     std::function<QString(const PrivateWindows&)>([](const PrivateWindows& v) {
                         switch (v) {
                         case PrivateWindows::show:
-                            return paneText("Show");
+                            return Settings::tr("Show");
                         case PrivateWindows::conceal:
-                            return paneText("Name only");
+                            return Settings::tr("Name only");
                         case PrivateWindows::hide:
-                            return paneText("Hide");
+                            return Settings::tr("Hide");
                         }
                         return QString();
                     }),
@@ -284,18 +285,20 @@ void WindowsPane::refreshNotice() {
     noticeBox_->setVisible(state != 2);
     if (state == 2)
         return;
-    noticeButton_ = new PaneButton(PaneButton::Kind::bordered, paneText("Open Access & Privacy"));
+    noticeButton_ = new PaneButton(PaneButton::Kind::bordered, Settings::tr("Open Access & Privacy"));
     connect(noticeButton_, &QAbstractButton::clicked, this, [this] {
         if (openPermissions_)
             openPermissions_();
     });
     notice_ =
         state == 0
-            ? new Callout(QStringLiteral("exclamationmark.triangle.fill"), Tint::orange(),
-                          paneText("Brisquander needs Accessibility to switch to the exact window you pick."),
-                          noticeButton_)
+            ? new Callout(
+                  QStringLiteral("exclamationmark.triangle.fill"), Tint::orange(),
+                  Settings::tr("Brisquander needs Accessibility to switch to the exact window you pick."),
+                  noticeButton_)
             : new Callout(QStringLiteral("photo.on.rectangle.angled"), Tint::blue(),
-                          paneText("Windows show as app icons until Screen Recording is on."), noticeButton_);
+                          Settings::tr("Windows show as app icons until Screen Recording is on."),
+                          noticeButton_);
     noticeBox_->layout()->addWidget(notice_);
 }
 

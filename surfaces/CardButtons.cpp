@@ -144,28 +144,28 @@ QString CardButtons::title(Action a) {
     const char* text = "";
     switch (a) {
     case Action::close:
-        text = "Close Window";
+        text = QT_TRANSLATE_NOOP("CardButtons", "Close Window");
         break;
     case Action::minimize:
-        text = "Minimize";
+        text = QT_TRANSLATE_NOOP("CardButtons", "Minimize");
         break;
     case Action::fullScreen:
-        text = "Full Screen";
+        text = QT_TRANSLATE_NOOP("CardButtons", "Full Screen");
         break;
     case Action::hide:
-        text = "Hide App";
+        text = QT_TRANSLATE_NOOP("CardButtons", "Hide App");
         break;
     case Action::quit:
-        text = "Quit App";
+        text = QT_TRANSLATE_NOOP("CardButtons", "Quit App");
         break;
     case Action::restore:
-        text = "Restore Window";
+        text = QT_TRANSLATE_NOOP("CardButtons", "Restore Window");
         break;
     case Action::unhide:
-        text = "Show App";
+        text = QT_TRANSLATE_NOOP("CardButtons", "Show App");
         break;
     case Action::closeFront:
-        text = "Close Front Window";
+        text = QT_TRANSLATE_NOOP("CardButtons", "Close Front Window");
         break;
     }
     return QCoreApplication::translate("CardButtons", text);

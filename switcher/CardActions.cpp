@@ -23,10 +23,6 @@ namespace {
 constexpr double kCloseCheckDelay = 0.8;
 constexpr double kRefreshDelay = 0.6;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("SwitcherController", text);
-}
-
 double fullScreenDelay(WindowInfo::Kind kind) {
     switch (kind) {
     case WindowInfo::Kind::visible:
@@ -271,12 +267,17 @@ void SwitcherController::showContextMenu(int index, const SurfaceMouseEvent& e) 
             c.runMenuAction(action, key);
         }));
     };
-    add(tr("Close Window"), QStringLiteral("W"), ItemAction::close, canControl);
-    add(tr("Minimize"), QStringLiteral("M"), ItemAction::minimize, canControl);
-    add(tr("Full Screen"), QStringLiteral("F"), ItemAction::fullScreen, canControl);
+    add(QCoreApplication::translate("SwitcherController", "Close Window"), QStringLiteral("W"),
+        ItemAction::close, canControl);
+    add(QCoreApplication::translate("SwitcherController", "Minimize"), QStringLiteral("M"),
+        ItemAction::minimize, canControl);
+    add(QCoreApplication::translate("SwitcherController", "Full Screen"), QStringLiteral("F"),
+        ItemAction::fullScreen, canControl);
     menu_->addSeparator();
-    add(tr("Hide %1").arg(name), QStringLiteral("H"), ItemAction::hide, true);
-    add(tr("Quit %1").arg(name), QStringLiteral("Q"), ItemAction::quit, true);
+    add(QCoreApplication::translate("SwitcherController", "Hide %1").arg(name), QStringLiteral("H"),
+        ItemAction::hide, true);
+    add(QCoreApplication::translate("SwitcherController", "Quit %1").arg(name), QStringLiteral("Q"),
+        ItemAction::quit, true);
     // The menu needs the keyboard while it is open; the switch takes it back
     // when the menu closes.
     releaseKeyboard();

@@ -27,11 +27,11 @@ CardContent resized(CardContent c, QSizeF size) {
 QString relativeTime(const QDateTime& when, const QDateTime& now) {
     const qint64 secs = std::max<qint64>(0, when.secsTo(now));
     if (secs < 60)
-        return tr("%1 sec. ago").arg(secs);
+        return QCoreApplication::translate("SwitcherController", "%1 sec. ago").arg(secs);
     if (secs < 3600)
-        return tr("%1 min. ago").arg(secs / 60);
+        return QCoreApplication::translate("SwitcherController", "%1 min. ago").arg(secs / 60);
     if (secs < 86400)
-        return tr("%1 hr. ago").arg(secs / 3600);
+        return QCoreApplication::translate("SwitcherController", "%1 hr. ago").arg(secs / 3600);
     // Whole days, then weeks within a month, months within a year, years.
     const qint64 days = secs / 86400;
     struct Unit {
@@ -177,16 +177,17 @@ SurfaceCard makeCard(const SwitchItem& item, QSizeF cardSize, const CardContext&
 
 std::optional<QString> detailText(const SwitchItem& item, bool withTitle, const CardContext& c) {
     if (item.recent)
-        return tr("Quit %1 \u00b7 select to reopen").arg(relativeTime(item.recent->quitAt, c.now));
+        return QCoreApplication::translate("SwitcherController", "Quit %1 \u00b7 select to reopen")
+            .arg(relativeTime(item.recent->quitAt, c.now));
     if (item.window) {
         QStringList parts;
         const WindowInfo& w = *item.window;
         if (isPrivate(w, c)) {
-            parts << tr("Private window");
+            parts << QCoreApplication::translate("SwitcherController", "Private window");
         } else if (item.tab) {
             if (withTitle)
                 parts << shownTitle(item.tab->title, c.settings->titleCut);
-            parts << tr("Tab");
+            parts << QCoreApplication::translate("SwitcherController", "Tab");
             return parts.join(QStringLiteral("  \u00b7  "));
         } else if (withTitle && !w.title.isEmpty())
             parts << shownTitle(w.title, c.settings->titleCut);
@@ -203,14 +204,15 @@ std::optional<QString> detailText(const SwitchItem& item, bool withTitle, const 
                     last = ai->second;
             }
             if (last && last->msecsTo(c.now) > 60000)
-                parts << tr("used %1").arg(relativeTime(*last, c.now));
+                parts << QCoreApplication::translate("SwitcherController", "used %1")
+                             .arg(relativeTime(*last, c.now));
         }
         if (parts.isEmpty())
             return std::nullopt;
         return parts.join(QStringLiteral("  \u00b7  "));
     }
     if (c.mode == CardMode::windows && item.app)
-        return tr("No open windows");
+        return QCoreApplication::translate("SwitcherController", "No open windows");
     return std::nullopt;
 }
 
@@ -235,7 +237,7 @@ std::vector<QString> searchFields(const SwitchItem& item, const CardContext& c) 
     std::vector<QString> fields{item.appName()};
     if (item.window) {
         if (isPrivate(*item.window, c))
-            fields.push_back(tr("Private window"));
+            fields.push_back(QCoreApplication::translate("SwitcherController", "Private window"));
         else
             fields.push_back(
                 shownTitle(item.tab ? item.tab->title : item.window->title, c.settings->titleCut));

@@ -27,10 +27,6 @@ namespace {
 
 constexpr double kMemoryReliefDelay = 2.0;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("SwitcherController", text);
-}
-
 } // namespace
 
 bool SwitcherController::isPrivateWindow(const WindowInfo& w) const {
@@ -152,8 +148,10 @@ void SwitcherController::scheduleMemoryRelief() {
 
 void SwitcherController::updateSearchBar() {
     // The prompt names what search finds.
-    const QString prompt = settings_.tabs != ExtraItems::off ? tr("Search windows, tabs and apps")
-                                                             : tr("Search windows and apps");
+    const QString prompt =
+        settings_.tabs != ExtraItems::off
+            ? QCoreApplication::translate("SwitcherController", "Search windows, tabs and apps")
+            : QCoreApplication::translate("SwitcherController", "Search windows and apps");
     presenter_->updateSearchBar(query_, prompt, int(items_.size()), searchActive_ && isVisible_, look());
 }
 
@@ -161,9 +159,11 @@ void SwitcherController::updatePermissionHint() {
     std::optional<QString> message;
     if (scope_ != SwitchScope::apps) {
         if (!screenRecordingAllowed())
-            message = tr("Allow Screen Recording to see window previews");
+            message = QCoreApplication::translate("SwitcherController",
+                                                  "Allow Screen Recording to see window previews");
         else if (!accessibilityTrusted())
-            message = tr("Allow Accessibility to switch to exact windows");
+            message = QCoreApplication::translate("SwitcherController",
+                                                  "Allow Accessibility to switch to exact windows");
     }
     presenter_->updatePermissionHint(message, screenScale_);
 }

@@ -3,6 +3,7 @@
 #include "preferences/L10n.h"
 
 #include <QJsonArray>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -49,12 +50,36 @@ TEST(L10n, OnlyANonEmptyArrayOfTextsIsAnOverride) {
     }
 }
 
-TEST(L10n, EnglishIsTheLanguageInUse) {
-    // English is the only string table; any override or system language that
-    // has none falls back to it.
-    EXPECT_EQ(L10n::localizations(), QStringList{"en"});
-    sim::SimDefaults defaults;
-    EXPECT_EQ(L10n::currentLanguage(defaults), "en");
-    L10n::setOverrideLanguage(QStringLiteral("ja"), defaults);
-    EXPECT_EQ(L10n::currentLanguage(defaults), "en");
+TEST(L10n, EveryOfferedLanguageHasATable) {
+    QStringList codes;
+    for (const auto& l : L10n::languages())
+        codes << l.code;
+    EXPECT_EQ(L10n::localizations(), codes);
+    for (const QString& code : codes) {
+        if (code == "en")
+            continue;
+        QTranslator table;
+        EXPECT_TRUE(table.load(":/i18n/brisquander_" + QString(code).replace('-', '_')))
+            << code.toStdString();
+    }
+}
+
+TEST(L10n, TheOverrideElseTheSystemLanguagePicksTheTable) {
+    struct Case {
+        std::optional<QString> override;
+        QStringList system; // the desktop's languages, most wanted first
+        QString expected;
+    } cases[] = {
+        {QString("ja"), {"de"}, "ja"},         {std::nullopt, {"de-AT", "fr"}, "de"},
+        {std::nullopt, {"eo", "fr-FR"}, "fr"}, {std::nullopt, {"zh-Hans-CN", "zh-CN"}, "zh-Hans"},
+        {std::nullopt, {"zh-TW"}, "zh-Hant"},  {std::nullopt, {"zh-Hant-HK", "zh-HK"}, "zh-HK"},
+        {std::nullopt, {"pt-PT"}, "pt-BR"},    {QString("fr-CA"), {"eo"}, "fr"},
+        {std::nullopt, {"eo"}, "en"},
+    };
+    for (const Case& c : cases) {
+        sim::SimDefaults defaults;
+        if (c.override)
+            L10n::setOverrideLanguage(c.override, defaults);
+        EXPECT_EQ(L10n::currentLanguage(defaults, c.system), c.expected) << c.system.join(',').toStdString();
+    }
 }
