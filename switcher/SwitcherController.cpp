@@ -11,6 +11,7 @@
 #include "surfaces/DockBadges.h"
 #include "switcher/CardButtonsBinding.h"
 #include "switcher/PointerGlide.h"
+#include "switcher/ScreenGeometry.h"
 #include "switcher/SwitchPictures.h"
 #include "switcher/SwitcherPanel.h"
 #include "switcher/WindowSpotlight.h"
@@ -422,12 +423,12 @@ QScreen* SwitcherController::chooseScreen(std::optional<int32_t> frontPID) const
         const auto list = s_.windows->listWindows(WindowSource::onScreenOptions, {*frontPID});
         if (list.empty())
             return byPointer();
-        const QRect bounds = list.front().bounds.toAlignedRect();
+        const QRectF bounds = list.front().bounds; // X pixels
         QScreen* best = screens.isEmpty() ? nullptr : screens.first();
-        qint64 bestArea = -1;
+        double bestArea = -1;
         for (QScreen* s : screens) {
-            const QRect r = s->geometry().intersected(bounds);
-            const qint64 area = r.isEmpty() ? 0 : qint64(r.width()) * r.height();
+            const QRectF r = pixelFrame(*s).intersected(bounds);
+            const double area = r.isEmpty() ? 0 : r.width() * r.height();
             if (area > bestArea) {
                 bestArea = area;
                 best = s;
