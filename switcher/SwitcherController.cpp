@@ -590,8 +590,15 @@ void SwitcherController::focus(const SwitchItem& item) {
         return;
     Workspace* ws = s_.platform.workspace;
     const int32_t pid = item.app->pid;
-    if (!ws || ws->isTerminated(pid))
+    if (!ws)
         return;
+    if (ws->isTerminated(pid)) {
+        // An app whose program exited before the list noticed is started
+        // again; a window item's window went with its program.
+        if (!item.window && !item.app->bundlePath.isEmpty())
+            ws->openApplication(item.app->bundlePath);
+        return;
+    }
     if (ws->isHidden(pid))
         ws->unhide(pid);
     if (item.window) {
@@ -663,15 +670,22 @@ void SwitcherController::flushPendingFocus() {
 
 void SwitcherController::activateApp(const RunningApp& app, bool relaunch) {
     Workspace* ws = s_.platform.workspace;
-    if (!ws || ws->isTerminated(app.pid))
+    if (!ws)
         return;
+    // A running app is never started a second time: a refused activation of
+    // a live process is left alone; only one that has exited is reopened.
+    auto reopenExited = [&] {
+        if (relaunch && !app.bundlePath.isEmpty() && ws->isTerminated(app.pid))
+            ws->openApplication(app.bundlePath);
+    };
+    if (ws->isTerminated(app.pid)) {
+        reopenExited();
+        return;
+    }
     if (ws->isHidden(app.pid))
         ws->unhide(app.pid);
-    // A running app is never started a second time: a refused activation of
-    // a live process is left alone.
-    const bool ok = ws->activate(app.pid);
-    if (!ok && relaunch && !app.bundlePath.isEmpty() && ws->isTerminated(app.pid))
-        ws->openApplication(app.bundlePath);
+    if (!ws->activate(app.pid))
+        reopenExited();
 }
 
 void SwitcherController::openRecent(const RecentApp& recent) {
