@@ -183,9 +183,8 @@ Script selftest(DiagnosticsServices* s, QString query, std::optional<LayoutStyle
             auto shot = capture(QStringLiteral("6-pointer-%1.jpg").arg(i));
             co_await shot;
         }
-        if (i == 0 && buttons && buttons->buttons().groupVisible()) {
-            QWidget& group = buttons->buttons().group();
-            const QPointF dots = QPointF(group.mapToGlobal(group.rect().center()));
+        if (const std::optional<QPointF> press = switcher.groupPointerPoint(); i == 0 && press) {
+            const QPointF dots = *press;
             if (pointer)
                 pointer->movePointer(dots);
             co_await sleepFor{0.6};

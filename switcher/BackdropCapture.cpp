@@ -17,6 +17,7 @@ struct BackdropCapture::Job {
     State state = State::queued;
     bool taken = false; // take() has run: a blur finishing later is posted
     QRect area;
+    double scale = 1;
     QImage screen;
     std::shared_ptr<const Backdrop> blurred;
 };
@@ -39,10 +40,11 @@ void BackdropCapture::cancel() {
     taken_ = false;
 }
 
-void BackdropCapture::start(const QRect& area) {
+void BackdropCapture::start(const QRect& area, double scale) {
     cancel();
     auto job = std::make_shared<Job>();
     job->area = area;
+    job->scale = scale > 0 ? scale : 1;
     job_ = job;
     // The delivery of a late blur checks, on the main thread, that this
     // owner still exists and still holds the same capture.
@@ -55,14 +57,17 @@ void BackdropCapture::start(const QRect& area) {
     ScreenCapture* capture = &capture_;
     queue_->async([job, capture, weakDeliver = std::weak_ptr(deliver)] {
         QRect area;
+        double scale = 1;
         {
             std::lock_guard g(job->mutex);
             if (job->state == Job::State::dropped)
                 return;
             job->state = Job::State::reading;
             area = job->area;
+            scale = job->scale;
         }
-        QImage screen = capture->captureScreenArea(area);
+        QImage screen =
+            capture->captureScreenArea(QRect(area.topLeft(), (QSizeF(area.size()) * scale).toSize()));
         {
             std::lock_guard g(job->mutex);
             if (job->state == Job::State::dropped)
@@ -74,7 +79,8 @@ void BackdropCapture::start(const QRect& area) {
                 return;
         }
         const double ppp = std::max(0.01, capture->pixelsPerPoint());
-        const QRectF covered(area.topLeft(), QSizeF(screen.width() / ppp, screen.height() / ppp));
+        const QRectF covered(area.topLeft(),
+                             QSizeF(screen.width() / ppp / scale, screen.height() / ppp / scale));
         std::shared_ptr<const Backdrop> blurred = Backdrop::make(screen, covered);
         bool late = false;
         {

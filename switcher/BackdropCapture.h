@@ -37,8 +37,10 @@ public:
     BackdropCapture(const BackdropCapture&) = delete;
     BackdropCapture& operator=(const BackdropCapture&) = delete;
 
-    // Starts reading `area` (global points); a capture still under way is dropped.
-    void start(const QRect& area);
+    // Starts reading `area` (global points of a screen at `scale` X pixels
+    // per point, its top-left at its pixel position); a capture still under
+    // way is dropped.
+    void start(const QRect& area, double scale = 1);
     // The picture of the last start(), waiting up to `wait` seconds for the
     // screen read (and, within the same time, the blur). After this call
     // nothing more is read for that start; a later blur goes to onBlurred.

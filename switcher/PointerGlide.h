@@ -33,7 +33,7 @@ public:
     static constexpr double duration = 0.16;
     static constexpr double tick = 1.0 / 120;
 
-    // `screens`: the screen frames now (RandR monitors through Qt).
+    // `screens`: the screen frames now in X pixels (RandR monitors through Qt).
     PointerGlide(Input& input, std::function<std::vector<QRectF>()> screens);
     ~PointerGlide();
 

@@ -12,6 +12,7 @@
 #include "switcher/CardButtonsBinding.h"
 #include "switcher/PointerGlide.h"
 #include "switcher/SwitchLog.h"
+#include "switcher/ScreenGeometry.h"
 #include "switcher/SwitchPictures.h"
 #include "switcher/SwitcherPanel.h"
 #include "switcher/WindowSpotlight.h"
@@ -428,12 +429,12 @@ QScreen* SwitcherController::chooseScreen(std::optional<int32_t> frontPID) const
         const auto list = s_.windows->listWindows(WindowSource::onScreenOptions, {*frontPID});
         if (list.empty())
             return byPointer();
-        const QRect bounds = list.front().bounds.toAlignedRect();
+        const QRectF bounds = list.front().bounds; // X pixels
         QScreen* best = screens.isEmpty() ? nullptr : screens.first();
-        qint64 bestArea = -1;
+        double bestArea = -1;
         for (QScreen* s : screens) {
-            const QRect r = s->geometry().intersected(bounds);
-            const qint64 area = r.isEmpty() ? 0 : qint64(r.width()) * r.height();
+            const QRectF r = pixelFrame(*s).intersected(bounds);
+            const double area = r.isEmpty() ? 0 : r.width() * r.height();
             if (area > bestArea) {
                 bestArea = area;
                 best = s;
@@ -600,8 +601,15 @@ void SwitcherController::focus(const SwitchItem& item) {
         return;
     Workspace* ws = s_.platform.workspace;
     const int32_t pid = item.app->pid;
-    if (!ws || ws->isTerminated(pid))
+    if (!ws)
         return;
+    if (ws->isTerminated(pid)) {
+        // An app whose program exited before the list noticed is started
+        // again; a window item's window went with its program.
+        if (!item.window && !item.app->bundlePath.isEmpty())
+            ws->openApplication(item.app->bundlePath);
+        return;
+    }
     if (ws->isHidden(pid))
         ws->unhide(pid);
     if (item.window) {
@@ -661,15 +669,22 @@ void SwitcherController::flushPendingFocus() {
 
 void SwitcherController::activateApp(const RunningApp& app, bool relaunch) {
     Workspace* ws = s_.platform.workspace;
-    if (!ws || ws->isTerminated(app.pid))
+    if (!ws)
         return;
+    // A running app is never started a second time: a refused activation of
+    // a live process is left alone; only one that has exited is reopened.
+    auto reopenExited = [&] {
+        if (relaunch && !app.bundlePath.isEmpty() && ws->isTerminated(app.pid))
+            ws->openApplication(app.bundlePath);
+    };
+    if (ws->isTerminated(app.pid)) {
+        reopenExited();
+        return;
+    }
     if (ws->isHidden(app.pid))
         ws->unhide(app.pid);
-    // A running app is never started a second time: a refused activation of
-    // a live process is left alone.
-    const bool ok = ws->activate(app.pid);
-    if (!ok && relaunch && !app.bundlePath.isEmpty() && ws->isTerminated(app.pid))
-        ws->openApplication(app.bundlePath);
+    if (!ws->activate(app.pid))
+        reopenExited();
 }
 
 void SwitcherController::openRecent(const RecentApp& recent) {

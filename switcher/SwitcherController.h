@@ -200,6 +200,8 @@ public:
     QString describeItem(const SwitchItem& item) const;
     static QString describeFrame(const CardHover& hover);
     QString cardIndex(QPointF screenPoint) const;
+    // Where a press hits the hover buttons (global points); nothing while they are hidden.
+    std::optional<QPointF> groupPointerPoint() const;
     void typeQuery(const QString& text);
     void applyFakeDockBadges();
 

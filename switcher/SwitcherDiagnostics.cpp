@@ -2,6 +2,9 @@
 #include "switcher/SwitcherController.h"
 
 #include "preferences/Preferences.h"
+#include "surfaces/CardButtons.h"
+#include "surfaces/TileSwitcherView.h"
+#include "switcher/CardButtonsBinding.h"
 #include "switcher/ItemList.h"
 #include "switcher/SwitchPictures.h"
 #include "switcher/SwitcherPanel.h"
@@ -20,6 +23,8 @@ QString boolText(bool b) {
 QString kindOf(const SwitchItem& item) {
     if (item.recent)
         return QStringLiteral("quit");
+    if (item.tab)
+        return QStringLiteral("tab");
     if (item.window)
         return QStringLiteral("window");
     return QStringLiteral("app");
@@ -28,8 +33,18 @@ QString kindOf(const SwitchItem& item) {
 } // namespace
 
 QString SwitcherController::debugSummary() const {
+    const auto* tiles = dynamic_cast<const TileSwitcherView*>(presenter_->surface());
     return QStringLiteral("visible=") + boolText(isVisible_) + QStringLiteral(" panel=") +
-           boolText(panel()->isOrderedIn()) + QStringLiteral(" ");
+           boolText(panel()->isOrderedIn()) + QStringLiteral(" ") +
+           (tiles ? tiles->debugSummary() : QString());
+}
+
+std::optional<QPointF> SwitcherController::groupPointerPoint() const {
+    if (!cardButtons_ || !cardButtons_->buttons().groupVisible())
+        return std::nullopt;
+    // On the first light, clear of the capsule's rounded end.
+    const QWidget& group = cardButtons_->buttons().group();
+    return QPointF(group.mapToGlobal(QPoint(24, group.height() / 2)));
 }
 
 QString SwitcherController::selfTestState() const {
@@ -52,8 +67,9 @@ QString SwitcherController::selfTestState() const {
     }
     return QStringLiteral("visible=") + boolText(isVisible_) + QStringLiteral(" shown[") +
            counted.join(QLatin1Char(' ')) + QStringLiteral("]") + QStringLiteral(" all=") +
-           QString::number(allItems_.size()) + QStringLiteral(" tabWindows=0 ") +
-           QStringLiteral("selected=") + QString::number(selection_) + QStringLiteral(":") +
+           QString::number(allItems_.size()) + QStringLiteral(" tabWindows=") +
+           QString::number(tabsByWindow_.size()) + QStringLiteral(" ") + QStringLiteral("selected=") +
+           QString::number(selection_) + QStringLiteral(":") +
            (valid ? kindOf(items_[size_t(selection_)]) : QStringLiteral("-")) + QStringLiteral(" live=") +
            liveText + QStringLiteral(" thumbs=") + QString::number(thumbnails().size()) +
            QStringLiteral(" selKind=") + selKind + QStringLiteral(" query=") +
@@ -81,6 +97,8 @@ QString SwitcherController::describeItem(const SwitchItem& item) const {
                    : item.recent                                  ? item.recent->name
                                                                   : QStringLiteral("?");
     const QString head = QStringLiteral("  ") + name;
+    if (item.tab)
+        return head + QStringLiteral(" tab");
     if (item.recent)
         return head + QStringLiteral(" quit");
     if (!item.window)
@@ -90,7 +108,8 @@ QString SwitcherController::describeItem(const SwitchItem& item) const {
                                     [&](const SwitchItem& x) { return x.window && x.window->id == w.id; });
     return head + QStringLiteral(" ") + kindName(w.kind) + QStringLiteral(" thumb=") +
            boolText(thumbnails().count(w.id) > 0) + QStringLiteral(" mayPicture=") +
-           boolText(mayShowPicture(item)) + QStringLiteral(" checked=false size=") +
+           boolText(mayShowPicture(item)) + QStringLiteral(" checked=") +
+           boolText(privacyChecked_.count(w.id) > 0) + QStringLiteral(" size=") +
            QString::number(int(w.bounds.width())) + QStringLiteral("x") +
            QString::number(int(w.bounds.height())) + QStringLiteral(" inList=") + boolText(inList);
 }

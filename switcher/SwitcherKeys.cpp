@@ -64,12 +64,10 @@ void SwitcherController::typed(const KeyCommand& c) {
             query_.truncate(std::max<qsizetype>(0, finder.toPreviousBoundary()));
         }
         refilter(std::nullopt);
-        updateSearchBar();
         return;
     case KeyCommand::ClearQuery:
         query_.clear();
         refilter(std::nullopt);
-        updateSearchBar();
         return;
     case KeyCommand::LeaveSearch:
         searchActive_ = false;
@@ -115,7 +113,6 @@ void SwitcherController::typed(const KeyCommand& c) {
             beginSearch();
         query_ += c.text;
         refilter(std::nullopt);
-        updateSearchBar();
         return;
     }
 }
@@ -197,6 +194,8 @@ void SwitcherController::refilter(std::optional<QString> keeping) {
             selection_ = std::clamp(selection_, 0, std::max(0, int(items_.size()) - 1));
     }
     refreshSurface();
+    // The count follows every change of the shown list, a closed window's too.
+    updateSearchBar();
 }
 
 void SwitcherController::beginSearch() {
@@ -217,7 +216,6 @@ void SwitcherController::typeQuery(const QString& text) {
         beginSearch();
     query_ = text;
     refilter(std::nullopt);
-    updateSearchBar();
 }
 
 // ---------------------------------------------------------------------------

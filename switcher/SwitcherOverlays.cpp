@@ -7,6 +7,7 @@
 #include "switcher/CardButtonActions.h"
 #include "switcher/CardButtonsBinding.h"
 #include "switcher/PointerGlide.h"
+#include "switcher/ScreenGeometry.h"
 #include "switcher/SwitchPictures.h"
 #include "switcher/SwitcherPanel.h"
 #include "switcher/WindowSpotlight.h"
@@ -45,7 +46,9 @@ void SwitcherController::makeOverlays() {
                     c.picture = t->second.image;
             }
         }
-        c.screen = QRectF(presenter_->panel()->geometry());
+        // The panel covers its screen; window frames are in pixels.
+        c.screen = QRectF(QPointF(presenter_->panel()->geometry().topLeft()),
+                          QSizeF(presenter_->panel()->size()) * screenScale_);
         c.scale = screenScale_;
         c.animations = s_.prefs->animations();
         return c;
@@ -61,7 +64,7 @@ void SwitcherController::makeOverlays() {
         pointerGlide_ = std::make_unique<PointerGlide>(*s_.input, [] {
             std::vector<QRectF> screens;
             for (QScreen* s : QGuiApplication::screens())
-                screens.push_back(QRectF(s->geometry()));
+                screens.push_back(pixelFrame(*s));
             return screens;
         });
 }

@@ -123,7 +123,7 @@ void SwitcherPresenter::startBackdropCapture() {
         backdropCapture_->cancel();
         return;
     }
-    backdropCapture_->start(panel_->geometry());
+    backdropCapture_->start(panel_->geometry(), panel_->devicePixelRatioF());
 }
 
 void SwitcherPresenter::showBackdrops(const Look& look) {

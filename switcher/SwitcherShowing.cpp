@@ -147,11 +147,10 @@ void SwitcherController::scheduleMemoryRelief() {
 }
 
 void SwitcherController::updateSearchBar() {
-    // The prompt names what search finds.
-    const QString prompt =
-        settings_.tabs != ExtraItems::off
-            ? QCoreApplication::translate("SwitcherController", "Search windows, tabs and apps")
-            : QCoreApplication::translate("SwitcherController", "Search windows and apps");
+    // The prompt names what search finds: tabs only among windows.
+    const QString prompt = mode_ == CardMode::windows && settings_.tabs != ExtraItems::off
+                               ? QCoreApplication::translate("SwitcherController", "Search windows, tabs and apps")
+                               : QCoreApplication::translate("SwitcherController", "Search windows and apps");
     presenter_->updateSearchBar(query_, prompt, int(items_.size()), searchActive_ && isVisible_, look());
 }
 
@@ -282,6 +281,7 @@ void SwitcherController::remove(const std::function<bool(const SwitchItem&)>& wh
         if (!found)
             selection_ = items_.empty() ? 0 : std::clamp(selection_ - before, 0, int(items_.size()) - 1);
         refreshSurface();
+        updateSearchBar();
         return;
     }
     end(Ending::cancelled, QStringLiteral("remove(where:)"));

@@ -90,9 +90,10 @@ void WindowSpotlight::show(uint32_t window, const QRectF& screen, double scale,
     QWidget* host = view_->parentWidget();
     if (host && view_->geometry() != host->rect())
         view_->setGeometry(host->rect());
-    // Global, y down, to the view's layer space, y up.
-    const QRectF local = QRectF(QRectF(rect.x() - screen.x(), screen.height() - (rect.bottom() - screen.y()),
-                                       rect.width(), rect.height())
+    // Global pixels, y down, to the view's layer space in points, y up.
+    const double ppp = scale > 0 ? scale : 1;
+    const QRectF local = QRectF(QRectF((rect.x() - screen.x()) / ppp, (screen.bottom() - rect.bottom()) / ppp,
+                                       rect.width() / ppp, rect.height() / ppp)
                                     .toAlignedRect());
     const QColor accent = accentColor();
     const bool wasVisible = visible_;
@@ -129,7 +130,7 @@ void WindowSpotlight::show(uint32_t window, const QRectF& screen, double scale,
             captureToken_ = token;
             std::weak_ptr<int> weak = token;
             QPointer<LayerView> alive(view_);
-            capture(window, spotlightCaptureSize(rect.size(), scale),
+            capture(window, spotlightCaptureSize(local.size(), ppp),
                     [this, weak, alive, window](QImage image) {
                         if (!alive || !weak.lock() || image.isNull())
                             return;

@@ -467,6 +467,16 @@ TEST_F(ControllerTest, ReopeningNeverStartsASecondCopy) {
     key(KeyCode::Return, "\r");
     EXPECT_TRUE(desk.workspace.opened.empty());
     EXPECT_TRUE(called("activate 15"));
+
+    // An app item whose program exited before the list noticed is started again.
+    ctl->open(SwitchDirection::forward, SwitchScope::apps, std::nullopt);
+    ctl->typeQuery("maps");
+    ASSERT_EQ(ctl->items().size(), 1u);
+    ASSERT_FALSE(ctl->items()[0].window.has_value());
+    desk.app(15)->bundlePath = QStringLiteral("/usr/share/applications/app.maps.desktop");
+    desk.app(15)->terminated = true;
+    key(KeyCode::Return, "\r");
+    EXPECT_EQ(desk.workspace.opened, std::vector<QString>{"/usr/share/applications/app.maps.desktop"});
 }
 
 TEST_F(ControllerTest, ListFollowsAppsAndOffscreenWindowsWhileOpen) {

@@ -143,6 +143,7 @@ TEST_F(CardsTest, DiagnosticSummaries) {
     EXPECT_EQ(ctl->itemDescriptions().at(1),
               "  two visible thumb=false mayPicture=true checked=false size=800x600 inList=true");
     EXPECT_EQ(ctl->cardIndex({5000, 5000}), "none");
+    EXPECT_FALSE(ctl->groupPointerPoint()) << "no hover buttons shown";
     ctl->applyFakeDockBadges();
     EXPECT_EQ(ctl->settingsSummary(), "dockBadges=3 windowless=0 order=recent");
     EXPECT_EQ(card(0).dockBadge, std::optional<QString>("3"));

@@ -7,6 +7,8 @@
 
 #include "platform/sim/SimScreenCapture.h"
 
+#include <QRegularExpression>
+
 using bq::sim::SimAXNode;
 using bq::test::SwitcherFixture;
 
@@ -91,6 +93,24 @@ TEST_F(TabsTest, ALateResultChangesNoListButSeedsTheNext) {
     pressHeld();
     EXPECT_EQ(tabItems(), (QStringList{"a", "c"}));
     scanArrives();
+}
+
+TEST_F(TabsTest, TheDiagnosticsCountAndNameTabs) {
+    pressHeld();
+    const auto window104 = [&] {
+        for (const SwitchItem& it : ctl->items())
+            if (it.window && !it.tab && it.window->id == 104)
+                return ctl->describeItem(it);
+        return QString();
+    };
+    EXPECT_TRUE(window104().contains(" checked=false ")) << "not scanned yet";
+    scanArrives();
+    const QString state = ctl->selfTestState();
+    EXPECT_TRUE(state.contains(" shown[tab=2 window=4] all=6 ")) << state.toStdString();
+    EXPECT_TRUE(state.contains(" tabWindows=1 ")) << state.toStdString();
+    EXPECT_EQ(ctl->itemDescriptions().filter(QRegularExpression("^  Chromium tab$")).size(), 2);
+    EXPECT_TRUE(window104().contains(" checked=true ")) << window104().toStdString();
+    ctl->cancel("test");
 }
 
 TEST_F(TabsTest, HiddenPrivateWindowsLeaveTheOpenList) {

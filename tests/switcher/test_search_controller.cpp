@@ -186,3 +186,60 @@ TEST_F(SearchTest, ClicksSelectOrCommitByLayout) {
     EXPECT_EQ(ctl->lastEndReason(), "cancel<-background click");
     EXPECT_TRUE(called("activate 12")) << "back to the app in front when it opened (two)";
 }
+
+TEST_F(SearchTest, ThePromptNamesTabsOnlyAmongWindowsWithTabsOn) {
+    const QString withTabs = "Search windows, tabs and apps", without = "Search windows and apps";
+    struct Case {
+        SwitchScope scope;
+        LayoutStyle layout;
+        ExtraItems tabs;
+        bool pictures;
+        QString prompt;
+    };
+    const Case cases[] = {
+        {SwitchScope::allWindows, LayoutStyle::row, ExtraItems::cards, true, withTabs},
+        {SwitchScope::allWindows, LayoutStyle::row, ExtraItems::search, true, withTabs},
+        {SwitchScope::currentApp, LayoutStyle::row, ExtraItems::cards, true, withTabs},
+        {SwitchScope::allWindows, LayoutStyle::row, ExtraItems::off, true, without},
+        {SwitchScope::apps, LayoutStyle::row, ExtraItems::cards, true, without},
+        {SwitchScope::apps, LayoutStyle::row, ExtraItems::search, true, without},
+        {SwitchScope::allWindows, LayoutStyle::apps, ExtraItems::cards, true, without},
+        {SwitchScope::allWindows, LayoutStyle::tiles, ExtraItems::cards, true, without},
+        {SwitchScope::allWindows, LayoutStyle::row, ExtraItems::cards, false, without},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.scope) << " layout " << int(c.layout) << " tabs "
+                                        << int(c.tabs) << " pictures " << c.pictures);
+        prefs.setTabs(c.tabs);
+        prefs.setLayout(c.layout);
+        desk.screenRecordingGranted = c.pictures;
+        clock.advance(4); // the permission cache is re-read
+        pressHeld(true, c.scope);
+        surface->searchInline = true;
+        surface->clear();
+        key(49, " ");
+        ASSERT_TRUE(ctl->searchActive());
+        const QStringList shown = surface->calls.filter("showSearch(");
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.last(),
+                  QStringLiteral("showSearch(|%1,%2,active)").arg(c.prompt).arg(ctl->items().size()));
+        ctl->cancel("test");
+    }
+}
+
+TEST_F(SearchTest, TheCountFollowsTheOnlyMatchClosedDuringTheSearch) {
+    prefs.setReleaseAction(ReleaseAction::keepOpen);
+    pressHeld();
+    release();
+    surface->searchInline = true;
+    ctl->typeQuery("two");
+    ASSERT_EQ(ctl->items().size(), 1u);
+    surface->clear();
+    ctl->perform(SwitcherController::ItemAction::close, 0);
+    ASSERT_TRUE(ctl->items().empty());
+    const QStringList shown = surface->calls.filter("showSearch(");
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().startsWith("showSearch(two|")) << shown.last().toStdString();
+    EXPECT_TRUE(shown.last().endsWith(",0,active)")) << shown.last().toStdString();
+    ctl->cancel("test");
+}
