@@ -13,10 +13,28 @@ fi
 [ $# -gt 0 ] || { echo "usage: $0 [--stock-openbox] command..." >&2; exit 2; }
 
 work=$(mktemp -d /tmp/bq-xsession.XXXXXX)
+# Every process of this desktop inherits the mark, also those the session bus
+# starts on demand and those that leave their parent (a browser's helpers):
+# on the way out each one is ended, so none keeps the caller's output open
+# (ctest waits for that) or lives on.
+export BQ_XSESSION="$work"
 pids=()
+marked() {
+  grep -lzxF "BQ_XSESSION=$work" /proc/[0-9]*/environ 2>/dev/null | while IFS=/ read -r _ _ pid _; do
+    [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] && echo "$pid"
+  done
+}
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
   [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
+  local left
+  for _ in $(seq 40); do
+    left=$(marked)
+    [ -z "$left" ] && break
+    kill $left 2>/dev/null
+    sleep 0.05
+  done
+  [ -n "$left" ] && kill -KILL $left 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -36,7 +54,7 @@ done
 [ -n "${num:-}" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$num"
 
-eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | {
+eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>"$work/dbus.log" | {
   read -r addr; read -r pid; echo "export DBUS_SESSION_BUS_ADDRESS='$addr' DBUS_SESSION_BUS_PID='$pid'"; })"
 
 # Keep per-run state out of the user's home.

@@ -281,7 +281,7 @@ TEST(CommandLine, TheCommandLoadsNoGraphicalLibrary) {
         env.insert("LD_TRACE_LOADED_OBJECTS", "1");
         loader.setProcessEnvironment(env);
         loader.start(program, {"list"});
-        EXPECT_TRUE(loader.waitForFinished(10000));
+        EXPECT_TRUE(loader.waitForFinished(30000));
         return QString::fromLocal8Bit(loader.readAllStandardOutput());
     };
     const QString front = librariesOf(binary);

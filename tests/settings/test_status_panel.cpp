@@ -118,7 +118,7 @@ protected:
     }
     // Waits for the fade-out to order the panel out.
     static bool hiddenSoon(StatusPanelController& c) {
-        return QTest::qWaitFor([&] { return !c.panel()->isVisible(); }, 2000);
+        return QTest::qWaitFor([&] { return !c.panel()->isVisible(); }, 30000);
     }
     static PanelRow* row(StatusPanelController& c, const QString& title) {
         for (PanelRow* r : c.panel()->view()->rows())

@@ -310,7 +310,7 @@ TEST(FeedUpdater, ChecksOverHttpsAndShowsOnlyWhatVerifies) {
         QObject::connect(&updater, &Updater::canCheckForUpdatesChanged, [&](bool v) { canCheck << v; });
         updater.checkForUpdates();
         EXPECT_FALSE(updater.canCheckForUpdates()) << c.what;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return updater.window() != nullptr; }, 10000)) << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return updater.window() != nullptr; }, 30000)) << c.what;
         auto* headline = updater.window()->findChild<QLabel*>(QStringLiteral("headline"));
         ASSERT_NE(headline, nullptr);
         EXPECT_EQ(headline->text(), c.headline) << c.what;

@@ -67,9 +67,9 @@ protected:
         app.setProgram(binary());
         app.setProcessChannelMode(QProcess::ForwardedChannels);
         app.start();
-        if (!app.waitForStarted(5000))
+        if (!app.waitForStarted(30000))
             return false;
-        return waitFor([] { return QFile::exists(cacheFile("shortcuts.txt")); }, 10);
+        return waitFor([] { return QFile::exists(cacheFile("shortcuts.txt")); });
     }
     QProcess app;
 };
@@ -122,7 +122,7 @@ TEST_F(App, SwitchesShowsFromTheCommandLineAndEndsCleanly) {
     EXPECT_EQ(app.state(), QProcess::Running);
 
     ::kill(pid_t(app.processId()), SIGTERM);
-    ASSERT_TRUE(app.waitForFinished(5000));
+    ASSERT_TRUE(app.waitForFinished(30000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
 }
@@ -148,13 +148,13 @@ TEST_F(App, TenStartsWithoutASessionBusLeaveOne) {
         }
         return n;
     };
-    ASSERT_TRUE(waitFor([&] { return running() == 1; }, 20)) << running() << " still running";
+    ASSERT_TRUE(waitFor([&] { return running() == 1; })) << running() << " still running";
     for (auto& p : starts) {
         if (p->state() == QProcess::NotRunning) {
             EXPECT_EQ(p->exitCode(), 0);
         }
     }
-    ASSERT_TRUE(waitFor([] { return QFile::exists(cacheFile("shortcuts.txt")); }, 10));
+    ASSERT_TRUE(waitFor([] { return QFile::exists(cacheFile("shortcuts.txt")); }));
     EXPECT_TRUE(readFile(cacheFile("shortcuts.txt")).startsWith("⌥ Tab allWindows: ok\n"))
         << readFile(cacheFile("shortcuts.txt")).toStdString();
 
@@ -165,7 +165,7 @@ TEST_F(App, TenStartsWithoutASessionBusLeaveOne) {
         if (p->state() == QProcess::NotRunning)
             continue;
         ::kill(pid_t(p->processId()), SIGTERM);
-        ASSERT_TRUE(p->waitForFinished(5000));
+        ASSERT_TRUE(p->waitForFinished(30000));
         EXPECT_EQ(p->exitCode(), 0);
     }
 }

@@ -123,13 +123,10 @@ TEST_F(Backdrop, TheDesktopStaysInViewAndTheGlassBlursIt) {
         ASSERT_LT(qGray(before.pixel(inDark)), 30);
         QImage during;
         // The panel paints on its first expose; poll until it has.
-        spinUntil(
-            [&] {
-                during = rootImage(desk->conn(), desk->root());
-                return !during.isNull() &&
-                       distance(during.pixel(behindGlass), before.pixel(behindGlass)) > 40;
-            },
-            3);
+        spinUntil([&] {
+            during = rootImage(desk->conn(), desk->root());
+            return !during.isNull() && distance(during.pixel(behindGlass), before.pixel(behindGlass)) > 40;
+        });
         ASSERT_FALSE(during.isNull());
         EXPECT_GT(distance(during.pixel(behindGlass), before.pixel(behindGlass)), 40)
             << "the glass shows the desktop blurred and tinted";

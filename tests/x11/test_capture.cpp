@@ -251,7 +251,7 @@ TEST_F(X11Capture, ABatchOfTwentyWindowsArrivesComplete) {
             deliveries++;
         },
         [&](bool ok) { finished = ok; });
-    ASSERT_TRUE(bq::xtest::spinUntil([&] { return finished.has_value(); }, 10));
+    ASSERT_TRUE(bq::xtest::spinUntil([&] { return finished.has_value(); }));
     EXPECT_TRUE(*finished);
     EXPECT_EQ(deliveries, 20);
     ASSERT_EQ(got.size(), 20u);
@@ -316,15 +316,16 @@ TEST_F(X11Capture, ALiveStreamFollowsItsWindowAtABoundedRateAndEndsWithIt) {
     EXPECT_EQ(frames[0].surface.size(), QSize(320, 200));
     EXPECT_TRUE(frames[0].reflection) << "the first frame carries a reflection";
 
-    // Counted over a second: never more than 30 frames (a little slack for
-    // the edges of the window), however fast the terminal scrolls.
+    // Counted over at least a second: never more than 30 frames a second (a
+    // little slack for the edges of the window), however fast the terminal
+    // scrolls. A loaded machine only makes frames rarer.
     size_t before = frames.size();
     QElapsedTimer t;
     t.start();
-    bq::xtest::spin(1.0); // the window the rate is counted over
+    ASSERT_TRUE(bq::xtest::spinUntil([&] { return t.elapsed() >= 1000 && frames.size() - before >= 5; }))
+        << "five more frames of the scrolling terminal";
     double seconds = double(t.elapsed()) / 1000.0;
     EXPECT_LE(double(frames.size() - before), seconds * 30 + 2);
-    EXPECT_GE(frames.size() - before, 5u);
 
     desk.stop(pid);
     ASSERT_TRUE(bq::xtest::spinUntil([&] { return !preview.windowID(); }))

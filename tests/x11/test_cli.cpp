@@ -229,8 +229,8 @@ TEST_F(CommandLineOnDesktop, TheResidentSwitcherAnswersAsTheCommandWould) {
     QProcess resident;
     resident.setProcessChannelMode(QProcess::ForwardedChannels);
     resident.start(binary, {});
-    ASSERT_TRUE(resident.waitForStarted(5000));
-    ASSERT_TRUE(waitFor([&] { return runProgram(front, {"list"}).status == 0; }, 10));
+    ASSERT_TRUE(resident.waitForStarted(30000));
+    ASSERT_TRUE(waitFor([&] { return runProgram(front, {"list"}).status == 0; }));
 
     Result r = runProgram(front, {"list"});
     EXPECT_EQ(r.out, direct.out);
@@ -251,7 +251,7 @@ TEST_F(CommandLineOnDesktop, TheResidentSwitcherAnswersAsTheCommandWould) {
     EXPECT_EQ(table(other.out), table(runProgram(command, {"list"}).out));
 
     resident.terminate();
-    ASSERT_TRUE(resident.waitForFinished(5000));
+    ASSERT_TRUE(resident.waitForFinished(30000));
     EXPECT_EQ(resident.exitCode(), 0);
     EXPECT_EQ(runProgram(front, {"list"}).status, 1) << "the resident's socket went with it";
 }

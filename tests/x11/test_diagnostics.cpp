@@ -74,7 +74,7 @@ protected:
         }
     }
     // Runs the app with these arguments to its end; the job ends it.
-    Result run(const QStringList& args, double seconds = 40) {
+    Result run(const QStringList& args, double seconds = 4 * loadedDeadline) {
         return runProgram(binary(), args, {}, seconds);
     }
     // Two plain xterms, the second in front.
@@ -175,7 +175,7 @@ TEST_F(Diagnostics, SettingsShotWritesTheHostListAndThreePictures) {
 TEST_F(Diagnostics, IdleCheckMeasuresEveryStateAndEndsWithNoPreviewAlive) {
     XDesktop desk;
     twoXterms(desk);
-    Result r = run({"--idle-check", path("idle.txt"), "--layout", "tiles"}, 120);
+    Result r = run({"--idle-check", path("idle.txt"), "--layout", "tiles"});
     ASSERT_EQ(r.status, 0) << r.err;
     const QStringList report = lines(path("idle.txt"));
     ASSERT_FALSE(report.isEmpty());
@@ -235,12 +235,12 @@ TEST_F(Diagnostics, KeytestKilledMidwayLeavesNoKeyDown) {
     twoXterms(desk);
     QProcess app;
     app.start(binary(), {"--keytest", path("keys")});
-    ASSERT_TRUE(app.waitForStarted(5000));
+    ASSERT_TRUE(app.waitForStarted(30000));
     // The first round holds the shortcut for 0.6 s.
-    ASSERT_TRUE(waitFor([&] { return anyKeyDown(desk); }, 15));
+    ASSERT_TRUE(waitFor([&] { return anyKeyDown(desk); }));
     ::kill(pid_t(app.processId()), SIGTERM);
-    ASSERT_TRUE(app.waitForFinished(5000));
-    EXPECT_TRUE(waitFor([&] { return !anyKeyDown(desk); }, 2));
+    ASSERT_TRUE(app.waitForFinished(30000));
+    EXPECT_TRUE(waitFor([&] { return !anyKeyDown(desk); }));
     // The keyboard works as before: a key typed reaches the xterm's owner.
     EXPECT_EQ(desk.activeWindow(), *two);
 }
@@ -275,12 +275,12 @@ TEST_F(Diagnostics, TapTestAlternatesTheFrontWindow) {
 TEST_F(Diagnostics, RefusesAJobItCannotRunWithOneLineAndAFailure) {
     // A path option given last, and an output folder that does not exist:
     // nothing starts, nothing is written.
-    Result last = run({"--selftest"}, 10);
+    Result last = run({"--selftest"});
     EXPECT_NE(last.status, 0);
     EXPECT_EQ(
         last.err,
         "brisquander: --selftest needs a path: --selftest DIR [--query Q] [--layout L] [--fake-badges]\n");
-    Result missing = run({"--dump-windows", path("no/such/folder/w.txt")}, 10);
+    Result missing = run({"--dump-windows", path("no/such/folder/w.txt")});
     EXPECT_NE(missing.status, 0);
     EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
     EXPECT_TRUE(filesInOut().isEmpty());
@@ -293,7 +293,7 @@ TEST_F(Diagnostics, MenuShotPicturesTheTrayPanelAtTwiceItsSize) {
         desk.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "28",
                               "--SetDockType", "true", "--transparent", "false"});
     ASSERT_NE(tray, 0) << "trayer is missing (tools/deps.sh installs it)";
-    ASSERT_TRUE(desk.waitForWindowOf(tray, 10));
+    ASSERT_TRUE(desk.waitForWindowOf(tray));
     Result r = run({"--menu-shot", path("menu.png")});
     ASSERT_EQ(r.status, 0) << r.err;
     const QImage shot(path("menu.png"));
@@ -316,7 +316,7 @@ TEST_F(Diagnostics, SelftestScriptsASwitchAndPicturesEveryStepInOrder) {
     XDesktop desk;
     twoXterms(desk);
     ASSERT_TRUE(desk.startXterm("three"));
-    Result r = run({"--selftest", path("run"), "--layout", "row"}, 60);
+    Result r = run({"--selftest", path("run"), "--layout", "row"});
     ASSERT_EQ(r.status, 0) << r.err;
     const QString log = QString::fromUtf8(readAll(path("run/log.txt")));
     EXPECT_TRUE(log.endsWith("ended=cancel<-selfTestCancel()\n") && !log.endsWith("\n\n"))
@@ -348,7 +348,7 @@ TEST_F(Diagnostics, SelftestScriptsASwitchAndPicturesEveryStepInOrder) {
 TEST_F(Diagnostics, SnapshotsRenderEveryLayoutSheetTourPageAndPane) {
     XDesktop desk;
     twoXterms(desk);
-    Result r = run({"--snapshots", path("snaps")}, 120);
+    Result r = run({"--snapshots", path("snaps")});
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::pair<QString, QSize>> expected;
     for (const char* layout : {"coverFlow", "shelf", "tiles", "row", "magneticGrid", "list", "apps"}) {
@@ -389,14 +389,14 @@ TEST_F(Diagnostics, AJobIsNotHandedToARunningInstance) {
     XDesktop desk;
     QProcess resident;
     resident.start(binary(), {});
-    ASSERT_TRUE(resident.waitForStarted(5000));
+    ASSERT_TRUE(resident.waitForStarted(30000));
     const QString status = qEnvironmentVariable("XDG_CACHE_HOME") + "/app.brisquander/permissions.txt";
     QFile::remove(status);
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(status); }, 10));
-    Result r = run({"--dump-windows", path("w.txt")}, 10);
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(status); }));
+    Result r = run({"--dump-windows", path("w.txt")});
     EXPECT_NE(r.status, 0);
     EXPECT_EQ(r.err, "brisquander: another instance runs on this display; quit it to run --dump-windows\n");
     EXPECT_TRUE(filesInOut().isEmpty());
     ::kill(pid_t(resident.processId()), SIGTERM);
-    EXPECT_TRUE(resident.waitForFinished(5000));
+    EXPECT_TRUE(resident.waitForFinished(30000));
 }

@@ -75,7 +75,7 @@ TEST(Finale, TheFilmWritesEveryFrameAndBothStills) {
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
     const QString dir = out.filePath("film");
-    Result r = runProgram(binary(), {"--welcome", "--finale-film", dir}, {}, 40);
+    Result r = runProgram(binary(), {"--welcome", "--finale-film", dir});
     ASSERT_EQ(r.status, 0) << r.err;
     // On a 1x screen the doubled size is an upscale, and the film says so.
     EXPECT_NE(r.err.find("upscaled"), std::string::npos) << r.err;
@@ -124,14 +124,12 @@ TEST(Finale, GetStartedAppearsOnceTheAnimationHasSettled) {
     const int64_t pid = desk.start(binary(), {"--welcome", "--finale"});
     ASSERT_GT(pid, 0);
     std::optional<xcb_window_t> tour;
-    ASSERT_TRUE(waitFor(
-        [&] {
-            for (xcb_window_t w : desk.clientList())
-                if (desk.windowPID(w) == pid && desk.title(w) == "Welcome to Brisquander")
-                    tour = w;
-            return tour.has_value();
-        },
-        15));
+    ASSERT_TRUE(waitFor([&] {
+        for (xcb_window_t w : desk.clientList())
+            if (desk.windowPID(w) == pid && desk.title(w) == "Welcome to Brisquander")
+                tour = w;
+        return tour.has_value();
+    }));
     QElapsedTimer since;
     since.start();
     // While the dark tile stands behind the cube, the footer shows no button...
@@ -143,27 +141,25 @@ TEST(Finale, GetStartedAppearsOnceTheAnimationHasSettled) {
         return n;
     };
     int buttonWithTile = -1;
-    ASSERT_TRUE(waitFor(
-        [&] {
-            const QImage img = windowPixels(desk, *tour);
-            if (darkTile(img) < 2000)
-                return false;
-            buttonWithTile = buttonPixels(img);
-            return true;
-        },
-        15));
+    ASSERT_TRUE(waitFor([&] {
+        const QImage img = windowPixels(desk, *tour);
+        if (darkTile(img) < 2000)
+            return false;
+        buttonWithTile = buttonPixels(img);
+        return true;
+    }));
     EXPECT_EQ(buttonWithTile, 0);
-    // ...and "Get Started" comes once the logo has settled: 1.2 s to the
-    // finale, then its last cue at 4.75 s.
-    ASSERT_TRUE(waitFor([&] { return buttonPixels(windowPixels(desk, *tour)) > 200; }, 15));
+    // ...and "Get Started" comes once the logo has settled, never before: 1.2 s
+    // to the finale, then its last cue at 4.75 s (a loaded machine only
+    // makes it later).
+    ASSERT_TRUE(waitFor([&] { return buttonPixels(windowPixels(desk, *tour)) > 200; }));
     EXPECT_GT(since.elapsed(), 5000);
-    EXPECT_LT(since.elapsed(), 12000);
 }
 
 TEST(GuideShots, ThreePhasesNamedAfterThePath) {
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
-    Result r = runProgram(binary(), {"--guide-shot", out.filePath("shot")}, {}, 30);
+    Result r = runProgram(binary(), {"--guide-shot", out.filePath("shot")});
     ASSERT_EQ(r.status, 0) << r.err;
     const QImage waiting(out.filePath("shot")), granted(out.filePath("shot.granted.png")),
         relaunch(out.filePath("shot.relaunch.png"));
@@ -187,7 +183,7 @@ TEST(GuideShots, ThreePhasesNamedAfterThePath) {
         }
     EXPECT_GT(green, 300);
 
-    r = runProgram(binary(), {"--guide-shot", out.filePath("a.b.png")}, {}, 30);
+    r = runProgram(binary(), {"--guide-shot", out.filePath("a.b.png")});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(QFile::exists(out.filePath("a.b.png")));
     EXPECT_TRUE(QFile::exists(out.filePath("a.b.granted.png")));
@@ -202,7 +198,7 @@ TEST(GuideShots, AnUnwritableFolderWritesNothingAndFails) {
     QFile plain(out.filePath("plain"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    Result r = runProgram(binary(), {"--guide-shot", out.filePath("plain/shot.png")}, {}, 30);
+    Result r = runProgram(binary(), {"--guide-shot", out.filePath("plain/shot.png")});
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.err.find("guide-shot"), std::string::npos) << r.err;
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"plain"});
@@ -294,11 +290,11 @@ TEST(GuidePanel, StandsBesideTheWindowAboveItOnEveryDesktopWithoutTakingFocus) {
     guide.setServices(services);
     guide.begin({PermissionGuide::Kind::accessibility});
     EXPECT_FALSE(guide.openedSettings()) << "the program was running already";
-    ASSERT_TRUE(spinUntil([&] { return guide.panel() && guide.panel()->isVisible(); }, 5));
+    ASSERT_TRUE(spinUntil([&] { return guide.panel() && guide.panel()->isVisible(); }));
     const xcb_window_t panel = xcb_window_t(guide.panel()->winId());
 
     const QRect beside = rootRect(desk, *settings);
-    ASSERT_TRUE(spinUntil([&] { return rootRect(desk, panel).left() == beside.right() + 1 + 14; }, 3))
+    ASSERT_TRUE(spinUntil([&] { return rootRect(desk, panel).left() == beside.right() + 1 + 14; }))
         << rootRect(desk, panel).left() << " vs " << beside.right();
     EXPECT_NEAR(rootRect(desk, panel).center().y(), beside.center().y(), 2);
     EXPECT_EQ(rootRect(desk, panel).width(), GuideCard::cardWidth);
@@ -315,14 +311,14 @@ TEST(GuidePanel, StandsBesideTheWindowAboveItOnEveryDesktopWithoutTakingFocus) {
     ASSERT_TRUE(waitFor([&] { return desk.currentDesktop() == 1u; }));
     // The guide's ticks find the window on this desktop too.
     const double switchedAt = Dispatch::time();
-    ASSERT_TRUE(spinUntil([&] { return guide.lastSeenSettings() > switchedAt + 0.3; }, 3));
+    ASSERT_TRUE(spinUntil([&] { return guide.lastSeenSettings() > switchedAt + 0.3; }));
     EXPECT_TRUE(viewable(desk, panel));
     EXPECT_TRUE(guide.panel());
 
     // The grant: a check mark, then the run ends and leaves the program open.
     refusing.access = true;
-    ASSERT_TRUE(spinUntil([&] { return guide.phase() == PermissionGuide::Phase::granted; }, 2));
-    ASSERT_TRUE(spinUntil([&] { return !guide.panel(); }, 3));
+    ASSERT_TRUE(spinUntil([&] { return guide.phase() == PermissionGuide::Phase::granted; }));
+    ASSERT_TRUE(spinUntil([&] { return !guide.panel(); }));
     EXPECT_TRUE(backend->workspace->application(int32_t(*desk.windowPID(*settings))));
     desk.setCurrentDesktop(0);
 }

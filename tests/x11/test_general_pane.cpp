@@ -99,10 +99,10 @@ TEST(GeneralPaneOnTheDesktop, OpenAtLoginWritesAnEntryThatStartsTheApp) {
     app.setProgram(args[0]);
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     app.start();
-    ASSERT_TRUE(app.waitForStarted(5000));
-    EXPECT_TRUE(spinUntil([&] { return QFile::exists(status); }, 10));
+    ASSERT_TRUE(app.waitForStarted(30000));
+    EXPECT_TRUE(spinUntil([&] { return QFile::exists(status); }));
     app.terminate();
-    EXPECT_TRUE(app.waitForFinished(5000));
+    EXPECT_TRUE(app.waitForFinished(30000));
 
     // Off again removes it.
     toggle->click();

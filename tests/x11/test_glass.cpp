@@ -92,20 +92,17 @@ protected:
     // A screenshot once the open panel has painted (it differs from `before` at `probe`).
     QImage shownOver(const QImage& before, QPoint probe) {
         QImage during;
-        spinUntil(
-            [&] {
-                during = rootImage(desk->conn(), desk->root());
-                return !during.isNull() && during.pixel(probe) != before.pixel(probe);
-            },
-            3);
+        spinUntil([&] {
+            during = rootImage(desk->conn(), desk->root());
+            return !during.isNull() && during.pixel(probe) != before.pixel(probe);
+        });
         settled();
         return rootImage(desk->conn(), desk->root());
     }
     // Waits for the entrance spring of the cards and the frames it asked for.
     void settled() {
         SwitcherSurface* surface = ctl().surface();
-        spinUntil([&] { return surface && !surface->rootLayer()->hasRunningAnimations(Dispatch::time()); },
-                  2);
+        spinUntil([&] { return surface && !surface->rootLayer()->hasRunningAnimations(Dispatch::time()); });
         session->settleTimers(0.5);
     }
 
@@ -132,13 +129,10 @@ TEST_F(Glass, TheBlurredBackdropLeavesNoRowReadable) {
     style.dim = 0.3;
     session->prefs->setStyle(style);
     QImage clean;
-    ASSERT_TRUE(spinUntil(
-        [&] {
-            clean = rootImage(desk->conn(), desk->root());
-            return !clean.isNull() && rowDetail(clean, clean.height() - 40, [](int) { return true; }) > 8;
-        },
-        10))
-        << "the terminals show their text";
+    ASSERT_TRUE(spinUntil([&] {
+        clean = rootImage(desk->conn(), desk->root());
+        return !clean.isNull() && rowDetail(clean, clean.height() - 40, [](int) { return true; }) > 8;
+    })) << "the terminals show their text";
 
     open();
     const QImage blurred = shownOver(clean, QPoint(clean.width() / 2, 20));
@@ -217,12 +211,10 @@ TEST_F(Glass, UnderACompositorTheLiveDesktopShowsThroughTheClearParts) {
     const QImage first = shownOver(before, QPoint(before.width() / 2, before.height() / 2));
     QImage later;
     // The clock's hands move within a second or two; a still picture never does.
-    const bool ticks = spinUntil(
-        [&] {
-            later = rootImage(desk->conn(), desk->root());
-            return !later.isNull() && later.copy(face) != first.copy(face);
-        },
-        2.5);
+    const bool ticks = spinUntil([&] {
+        later = rootImage(desk->conn(), desk->root());
+        return !later.isNull() && later.copy(face) != first.copy(face);
+    });
     keep(first, QStringLiteral("glass-composited.png"));
     EXPECT_TRUE(ticks) << "the clock keeps ticking behind the open panel";
     close();
@@ -272,7 +264,7 @@ TEST_F(Glass, TheLightSearchBarKeepsItsTextLegible) {
     // Escape steps back: the query, then search, then the switch.
     for (int i = 0; i < 3 && ctl().isActive(); ++i) {
         ASSERT_TRUE(xdotoolAsync({"key", "Escape"}));
-        spinUntil([&] { return !ctl().searchActive() || !ctl().isActive(); }, 1);
+        spinUntil([&] { return !ctl().searchActive() || !ctl().isActive(); });
     }
     EXPECT_TRUE(spinUntil([&] { return !ctl().isActive(); }));
 }

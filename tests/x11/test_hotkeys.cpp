@@ -179,7 +179,7 @@ TEST_F(X11Keyboard, HotKeyPressDuringGrabActsOnce) {
 }
 
 // The body of the stock-bindings test, run inside its own desktop.
-TEST_F(X11Keyboard, StockOpenboxChild) {
+TEST_F(X11Keyboard, HelperUnderStockOpenbox) {
     if (!std::getenv("BQ_HOTKEYS_STOCK_CHILD"))
         GTEST_SKIP() << "runs only inside the stock-bindings desktop";
     int presses = 0;
@@ -201,7 +201,7 @@ TEST_F(X11Keyboard, AltTabIsTakenUnderStockOpenbox) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe");
     std::string cmd = std::string("BQ_HOTKEYS_STOCK_CHILD=1 ") + source +
                       "/tools/xsession.sh --stock-openbox " + self +
-                      " --gtest_filter=X11Keyboard.StockOpenboxChild 2>&1";
+                      " --gtest_filter=X11Keyboard.HelperUnderStockOpenbox 2>&1";
     std::string out;
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_TRUE(p);
@@ -210,7 +210,7 @@ TEST_F(X11Keyboard, AltTabIsTakenUnderStockOpenbox) {
         out += buf;
     EXPECT_EQ(pclose(p), 0) << out;
     // It really ran there (a skip would pass too).
-    EXPECT_NE(out.find("[       OK ] X11Keyboard.StockOpenboxChild"), std::string::npos) << out;
+    EXPECT_NE(out.find("[       OK ] X11Keyboard.HelperUnderStockOpenbox"), std::string::npos) << out;
 }
 
 } // namespace

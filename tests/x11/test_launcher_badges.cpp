@@ -26,7 +26,7 @@ void announce(const QString& uri, const QString& props) {
             {QStringLiteral("emit"), QStringLiteral("--session"), QStringLiteral("--object-path"),
              QStringLiteral("/com/example/app"), QStringLiteral("--signal"),
              QStringLiteral("com.canonical.Unity.LauncherEntry.Update"), uri, props});
-    ASSERT_TRUE(p.waitForFinished(5000));
+    ASSERT_TRUE(p.waitForFinished(30000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
 

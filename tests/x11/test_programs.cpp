@@ -29,7 +29,7 @@ void screenshot(const QString& name) {
     const QString shot = dir + u'/' + name;
     QProcess import;
     import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot});
-    ASSERT_TRUE(spinUntil([&] { return import.state() == QProcess::NotRunning; }, 20));
+    ASSERT_TRUE(spinUntil([&] { return import.state() == QProcess::NotRunning; }));
     EXPECT_EQ(import.exitCode(), 0);
     EXPECT_GT(QFileInfo(shot).size(), 0);
 }
@@ -60,16 +60,13 @@ protected:
             desk->start(QStringLiteral("xfce4-terminal"), {"--disable-server", "-T", "term 1", "--window",
                                                            "-T", "term 2", "--window", "-T", "term 3"});
         ASSERT_TRUE(terminalPID);
-        ASSERT_TRUE(waitFor(
-            [&] {
-                terminals.clear();
-                for (xcb_window_t w : desk->clientList())
-                    if (desk->windowPID(w) == uint32_t(terminalPID))
-                        terminals.push_back(w);
-                return terminals.size() == 3;
-            },
-            15))
-            << "xfce4-terminal opened its three windows";
+        ASSERT_TRUE(waitFor([&] {
+            terminals.clear();
+            for (xcb_window_t w : desk->clientList())
+                if (desk->windowPID(w) == uint32_t(terminalPID))
+                    terminals.push_back(w);
+            return terminals.size() == 3;
+        })) << "xfce4-terminal opened its three windows";
         session = std::make_unique<SwitchSession>();
         ASSERT_TRUE(session->ok());
         ASSERT_TRUE(session->registerShortcuts());
@@ -199,14 +196,11 @@ TEST_F(Programs, QuitClosesEveryWindowOfTheProgram) {
         workspace().didTerminateApplication.connect([&](const RunningApp& a) { ended.push_back(a); });
     const int32_t xterm = ownerOf(xterms[0]);
     ASSERT_TRUE(workspace().terminate(xterm));
-    EXPECT_TRUE(spinUntil(
-        [&] {
-            auto list = desk->clientList();
-            return std::none_of(xterms.begin(), xterms.end(),
-                                [&](xcb_window_t w) { return std::count(list.begin(), list.end(), w); });
-        },
-        10))
-        << "all six xterms closed";
+    EXPECT_TRUE(spinUntil([&] {
+        auto list = desk->clientList();
+        return std::none_of(xterms.begin(), xterms.end(),
+                            [&](xcb_window_t w) { return std::count(list.begin(), list.end(), w); });
+    })) << "all six xterms closed";
     EXPECT_TRUE(spinUntil([&] { return !ended.empty(); })) << "the program has quit";
     ASSERT_EQ(ended.size(), 1u) << "one quit for the program, not one per process";
     EXPECT_EQ(ended[0].bundleIdentifier, "debian-xterm");
@@ -241,17 +235,15 @@ TEST_F(Programs, ProgramsWithoutAProcessIdAreListedFocusedAndHaveIcons) {
     int64_t clockPID = desk->start(QStringLiteral("xclock"), {});
     ASSERT_TRUE(calcPID && clockPID);
     std::optional<xcb_window_t> calc, clock;
-    ASSERT_TRUE(waitFor(
-        [&] {
-            for (xcb_window_t w : desk->clientList()) {
-                if (desk->title(w) == "Calculator")
-                    calc = w;
-                else if (desk->title(w) == "xclock")
-                    clock = w;
-            }
-            return calc && clock;
-        },
-        10));
+    ASSERT_TRUE(waitFor([&] {
+        for (xcb_window_t w : desk->clientList()) {
+            if (desk->title(w) == "Calculator")
+                calc = w;
+            else if (desk->title(w) == "xclock")
+                clock = w;
+        }
+        return calc && clock;
+    }));
     ASSERT_FALSE(desk->windowPID(*calc)) << "xcalc sets no _NET_WM_PID";
 
     // Every window the window manager manages is listed.

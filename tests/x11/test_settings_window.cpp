@@ -70,7 +70,7 @@ protected:
         p.setProcessEnvironment(e);
         p.setProcessChannelMode(QProcess::ForwardedChannels);
         p.start(program, args);
-        return p.waitForStarted(5000);
+        return p.waitForStarted(30000);
     }
     QProcess app, next;
 };
@@ -83,7 +83,7 @@ TEST_F(SettingsWindow, OpensOnTheCurrentDesktopAndComesForwardOnASecondStart) {
     ASSERT_TRUE(term);
 
     ASSERT_TRUE(start(app, binary(), {"--settings"}));
-    ASSERT_TRUE(waitFor([&] { return settingsWindows(desk, app.processId()).size() == 1; }, 10));
+    ASSERT_TRUE(waitFor([&] { return settingsWindows(desk, app.processId()).size() == 1; }));
     xcb_window_t w = settingsWindows(desk, app.processId()).front();
     EXPECT_EQ(clientSize(desk, w), QSize(820, 660));
     EXPECT_EQ(desk.windowDesktop(w), 1u);
@@ -125,7 +125,7 @@ TEST_F(SettingsWindow, OpensOnTheCurrentDesktopAndComesForwardOnASecondStart) {
     EXPECT_EQ(app.state(), QProcess::Running) << "closing the settings must not end the app";
     Result again = runProgram(binary(), {});
     EXPECT_EQ(again.status, 0) << again.err;
-    ASSERT_TRUE(waitFor([&] { return settingsWindows(desk, app.processId()).size() == 1; }, 10));
+    ASSERT_TRUE(waitFor([&] { return settingsWindows(desk, app.processId()).size() == 1; }));
     EXPECT_TRUE(
         waitFor([&] { return desk.activeWindow() == settingsWindows(desk, app.processId()).front(); }));
     desk.setCurrentDesktop(0);
@@ -142,7 +142,7 @@ TEST_F(SettingsWindow, ARelaunchFromAPathWithASpaceLandsOneInstanceWithItsShortc
     ASSERT_TRUE(QFile::copy(resident, copy));
 
     ASSERT_TRUE(start(app, copy, {}));
-    ASSERT_TRUE(waitFor([] { return QFile::exists(cacheFile("shortcuts.txt")); }, 10));
+    ASSERT_TRUE(waitFor([] { return QFile::exists(cacheFile("shortcuts.txt")); }));
     QFile::remove(cacheFile("shortcuts.txt"));
 
     // What a relaunch starts: the same program, "--settings", and the id of
@@ -150,11 +150,11 @@ TEST_F(SettingsWindow, ARelaunchFromAPathWithASpaceLandsOneInstanceWithItsShortc
     ASSERT_TRUE(
         start(next, copy, {"--settings"}, {"BRISQUANDER_RELAUNCH_PID=" + QString::number(app.processId())}));
     ::kill(pid_t(app.processId()), SIGTERM);
-    ASSERT_TRUE(app.waitForFinished(5000));
+    ASSERT_TRUE(app.waitForFinished(30000));
 
-    ASSERT_TRUE(waitFor([&] { return settingsWindows(desk, next.processId()).size() == 1; }, 10))
+    ASSERT_TRUE(waitFor([&] { return settingsWindows(desk, next.processId()).size() == 1; }))
         << "the new instance shows no settings";
-    ASSERT_TRUE(waitFor([] { return QFile::exists(cacheFile("shortcuts.txt")); }, 10));
+    ASSERT_TRUE(waitFor([] { return QFile::exists(cacheFile("shortcuts.txt")); }));
     EXPECT_TRUE(readFile(cacheFile("shortcuts.txt")).startsWith("⌥ Tab allWindows: ok\n"))
         << readFile(cacheFile("shortcuts.txt")).toStdString();
     EXPECT_EQ(next.state(), QProcess::Running);

@@ -46,13 +46,13 @@ TEST(Storm, HeldSwitchAfterThreeHundredWindowsShowsThemAndReleasesTheKeyboard) {
         << "the window manager manages the storm";
 
     ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
-    EXPECT_TRUE(spinUntil([&] { return ctl.isVisible() && ctl.panel()->isOrderedIn(); }, 5));
+    EXPECT_TRUE(spinUntil([&] { return ctl.isVisible() && ctl.panel()->isOrderedIn(); }));
     const auto storm = std::count_if(ctl.items().begin(), ctl.items().end(), [](const SwitchItem& it) {
         return it.window && it.window->title.startsWith(QLatin1String("storm "));
     });
     EXPECT_EQ(storm, stormSize) << "every window of the storm is listed";
 
     ASSERT_TRUE(xdotoolAsync({"keyup", "alt"}));
-    EXPECT_TRUE(spinUntil([&] { return !ctl.isActive(); }, 5));
-    EXPECT_TRUE(spinUntil([&] { return keyboardGrabbable(desk); }, 2)) << "the switcher let the keyboard go";
+    EXPECT_TRUE(spinUntil([&] { return !ctl.isActive(); }));
+    EXPECT_TRUE(spinUntil([&] { return keyboardGrabbable(desk); })) << "the switcher let the keyboard go";
 }

@@ -54,7 +54,7 @@ protected:
         return weak;
     }
     static bool gone(const std::weak_ptr<CaptureStream>& weak) {
-        return waitFor([&] { return weak.expired(); }, 5);
+        return waitFor([&] { return weak.expired(); });
     }
 
     XDesktop desk;
@@ -89,7 +89,7 @@ TEST_F(StreamLifetime, DroppedOnItsCaptureThreadWhenStoppedOrEnded) {
             ended = [holder] { holder->reset(); }; // the last reference, on the capture thread
         auto weak = start(
             holder, [&sampled](const StreamSample&) { sampled = true; }, ended);
-        ASSERT_TRUE(waitFor([&] { return sampled.load(); }, 5)) << "the stream runs";
+        ASSERT_TRUE(waitFor([&] { return sampled.load(); })) << "the stream runs";
         if (end == End::stopped) {
             // The stop callback holds the last reference and runs on the capture thread.
             std::shared_ptr<CaptureStream> last = std::move(*holder);

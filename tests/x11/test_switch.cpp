@@ -173,7 +173,7 @@ TEST_F(RealSwitch, ThePanelShowsTheCards) {
     const QString shot = dir + QStringLiteral("/switch-panel.png");
     QProcess import;
     import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot});
-    ASSERT_TRUE(spinUntil([&] { return import.state() == QProcess::NotRunning; }, 20));
+    ASSERT_TRUE(spinUntil([&] { return import.state() == QProcess::NotRunning; }));
     EXPECT_EQ(import.exitCode(), 0);
     EXPECT_GT(QFileInfo(shot).size(), 0);
     EXPECT_EQ(ctl().items().size(), 3u);
@@ -233,7 +233,7 @@ namespace {
 
 // Runs in a child process (BQ_SWITCH_CRASH_CHILD set): holds a switch open,
 // then dies without cleaning up.
-TEST(SwitchCrash, Child) {
+TEST(SwitchCrash, HelperHoldsASwitchAndDies) {
     if (!qEnvironmentVariableIsSet("BQ_SWITCH_CRASH_CHILD"))
         GTEST_SKIP() << "only as the child of SwitchCrash.KeyboardIsFreeAfterACrash";
     QProcess xterm;
@@ -278,7 +278,7 @@ TEST(SwitchCrash, KeyboardIsFreeAfterACrash) {
     env.insert(QStringLiteral("BQ_SWITCH_CRASH_CHILD"), QStringLiteral("1"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=SwitchCrash.Child")});
+                {QStringLiteral("--gtest_filter=SwitchCrash.HelperHoldsASwitchAndDies")});
     ASSERT_TRUE(child.waitForStarted());
     QByteArray out;
     ASSERT_TRUE(spinUntil(
@@ -291,9 +291,9 @@ TEST(SwitchCrash, KeyboardIsFreeAfterACrash) {
         QString::fromLatin1(out).section(QStringLiteral("xterm "), 1).section('\n', 0, 0).toLongLong();
     EXPECT_TRUE(out.contains("grabbed")) << out.toStdString();
     EXPECT_FALSE(grabKeyboard(desk.conn(), desk.root())) << "the switch holds the keyboard";
-    ASSERT_TRUE(spinUntil([&] { return child.state() == QProcess::NotRunning; }, 10));
+    ASSERT_TRUE(spinUntil([&] { return child.state() == QProcess::NotRunning; }));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
-    EXPECT_TRUE(spinUntil([&] { return grabKeyboard(desk.conn(), desk.root()); }, 3))
+    EXPECT_TRUE(spinUntil([&] { return grabKeyboard(desk.conn(), desk.root()); }))
         << "the server gave the keyboard back";
     xdotoolAsync({"keyup", "alt"});
     if (xtermPid > 0)

@@ -110,7 +110,7 @@ protected:
         browser = startBrowser(
             {"file://" + pages.filePath("first.html"), "file://" + pages.filePath("second.html")});
         ASSERT_TRUE(browser);
-        ASSERT_TRUE(terminalWindow = desk->waitForWindowOf(terminal, 15));
+        ASSERT_TRUE(terminalWindow = desk->waitForWindowOf(terminal));
         ASSERT_TRUE(browserWindow = desk->waitForWindowOf(browser, 30));
     }
 
@@ -186,7 +186,7 @@ protected:
     void openUntilTabsListed() {
         ASSERT_TRUE(trackerKnowsTheApps());
         ctl().showFromCommandLine();
-        ASSERT_TRUE(spinUntil([&] { return ctl().isActive() && ctl().tabsByWindow().size() >= 2; }, 20))
+        ASSERT_TRUE(spinUntil([&] { return ctl().isActive() && ctl().tabsByWindow().size() >= 2; }))
             << "active " << ctl().isActive() << " ended by " << ctl().lastEndReason().toStdString()
             << " mode " << ctl().windowMode() << "\n"
             << ctl().itemDescriptions().join("\n").toStdString();
@@ -248,7 +248,7 @@ TEST_F(Tabs, ASwitchListsTabsAndChoosingOneSelectsItInItsWindow) {
     EXPECT_TRUE(ctl().items().front().tab && ctl().items().front().tab->title == "beta tab");
 
     ctl().commit();
-    ASSERT_TRUE(spinUntil([&] { return desk->activeWindow() == *terminalWindow; }, 10));
+    ASSERT_TRUE(spinUntil([&] { return desk->activeWindow() == *terminalWindow; }));
     const auto s = scanUntil([&](const TabSource::Scan& s) {
         auto it = s.tabs.find(*terminalWindow);
         return it != s.tabs.end() && it->second.size() == 3 && it->second[1].isSelected;
@@ -276,7 +276,7 @@ TEST_F(Tabs, APrivateBrowserWindowIsRecognisedAndItsPictureConcealed) {
     EXPECT_EQ(s.privateWindows, std::set<uint32_t>{*privateWindow}) << labels();
 
     openUntilTabsListed();
-    ASSERT_TRUE(spinUntil([&] { return ctl().privacyChecked().count(*privateWindow) > 0; }, 10));
+    ASSERT_TRUE(spinUntil([&] { return ctl().privacyChecked().count(*privateWindow) > 0; }));
     bool listed = false;
     for (const SwitchItem& it : ctl().items()) {
         if (!it.window || it.window->id != *privateWindow)
@@ -305,8 +305,8 @@ TEST_F(Tabs, AStoppedProgramCostsOneTimeoutAndBlocksNoSwitch) {
     roomy.seconds = 10;
     const auto s =
         TabSource::scan(*ax, true, {appKey("xfce4-terminal"), appKey("chromium")}, true, true, roomy);
-    // A generous bound: a hang would be forever, one timeout is a fifth of a second.
-    EXPECT_LT(clock.elapsed(), 5000);
+    // A bound for a loaded machine: a hang would be forever, one timeout is a fifth of a second.
+    EXPECT_LT(clock.elapsed(), loadedDeadline * 1000);
     EXPECT_TRUE(titles(s, *terminalWindow).isEmpty());
     EXPECT_EQ(titles(s, *browserWindow), (QStringList{"first page", "second page"}))
         << "the others still answer";

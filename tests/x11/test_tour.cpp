@@ -67,11 +67,11 @@ protected:
         app.setArguments(args);
         app.setProcessChannelMode(QProcess::ForwardedChannels);
         app.start();
-        ASSERT_TRUE(app.waitForStarted(5000));
+        ASSERT_TRUE(app.waitForStarted(30000));
     }
     void stop() {
         app.terminate();
-        ASSERT_TRUE(app.waitForFinished(5000));
+        ASSERT_TRUE(app.waitForFinished(30000));
     }
     QTemporaryDir config;
     QProcess app;
@@ -81,7 +81,7 @@ TEST_F(TourApp, OpensOnTheFirstRunOnlyAndReturnMovesOn) {
     XDesktop desk;
     start();
     std::optional<xcb_window_t> w;
-    ASSERT_TRUE(waitFor([&] { return bool(w = tourWindow(desk, app.processId())); }, 10));
+    ASSERT_TRUE(waitFor([&] { return bool(w = tourWindow(desk, app.processId())); }));
     xcb_connection_t* c = desk.conn();
     auto* geo = xcb_get_geometry_reply(c, xcb_get_geometry(c, *w), nullptr);
     ASSERT_TRUE(geo);
@@ -90,23 +90,21 @@ TEST_F(TourApp, OpensOnTheFirstRunOnlyAndReturnMovesOn) {
     free(geo);
     // The step dots: the second one darkens when Return leaves the welcome page.
     const int dotY = 620 - 96 + (96 - 30) / 2, firstDot = 36 + 3, secondDot = 36 + 3 + 12;
-    bool faded = waitFor([&] { return greyAt(*w, firstDot, dotY) < 140; }, 5); // the footer faded in
+    bool faded = waitFor([&] { return greyAt(*w, firstDot, dotY) < 140; }); // the footer faded in
     ASSERT_TRUE(faded);
     EXPECT_GT(greyAt(*w, secondDot, dotY), 180);
-    ASSERT_TRUE(waitFor([&] { return desk.activeWindow() == w; }, 5));
+    ASSERT_TRUE(waitFor([&] { return desk.activeWindow() == w; }));
     ASSERT_EQ(XDesktop::xdotool({"key", "--window", QString::number(*w), "Return"}).status, 0);
-    EXPECT_TRUE(waitFor([&] { return greyAt(*w, secondDot, dotY) < 140; }, 5));
+    EXPECT_TRUE(waitFor([&] { return greyAt(*w, secondDot, dotY) < 140; }));
     EXPECT_GT(greyAt(*w, firstDot, dotY), 180);
     // Closing it counts as done: the next start opens no tour.
     ASSERT_EQ(runProgram("wmctrl", {"-i", "-c", QString::number(*w)}).status, 0);
-    ASSERT_TRUE(waitFor([&] { return !tourWindow(desk, app.processId()); }, 5));
+    ASSERT_TRUE(waitFor([&] { return !tourWindow(desk, app.processId()); }));
     stop();
     start();
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return QFile::exists(qEnvironmentVariable("XDG_CACHE_HOME") + "/app.brisquander/shortcuts.txt");
-        },
-        10));
+    ASSERT_TRUE(waitFor([&] {
+        return QFile::exists(qEnvironmentVariable("XDG_CACHE_HOME") + "/app.brisquander/shortcuts.txt");
+    }));
     // Started and settled: the launch rule has run by the time the status files exist.
     EXPECT_FALSE(waitFor([&] { return bool(tourWindow(desk, app.processId())); }, 1.5));
 }
@@ -135,7 +133,7 @@ TEST_F(TourApp, FilmEndedBySignalLeavesTheStoredLookAsItWas) {
         // Inside the look pictures, while a layout of the film's is stored.
         ASSERT_TRUE(waitFor([&] { return QFile::exists(film.path() + "/look-tiles.jpg"); }, 40));
         ::kill(pid_t(app.processId()), sig);
-        ASSERT_TRUE(app.waitForFinished(5000));
+        ASSERT_TRUE(app.waitForFinished(30000));
         QFile f(store);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         QJsonObject stored = QJsonDocument::fromJson(f.readAll()).object();
@@ -203,7 +201,7 @@ TEST(TourPractice, ARealSwitchIsReportedAndSwitchesNothing) {
     EXPECT_EQ(t.tour->view()->primaryTitle(), "Skip");
 
     ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab", "keyup", "alt"}));
-    ASSERT_TRUE(spinUntil([&] { return t.tour->model().practicedOnce(); }, 5));
+    ASSERT_TRUE(spinUntil([&] { return t.tour->model().practicedOnce(); }));
     EXPECT_TRUE(spinUntil([&] { return page->shownStatus() == "That's all there is to it."; }));
     EXPECT_EQ(t.tour->view()->primaryTitle(), "Continue");
     EXPECT_FALSE(t.s.controller->isActive());

@@ -109,8 +109,7 @@ TEST_F(X11Tracker, ClosingATerminalPutsItAmongTheRecentlyQuitApps) {
     EXPECT_EQ(quit[0].bundleID, "bqbeta");
     EXPECT_EQ(quit[0].name, "BqBeta Terminal");
     EXPECT_TRUE(quit[0].bundleURL.endsWith("bqbeta.desktop"));
-    ASSERT_TRUE(bq::xtest::spinUntil([&] { return order().size() == 2; }, 2))
-        << "gone from the switchable apps";
+    ASSERT_TRUE(bq::xtest::spinUntil([&] { return order().size() == 2; })) << "gone from the switchable apps";
 }
 
 } // namespace

@@ -115,7 +115,7 @@ TEST(Tray, IconDocksAndOpensThePanelUnderIt) {
                                                "--height", "28", "--SetDockType", "true", "--SetPartialStrut",
                                                "true", "--transparent", "false", "--tint", "0x202020"});
     ASSERT_NE(tray, 0) << "trayer is missing (tools/deps.sh installs it)";
-    ASSERT_TRUE(waitFor([&] { return desk.waitForWindowOf(tray, 0.1).has_value(); }, 10));
+    ASSERT_TRUE(waitFor([&] { return desk.waitForWindowOf(tray, 0.1).has_value(); }));
 
     const std::optional<xcb_window_t> term = desk.startXterm("work");
     ASSERT_TRUE(term);
@@ -127,7 +127,7 @@ TEST(Tray, IconDocksAndOpensThePanelUnderIt) {
     app.setArguments({"--settings"});
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     app.start();
-    ASSERT_TRUE(app.waitForStarted(5000));
+    ASSERT_TRUE(app.waitForStarted(30000));
     struct End {
         QProcess& p;
         ~End() {
@@ -141,16 +141,13 @@ TEST(Tray, IconDocksAndOpensThePanelUnderIt) {
     // The icon: a window of the app inside the tray's window.
     const xcb_window_t trayWindow = *desk.waitForWindowOf(tray, 1);
     std::optional<Box> icon;
-    ASSERT_TRUE(waitFor(
-        [&] {
-            descendants(c, trayWindow, [&](xcb_window_t w) {
-                if (desk.windowPID(w) == uint32_t(app.processId()) && viewable(c, w))
-                    icon = rootGeometry(c, desk.root(), w);
-            });
-            return icon && icon->width > 0;
-        },
-        15))
-        << "the icon did not dock";
+    ASSERT_TRUE(waitFor([&] {
+        descendants(c, trayWindow, [&](xcb_window_t w) {
+            if (desk.windowPID(w) == uint32_t(app.processId()) && viewable(c, w))
+                icon = rootGeometry(c, desk.root(), w);
+        });
+        return icon && icon->width > 0;
+    })) << "the icon did not dock";
     EXPECT_LE(icon->y + icon->height, 28);
     EXPECT_EQ(bluePixels(desk, *icon), 0);
 
@@ -209,7 +206,7 @@ TEST(Tray, IconDocksAndOpensThePanelUnderIt) {
 
     // The last row, "Quit Brisquander", 8 above the panel's bottom.
     click(*panel, 60, panel->height - 8 - 15);
-    ASSERT_TRUE(app.waitForFinished(5000));
+    ASSERT_TRUE(app.waitForFinished(30000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
 }

@@ -53,7 +53,7 @@ bool spinUntil(const std::function<bool()>& condition, double seconds) {
 bool xdotoolAsync(const QStringList& args, double seconds) {
     QProcess p;
     p.start(QStringLiteral("xdotool"), args);
-    if (!p.waitForStarted(5000))
+    if (!p.waitForStarted(30000))
         return false;
     const bool done = spinUntil([&] { return p.state() == QProcess::NotRunning; }, seconds);
     if (!done) {

@@ -4,6 +4,8 @@
 // tests and the benchmark that drive real switches with xdotool.
 #pragma once
 
+#include "XDesktop.h"
+
 #include "platform/FileDefaults.h"
 #include "platform/LinuxTrackpadSettings.h"
 #include "platform/x11/X11Backend.h"
@@ -27,9 +29,9 @@ namespace bq::xtest {
 // wait on the state the pause stands for: spinUntil, settleTimers below.
 void spin(double seconds);
 // Processes events until `condition` holds (true) or `seconds` pass (false).
-bool spinUntil(const std::function<bool()>& condition, double seconds = 5.0);
+bool spinUntil(const std::function<bool()>& condition, double seconds = loadedDeadline);
 // Runs xdotool with these arguments while the event loop keeps running.
-bool xdotoolAsync(const QStringList& args, double seconds = 10.0);
+bool xdotoolAsync(const QStringList& args, double seconds = loadedDeadline);
 
 struct SwitchSession {
     SwitchSession(); // check ok() before use

@@ -38,7 +38,7 @@ Result runProgram(const QString& program, const QStringList& args, const QString
     p.setProcessEnvironment(e);
     p.start(program, args);
     Result r;
-    if (!p.waitForStarted(5000))
+    if (!p.waitForStarted(30000))
         return r;
     if (!p.waitForFinished(int(seconds * 1000))) {
         p.kill();
@@ -117,7 +117,7 @@ int64_t XDesktop::start(const QString& program, const QStringList& args) {
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p->setStandardOutputFile(QProcess::nullDevice());
     p->start(program, args);
-    if (!p->waitForStarted(5000))
+    if (!p->waitForStarted(30000))
         return 0;
     int64_t pid = p->processId();
     started_.push_back(std::move(p));
@@ -172,15 +172,13 @@ std::vector<xcb_window_t> XDesktop::startMultiWindow(const QString& title, int c
     std::vector<xcb_window_t> windows;
     if (!pid)
         return windows;
-    waitFor(
-        [&] {
-            windows.clear();
-            for (xcb_window_t w : clientList())
-                if (windowPID(w) == uint32_t(pid))
-                    windows.push_back(w);
-            return int(windows.size()) == count;
-        },
-        10.0);
+    waitFor([&] {
+        windows.clear();
+        for (xcb_window_t w : clientList())
+            if (windowPID(w) == uint32_t(pid))
+                windows.push_back(w);
+        return int(windows.size()) == count;
+    });
     if (int(windows.size()) != count)
         windows.clear();
     return windows;

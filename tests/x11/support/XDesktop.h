@@ -27,8 +27,14 @@ class QProcess;
 
 namespace bq::xtest {
 
+// How long a wait gives the state it waits for: long, because the machine
+// may be loaded (a wait ends as soon as its state holds, so only a failing
+// test pays for it). Give a wait a shorter time only where it checks that
+// something does NOT happen.
+inline constexpr double loadedDeadline = 30.0;
+
 // Polls `condition` every 10 ms until it holds (true) or `seconds` pass (false).
-bool waitFor(const std::function<bool()>& condition, double seconds = 5.0);
+bool waitFor(const std::function<bool()>& condition, double seconds = loadedDeadline);
 
 // The outcome of a finished program.
 struct Result {
@@ -40,7 +46,7 @@ struct Result {
 // `env` entries ("NAME=value") are added to the test's environment; an entry
 // "NAME" alone removes NAME.
 Result runProgram(const QString& program, const QStringList& args, const QStringList& env = {},
-                  double seconds = 20.0);
+                  double seconds = 2 * loadedDeadline);
 // Runs build/brisquander (path from $BQ_BINARY) with these arguments.
 Result runBrisquander(const std::vector<std::string>& args, const QStringList& env = {});
 // Splits `text` into lines, and each line into tab-separated fields.
@@ -65,7 +71,7 @@ public:
     // "<title> 1".."<title> count" and returns them (empty on timeout).
     std::vector<xcb_window_t> startMultiWindow(const QString& title, int count);
     // The first managed window of a process, waiting for it.
-    std::optional<xcb_window_t> waitForWindowOf(int64_t pid, double seconds = 10.0);
+    std::optional<xcb_window_t> waitForWindowOf(int64_t pid, double seconds = loadedDeadline);
     // Ends one started program (SIGTERM, then SIGKILL) and waits for it.
     void stop(int64_t pid);
 

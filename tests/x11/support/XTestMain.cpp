@@ -3,7 +3,7 @@
 //
 // The tests drive a desktop: they start terminals, move windows between
 // desktops, grab the keyboard. They run only inside the private desktop that
-// tools/xsession.sh starts, recognised by the variable it exports
+// tools/xsession.sh starts (ctest gives each test one of its own), recognised by the variable it exports
 // (BQ_OPENBOX_PID, its window manager); anywhere else, a developer's own
 // desktop included, the program touches nothing and exits with status 77,
 // which ctest reports as skipped:
@@ -13,12 +13,9 @@
 // the source tree) are built in, so a program runs the same outside ctest;
 // variables of the same names still override them.
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -47,7 +44,10 @@ std::string notPrivateDesktop() {
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-    if (std::string why = notPrivateDesktop(); !why.empty() && !testing::GTEST_FLAG(list_tests)) {
+    // Listing needs no desktop (ctest lists every program before it runs).
+    if (testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+    if (std::string why = notPrivateDesktop(); !why.empty()) {
         std::printf("skipped: these tests need the private desktop of tools/xsession.sh (%s)\n", why.c_str());
         return 77;
     }
@@ -66,17 +66,5 @@ int main(int argc, char** argv) {
         done.write("{\"onboardingDone\": true}\n");
     done.close();
     QApplication app(argc, argv);
-    // The programs share one desktop and run one after another: each starts
-    // on the first desktop, wherever the one before it left off.
-    QProcess::execute(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("0")});
-    QDeadlineTimer deadline(3000);
-    while (!deadline.hasExpired()) {
-        QProcess prop;
-        prop.start(QStringLiteral("xprop"),
-                   {QStringLiteral("-root"), QStringLiteral("_NET_CURRENT_DESKTOP")});
-        if (prop.waitForFinished(1000) && prop.readAllStandardOutput().trimmed().endsWith("= 0"))
-            break;
-        QThread::msleep(10);
-    }
     return RUN_ALL_TESTS();
 }
