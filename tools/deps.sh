@@ -7,6 +7,7 @@ packages=(
   libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-composite0-dev libxcb-damage0-dev
   libxcb-shm0-dev libxcb-xtest0-dev libxcb-xinput-dev libxcb-randr0-dev libxcb-keysyms1-dev
   libxcb-xkb-dev libxcb-res0-dev libxkbcommon-dev libxkbcommon-x11-dev
+  libx11-dev # Xlib: it decodes COMPOUND_TEXT titles
   libgtest-dev libgmock-dev libbenchmark-dev
   libglib2.0-dev # GIO: the desktop's look and Reduce Motion settings
   fonts-inter fonts-dejavu-core
