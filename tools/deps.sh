@@ -12,6 +12,7 @@ packages=(
   libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-composite0-dev libxcb-damage0-dev
   libxcb-shm0-dev libxcb-xtest0-dev libxcb-xinput-dev libxcb-randr0-dev libxcb-keysyms1-dev
   libxcb-xkb-dev libxcb-res0-dev libxkbcommon-dev libxkbcommon-x11-dev
+  libx11-dev # Xlib: it decodes COMPOUND_TEXT titles
   libglib2.0-dev # GIO: the desktop's look and Reduce Motion settings
   libssl-dev     # Ed25519 signatures of the update feed
   fonts-inter fonts-dejavu-core

@@ -1,6 +1,7 @@
 #include "platform/x11/X11Clients.h"
 
 #include "platform/TitleLimits.h"
+#include "platform/x11/X11Text.h"
 #include "platform/x11/XcbReply.h"
 
 #include <xcb/xcb_icccm.h>
@@ -42,15 +43,15 @@ std::vector<uint32_t> cardinals(const PropertyReply& r) {
     return std::vector<uint32_t>(v, v + n);
 }
 
-// Text of a property: UTF8_STRING as UTF-8, anything else as Latin-1.
-std::optional<QString> text(const PropertyReply& r, xcb_atom_t utf8) {
+// Text of a property in the encoding its type names.
+std::optional<QString> text(const PropertyReply& r, xcb_atom_t utf8, xcb_atom_t compound) {
     if (!r || r->type == XCB_ATOM_NONE || r->format != 8)
         return std::nullopt;
-    auto* v = static_cast<const char*>(xcb_get_property_value(r.get()));
-    int n = xcb_get_property_value_length(r.get());
-    while (n > 0 && v[n - 1] == '\0')
-        --n;
-    return r->type == utf8 ? QString::fromUtf8(v, n) : QString::fromLatin1(v, n);
+    const TextEncoding encoding = r->type == utf8       ? TextEncoding::utf8
+                                  : r->type == compound ? TextEncoding::compound
+                                                        : TextEncoding::latin1;
+    return decodeText(encoding, QByteArray(static_cast<const char*>(xcb_get_property_value(r.get())),
+                                           xcb_get_property_value_length(r.get())));
 }
 
 // The bytes of a text property; nothing when it is not set.
@@ -63,26 +64,14 @@ std::optional<QByteArray> bytes(const PropertyReply& r) {
 
 // A title as another program set it, from its first and (for a long one)
 // last bytes: the head, then, when bytes were left out between them, "…"
-// and the tail. UTF-8 is cut only between characters.
-QString titleText(QByteArray head, const QByteArray& tail, bool gap, bool utf8) {
-    if (!gap) {
-        head += tail;
-        while (head.endsWith('\0'))
-            head.chop(1);
-        return utf8 ? QString::fromUtf8(head) : QString::fromLatin1(head);
-    }
-    if (!utf8)
-        return QString::fromLatin1(head) + QChar(0x2026) + QString::fromLatin1(tail);
-    QString h = QString::fromUtf8(head);
-    if (h.endsWith(QChar::ReplacementCharacter))
-        h.chop(1); // a character cut short by the read
-    qsizetype from = 0;
-    while (from < tail.size() && (uchar(tail[from]) & 0xC0) == 0x80)
-        ++from;
-    QString t = QString::fromUtf8(tail.mid(from));
-    while (t.endsWith(QChar::Null))
-        t.chop(1);
-    return h + QChar(0x2026) + t;
+// and the tail. A character cut short by the read is left out.
+QString titleText(QByteArray head, const QByteArray& tail, bool gap, TextEncoding encoding) {
+    if (!gap)
+        return decodeText(encoding, head + tail);
+    QString h = decodeText(encoding, head);
+    if (encoding != TextEncoding::latin1 && h.endsWith(QChar::ReplacementCharacter))
+        h.chop(1);
+    return h + QChar(0x2026) + decodeTextTail(encoding, tail);
 }
 
 constexpr uint32_t listLongs = 1 << 16; // window lists stop there
@@ -483,6 +472,7 @@ void X11Clients::readFields(const std::vector<std::pair<xcb_window_t, uint32_t>>
     const xcb_atom_t wmState = conn_.atom("WM_STATE");
     const xcb_atom_t opacity = conn_.atom("_NET_WM_WINDOW_OPACITY");
     const xcb_atom_t marker = hiddenMarker();
+    const xcb_atom_t compound = conn_.atom("COMPOUND_TEXT");
 
     struct Cookies {
         xcb_get_window_attributes_cookie_t attrs{};
@@ -546,7 +536,7 @@ void X11Clients::readFields(const std::vector<std::pair<xcb_window_t, uint32_t>>
         QByteArray head;
         uint32_t start; // byte offset of the tail, a multiple of 4
         bool gap;       // bytes between head and tail are left out
-        bool utf8;
+        TextEncoding encoding;
         QString* name;
     };
     std::vector<Tail> tails;
@@ -590,9 +580,11 @@ void X11Clients::readFields(const std::vector<std::pair<xcb_window_t, uint32_t>>
                 has = bool(head);
                 if (!head)
                     return;
-                const bool utf8 = r->type == e->UTF8_STRING;
+                const TextEncoding encoding = r->type == e->UTF8_STRING ? TextEncoding::utf8
+                                              : r->type == compound     ? TextEncoding::compound
+                                                                        : TextEncoding::latin1;
                 if (r->bytes_after == 0) {
-                    name = titleText(*head, {}, false, utf8);
+                    name = titleText(*head, {}, false, encoding);
                     return;
                 }
                 // Longer than is ever shown: its last bytes as well, later.
@@ -600,7 +592,7 @@ void X11Clients::readFields(const std::vector<std::pair<xcb_window_t, uint32_t>>
                 const uint32_t start =
                     std::max(uint32_t(head->size()), total - uint32_t(kTitleReadBytes)) / 4 * 4;
                 tails.push_back({&t, atom, r->type, std::move(*head), start, start > total - r->bytes_after,
-                                 utf8, &name});
+                                 encoding, &name});
             };
             readName(net, e->_NET_WM_NAME, t.hasNetName, t.netName);
             readName(wm, XCB_ATOM_WM_NAME, t.hasWmName, t.wmName);
@@ -672,7 +664,7 @@ void X11Clients::readFields(const std::vector<std::pair<xcb_window_t, uint32_t>>
         if (f & fieldMachine) {
             auto r = property(c, k.machine);
             ok = ok && r;
-            t.client.clientMachine = text(r, e->UTF8_STRING).value_or(QString());
+            t.client.clientMachine = text(r, e->UTF8_STRING, compound).value_or(QString());
         }
         if (!ok)
             gone.push_back(w);
@@ -685,7 +677,8 @@ void X11Clients::readFields(const std::vector<std::pair<xcb_window_t, uint32_t>>
             xcb_get_property(c, 0, tl.client->client.id, tl.property, tl.type, tl.start / 4, titleLongs));
     for (size_t i = 0; i < tails.size(); ++i) {
         std::optional<QByteArray> tail = bytes(property(c, tailCookies[i]));
-        *tails[i].name = titleText(tails[i].head, tail.value_or(QByteArray()), tails[i].gap, tails[i].utf8);
+        *tails[i].name =
+            titleText(tails[i].head, tail.value_or(QByteArray()), tails[i].gap, tails[i].encoding);
     }
 
     // The frame: the ancestor that is a child of the root, a level at a time.

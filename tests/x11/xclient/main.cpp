@@ -5,6 +5,7 @@
 //   bq_xclient --wm-name $'two\nlines'        one window with only WM_NAME
 //   bq_xclient --net-name a --wm-name b       both names
 //   bq_xclient --no-name                      one window with no name at all
+//   bq_xclient --wm-name-type COMPOUND_TEXT --wm-name-hex 1b2547...   WM_NAME's bytes, of that type
 //
 // It prints the window ids, one a line, once every window is mapped.
 #include <xcb/xcb.h>
@@ -39,7 +40,9 @@ int main(int argc, char** argv) {
     std::string prefix = "xclient";
     const char* netName = nullptr;
     const char* wmName = nullptr;
+    std::string wmNameBytes;
     bool noName = false;
+    const char* wmNameType = "STRING";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--count" && i + 1 < argc)
@@ -50,6 +53,13 @@ int main(int argc, char** argv) {
             netName = argv[++i];
         else if (a == "--wm-name" && i + 1 < argc)
             wmName = argv[++i];
+        else if (a == "--wm-name-hex" && i + 1 < argc) {
+            const std::string hex = argv[++i];
+            for (size_t at = 0; at + 1 < hex.size(); at += 2)
+                wmNameBytes += char(std::stoi(hex.substr(at, 2), nullptr, 16));
+            wmName = wmNameBytes.c_str();
+        } else if (a == "--wm-name-type" && i + 1 < argc)
+            wmNameType = argv[++i];
         else if (a == "--no-name")
             noName = true;
         else {
@@ -66,6 +76,7 @@ int main(int argc, char** argv) {
     const xcb_atom_t utf8 = atom(c, "UTF8_STRING");
     const xcb_atom_t netWmName = atom(c, "_NET_WM_NAME");
     const xcb_atom_t netWmPid = atom(c, "_NET_WM_PID");
+    const xcb_atom_t wmNameAtom = atom(c, wmNameType);
     const uint32_t pid = uint32_t(getpid());
     const std::string wmClass = std::string("xclient") + '\0' + "XClient" + '\0';
 
@@ -80,7 +91,7 @@ int main(int argc, char** argv) {
             if (netName)
                 setText(c, w, netWmName, utf8, netName);
             if (wmName)
-                setText(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, wmName);
+                setText(c, w, XCB_ATOM_WM_NAME, wmNameAtom, wmName);
             if (!netName && !wmName)
                 setText(c, w, netWmName, utf8, prefix + " " + std::to_string(i + 1));
         }
