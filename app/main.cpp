@@ -18,6 +18,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
+#include <QLocale>
 #include <QTimer>
 
 #include <malloc.h>
@@ -100,7 +101,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Brisquander"));
     QApplication::setApplicationVersion(QStringLiteral(BQ_VERSION));
     // The chosen language (the override, else the desktop's), before any text is made.
-    bq::L10n::installTranslations(bq::L10n::currentLanguage());
+    const QString language = bq::L10n::currentLanguage();
+    bq::L10n::installTranslations(language);
+    // Hebrew and Arabic read from the right: layouts and views mirror.
+    QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
     // An accessory: closing a window of ours never ends the process.
     QApplication::setQuitOnLastWindowClosed(false);
 

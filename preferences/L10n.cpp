@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -142,8 +141,6 @@ bool installTranslations(const QString& code) {
     else
         delete qt;
     QCoreApplication::installTranslator(ours);
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::setLayoutDirection(QLocale(code).textDirection());
     return true;
 }
 

@@ -40,8 +40,8 @@ QString currentLanguage(const Defaults& defaults = Defaults::standard());
 QString currentLanguage(const Defaults& defaults, const QStringList& systemLanguages);
 
 // Loads the string tables of `code` (ours, then Qt's own where it has one)
-// into the running application and sets the reading direction the language
-// is written in. False when we ship no table for it (English needs none).
+// into the running application. False when we ship no table for it
+// (English needs none).
 bool installTranslations(const QString& code);
 
 } // namespace bq::L10n
