@@ -5,1905 +5,1905 @@
     <name>ActionKeys::Action</name>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre</translation>
     </message>
     <message>
         <source>Minimize or bring back</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire ou restaurer</translation>
     </message>
     <message>
         <source>Full screen on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver le plein écran</translation>
     </message>
     <message>
         <source>Hide or show app</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer ou afficher l’application</translation>
     </message>
     <message>
         <source>Quit app</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l’application</translation>
     </message>
 </context>
 <context>
     <name>BackgroundStyle</name>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Verre</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau</translation>
     </message>
 </context>
 <context>
     <name>CardButtons</name>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Hide App</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer l’application</translation>
     </message>
     <message>
         <source>Quit App</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l’application</translation>
     </message>
     <message>
         <source>Restore Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la fenêtre</translation>
     </message>
     <message>
         <source>Show App</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’application</translation>
     </message>
     <message>
         <source>Close Front Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre au premier plan</translation>
     </message>
 </context>
 <context>
     <name>FinalePage</name>
     <message>
         <source>You&apos;re all set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est prêt.</translation>
     </message>
     <message>
         <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez %1 et appuyez sur %2 où que vous soyez. Brisquander vous attend dans la barre des menus.</translation>
     </message>
 </context>
 <context>
     <name>GestureFingers</name>
     <message>
         <source>Three fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois doigts</translation>
     </message>
     <message>
         <source>Four fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre doigts</translation>
     </message>
 </context>
 <context>
     <name>GuideCard</name>
     <message>
         <source>Drag Brisquander into the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser Brisquander dans la liste</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Not working? Let macOS ask instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Ça ne fonctionne pas&#xa0;? Laisser macOS demander</translation>
     </message>
     <message>
         <source>Relaunch Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer Brisquander</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisé</translation>
     </message>
     <message>
         <source>Then confirm with Touch ID or your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmez ensuite avec Touch ID ou votre mot de passe.</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Key %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche %d</translation>
     </message>
 </context>
 <context>
     <name>LayoutStyle</name>
     <message>
         <source>Cover Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover Flow</translation>
     </message>
     <message>
         <source>Shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>Étagère</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuiles</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangée</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications</translation>
     </message>
 </context>
 <context>
     <name>ListSwitcherView</name>
     <message>
         <source>Space to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace pour rechercher</translation>
     </message>
     <message>
         <source>Search windows, tabs and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des fenêtres, onglets et applications</translation>
     </message>
 </context>
 <context>
     <name>Motion</name>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
 </context>
 <context>
     <name>PermissionGuide</name>
     <message>
         <source>Permission Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide des autorisations</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de l’écran</translation>
     </message>
 </context>
 <context>
     <name>PointerFollow</name>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours</translation>
     </message>
     <message>
         <source>Other display</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre écran</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour logicielle</translation>
     </message>
     <message>
         <source>Brisquander %1 is available (you have %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander %1 est disponible (vous avez la version %2).</translation>
     </message>
     <message>
         <source>Install it with your system&apos;s package manager, or from its download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez-la avec le gestionnaire de paquets de votre système ou depuis sa page de téléchargement.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la page de téléchargement</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>You&apos;re up to date: Brisquander %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes à jour&#xa0;: Brisquander %1 est la version la plus récente.</translation>
     </message>
     <message>
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander n’a pas pu rechercher de mises à jour. Réessayez plus tard.</translation>
     </message>
 </context>
 <context>
     <name>ScreenChoice</name>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointeur</translation>
     </message>
     <message>
         <source>Active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre active</translation>
     </message>
     <message>
         <source>Primary display</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran principal</translation>
     </message>
 </context>
 <context>
     <name>SearchBar</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>How the switcher looks. The preview uses your real windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’aspect du sélecteur. L’aperçu utilise vos vraies fenêtres.</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis</translation>
     </message>
     <message>
         <source>Keys and gestures that open and control the switcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches et gestes qui ouvrent et contrôlent le sélecteur.</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres</translation>
     </message>
     <message>
         <source>Which windows the switcher shows, and in what order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres affichées par le sélecteur, et dans quel ordre.</translation>
     </message>
     <message>
         <source>Access &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès et confidentialité</translation>
     </message>
     <message>
         <source>What Brisquander needs access to, and what it never does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce à quoi Brisquander a besoin d’accéder, et ce qu’il ne fait jamais.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Startup, language, updates and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage, langue, mises à jour et plus.</translation>
     </message>
     <message>
         <source>Needs Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité requise</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>On · %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Accès et confidentialité</translation>
     </message>
     <message>
         <source>Try It</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayer</translation>
     </message>
     <message>
         <source>or press</source>
-        <translation type="unfinished"></translation>
+        <translation>ou appuyez sur</translation>
     </message>
     <message>
         <source>Needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Action requise</translation>
     </message>
     <message>
         <source>Windows flip by in 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres défilent en 3D</translation>
     </message>
     <message>
         <source>The chosen window large, the rest beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre choisie en grand, les autres à côté</translation>
     </message>
     <message>
         <source>App icons as 3D tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes d’applications en tuiles 3D</translation>
     </message>
     <message>
         <source>Windows in one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres sur une rangée</translation>
     </message>
     <message>
         <source>Every window at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les fenêtres à la fois</translation>
     </message>
     <message>
         <source>Names and a preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms et aperçu</translation>
     </message>
     <message>
         <source>App icons, like Alt+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes d’applications, comme Alt+Tab</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>Pass keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmettre les touches</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux</translation>
     </message>
     <message>
         <source>Never shown in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais affichée dans le sélecteur</translation>
     </message>
     <message>
         <source>While this app is active, your shortcuts go to it instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand cette application est active, vos raccourcis lui sont transmis</translation>
     </message>
     <message>
         <source>Never shown, and your shortcuts go to it while it&apos;s active</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais affichée, et vos raccourcis lui sont transmis quand elle est active</translation>
     </message>
     <message>
         <source>Remove the exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’exception</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une application</translation>
     </message>
     <message>
         <source>App exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceptions d’applications</translation>
     </message>
     <message>
         <source>Hide keeps an app out of the switcher. Pass keys lets an app use your shortcuts while it&apos;s active, which is handy for virtual machines, remote desktops and games.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Masquer&#xa0;» exclut une application du sélecteur. «&#xa0;Transmettre les touches&#xa0;» permet à une application d’utiliser vos raccourcis quand elle est active, ce qui est pratique pour les machines virtuelles, les bureaux à distance et les jeux.</translation>
     </message>
     <message>
         <source>No exceptions yet. %1 may need your shortcuts for itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune exception pour l’instant. %1 peut avoir besoin de vos raccourcis.</translation>
     </message>
     <message>
         <source>No exceptions yet. Add an app to hide it or pass it your shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune exception pour l’instant. Ajoutez une application pour la masquer ou lui transmettre vos raccourcis.</translation>
     </message>
     <message>
         <source>Pass Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmettre les touches</translation>
     </message>
     <message>
         <source>Often need the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Ont souvent besoin des touches</translation>
     </message>
     <message>
         <source>Running apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications en cours d’exécution</translation>
     </message>
     <message>
         <source>Choose from Applications…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir dans les applications…</translation>
     </message>
     <message>
         <source>Applications (*.desktop)</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications (*.desktop)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Follows your desktop&apos;s light or dark style</source>
-        <translation type="unfinished"></translation>
+        <translation>Suit le style clair ou sombre de votre bureau</translation>
     </message>
     <message>
         <source>Always light</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours clair</translation>
     </message>
     <message>
         <source>Always dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours sombre</translation>
     </message>
     <message>
         <source>A glass panel under the windows; the rest of the screen stays as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Un panneau de verre sous les fenêtres&#xa0;; le reste de l’écran ne change pas</translation>
     </message>
     <message>
         <source>Everything behind the switcher is softly blurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ce qui se trouve derrière le sélecteur est légèrement flouté</translation>
     </message>
     <message>
         <source>A dark backdrop, like the classic Cover Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fond sombre, comme le Cover Flow classique</translation>
     </message>
     <message>
         <source>Nothing behind the switcher changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne change derrière le sélecteur</translation>
     </message>
     <message>
         <source>The app&apos;s name, with the window title below it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de l’application, avec le titre de la fenêtre en dessous</translation>
     </message>
     <message>
         <source>Just the app&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement le nom de l’application</translation>
     </message>
     <message>
         <source>Just the window title</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement le titre de la fenêtre</translation>
     </message>
     <message>
         <source>…long titles are shortened at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>…les titres longs sont raccourcis au début</translation>
     </message>
     <message>
         <source>Long titles are shortened in the … middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Les titres longs sont raccourcis au … milieu</translation>
     </message>
     <message>
         <source>Long titles are shortened at the end…</source>
-        <translation type="unfinished"></translation>
+        <translation>Les titres longs sont raccourcis à la fin…</translation>
     </message>
     <message>
         <source>Restore this style&apos;s defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les valeurs par défaut de ce style</translation>
     </message>
     <message>
         <source>Outlines the selected window where it is on your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Entoure la fenêtre sélectionnée à son emplacement sur l’écran</translation>
     </message>
     <message>
         <source>Shows when the background is Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible lorsque l’arrière-plan est «&#xa0;Bureau&#xa0;»</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>How big the windows are in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille des fenêtres dans le sélecteur</translation>
     </message>
     <message>
         <source>Dim background</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrir l’arrière-plan</translation>
     </message>
     <message>
         <source>How much the screen behind the switcher darkens</source>
-        <translation type="unfinished"></translation>
+        <translation>L’assombrissement de l’écran derrière le sélecteur</translation>
     </message>
     <message>
         <source>Animations</source>
-        <translation type="unfinished"></translation>
+        <translation>Animations</translation>
     </message>
     <message>
         <source>Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspect</translation>
     </message>
     <message>
         <source>Side tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison latérale</translation>
     </message>
     <message>
         <source>How far the side windows turn away</source>
-        <translation type="unfinished"></translation>
+        <translation>L’angle des fenêtres latérales</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement</translation>
     </message>
     <message>
         <source>How far apart the windows are</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écart entre les fenêtres</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur</translation>
     </message>
     <message>
         <source>How far back the side windows sit</source>
-        <translation type="unfinished"></translation>
+        <translation>La distance des fenêtres latérales vers l’arrière</translation>
     </message>
     <message>
         <source>Reflection</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflet</translation>
     </message>
     <message>
         <source>The mirror image under the windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Le reflet sous les fenêtres</translation>
     </message>
     <message>
         <source>Animation speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d’animation</translation>
     </message>
     <message>
         <source>3D effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 3D</translation>
     </message>
     <message>
         <source>Name under the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom sous la fenêtre</translation>
     </message>
     <message>
         <source>Shown below the window you select</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiché sous la fenêtre sélectionnée</translation>
     </message>
     <message>
         <source>Name text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du nom</translation>
     </message>
     <message>
         <source>Long titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Titres longs</translation>
     </message>
     <message>
         <source>App icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône d’application</translation>
     </message>
     <message>
         <source>A small app icon in the corner of each window</source>
-        <translation type="unfinished"></translation>
+        <translation>Une petite icône d’application dans le coin de chaque fenêtre</translation>
     </message>
     <message>
         <source>Unread counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteurs de non-lus</translation>
     </message>
     <message>
         <source>The counts apps show on their launcher icons, like new mail or messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nombres que les applications affichent sur leurs icônes de lanceur, comme les nouveaux courriels ou messages</translation>
     </message>
     <message>
         <source>Status marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateurs d’état</translation>
     </message>
     <message>
         <source>A small mark on minimized windows and windows on other desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>Un petit indicateur sur les fenêtres réduites et celles situées sur d’autres bureaux</translation>
     </message>
     <message>
         <source>Last used</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière utilisation</translation>
     </message>
     <message>
         <source>When you last used each window, like “5 min ago”</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous avez utilisé chaque fenêtre pour la dernière fois, par exemple «&#xa0;il y a 5 min&#xa0;»</translation>
     </message>
     <message>
         <source>Window buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Boutons de fenêtre</translation>
     </message>
     <message>
         <source>Close, minimize, full screen and quit, when you point at a card</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer, réduire, plein écran et quitter, au survol d’une carte</translation>
     </message>
     <message>
         <source>Highlight on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en évidence à l’écran</translation>
     </message>
     <message>
         <source>Window cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes de fenêtre</translation>
     </message>
     <message>
         <source>The switcher fades in and out smoothly</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sélecteur apparaît et disparaît en fondu</translation>
     </message>
     <message>
         <source>The switcher appears and disappears instantly</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sélecteur apparaît et disparaît instantanément</translation>
     </message>
     <message>
         <source>App cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes d’application</translation>
     </message>
     <message>
         <source>Name under the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom sous l’icône</translation>
     </message>
     <message>
         <source>Shown below the app you select</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiché sous l’application sélectionnée</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionné</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>This build doesn&apos;t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version ne recherche pas de mises à jour.</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher automatiquement les mises à jour</translation>
     </message>
     <message>
         <source>You see what&apos;s new before anything installs</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous voyez les nouveautés avant toute installation</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher maintenant</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <source>Currently %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuellement %1</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir à la connexion</translation>
     </message>
     <message>
         <source>Starts when you log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarre lorsque vous vous connectez</translation>
     </message>
     <message>
         <source>Icon in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône dans la zone de notification</translation>
     </message>
     <message>
         <source>If it&apos;s hidden, open Brisquander again to get back here</source>
-        <translation type="unfinished"></translation>
+        <translation>Si elle est masquée, rouvrez Brisquander pour revenir ici</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer maintenant</translation>
     </message>
     <message>
         <source>Restart to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer pour appliquer</translation>
     </message>
     <message>
         <source>Brisquander reopens in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander va se rouvrir dans un instant</translation>
     </message>
     <message>
         <source>Show Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la visite guidée</translation>
     </message>
     <message>
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise en main</translation>
     </message>
     <message>
         <source>Welcome tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite de bienvenue</translation>
     </message>
     <message>
         <source>Set up permissions, try the switcher and pick a style</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer les autorisations, essayer le sélecteur et choisir un style</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin</translation>
     </message>
     <message>
         <source>Command line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de commande</translation>
     </message>
     <message>
         <source>Command-line tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil en ligne de commande</translation>
     </message>
     <message>
         <source>Control Brisquander from a terminal or your scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôler Brisquander depuis un terminal ou vos scripts</translation>
     </message>
     <message>
         <source>Reset…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser…</translation>
     </message>
     <message>
         <source>Reset all settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser tous les paramètres</translation>
     </message>
     <message>
         <source>Restore shortcuts, appearance and window options to their defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut des raccourcis, de l’apparence et des options de fenêtres</translation>
     </message>
     <message>
         <source>Thank you for using Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci d’utiliser Brisquander</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
     <message>
         <source>Reset all settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser tous les paramètres&#xa0;?</translation>
     </message>
     <message>
         <source>Your shortcuts, appearance and window options go back to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos raccourcis, l’apparence et les options de fenêtres reviennent à leurs valeurs par défaut.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Also right after you leave an app, so previews are ready instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussi juste après avoir quitté une application, pour que les aperçus soient prêts instantanément.</translation>
     </message>
     <message>
         <source>Only while the switcher is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement lorsque le sélecteur est ouvert</translation>
     </message>
     <message>
         <source>Uses almost no power; it only updates the preview of the app you just left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne consomme presque pas d’énergie&#xa0;; met à jour uniquement l’aperçu de l’application que vous venez de quitter.</translation>
     </message>
     <message>
         <source>Uses no power in the background; it only notices when you switch apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne consomme aucune énergie en arrière-plan&#xa0;; détecte seulement quand vous changez d’application.</translation>
     </message>
     <message>
         <source>No analytics and no account; Brisquander goes online only to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de statistiques ni de compte&#xa0;; Brisquander se connecte à Internet uniquement pour rechercher des mises à jour.</translation>
     </message>
     <message>
         <source>No analytics and no account; this build never goes online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de statistiques ni de compte&#xa0;; cette version ne se connecte jamais à Internet.</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Requis</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif</translation>
     </message>
     <message>
         <source>Allow…</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser…</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisé</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité</translation>
     </message>
     <message>
         <source>Lets Brisquander switch to the exact window you pick and see browser tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permet à Brisquander de basculer vers la fenêtre exacte que vous choisissez et de voir les onglets du navigateur.</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de l’écran</translation>
     </message>
     <message>
         <source>Lets Brisquander show previews of your windows. Without it, you see app icons. Nothing is recorded or saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permet à Brisquander d’afficher des aperçus de vos fenêtres. Sans cela, vous voyez des icônes d’applications. Rien n’est enregistré ni sauvegardé.</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès</translation>
     </message>
     <message>
         <source>Allowed, but nothing changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisé, mais rien n’a changé&#xa0;?</translation>
     </message>
     <message>
         <source>Relaunch Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer Brisquander</translation>
     </message>
     <message>
         <source>Update previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour les aperçus</translation>
     </message>
     <message>
         <source>In advance</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’avance</translation>
     </message>
     <message>
         <source>When open</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’ouverture</translation>
     </message>
     <message>
         <source>Live preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu en direct</translation>
     </message>
     <message>
         <source>The selected window updates live, so you see video and typing</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre sélectionnée se met à jour en direct&#xa0;: vous voyez les vidéos et la saisie</translation>
     </message>
     <message>
         <source>Window previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçus des fenêtres</translation>
     </message>
     <message>
         <source>Stays on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste sur votre ordinateur</translation>
     </message>
     <message>
         <source>Previews stay in memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Les aperçus restent en mémoire</translation>
     </message>
     <message>
         <source>Window previews are never saved to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les aperçus des fenêtres ne sont jamais enregistrés sur le disque.</translation>
     </message>
     <message>
         <source>Idle when closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactif lorsqu’il est fermé</translation>
     </message>
     <message>
         <source>Tab names only</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des onglets uniquement</translation>
     </message>
     <message>
         <source>Only the names of tabs are read, never what&apos;s on the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les noms des onglets sont lus, jamais le contenu de la page.</translation>
     </message>
     <message>
         <source>Your privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre vie privée</translation>
     </message>
     <message>
         <source>Every open window</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les fenêtres ouvertes</translation>
     </message>
     <message>
         <source>Windows of the app you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres de l’application active</translation>
     </message>
     <message>
         <source>Every window except the app you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les fenêtres sauf celles de l’application active</translation>
     </message>
     <message>
         <source>Windows on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres de ce bureau</translation>
     </message>
     <message>
         <source>Windows on this display</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres de cet écran</translation>
     </message>
     <message>
         <source>One card per app, like ⌘Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Une carte par application, comme ⌘Tab</translation>
     </message>
     <message>
         <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour modifier un raccourci, cliquez sur ses touches et appuyez sur de nouvelles&#xa0;: ⌃, ⌥ ou ⌘ avec n’importe quelle touche.</translation>
     </message>
     <message>
         <source>Add ⇧ to go backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez ⇧ pour revenir en arrière.</translation>
     </message>
     <message>
         <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant que Brisquander est lancé, ⌘ Tab l’ouvre à la place du sélecteur de fenêtres du bureau.</translation>
     </message>
     <message>
         <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez aussi ⌃, ⌥ ou ⌘</translation>
     </message>
     <message>
         <source>Already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà utilisé</translation>
     </message>
     <message>
         <source>Now a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant une touche</translation>
     </message>
     <message>
         <source>Type the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les touches</translation>
     </message>
     <message>
         <source>Appears as soon as you press the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaît dès que vous appuyez sur les touches</translation>
     </message>
     <message>
         <source>A quick press switches straight back to your last window</source>
-        <translation type="unfinished"></translation>
+        <translation>Un appui bref revient directement à votre dernière fenêtre</translation>
     </message>
     <message>
         <source>Appears only if you keep holding the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaît seulement si vous maintenez les touches</translation>
     </message>
     <message>
         <source>Instantly</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantanément</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>The desktop uses a %1-finger swipe to %2, so Brisquander leaves it alone. Pick the other finger count, or turn it off in Trackpad settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau utilise un balayage à %1 doigts pour %2&#xa0;; Brisquander n’y touche donc pas. Choisissez l’autre nombre de doigts ou désactivez-le dans les réglages du trackpad.</translation>
     </message>
     <message>
         <source>go back and forward in apps</source>
-        <translation type="unfinished"></translation>
+        <translation>naviguer en avant et en arrière dans les applications</translation>
     </message>
     <message>
         <source>Three-finger drag is on, so three-finger swipes move windows and select text. Pick four fingers instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le glissement à trois doigts est activé&#xa0;: les balayages à trois doigts déplacent donc les fenêtres et sélectionnent du texte. Choisissez plutôt quatre doigts.</translation>
     </message>
     <message>
         <source>The desktop uses a %1-finger swipe up and down for its overview, so Brisquander leaves it alone. Pick the other finger count, swipe sideways, or turn it off in Trackpad settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau utilise un balayage vertical à %1 doigts pour sa vue d’ensemble&#xa0;; Brisquander n’y touche donc pas. Choisissez l’autre nombre de doigts, balayez latéralement ou désactivez-le dans les réglages du trackpad.</translation>
     </message>
     <message>
         <source>move between desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>passer d’un bureau à l’autre</translation>
     </message>
     <message>
         <source>Press the new keys, or Esc to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur les nouvelles touches, ou sur Esc pour annuler</translation>
     </message>
     <message>
         <source>Click, then press the new keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez, puis appuyez sur les nouvelles touches</translation>
     </message>
     <message>
         <source>Keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches&#xa0;: %1</translation>
     </message>
     <message>
         <source>Shows: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche&#xa0;: %1</translation>
     </message>
     <message>
         <source>Another app already uses these keys. Pick other keys, or quit that app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre application utilise déjà ces touches. Choisissez d’autres touches ou quittez cette application.</translation>
     </message>
     <message>
         <source>Taken by another app</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé par une autre application</translation>
     </message>
     <message>
         <source>Remove this shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ce raccourci</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Search windows and tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des fenêtres et onglets</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Move like in Vim</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déplacer comme dans Vim</translation>
     </message>
     <message>
         <source>Click, then press the new key</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez, puis appuyez sur la nouvelle touche</translation>
     </message>
     <message>
         <source>%1: key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: touche %2</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisée</translation>
     </message>
     <message>
         <source>Key?</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche&#xa0;?</translation>
     </message>
     <message>
         <source>Window actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions sur les fenêtres</translation>
     </message>
     <message>
         <source>H J K L move the selection now: pick another key</source>
-        <translation type="unfinished"></translation>
+        <translation>H J K L déplacent maintenant la sélection&#xa0;: choisissez une autre touche</translation>
     </message>
     <message>
         <source>Add Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un raccourci</translation>
     </message>
     <message>
         <source>When you let go</source>
-        <translation type="unfinished"></translation>
+        <translation>Au relâchement</translation>
     </message>
     <message>
         <source>Keep open</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser ouvert</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer</translation>
     </message>
     <message>
         <source>When it appears</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’apparition</translation>
     </message>
     <message>
         <source>Move pointer to window</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer le pointeur vers la fenêtre</translation>
     </message>
     <message>
         <source>Select by pointing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner en pointant</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement</translation>
     </message>
     <message>
         <source>Swipe through windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayer les fenêtres</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction</translation>
     </message>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigts</translation>
     </message>
     <message>
         <source>Swipe distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance de balayage</translation>
     </message>
     <message>
         <source>How far to swipe to move one window</source>
-        <translation type="unfinished"></translation>
+        <translation>La distance à balayer pour passer d’une fenêtre</translation>
     </message>
     <message>
         <source>Haptic feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour haptique</translation>
     </message>
     <message>
         <source>A light tap you feel for each window you pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Une légère vibration à chaque fenêtre passée</translation>
     </message>
     <message>
         <source>Trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Trackpad</translation>
     </message>
     <message>
         <source>Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>While the switcher is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsque le sélecteur est ouvert</translation>
     </message>
     <message>
         <source>Move with H J K L</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déplacer avec H J K L</translation>
     </message>
     <message>
         <source>Left, down, up and right, as in Vim</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche, bas, haut et droite, comme dans Vim</translation>
     </message>
     <message>
         <source>These keys work while you hold the shortcut. Click a key to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces touches fonctionnent pendant que vous maintenez le raccourci. Cliquez sur une touche pour la modifier.</translation>
     </message>
     <message>
         <source>%1 is also running. Both apps react to the same keys, so some presses may open %1 instead. Quit it, or choose different keys here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est aussi en cours d’exécution. Les deux applications réagissent aux mêmes touches&#xa0;: certains appuis peuvent donc ouvrir %1. Quittez-la ou choisissez d’autres touches ici.</translation>
     </message>
     <message>
         <source>Quitting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture…</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter %1</translation>
     </message>
     <message>
         <source>Stays open until you press Return or click a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste ouvert jusqu’à ce que vous appuyiez sur Entrée ou cliquiez sur une fenêtre</translation>
     </message>
     <message>
         <source>Releasing the keys opens the selected window</source>
-        <translation type="unfinished"></translation>
+        <translation>Relâcher les touches ouvre la fenêtre sélectionnée</translation>
     </message>
     <message>
         <source>The pointer stays where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pointeur reste où il est</translation>
     </message>
     <message>
         <source>The pointer moves onto the window you switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pointeur se place sur la fenêtre vers laquelle vous basculez</translation>
     </message>
     <message>
         <source>Only when the window is on a different display</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement si la fenêtre est sur un autre écran</translation>
     </message>
     <message>
         <source>In Row, Grid, List and Apps, point at a window to select it</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans Rangée, Grille, Liste et Applications, pointez une fenêtre pour la sélectionner</translation>
     </message>
     <message>
         <source>Point at a window to select it</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointez une fenêtre pour la sélectionner</translation>
     </message>
     <message>
         <source>Swipe up or down with %1 fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayer vers le haut ou le bas avec %1 doigts</translation>
     </message>
     <message>
         <source>Swipe sideways with %1 fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayer latéralement avec %1 doigts</translation>
     </message>
     <message>
         <source>Open Trackpad Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les réglages du trackpad…</translation>
     </message>
     <message>
         <source>The window you used last first, like Alt+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière fenêtre utilisée en premier, comme Alt+Tab</translation>
     </message>
     <message>
         <source>The newest window first</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre la plus récente en premier</translation>
     </message>
     <message>
         <source>By app name, then by window title</source>
-        <translation type="unfinished"></translation>
+        <translation>Par nom d’application, puis par titre de fenêtre</translation>
     </message>
     <message>
         <source>This desktop first, then desktop 2, 3 and on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau d’abord, puis le bureau 2, 3, etc.</translation>
     </message>
     <message>
         <source>Listed with the other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Listées avec les autres fenêtres</translation>
     </message>
     <message>
         <source>Listed after all other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Listées après toutes les autres fenêtres</translation>
     </message>
     <message>
         <source>Not listed in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Non listées dans le sélecteur</translation>
     </message>
     <message>
         <source>Windows minimized to the taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres réduites dans la barre des tâches</translation>
     </message>
     <message>
         <source>Minimized windows, listed last</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres réduites, listées en dernier</translation>
     </message>
     <message>
         <source>Apps you hid from the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications que vous avez masquées du sélecteur</translation>
     </message>
     <message>
         <source>Apps you hid from the switcher, listed last</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications que vous avez masquées du sélecteur, listées en dernier</translation>
     </message>
     <message>
         <source>The display with the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écran où se trouve le pointeur</translation>
     </message>
     <message>
         <source>The display with the window you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écran où se trouve la fenêtre active</translation>
     </message>
     <message>
         <source>The primary display</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écran principal</translation>
     </message>
     <message>
         <source>Windows from every display</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres de tous les écrans</translation>
     </message>
     <message>
         <source>Only windows on the display where the switcher opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement les fenêtres de l’écran où s’ouvre le sélecteur</translation>
     </message>
     <message>
         <source>Not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Non affichés</translation>
     </message>
     <message>
         <source>Tabs appear when you search in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Les onglets apparaissent quand vous recherchez dans le sélecteur</translation>
     </message>
     <message>
         <source>Each tab appears as its own card</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque onglet apparaît comme une carte à part</translation>
     </message>
     <message>
         <source>They appear when you search; select one to reopen it</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles apparaissent quand vous recherchez&#xa0;; sélectionnez-en une pour la rouvrir</translation>
     </message>
     <message>
         <source>Each appears as a card; select one to reopen it</source>
-        <translation type="unfinished"></translation>
+        <translation>Chacune apparaît comme une carte&#xa0;; sélectionnez-en une pour la rouvrir</translation>
     </message>
     <message>
         <source>Shown with a preview, like any window</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichées avec un aperçu, comme toute autre fenêtre</translation>
     </message>
     <message>
         <source>Listed by name only: no preview, tabs not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Listées par nom uniquement&#xa0;: pas d’aperçu, onglets non lus</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre</translation>
     </message>
     <message>
         <source>Window order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre des fenêtres</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Other desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres bureaux</translation>
     </message>
     <message>
         <source>Include windows from all your desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les fenêtres de tous vos bureaux</translation>
     </message>
     <message>
         <source>Full-screen windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres en plein écran</translation>
     </message>
     <message>
         <source>Minimized windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres réduites</translation>
     </message>
     <message>
         <source>Hidden apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications masquées</translation>
     </message>
     <message>
         <source>Apps with no open windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications sans fenêtre ouverte</translation>
     </message>
     <message>
         <source>Running apps like a file manager with its windows closed; selecting one opens a new window</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications lancées dont les fenêtres sont fermées, comme un gestionnaire de fichiers&#xa0;; en sélectionner une ouvre une nouvelle fenêtre</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrans</translation>
     </message>
     <message>
         <source>Switcher opens on</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sélecteur s’ouvre sur</translation>
     </message>
     <message>
         <source>Show windows from</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les fenêtres de</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>This one</source>
-        <translation type="unfinished"></translation>
+        <translation>Celui-ci</translation>
     </message>
     <message>
         <source>Also in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussi dans le sélecteur</translation>
     </message>
     <message>
         <source>Browser tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglets du navigateur</translation>
     </message>
     <message>
         <source>Recently quit apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications quittées récemment</translation>
     </message>
     <message>
         <source>Tabs work with browsers and terminals that show their tabs to assistive technology, such as Chromium, Firefox and Xfce Terminal. Recently quit means closed in the last two hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les onglets fonctionnent avec les navigateurs et terminaux qui exposent leurs onglets aux technologies d’assistance, comme Chromium, Firefox et Xfce Terminal. «&#xa0;Quittées récemment&#xa0;» signifie fermées au cours des deux dernières heures.</translation>
     </message>
     <message>
         <source>Private browsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation privée</translation>
     </message>
     <message>
         <source>Incognito and private windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres de navigation privée</translation>
     </message>
     <message>
         <source>Name only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom uniquement</translation>
     </message>
     <message>
         <source>Brisquander needs Accessibility to switch to the exact window you pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander a besoin de l’accessibilité pour basculer vers la fenêtre exacte que vous choisissez.</translation>
     </message>
     <message>
         <source>Windows show as app icons until Screen Recording is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres s’affichent sous forme d’icônes d’applications tant que l’enregistrement de l’écran n’est pas activé.</translation>
     </message>
 </context>
 <context>
     <name>SwipeDirection</name>
     <message>
         <source>Sideways</source>
-        <translation type="unfinished"></translation>
+        <translation>Latéralement</translation>
     </message>
     <message>
         <source>Up and down</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut et bas</translation>
     </message>
 </context>
 <context>
     <name>SwipeSpeed</name>
     <message>
         <source>Very long</source>
-        <translation type="unfinished"></translation>
+        <translation>Très longue</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Longue</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Courte</translation>
     </message>
 </context>
 <context>
     <name>SwitchScope</name>
     <message>
         <source>All windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les fenêtres</translation>
     </message>
     <message>
         <source>Current app</source>
-        <translation type="unfinished"></translation>
+        <translation>Application active</translation>
     </message>
     <message>
         <source>Other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres applications</translation>
     </message>
     <message>
         <source>This desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau</translation>
     </message>
     <message>
         <source>This screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet écran</translation>
     </message>
     <message>
         <source>Apps only</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications seulement</translation>
     </message>
 </context>
 <context>
     <name>SwitcherController</name>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Hide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer %1</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter %1</translation>
     </message>
     <message>
         <source>%1 sec. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 s</translation>
     </message>
     <message>
         <source>%1 min. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 min</translation>
     </message>
     <message>
         <source>%1 hr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 h</translation>
     </message>
     <message>
         <source>Quit %1 · select to reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quittée · sélectionnez pour rouvrir</translation>
     </message>
     <message>
         <source>Private window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre privée</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet</translation>
     </message>
     <message>
         <source>used %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dernière utilisation %1</translation>
     </message>
     <message>
         <source>No open windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune fenêtre ouverte</translation>
     </message>
     <message>
         <source>Search windows, tabs and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des fenêtres, onglets et applications</translation>
     </message>
     <message>
         <source>Search windows and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des fenêtres et applications</translation>
     </message>
     <message>
         <source>Allow Screen Recording to see window previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisez l’enregistrement de l’écran pour voir les aperçus des fenêtres</translation>
     </message>
     <message>
         <source>Allow Accessibility to switch to exact windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisez l’accessibilité pour basculer vers la fenêtre exacte</translation>
     </message>
 </context>
 <context>
     <name>Theme</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
 </context>
 <context>
     <name>TitleContent</name>
     <message>
         <source>App &amp; title</source>
-        <translation type="unfinished"></translation>
+        <translation>Application et titre</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>Application</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
 </context>
 <context>
     <name>TitleCut</name>
     <message>
         <source>At the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Au début</translation>
     </message>
     <message>
         <source>In the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Au milieu</translation>
     </message>
     <message>
         <source>At the end</source>
-        <translation type="unfinished"></translation>
+        <translation>À la fin</translation>
     </message>
 </context>
 <context>
     <name>Tour</name>
     <message>
         <source>Brisquander is turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander est activé</translation>
     </message>
     <message>
         <source>Turn on Brisquander in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez Brisquander dans %1</translation>
     </message>
     <message>
         <source>Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander</translation>
     </message>
     <message>
         <source>Welcome to Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Brisquander</translation>
     </message>
     <message>
         <source>Every window, one shortcut away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes vos fenêtres, à un raccourci près.</translation>
     </message>
     <message>
         <source>Hold %1 and tap %2 to flip through your windows. Let go, and you&apos;re there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez %1 et appuyez sur %2 pour faire défiler vos fenêtres. Relâchez, et vous y êtes.</translation>
     </message>
     <message>
         <source>Cover Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover Flow</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuiles</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique</translation>
     </message>
     <message>
         <source>Windows flip by in 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres défilent en 3D</translation>
     </message>
     <message>
         <source>App icons as 3D tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes d’applications en tuiles 3D</translation>
     </message>
     <message>
         <source>App icons, like Alt+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes d’applications, comme Alt+Tab</translation>
     </message>
     <message>
         <source>, selected</source>
-        <translation type="unfinished"></translation>
+        <translation>, sélectionné</translation>
     </message>
     <message>
         <source>Your look</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre style</translation>
     </message>
     <message>
         <source>Choose your look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre style.</translation>
     </message>
     <message>
         <source>You can change it any time. More styles are in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez le modifier à tout moment. D’autres styles sont disponibles dans les paramètres.</translation>
     </message>
     <message>
         <source>Try it</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez</translation>
     </message>
     <message>
         <source>Hold %1, tap %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez %1, appuyez sur %2.</translation>
     </message>
     <message>
         <source>Tap again to move along, let go to switch. Nothing really switches while you practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez à nouveau pour avancer, relâchez pour basculer. Rien ne bascule vraiment pendant l’entraînement.</translation>
     </message>
     <message>
         <source>That&apos;s all there is to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas plus compliqué que ça.</translation>
     </message>
     <message>
         <source>Now let go to switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relâchez maintenant pour basculer.</translation>
     </message>
     <message>
         <source>Keep holding and tap again to move along.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuez à maintenir et appuyez à nouveau pour avancer.</translation>
     </message>
     <message>
         <source>Your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>À vous.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Requis</translation>
     </message>
     <message>
         <source>Accessibility is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accessibilité est activée.</translation>
     </message>
     <message>
         <source>Brisquander can bring forward the exact window you pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander peut mettre au premier plan la fenêtre exacte que vous choisissez.</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l’accessibilité</translation>
     </message>
     <message>
         <source>Turn on Brisquander in the list. This page continues on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez Brisquander dans la liste. Cette page continuera d’elle-même.</translation>
     </message>
     <message>
         <source>So the exact window you pick comes to the front. Nothing you type is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour que la fenêtre exacte que vous choisissez passe au premier plan. Rien de ce que vous tapez n’est enregistré.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif</translation>
     </message>
     <message>
         <source>Your windows are here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici vos fenêtres.</translation>
     </message>
     <message>
         <source>Previews are made only while the switcher is open. Never saved, never sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les aperçus ne sont créés que lorsque le sélecteur est ouvert. Jamais enregistrés, jamais envoyés.</translation>
     </message>
     <message>
         <source>Allow Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l’enregistrement de l’écran</translation>
     </message>
     <message>
         <source>Turn it on for Brisquander, then relaunch from here if your desktop asks you to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez-le pour Brisquander, puis relancez depuis ici si votre bureau vous le demande.</translation>
     </message>
     <message>
         <source>To show previews of your windows instead of app icons, only while the switcher is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour afficher des aperçus de vos fenêtres au lieu des icônes d’applications, uniquement lorsque le sélecteur est ouvert.</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de l’écran</translation>
     </message>
 </context>
 <context>
     <name>WindowInfo</name>
     <message>
         <source>Desktop %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau %d</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduite</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquée</translation>
     </message>
 </context>
 <context>
     <name>WindowOrder</name>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Récentes</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles</translation>
     </message>
     <message>
         <source>A–Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A–Z</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau</translation>
     </message>
 </context>
 <context>
     <name>WindowPlacement</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>En dernier</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
 </context>
 <context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir à la connexion</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Open System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Réglages Système</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas maintenant</translation>
     </message>
     <message>
         <source>Relaunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer</translation>
     </message>
 </context>
 <context>
     <name>bq::OnboardingWindowController</name>
     <message>
         <source>Welcome to Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Brisquander</translation>
     </message>
 </context>
 <context>
     <name>bq::StatusMenuModel</name>
     <message>
         <source>Needs Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité requise</translation>
     </message>
     <message>
         <source>%1 is running too</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est aussi en cours d’exécution</translation>
     </message>
     <message>
         <source>Some shortcuts don&apos;t work</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains raccourcis ne fonctionnent pas</translation>
     </message>
     <message>
         <source>On · %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé · %1 %2</translation>
     </message>
 </context>
 <context>
     <name>bq::StatusMenuView</name>
     <message>
         <source>Turn On Window Previews…</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les aperçus des fenêtres…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour…</translation>
     </message>
     <message>
         <source>Quit Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Brisquander</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
 </context>
 </TS>

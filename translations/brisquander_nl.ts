@@ -5,1905 +5,1905 @@
     <name>ActionKeys::Action</name>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster sluiten</translation>
     </message>
     <message>
         <source>Minimize or bring back</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaliseren of terughalen</translation>
     </message>
     <message>
         <source>Full screen on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm aan of uit</translation>
     </message>
     <message>
         <source>Hide or show app</source>
-        <translation type="unfinished"></translation>
+        <translation>App verbergen of tonen</translation>
     </message>
     <message>
         <source>Quit app</source>
-        <translation type="unfinished"></translation>
+        <translation>App afsluiten</translation>
     </message>
 </context>
 <context>
     <name>BackgroundStyle</name>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Glas</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervaging</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwart</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaublad</translation>
     </message>
 </context>
 <context>
     <name>CardButtons</name>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster sluiten</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaliseren</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <source>Hide App</source>
-        <translation type="unfinished"></translation>
+        <translation>App verbergen</translation>
     </message>
     <message>
         <source>Quit App</source>
-        <translation type="unfinished"></translation>
+        <translation>App afsluiten</translation>
     </message>
     <message>
         <source>Restore Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster herstellen</translation>
     </message>
     <message>
         <source>Show App</source>
-        <translation type="unfinished"></translation>
+        <translation>App tonen</translation>
     </message>
     <message>
         <source>Close Front Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorste venster sluiten</translation>
     </message>
 </context>
 <context>
     <name>FinalePage</name>
     <message>
         <source>You&apos;re all set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles is klaar.</translation>
     </message>
     <message>
         <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd overal %1 ingedrukt en druk op %2. Brisquander wacht in de menubalk.</translation>
     </message>
 </context>
 <context>
     <name>GestureFingers</name>
     <message>
         <source>Three fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Drie vingers</translation>
     </message>
     <message>
         <source>Four fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier vingers</translation>
     </message>
 </context>
 <context>
     <name>GuideCard</name>
     <message>
         <source>Drag Brisquander into the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep Brisquander naar de lijst</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Not working? Let macOS ask instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkt het niet? Laat macOS het vragen</translation>
     </message>
     <message>
         <source>Relaunch Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander opnieuw starten</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegestaan</translation>
     </message>
     <message>
         <source>Then confirm with Touch ID or your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestig daarna met Touch ID of uw wachtwoord.</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Key %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Toets %d</translation>
     </message>
 </context>
 <context>
     <name>LayoutStyle</name>
     <message>
         <source>Cover Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover Flow</translation>
     </message>
     <message>
         <source>Shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>Plank</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegels</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
 </context>
 <context>
     <name>ListSwitcherView</name>
     <message>
         <source>Space to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Spatie om te zoeken</translation>
     </message>
     <message>
         <source>Search windows, tabs and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters, tabbladen en apps zoeken</translation>
     </message>
 </context>
 <context>
     <name>Motion</name>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzaam</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel</translation>
     </message>
 </context>
 <context>
     <name>PermissionGuide</name>
     <message>
         <source>Permission Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestemmingsgids</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegankelijkheid</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermopname</translation>
     </message>
 </context>
 <context>
     <name>PointerFollow</name>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nooit</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd</translation>
     </message>
     <message>
         <source>Other display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ander beeldscherm</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-update</translation>
     </message>
     <message>
         <source>Brisquander %1 is available (you have %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander %1 is beschikbaar (u hebt %2).</translation>
     </message>
     <message>
         <source>Install it with your system&apos;s package manager, or from its download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installeer het met het pakketbeheer van uw systeem of via de downloadpagina.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadpagina openen</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>You&apos;re up to date: Brisquander %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>U bent bijgewerkt: Brisquander %1 is de nieuwste versie.</translation>
     </message>
     <message>
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander kon niet op updates controleren. Probeer het later opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>ScreenChoice</name>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanwijzer</translation>
     </message>
     <message>
         <source>Active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief venster</translation>
     </message>
     <message>
         <source>Primary display</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdbeeldscherm</translation>
     </message>
 </context>
 <context>
     <name>SearchBar</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomsten</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Uiterlijk</translation>
     </message>
     <message>
         <source>How the switcher looks. The preview uses your real windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe de wisselaar eruitziet. Het voorbeeld gebruikt uw echte vensters.</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoetsen</translation>
     </message>
     <message>
         <source>Keys and gestures that open and control the switcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen en gebaren die de wisselaar openen en bedienen.</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters</translation>
     </message>
     <message>
         <source>Which windows the switcher shows, and in what order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welke vensters de wisselaar toont, en in welke volgorde.</translation>
     </message>
     <message>
         <source>Access &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang en privacy</translation>
     </message>
     <message>
         <source>What Brisquander needs access to, and what it never does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar Brisquander toegang toe nodig heeft, en wat het nooit doet.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Startup, language, updates and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opstarten, taal, updates en meer.</translation>
     </message>
     <message>
         <source>Needs Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegankelijkheid nodig</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan</translation>
     </message>
     <message>
         <source>On · %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang en privacy openen</translation>
     </message>
     <message>
         <source>Try It</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitproberen</translation>
     </message>
     <message>
         <source>or press</source>
-        <translation type="unfinished"></translation>
+        <translation>of druk op</translation>
     </message>
     <message>
         <source>Needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Aandacht nodig</translation>
     </message>
     <message>
         <source>Windows flip by in 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters bladeren voorbij in 3D</translation>
     </message>
     <message>
         <source>The chosen window large, the rest beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen venster groot, de rest ernaast</translation>
     </message>
     <message>
         <source>App icons as 3D tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>App-pictogrammen als 3D-tegels</translation>
     </message>
     <message>
         <source>Windows in one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters in één rij</translation>
     </message>
     <message>
         <source>Every window at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle vensters tegelijk</translation>
     </message>
     <message>
         <source>Names and a preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen en een voorbeeld</translation>
     </message>
     <message>
         <source>App icons, like Alt+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>App-pictogrammen, zoals Alt+Tab</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergen</translation>
     </message>
     <message>
         <source>Pass keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen doorgeven</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide</translation>
     </message>
     <message>
         <source>Never shown in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Nooit getoond in de wisselaar</translation>
     </message>
     <message>
         <source>While this app is active, your shortcuts go to it instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Zolang deze app actief is, gaan uw sneltoetsen naar de app</translation>
     </message>
     <message>
         <source>Never shown, and your shortcuts go to it while it&apos;s active</source>
-        <translation type="unfinished"></translation>
+        <translation>Nooit getoond, en uw sneltoetsen gaan naar de app zolang die actief is</translation>
     </message>
     <message>
         <source>Remove the exception</source>
-        <translation type="unfinished"></translation>
+        <translation>De uitzondering verwijderen</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>App toevoegen</translation>
     </message>
     <message>
         <source>App exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>App-uitzonderingen</translation>
     </message>
     <message>
         <source>Hide keeps an app out of the switcher. Pass keys lets an app use your shortcuts while it&apos;s active, which is handy for virtual machines, remote desktops and games.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘Verbergen’ houdt een app buiten de wisselaar. ‘Toetsen doorgeven’ laat een app uw sneltoetsen gebruiken zolang die actief is, handig voor virtuele machines, externe bureaubladen en games.</translation>
     </message>
     <message>
         <source>No exceptions yet. %1 may need your shortcuts for itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen uitzonderingen. %1 heeft uw sneltoetsen mogelijk zelf nodig.</translation>
     </message>
     <message>
         <source>No exceptions yet. Add an app to hide it or pass it your shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen uitzonderingen. Voeg een app toe om die te verbergen of uw sneltoetsen door te geven.</translation>
     </message>
     <message>
         <source>Pass Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen doorgeven</translation>
     </message>
     <message>
         <source>Often need the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebben de toetsen vaak nodig</translation>
     </message>
     <message>
         <source>Running apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve apps</translation>
     </message>
     <message>
         <source>Choose from Applications…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen uit toepassingen…</translation>
     </message>
     <message>
         <source>Applications (*.desktop)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassingen (*.desktop)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Follows your desktop&apos;s light or dark style</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgt de lichte of donkere stijl van uw desktop</translation>
     </message>
     <message>
         <source>Always light</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd licht</translation>
     </message>
     <message>
         <source>Always dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd donker</translation>
     </message>
     <message>
         <source>A glass panel under the windows; the rest of the screen stays as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Een glazen paneel onder de vensters; de rest van het scherm blijft zoals het is</translation>
     </message>
     <message>
         <source>Everything behind the switcher is softly blurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles achter de wisselaar wordt zacht vervaagd</translation>
     </message>
     <message>
         <source>A dark backdrop, like the classic Cover Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Een donkere achtergrond, zoals het klassieke Cover Flow</translation>
     </message>
     <message>
         <source>Nothing behind the switcher changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Achter de wisselaar verandert niets</translation>
     </message>
     <message>
         <source>The app&apos;s name, with the window title below it</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van de app, met de venstertitel eronder</translation>
     </message>
     <message>
         <source>Just the app&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen de naam van de app</translation>
     </message>
     <message>
         <source>Just the window title</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen de venstertitel</translation>
     </message>
     <message>
         <source>…long titles are shortened at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>…lange titels worden aan het begin ingekort</translation>
     </message>
     <message>
         <source>Long titles are shortened in the … middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange titels worden in het … midden ingekort</translation>
     </message>
     <message>
         <source>Long titles are shortened at the end…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange titels worden aan het eind ingekort…</translation>
     </message>
     <message>
         <source>Restore this style&apos;s defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarden van deze stijl herstellen</translation>
     </message>
     <message>
         <source>Outlines the selected window where it is on your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlijnt het geselecteerde venster op de plek waar het op uw scherm staat</translation>
     </message>
     <message>
         <source>Shows when the background is Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zichtbaar als de achtergrond Bureaublad is</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijl</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrond</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>How big the windows are in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe groot de vensters in de wisselaar zijn</translation>
     </message>
     <message>
         <source>Dim background</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrond dimmen</translation>
     </message>
     <message>
         <source>How much the screen behind the switcher darkens</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel het scherm achter de wisselaar donkerder wordt</translation>
     </message>
     <message>
         <source>Animations</source>
-        <translation type="unfinished"></translation>
+        <translation>Animaties</translation>
     </message>
     <message>
         <source>Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Uiterlijk</translation>
     </message>
     <message>
         <source>Side tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Zijwaartse kanteling</translation>
     </message>
     <message>
         <source>How far the side windows turn away</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe ver de zijvensters wegdraaien</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tussenruimte</translation>
     </message>
     <message>
         <source>How far apart the windows are</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe ver de vensters uit elkaar staan</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Diepte</translation>
     </message>
     <message>
         <source>How far back the side windows sit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe ver naar achteren de zijvensters staan</translation>
     </message>
     <message>
         <source>Reflection</source>
-        <translation type="unfinished"></translation>
+        <translation>Weerspiegeling</translation>
     </message>
     <message>
         <source>The mirror image under the windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spiegelbeeld onder de vensters</translation>
     </message>
     <message>
         <source>Animation speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Animatiesnelheid</translation>
     </message>
     <message>
         <source>3D effect</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-effect</translation>
     </message>
     <message>
         <source>Name under the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam onder het venster</translation>
     </message>
     <message>
         <source>Shown below the window you select</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoond onder het venster dat u selecteert</translation>
     </message>
     <message>
         <source>Name text</source>
-        <translation type="unfinished"></translation>
+        <translation>Naamtekst</translation>
     </message>
     <message>
         <source>Long titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange titels</translation>
     </message>
     <message>
         <source>App icon</source>
-        <translation type="unfinished"></translation>
+        <translation>App-pictogram</translation>
     </message>
     <message>
         <source>A small app icon in the corner of each window</source>
-        <translation type="unfinished"></translation>
+        <translation>Een klein app-pictogram in de hoek van elk venster</translation>
     </message>
     <message>
         <source>Unread counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongelezen-tellers</translation>
     </message>
     <message>
         <source>The counts apps show on their launcher icons, like new mail or messages</source>
-        <translation type="unfinished"></translation>
+        <translation>De aantallen die apps op hun starterpictogrammen tonen, zoals nieuwe e-mail of berichten</translation>
     </message>
     <message>
         <source>Status marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusmarkeringen</translation>
     </message>
     <message>
         <source>A small mark on minimized windows and windows on other desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>Een kleine markering op geminimaliseerde vensters en vensters op andere bureaubladen</translation>
     </message>
     <message>
         <source>Last used</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst gebruikt</translation>
     </message>
     <message>
         <source>When you last used each window, like “5 min ago”</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer u elk venster voor het laatst hebt gebruikt, zoals ‘5 min geleden’</translation>
     </message>
     <message>
         <source>Window buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensterknoppen</translation>
     </message>
     <message>
         <source>Close, minimize, full screen and quit, when you point at a card</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten, minimaliseren, volledig scherm en afsluiten, als u naar een kaart wijst</translation>
     </message>
     <message>
         <source>Highlight on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Markeren op scherm</translation>
     </message>
     <message>
         <source>Window cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensterkaarten</translation>
     </message>
     <message>
         <source>The switcher fades in and out smoothly</source>
-        <translation type="unfinished"></translation>
+        <translation>De wisselaar verschijnt en verdwijnt vloeiend</translation>
     </message>
     <message>
         <source>The switcher appears and disappears instantly</source>
-        <translation type="unfinished"></translation>
+        <translation>De wisselaar verschijnt en verdwijnt direct</translation>
     </message>
     <message>
         <source>App cards</source>
-        <translation type="unfinished"></translation>
+        <translation>App-kaarten</translation>
     </message>
     <message>
         <source>Name under the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam onder het pictogram</translation>
     </message>
     <message>
         <source>Shown below the app you select</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoond onder de app die u selecteert</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1</translation>
     </message>
     <message>
         <source>This build doesn&apos;t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie controleert niet op updates.</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch op updates controleren</translation>
     </message>
     <message>
         <source>You see what&apos;s new before anything installs</source>
-        <translation type="unfinished"></translation>
+        <translation>U ziet wat er nieuw is voordat er iets wordt geïnstalleerd</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu controleren</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Currently %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Momenteel %1</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen bij aanmelden</translation>
     </message>
     <message>
         <source>Starts when you log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Start wanneer u zich aanmeldt</translation>
     </message>
     <message>
         <source>Icon in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictogram in het systeemvak</translation>
     </message>
     <message>
         <source>If it&apos;s hidden, open Brisquander again to get back here</source>
-        <translation type="unfinished"></translation>
+        <translation>Als het verborgen is, opent u Brisquander opnieuw om hier terug te komen</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Opstarten</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemtaal</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu herstarten</translation>
     </message>
     <message>
         <source>Restart to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstarten om toe te passen</translation>
     </message>
     <message>
         <source>Brisquander reopens in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander wordt zo opnieuw geopend</translation>
     </message>
     <message>
         <source>Show Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondleiding tonen</translation>
     </message>
     <message>
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan de slag</translation>
     </message>
     <message>
         <source>Welcome tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkomstrondleiding</translation>
     </message>
     <message>
         <source>Set up permissions, try the switcher and pick a style</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestemmingen instellen, de wisselaar uitproberen en een stijl kiezen</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad kopiëren</translation>
     </message>
     <message>
         <source>Command line</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdrachtregel</translation>
     </message>
     <message>
         <source>Command-line tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdrachtregelprogramma</translation>
     </message>
     <message>
         <source>Control Brisquander from a terminal or your scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedien Brisquander vanuit een terminal of uw scripts</translation>
     </message>
     <message>
         <source>Reset…</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen…</translation>
     </message>
     <message>
         <source>Reset all settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle instellingen herstellen</translation>
     </message>
     <message>
         <source>Restore shortcuts, appearance and window options to their defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoetsen, uiterlijk en vensteropties terugzetten naar de standaardwaarden</translation>
     </message>
     <message>
         <source>Thank you for using Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedankt voor het gebruik van Brisquander</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekopieerd</translation>
     </message>
     <message>
         <source>Reset all settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle instellingen herstellen?</translation>
     </message>
     <message>
         <source>Your shortcuts, appearance and window options go back to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw sneltoetsen, uiterlijk en vensteropties worden teruggezet naar de standaardwaarden.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Also right after you leave an app, so previews are ready instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ook direct nadat u een app verlaat, zodat voorbeelden meteen klaarstaan.</translation>
     </message>
     <message>
         <source>Only while the switcher is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen als de wisselaar open is</translation>
     </message>
     <message>
         <source>Uses almost no power; it only updates the preview of the app you just left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbruikt bijna geen energie; werkt alleen het voorbeeld bij van de app die u net hebt verlaten.</translation>
     </message>
     <message>
         <source>Uses no power in the background; it only notices when you switch apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbruikt geen energie op de achtergrond; merkt alleen op wanneer u van app wisselt.</translation>
     </message>
     <message>
         <source>No analytics and no account; Brisquander goes online only to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen analyses en geen account; Brisquander gaat alleen online om op updates te controleren.</translation>
     </message>
     <message>
         <source>No analytics and no account; this build never goes online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen analyses en geen account; deze versie gaat nooit online.</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Optioneel</translation>
     </message>
     <message>
         <source>Allow…</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestaan…</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegestaan</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegankelijkheid</translation>
     </message>
     <message>
         <source>Lets Brisquander switch to the exact window you pick and see browser tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat Brisquander naar precies het venster wisselen dat u kiest, en tabbladen in de browser zien.</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermopname</translation>
     </message>
     <message>
         <source>Lets Brisquander show previews of your windows. Without it, you see app icons. Nothing is recorded or saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat Brisquander voorbeelden van uw vensters tonen. Zonder deze toestemming ziet u app-pictogrammen. Er wordt niets opgenomen of opgeslagen.</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang</translation>
     </message>
     <message>
         <source>Allowed, but nothing changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegestaan, maar er is niets veranderd?</translation>
     </message>
     <message>
         <source>Relaunch Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander opnieuw starten</translation>
     </message>
     <message>
         <source>Update previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeelden bijwerken</translation>
     </message>
     <message>
         <source>In advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Van tevoren</translation>
     </message>
     <message>
         <source>When open</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij openen</translation>
     </message>
     <message>
         <source>Live preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Live voorbeeld</translation>
     </message>
     <message>
         <source>The selected window updates live, so you see video and typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geselecteerde venster wordt live bijgewerkt, zodat u video en typen ziet</translation>
     </message>
     <message>
         <source>Window previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstervoorbeelden</translation>
     </message>
     <message>
         <source>Stays on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Blijft op uw computer</translation>
     </message>
     <message>
         <source>Previews stay in memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeelden blijven in het geheugen</translation>
     </message>
     <message>
         <source>Window previews are never saved to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstervoorbeelden worden nooit op schijf opgeslagen.</translation>
     </message>
     <message>
         <source>Idle when closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactief als gesloten</translation>
     </message>
     <message>
         <source>Tab names only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen tabbladnamen</translation>
     </message>
     <message>
         <source>Only the names of tabs are read, never what&apos;s on the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen de namen van tabbladen worden gelezen, nooit de inhoud van de pagina.</translation>
     </message>
     <message>
         <source>Your privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw privacy</translation>
     </message>
     <message>
         <source>Every open window</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle geopende vensters</translation>
     </message>
     <message>
         <source>Windows of the app you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters van de huidige app</translation>
     </message>
     <message>
         <source>Every window except the app you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle vensters behalve die van de huidige app</translation>
     </message>
     <message>
         <source>Windows on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters op dit bureaublad</translation>
     </message>
     <message>
         <source>Windows on this display</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters op dit beeldscherm</translation>
     </message>
     <message>
         <source>One card per app, like ⌘Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén kaart per app, zoals ⌘Tab</translation>
     </message>
     <message>
         <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om een sneltoets te wijzigen, klikt u op de toetsen en drukt u nieuwe in: ⌃, ⌥ of ⌘ met een willekeurige toets.</translation>
     </message>
     <message>
         <source>Add ⇧ to go backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg ⇧ toe om terug te gaan.</translation>
     </message>
     <message>
         <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zolang Brisquander actief is, opent ⌘ Tab Brisquander in plaats van de vensterwisselaar van de desktop.</translation>
     </message>
     <message>
         <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd ook ⌃, ⌥ of ⌘ ingedrukt</translation>
     </message>
     <message>
         <source>Already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Al in gebruik</translation>
     </message>
     <message>
         <source>Now a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu een toets</translation>
     </message>
     <message>
         <source>Type the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de toetsen</translation>
     </message>
     <message>
         <source>Appears as soon as you press the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschijnt zodra u de toetsen indrukt</translation>
     </message>
     <message>
         <source>A quick press switches straight back to your last window</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort drukken wisselt direct terug naar uw laatste venster</translation>
     </message>
     <message>
         <source>Appears only if you keep holding the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschijnt alleen als u de toetsen ingedrukt houdt</translation>
     </message>
     <message>
         <source>Instantly</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>The desktop uses a %1-finger swipe to %2, so Brisquander leaves it alone. Pick the other finger count, or turn it off in Trackpad settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De desktop gebruikt vegen met %1 vingers om %2, dus Brisquander laat dat met rust. Kies het andere aantal vingers of schakel het uit in de trackpadinstellingen.</translation>
     </message>
     <message>
         <source>go back and forward in apps</source>
-        <translation type="unfinished"></translation>
+        <translation>in apps terug en vooruit te gaan</translation>
     </message>
     <message>
         <source>Three-finger drag is on, so three-finger swipes move windows and select text. Pick four fingers instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slepen met drie vingers staat aan, dus vegen met drie vingers verplaatst vensters en selecteert tekst. Kies in plaats daarvan vier vingers.</translation>
     </message>
     <message>
         <source>The desktop uses a %1-finger swipe up and down for its overview, so Brisquander leaves it alone. Pick the other finger count, swipe sideways, or turn it off in Trackpad settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De desktop gebruikt vegen met %1 vingers omhoog en omlaag voor het overzicht, dus Brisquander laat dat met rust. Kies het andere aantal vingers, veeg zijwaarts of schakel het uit in de trackpadinstellingen.</translation>
     </message>
     <message>
         <source>move between desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>tussen bureaubladen te wisselen</translation>
     </message>
     <message>
         <source>Press the new keys, or Esc to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op de nieuwe toetsen, of op Esc om te annuleren</translation>
     </message>
     <message>
         <source>Click, then press the new keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik en druk dan op de nieuwe toetsen</translation>
     </message>
     <message>
         <source>Keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen: %1</translation>
     </message>
     <message>
         <source>Shows: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont: %1</translation>
     </message>
     <message>
         <source>Another app already uses these keys. Pick other keys, or quit that app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een andere app gebruikt deze toetsen al. Kies andere toetsen of sluit die app af.</translation>
     </message>
     <message>
         <source>Taken by another app</source>
-        <translation type="unfinished"></translation>
+        <translation>In gebruik door een andere app</translation>
     </message>
     <message>
         <source>Remove this shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze sneltoets verwijderen</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Search windows and tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters en tabbladen zoeken</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Move like in Vim</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen zoals in Vim</translation>
     </message>
     <message>
         <source>Click, then press the new key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik en druk dan op de nieuwe toets</translation>
     </message>
     <message>
         <source>%1: key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: toets %2</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>In gebruik</translation>
     </message>
     <message>
         <source>Key?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toets?</translation>
     </message>
     <message>
         <source>Window actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensteracties</translation>
     </message>
     <message>
         <source>H J K L move the selection now: pick another key</source>
-        <translation type="unfinished"></translation>
+        <translation>H J K L verplaatsen nu de selectie: kies een andere toets</translation>
     </message>
     <message>
         <source>Add Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoets toevoegen</translation>
     </message>
     <message>
         <source>When you let go</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij loslaten</translation>
     </message>
     <message>
         <source>Keep open</source>
-        <translation type="unfinished"></translation>
+        <translation>Open laten</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wisselen</translation>
     </message>
     <message>
         <source>When it appears</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij verschijnen</translation>
     </message>
     <message>
         <source>Move pointer to window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanwijzer naar venster verplaatsen</translation>
     </message>
     <message>
         <source>Select by pointing</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteren door aanwijzen</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedrag</translation>
     </message>
     <message>
         <source>Swipe through windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Door vensters vegen</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richting</translation>
     </message>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vingers</translation>
     </message>
     <message>
         <source>Swipe distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Veegafstand</translation>
     </message>
     <message>
         <source>How far to swipe to move one window</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe ver u moet vegen om één venster verder te gaan</translation>
     </message>
     <message>
         <source>Haptic feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Haptische feedback</translation>
     </message>
     <message>
         <source>A light tap you feel for each window you pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Een licht tikje dat u voelt bij elk venster dat u passeert</translation>
     </message>
     <message>
         <source>Trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Trackpad</translation>
     </message>
     <message>
         <source>Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigeren</translation>
     </message>
     <message>
         <source>While the switcher is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Als de wisselaar open is</translation>
     </message>
     <message>
         <source>Move with H J K L</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen met H J K L</translation>
     </message>
     <message>
         <source>Left, down, up and right, as in Vim</source>
-        <translation type="unfinished"></translation>
+        <translation>Links, omlaag, omhoog en rechts, zoals in Vim</translation>
     </message>
     <message>
         <source>These keys work while you hold the shortcut. Click a key to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze toetsen werken terwijl u de sneltoets ingedrukt houdt. Klik op een toets om die te wijzigen.</translation>
     </message>
     <message>
         <source>%1 is also running. Both apps react to the same keys, so some presses may open %1 instead. Quit it, or choose different keys here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is ook actief. Beide apps reageren op dezelfde toetsen, dus sommige toetsaanslagen openen mogelijk %1. Sluit die app af of kies hier andere toetsen.</translation>
     </message>
     <message>
         <source>Quitting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten…</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 afsluiten</translation>
     </message>
     <message>
         <source>Stays open until you press Return or click a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Blijft open totdat u op Enter drukt of op een venster klikt</translation>
     </message>
     <message>
         <source>Releasing the keys opens the selected window</source>
-        <translation type="unfinished"></translation>
+        <translation>Als u de toetsen loslaat, wordt het geselecteerde venster geopend</translation>
     </message>
     <message>
         <source>The pointer stays where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>De aanwijzer blijft waar hij is</translation>
     </message>
     <message>
         <source>The pointer moves onto the window you switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>De aanwijzer gaat naar het venster waarnaar u wisselt</translation>
     </message>
     <message>
         <source>Only when the window is on a different display</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen als het venster op een ander beeldscherm staat</translation>
     </message>
     <message>
         <source>In Row, Grid, List and Apps, point at a window to select it</source>
-        <translation type="unfinished"></translation>
+        <translation>In Rij, Raster, Lijst en Apps wijst u een venster aan om het te selecteren</translation>
     </message>
     <message>
         <source>Point at a window to select it</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijs een venster aan om het te selecteren</translation>
     </message>
     <message>
         <source>Swipe up or down with %1 fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Veeg omhoog of omlaag met %1 vingers</translation>
     </message>
     <message>
         <source>Swipe sideways with %1 fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Veeg zijwaarts met %1 vingers</translation>
     </message>
     <message>
         <source>Open Trackpad Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trackpadinstellingen openen…</translation>
     </message>
     <message>
         <source>The window you used last first, like Alt+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Het laatst gebruikte venster eerst, zoals Alt+Tab</translation>
     </message>
     <message>
         <source>The newest window first</source>
-        <translation type="unfinished"></translation>
+        <translation>Het nieuwste venster eerst</translation>
     </message>
     <message>
         <source>By app name, then by window title</source>
-        <translation type="unfinished"></translation>
+        <translation>Op app-naam, daarna op venstertitel</translation>
     </message>
     <message>
         <source>This desktop first, then desktop 2, 3 and on</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bureaublad eerst, dan bureaublad 2, 3 enzovoort</translation>
     </message>
     <message>
         <source>Listed with the other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermeld bij de andere vensters</translation>
     </message>
     <message>
         <source>Listed after all other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermeld na alle andere vensters</translation>
     </message>
     <message>
         <source>Not listed in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet vermeld in de wisselaar</translation>
     </message>
     <message>
         <source>Windows minimized to the taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters die naar de taakbalk zijn geminimaliseerd</translation>
     </message>
     <message>
         <source>Minimized windows, listed last</source>
-        <translation type="unfinished"></translation>
+        <translation>Geminimaliseerde vensters, als laatste vermeld</translation>
     </message>
     <message>
         <source>Apps you hid from the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps die u in de wisselaar hebt verborgen</translation>
     </message>
     <message>
         <source>Apps you hid from the switcher, listed last</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps die u in de wisselaar hebt verborgen, als laatste vermeld</translation>
     </message>
     <message>
         <source>The display with the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Het beeldscherm met de aanwijzer</translation>
     </message>
     <message>
         <source>The display with the window you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>Het beeldscherm met het huidige venster</translation>
     </message>
     <message>
         <source>The primary display</source>
-        <translation type="unfinished"></translation>
+        <translation>Het hoofdbeeldscherm</translation>
     </message>
     <message>
         <source>Windows from every display</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters van alle beeldschermen</translation>
     </message>
     <message>
         <source>Only windows on the display where the switcher opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen vensters op het beeldscherm waar de wisselaar opent</translation>
     </message>
     <message>
         <source>Not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet getoond</translation>
     </message>
     <message>
         <source>Tabs appear when you search in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabbladen verschijnen als u in de wisselaar zoekt</translation>
     </message>
     <message>
         <source>Each tab appears as its own card</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk tabblad verschijnt als een eigen kaart</translation>
     </message>
     <message>
         <source>They appear when you search; select one to reopen it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze verschijnen als u zoekt; selecteer er een om die opnieuw te openen</translation>
     </message>
     <message>
         <source>Each appears as a card; select one to reopen it</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk verschijnt als een kaart; selecteer er een om die opnieuw te openen</translation>
     </message>
     <message>
         <source>Shown with a preview, like any window</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoond met een voorbeeld, zoals elk venster</translation>
     </message>
     <message>
         <source>Listed by name only: no preview, tabs not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen op naam vermeld: geen voorbeeld, tabbladen niet gelezen</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaarten</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgorde</translation>
     </message>
     <message>
         <source>Window order</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstervolgorde</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>Other desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere bureaubladen</translation>
     </message>
     <message>
         <source>Include windows from all your desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters van al uw bureaubladen opnemen</translation>
     </message>
     <message>
         <source>Full-screen windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters op volledig scherm</translation>
     </message>
     <message>
         <source>Minimized windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Geminimaliseerde vensters</translation>
     </message>
     <message>
         <source>Hidden apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen apps</translation>
     </message>
     <message>
         <source>Apps with no open windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps zonder geopende vensters</translation>
     </message>
     <message>
         <source>Running apps like a file manager with its windows closed; selecting one opens a new window</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve apps waarvan de vensters gesloten zijn, zoals een bestandsbeheerder; er een selecteren opent een nieuw venster</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldschermen</translation>
     </message>
     <message>
         <source>Switcher opens on</source>
-        <translation type="unfinished"></translation>
+        <translation>Wisselaar opent op</translation>
     </message>
     <message>
         <source>Show windows from</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters tonen van</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>This one</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit beeldscherm</translation>
     </message>
     <message>
         <source>Also in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Ook in de wisselaar</translation>
     </message>
     <message>
         <source>Browser tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Browsertabbladen</translation>
     </message>
     <message>
         <source>Recently quit apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Onlangs afgesloten apps</translation>
     </message>
     <message>
         <source>Tabs work with browsers and terminals that show their tabs to assistive technology, such as Chromium, Firefox and Xfce Terminal. Recently quit means closed in the last two hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabbladen werken met browsers en terminals die hun tabbladen beschikbaar maken voor hulptechnologieën, zoals Chromium, Firefox en Xfce Terminal. Onlangs afgesloten betekent: in de afgelopen twee uur gesloten.</translation>
     </message>
     <message>
         <source>Private browsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Privénavigatie</translation>
     </message>
     <message>
         <source>Incognito and private windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Incognito- en privévensters</translation>
     </message>
     <message>
         <source>Name only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen naam</translation>
     </message>
     <message>
         <source>Brisquander needs Accessibility to switch to the exact window you pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander heeft Toegankelijkheid nodig om naar precies het venster te wisselen dat u kiest.</translation>
     </message>
     <message>
         <source>Windows show as app icons until Screen Recording is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters worden als app-pictogrammen getoond totdat Schermopname aan staat.</translation>
     </message>
 </context>
 <context>
     <name>SwipeDirection</name>
     <message>
         <source>Sideways</source>
-        <translation type="unfinished"></translation>
+        <translation>Zijwaarts</translation>
     </message>
     <message>
         <source>Up and down</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog en omlaag</translation>
     </message>
 </context>
 <context>
     <name>SwipeSpeed</name>
     <message>
         <source>Very long</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer lang</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort</translation>
     </message>
 </context>
 <context>
     <name>SwitchScope</name>
     <message>
         <source>All windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle vensters</translation>
     </message>
     <message>
         <source>Current app</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige app</translation>
     </message>
     <message>
         <source>Other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere apps</translation>
     </message>
     <message>
         <source>This desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bureaublad</translation>
     </message>
     <message>
         <source>This screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit beeldscherm</translation>
     </message>
     <message>
         <source>Apps only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen apps</translation>
     </message>
 </context>
 <context>
     <name>SwitcherController</name>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster sluiten</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaliseren</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <source>Hide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verbergen</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 afsluiten</translation>
     </message>
     <message>
         <source>%1 sec. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sec. geleden</translation>
     </message>
     <message>
         <source>%1 min. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min. geleden</translation>
     </message>
     <message>
         <source>%1 hr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uur geleden</translation>
     </message>
     <message>
         <source>Quit %1 · select to reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 afgesloten · selecteer om opnieuw te openen</translation>
     </message>
     <message>
         <source>Private window</source>
-        <translation type="unfinished"></translation>
+        <translation>Privévenster</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabblad</translation>
     </message>
     <message>
         <source>used %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gebruikt</translation>
     </message>
     <message>
         <source>No open windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geopende vensters</translation>
     </message>
     <message>
         <source>Search windows, tabs and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters, tabbladen en apps zoeken</translation>
     </message>
     <message>
         <source>Search windows and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters en apps zoeken</translation>
     </message>
     <message>
         <source>Allow Screen Recording to see window previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Sta Schermopname toe om venstervoorbeelden te zien</translation>
     </message>
     <message>
         <source>Allow Accessibility to switch to exact windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Sta Toegankelijkheid toe om naar precies het juiste venster te wisselen</translation>
     </message>
 </context>
 <context>
     <name>Theme</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Donker</translation>
     </message>
 </context>
 <context>
     <name>TitleContent</name>
     <message>
         <source>App &amp; title</source>
-        <translation type="unfinished"></translation>
+        <translation>App en titel</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
 </context>
 <context>
     <name>TitleCut</name>
     <message>
         <source>At the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan het begin</translation>
     </message>
     <message>
         <source>In the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>In het midden</translation>
     </message>
     <message>
         <source>At the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan het eind</translation>
     </message>
 </context>
 <context>
     <name>Tour</name>
     <message>
         <source>Brisquander is turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander staat aan</translation>
     </message>
     <message>
         <source>Turn on Brisquander in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet Brisquander aan in %1</translation>
     </message>
     <message>
         <source>Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander</translation>
     </message>
     <message>
         <source>Welcome to Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij Brisquander</translation>
     </message>
     <message>
         <source>Every window, one shortcut away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk venster, één sneltoets verwijderd.</translation>
     </message>
     <message>
         <source>Hold %1 and tap %2 to flip through your windows. Let go, and you&apos;re there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd %1 ingedrukt en druk op %2 om door uw vensters te bladeren. Laat los, en u bent er.</translation>
     </message>
     <message>
         <source>Cover Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover Flow</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegels</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassiek</translation>
     </message>
     <message>
         <source>Windows flip by in 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters bladeren voorbij in 3D</translation>
     </message>
     <message>
         <source>App icons as 3D tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>App-pictogrammen als 3D-tegels</translation>
     </message>
     <message>
         <source>App icons, like Alt+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>App-pictogrammen, zoals Alt+Tab</translation>
     </message>
     <message>
         <source>, selected</source>
-        <translation type="unfinished"></translation>
+        <translation>, geselecteerd</translation>
     </message>
     <message>
         <source>Your look</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw stijl</translation>
     </message>
     <message>
         <source>Choose your look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies uw stijl.</translation>
     </message>
     <message>
         <source>You can change it any time. More styles are in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt dit altijd wijzigen. Meer stijlen vindt u in Instellingen.</translation>
     </message>
     <message>
         <source>Try it</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer het</translation>
     </message>
     <message>
         <source>Hold %1, tap %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd %1 ingedrukt, druk op %2.</translation>
     </message>
     <message>
         <source>Tap again to move along, let go to switch. Nothing really switches while you practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk nogmaals om verder te gaan, laat los om te wisselen. Tijdens het oefenen wordt er niet echt gewisseld.</translation>
     </message>
     <message>
         <source>That&apos;s all there is to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer is het niet.</translation>
     </message>
     <message>
         <source>Now let go to switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat nu los om te wisselen.</translation>
     </message>
     <message>
         <source>Keep holding and tap again to move along.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blijf ingedrukt houden en druk nogmaals om verder te gaan.</translation>
     </message>
     <message>
         <source>Your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu u.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stap %1 van %2</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegankelijkheid</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist</translation>
     </message>
     <message>
         <source>Accessibility is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegankelijkheid staat aan.</translation>
     </message>
     <message>
         <source>Brisquander can bring forward the exact window you pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander kan precies het venster naar voren halen dat u kiest.</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegankelijkheid toestaan</translation>
     </message>
     <message>
         <source>Turn on Brisquander in the list. This page continues on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet Brisquander aan in de lijst. Deze pagina gaat vanzelf verder.</translation>
     </message>
     <message>
         <source>So the exact window you pick comes to the front. Nothing you type is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zodat precies het venster dat u kiest naar voren komt. Niets van wat u typt wordt vastgelegd.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Optioneel</translation>
     </message>
     <message>
         <source>Your windows are here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier zijn uw vensters.</translation>
     </message>
     <message>
         <source>Previews are made only while the switcher is open. Never saved, never sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeelden worden alleen gemaakt als de wisselaar open is. Nooit opgeslagen, nooit verzonden.</translation>
     </message>
     <message>
         <source>Allow Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermopname toestaan</translation>
     </message>
     <message>
         <source>Turn it on for Brisquander, then relaunch from here if your desktop asks you to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet het aan voor Brisquander en start daarna hiervandaan opnieuw als uw desktop daarom vraagt.</translation>
     </message>
     <message>
         <source>To show previews of your windows instead of app icons, only while the switcher is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om voorbeelden van uw vensters te tonen in plaats van app-pictogrammen, alleen als de wisselaar open is.</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermopname</translation>
     </message>
 </context>
 <context>
     <name>WindowInfo</name>
     <message>
         <source>Desktop %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaublad %d</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <source>Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Geminimaliseerd</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen</translation>
     </message>
 </context>
 <context>
     <name>WindowOrder</name>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwste</translation>
     </message>
     <message>
         <source>A–Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A–Z</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaublad</translation>
     </message>
 </context>
 <context>
     <name>WindowPlacement</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Als laatste</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergen</translation>
     </message>
 </context>
 <context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen bij aanmelden</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan de slag</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Open System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeeminstellingen openen</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Overslaan</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet nu</translation>
     </message>
     <message>
         <source>Relaunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw starten</translation>
     </message>
 </context>
 <context>
     <name>bq::OnboardingWindowController</name>
     <message>
         <source>Welcome to Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij Brisquander</translation>
     </message>
 </context>
 <context>
     <name>bq::StatusMenuModel</name>
     <message>
         <source>Needs Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegankelijkheid nodig</translation>
     </message>
     <message>
         <source>%1 is running too</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is ook actief</translation>
     </message>
     <message>
         <source>Some shortcuts don&apos;t work</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige sneltoetsen werken niet</translation>
     </message>
     <message>
         <source>On · %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan · %1 %2</translation>
     </message>
 </context>
 <context>
     <name>bq::StatusMenuView</name>
     <message>
         <source>Turn On Window Previews…</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstervoorbeelden aanzetten…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates…</translation>
     </message>
     <message>
         <source>Quit Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander afsluiten</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijl</translation>
     </message>
 </context>
 </TS>

@@ -5,1905 +5,1905 @@
     <name>ActionKeys::Action</name>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar janela</translation>
     </message>
     <message>
         <source>Minimize or bring back</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar ou restaurar</translation>
     </message>
     <message>
         <source>Full screen on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar ou desativar tela cheia</translation>
     </message>
     <message>
         <source>Hide or show app</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar ou mostrar aplicativo</translation>
     </message>
     <message>
         <source>Quit app</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar aplicativo</translation>
     </message>
 </context>
 <context>
     <name>BackgroundStyle</name>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidro</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfoque</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Preto</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de trabalho</translation>
     </message>
 </context>
 <context>
     <name>CardButtons</name>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar janela</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia</translation>
     </message>
     <message>
         <source>Hide App</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar aplicativo</translation>
     </message>
     <message>
         <source>Quit App</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar aplicativo</translation>
     </message>
     <message>
         <source>Restore Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar janela</translation>
     </message>
     <message>
         <source>Show App</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar aplicativo</translation>
     </message>
     <message>
         <source>Close Front Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar janela da frente</translation>
     </message>
 </context>
 <context>
     <name>FinalePage</name>
     <message>
         <source>You&apos;re all set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo pronto.</translation>
     </message>
     <message>
         <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segure %1 e toque em %2 em qualquer lugar. O Brisquander fica esperando na barra de menus.</translation>
     </message>
 </context>
 <context>
     <name>GestureFingers</name>
     <message>
         <source>Three fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Três dedos</translation>
     </message>
     <message>
         <source>Four fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatro dedos</translation>
     </message>
 </context>
 <context>
     <name>GuideCard</name>
     <message>
         <source>Drag Brisquander into the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste o Brisquander para a lista</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Not working? Let macOS ask instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Não funcionou? Deixe o macOS perguntar</translation>
     </message>
     <message>
         <source>Relaunch Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Reabrir o Brisquander</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido</translation>
     </message>
     <message>
         <source>Then confirm with Touch ID or your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois confirme com Touch ID ou sua senha.</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Key %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla %d</translation>
     </message>
 </context>
 <context>
     <name>LayoutStyle</name>
     <message>
         <source>Cover Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover Flow</translation>
     </message>
     <message>
         <source>Shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>Estante</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocos</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Fileira</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativos</translation>
     </message>
 </context>
 <context>
     <name>ListSwitcherView</name>
     <message>
         <source>Space to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço para pesquisar</translation>
     </message>
     <message>
         <source>Search windows, tabs and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar janelas, abas e aplicativos</translation>
     </message>
 </context>
 <context>
     <name>Motion</name>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
 </context>
 <context>
     <name>PermissionGuide</name>
     <message>
         <source>Permission Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia de permissões</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Acessibilidade</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação de tela</translation>
     </message>
 </context>
 <context>
     <name>PointerFollow</name>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre</translation>
     </message>
     <message>
         <source>Other display</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra tela</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de software</translation>
     </message>
     <message>
         <source>Brisquander %1 is available (you have %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brisquander %1 está disponível (você tem a %2).</translation>
     </message>
     <message>
         <source>Install it with your system&apos;s package manager, or from its download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale-o pelo gerenciador de pacotes do seu sistema ou pela página de download.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir página de download</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <source>You&apos;re up to date: Brisquander %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você está em dia: o Brisquander %1 é a versão mais recente.</translation>
     </message>
     <message>
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brisquander não conseguiu verificar se há atualizações. Tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>
     <name>ScreenChoice</name>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponteiro</translation>
     </message>
     <message>
         <source>Active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela ativa</translation>
     </message>
     <message>
         <source>Primary display</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela principal</translation>
     </message>
 </context>
 <context>
     <name>SearchBar</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum resultado</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência</translation>
     </message>
     <message>
         <source>How the switcher looks. The preview uses your real windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como o alternador aparece. A prévia usa suas janelas reais.</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos</translation>
     </message>
     <message>
         <source>Keys and gestures that open and control the switcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas e gestos que abrem e controlam o alternador.</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Janelas</translation>
     </message>
     <message>
         <source>Which windows the switcher shows, and in what order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quais janelas o alternador mostra e em que ordem.</translation>
     </message>
     <message>
         <source>Access &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso e privacidade</translation>
     </message>
     <message>
         <source>What Brisquander needs access to, and what it never does.</source>
-        <translation type="unfinished"></translation>
+        <translation>O que o Brisquander precisa acessar e o que ele nunca faz.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Startup, language, updates and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialização, idioma, atualizações e mais.</translation>
     </message>
     <message>
         <source>Needs Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisa de Acessibilidade</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>On · %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Acesso e privacidade</translation>
     </message>
     <message>
         <source>Try It</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimentar</translation>
     </message>
     <message>
         <source>or press</source>
-        <translation type="unfinished"></translation>
+        <translation>ou pressione</translation>
     </message>
     <message>
         <source>Needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Requer atenção</translation>
     </message>
     <message>
         <source>Windows flip by in 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>As janelas passam em 3D</translation>
     </message>
     <message>
         <source>The chosen window large, the rest beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela escolhida em destaque, as outras ao lado</translation>
     </message>
     <message>
         <source>App icons as 3D tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícones de aplicativos como blocos 3D</translation>
     </message>
     <message>
         <source>Windows in one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Janelas em uma fileira</translation>
     </message>
     <message>
         <source>Every window at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as janelas de uma vez</translation>
     </message>
     <message>
         <source>Names and a preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes e uma prévia</translation>
     </message>
     <message>
         <source>App icons, like Alt+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícones de aplicativos, como Alt+Tab</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Pass keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Repassar teclas</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambos</translation>
     </message>
     <message>
         <source>Never shown in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca aparece no alternador</translation>
     </message>
     <message>
         <source>While this app is active, your shortcuts go to it instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Enquanto este aplicativo estiver ativo, seus atalhos vão para ele</translation>
     </message>
     <message>
         <source>Never shown, and your shortcuts go to it while it&apos;s active</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca aparece, e seus atalhos vão para ele enquanto estiver ativo</translation>
     </message>
     <message>
         <source>Remove the exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover a exceção</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aplicativo</translation>
     </message>
     <message>
         <source>App exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceções de aplicativos</translation>
     </message>
     <message>
         <source>Hide keeps an app out of the switcher. Pass keys lets an app use your shortcuts while it&apos;s active, which is handy for virtual machines, remote desktops and games.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Ocultar” deixa um aplicativo fora do alternador. “Repassar teclas” permite que um aplicativo use seus atalhos enquanto estiver ativo, o que é útil para máquinas virtuais, áreas de trabalho remotas e jogos.</translation>
     </message>
     <message>
         <source>No exceptions yet. %1 may need your shortcuts for itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma exceção ainda. O %1 pode precisar dos seus atalhos.</translation>
     </message>
     <message>
         <source>No exceptions yet. Add an app to hide it or pass it your shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma exceção ainda. Adicione um aplicativo para ocultá-lo ou repassar seus atalhos a ele.</translation>
     </message>
     <message>
         <source>Pass Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Repassar teclas</translation>
     </message>
     <message>
         <source>Often need the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Costumam precisar das teclas</translation>
     </message>
     <message>
         <source>Running apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativos em execução</translation>
     </message>
     <message>
         <source>Choose from Applications…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher em Aplicativos…</translation>
     </message>
     <message>
         <source>Applications (*.desktop)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativos (*.desktop)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Follows your desktop&apos;s light or dark style</source>
-        <translation type="unfinished"></translation>
+        <translation>Segue o estilo claro ou escuro do seu ambiente de trabalho</translation>
     </message>
     <message>
         <source>Always light</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre claro</translation>
     </message>
     <message>
         <source>Always dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre escuro</translation>
     </message>
     <message>
         <source>A glass panel under the windows; the rest of the screen stays as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Um painel de vidro sob as janelas; o resto da tela continua como está</translation>
     </message>
     <message>
         <source>Everything behind the switcher is softly blurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo atrás do alternador fica suavemente desfocado</translation>
     </message>
     <message>
         <source>A dark backdrop, like the classic Cover Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Um fundo escuro, como o clássico Cover Flow</translation>
     </message>
     <message>
         <source>Nothing behind the switcher changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada muda atrás do alternador</translation>
     </message>
     <message>
         <source>The app&apos;s name, with the window title below it</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do aplicativo, com o título da janela abaixo</translation>
     </message>
     <message>
         <source>Just the app&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Só o nome do aplicativo</translation>
     </message>
     <message>
         <source>Just the window title</source>
-        <translation type="unfinished"></translation>
+        <translation>Só o título da janela</translation>
     </message>
     <message>
         <source>…long titles are shortened at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>…títulos longos são encurtados no início</translation>
     </message>
     <message>
         <source>Long titles are shortened in the … middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Títulos longos são encurtados no … meio</translation>
     </message>
     <message>
         <source>Long titles are shortened at the end…</source>
-        <translation type="unfinished"></translation>
+        <translation>Títulos longos são encurtados no final…</translation>
     </message>
     <message>
         <source>Restore this style&apos;s defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar os padrões deste estilo</translation>
     </message>
     <message>
         <source>Outlines the selected window where it is on your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorna a janela selecionada onde ela está na tela</translation>
     </message>
     <message>
         <source>Shows when the background is Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparece quando o fundo é Área de trabalho</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>How big the windows are in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>O tamanho das janelas no alternador</translation>
     </message>
     <message>
         <source>Dim background</source>
-        <translation type="unfinished"></translation>
+        <translation>Escurecer fundo</translation>
     </message>
     <message>
         <source>How much the screen behind the switcher darkens</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto a tela atrás do alternador escurece</translation>
     </message>
     <message>
         <source>Animations</source>
-        <translation type="unfinished"></translation>
+        <translation>Animações</translation>
     </message>
     <message>
         <source>Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Visual</translation>
     </message>
     <message>
         <source>Side tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinação lateral</translation>
     </message>
     <message>
         <source>How far the side windows turn away</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto as janelas laterais giram</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento</translation>
     </message>
     <message>
         <source>How far apart the windows are</source>
-        <translation type="unfinished"></translation>
+        <translation>A distância entre as janelas</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade</translation>
     </message>
     <message>
         <source>How far back the side windows sit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto as janelas laterais ficam para trás</translation>
     </message>
     <message>
         <source>Reflection</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflexo</translation>
     </message>
     <message>
         <source>The mirror image under the windows</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem espelhada sob as janelas</translation>
     </message>
     <message>
         <source>Animation speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade da animação</translation>
     </message>
     <message>
         <source>3D effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeito 3D</translation>
     </message>
     <message>
         <source>Name under the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome sob a janela</translation>
     </message>
     <message>
         <source>Shown below the window you select</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparece abaixo da janela que você seleciona</translation>
     </message>
     <message>
         <source>Name text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto do nome</translation>
     </message>
     <message>
         <source>Long titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Títulos longos</translation>
     </message>
     <message>
         <source>App icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone do aplicativo</translation>
     </message>
     <message>
         <source>A small app icon in the corner of each window</source>
-        <translation type="unfinished"></translation>
+        <translation>Um pequeno ícone do aplicativo no canto de cada janela</translation>
     </message>
     <message>
         <source>Unread counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contadores de não lidos</translation>
     </message>
     <message>
         <source>The counts apps show on their launcher icons, like new mail or messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Os números que os aplicativos mostram nos ícones do lançador, como novos e-mails ou mensagens</translation>
     </message>
     <message>
         <source>Status marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas de status</translation>
     </message>
     <message>
         <source>A small mark on minimized windows and windows on other desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pequena marca em janelas minimizadas e em janelas de outras áreas de trabalho</translation>
     </message>
     <message>
         <source>Last used</source>
-        <translation type="unfinished"></translation>
+        <translation>Último uso</translation>
     </message>
     <message>
         <source>When you last used each window, like “5 min ago”</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando você usou cada janela pela última vez, como “há 5 min”</translation>
     </message>
     <message>
         <source>Window buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Botões da janela</translation>
     </message>
     <message>
         <source>Close, minimize, full screen and quit, when you point at a card</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar, minimizar, tela cheia e encerrar, ao apontar para um cartão</translation>
     </message>
     <message>
         <source>Highlight on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Destacar na tela</translation>
     </message>
     <message>
         <source>Window cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartões de janela</translation>
     </message>
     <message>
         <source>The switcher fades in and out smoothly</source>
-        <translation type="unfinished"></translation>
+        <translation>O alternador aparece e desaparece suavemente</translation>
     </message>
     <message>
         <source>The switcher appears and disappears instantly</source>
-        <translation type="unfinished"></translation>
+        <translation>O alternador aparece e desaparece instantaneamente</translation>
     </message>
     <message>
         <source>App cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartões de aplicativo</translation>
     </message>
     <message>
         <source>Name under the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome sob o ícone</translation>
     </message>
     <message>
         <source>Shown below the app you select</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparece abaixo do aplicativo que você seleciona</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionado</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>This build doesn&apos;t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versão não verifica se há atualizações.</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações automaticamente</translation>
     </message>
     <message>
         <source>You see what&apos;s new before anything installs</source>
-        <translation type="unfinished"></translation>
+        <translation>Você vê as novidades antes de qualquer instalação</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar agora</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações</translation>
     </message>
     <message>
         <source>Currently %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualmente %1</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ao iniciar sessão</translation>
     </message>
     <message>
         <source>Starts when you log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia quando você entra na sessão</translation>
     </message>
     <message>
         <source>Icon in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone na bandeja do sistema</translation>
     </message>
     <message>
         <source>If it&apos;s hidden, open Brisquander again to get back here</source>
-        <translation type="unfinished"></translation>
+        <translation>Se estiver oculto, abra o Brisquander de novo para voltar aqui</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialização</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do sistema</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar agora</translation>
     </message>
     <message>
         <source>Restart to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar para aplicar</translation>
     </message>
     <message>
         <source>Brisquander reopens in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brisquander será reaberto em instantes</translation>
     </message>
     <message>
         <source>Show Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tour</translation>
     </message>
     <message>
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiros passos</translation>
     </message>
     <message>
         <source>Welcome tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour de boas-vindas</translation>
     </message>
     <message>
         <source>Set up permissions, try the switcher and pick a style</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure permissões, experimente o alternador e escolha um estilo</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar caminho</translation>
     </message>
     <message>
         <source>Command line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de comando</translation>
     </message>
     <message>
         <source>Command-line tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramenta de linha de comando</translation>
     </message>
     <message>
         <source>Control Brisquander from a terminal or your scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle o Brisquander por um terminal ou pelos seus scripts</translation>
     </message>
     <message>
         <source>Reset…</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir…</translation>
     </message>
     <message>
         <source>Reset all settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir todas as configurações</translation>
     </message>
     <message>
         <source>Restore shortcuts, appearance and window options to their defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar atalhos, aparência e opções de janelas para os padrões</translation>
     </message>
     <message>
         <source>Thank you for using Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigado por usar o Brisquander</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Reset all settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir todas as configurações?</translation>
     </message>
     <message>
         <source>Your shortcuts, appearance and window options go back to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus atalhos, a aparência e as opções de janelas voltam aos padrões.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Also right after you leave an app, so previews are ready instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Também logo depois que você sai de um aplicativo, para que as prévias fiquem prontas na hora.</translation>
     </message>
     <message>
         <source>Only while the switcher is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Só enquanto o alternador está aberto</translation>
     </message>
     <message>
         <source>Uses almost no power; it only updates the preview of the app you just left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quase não consome energia; só atualiza a prévia do aplicativo que você acabou de deixar.</translation>
     </message>
     <message>
         <source>Uses no power in the background; it only notices when you switch apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não consome energia em segundo plano; só percebe quando você troca de aplicativo.</translation>
     </message>
     <message>
         <source>No analytics and no account; Brisquander goes online only to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem análises e sem conta; o Brisquander só se conecta à internet para verificar atualizações.</translation>
     </message>
     <message>
         <source>No analytics and no account; this build never goes online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem análises e sem conta; esta versão nunca se conecta à internet.</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigatório</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
     <message>
         <source>Allow…</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir…</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Acessibilidade</translation>
     </message>
     <message>
         <source>Lets Brisquander switch to the exact window you pick and see browser tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite que o Brisquander alterne para exatamente a janela que você escolher e veja as abas do navegador.</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação de tela</translation>
     </message>
     <message>
         <source>Lets Brisquander show previews of your windows. Without it, you see app icons. Nothing is recorded or saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite que o Brisquander mostre prévias das suas janelas. Sem isso, você vê ícones de aplicativos. Nada é gravado ou salvo.</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso</translation>
     </message>
     <message>
         <source>Allowed, but nothing changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido, mas nada mudou?</translation>
     </message>
     <message>
         <source>Relaunch Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Reabrir o Brisquander</translation>
     </message>
     <message>
         <source>Update previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar prévias</translation>
     </message>
     <message>
         <source>In advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Com antecedência</translation>
     </message>
     <message>
         <source>When open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao abrir</translation>
     </message>
     <message>
         <source>Live preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia ao vivo</translation>
     </message>
     <message>
         <source>The selected window updates live, so you see video and typing</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela selecionada é atualizada ao vivo, então você vê vídeos e digitação</translation>
     </message>
     <message>
         <source>Window previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévias das janelas</translation>
     </message>
     <message>
         <source>Stays on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fica no seu computador</translation>
     </message>
     <message>
         <source>Previews stay in memory</source>
-        <translation type="unfinished"></translation>
+        <translation>As prévias ficam na memória</translation>
     </message>
     <message>
         <source>Window previews are never saved to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>As prévias das janelas nunca são salvas no disco.</translation>
     </message>
     <message>
         <source>Idle when closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inativo quando fechado</translation>
     </message>
     <message>
         <source>Tab names only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só nomes das abas</translation>
     </message>
     <message>
         <source>Only the names of tabs are read, never what&apos;s on the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só os nomes das abas são lidos, nunca o conteúdo da página.</translation>
     </message>
     <message>
         <source>Your privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua privacidade</translation>
     </message>
     <message>
         <source>Every open window</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as janelas abertas</translation>
     </message>
     <message>
         <source>Windows of the app you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>Janelas do aplicativo atual</translation>
     </message>
     <message>
         <source>Every window except the app you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as janelas, exceto as do aplicativo atual</translation>
     </message>
     <message>
         <source>Windows on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Janelas nesta área de trabalho</translation>
     </message>
     <message>
         <source>Windows on this display</source>
-        <translation type="unfinished"></translation>
+        <translation>Janelas nesta tela</translation>
     </message>
     <message>
         <source>One card per app, like ⌘Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Um cartão por aplicativo, como ⌘Tab</translation>
     </message>
     <message>
         <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para mudar um atalho, clique nas teclas dele e pressione novas: ⌃, ⌥ ou ⌘ com qualquer tecla.</translation>
     </message>
     <message>
         <source>Add ⇧ to go backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione ⇧ para voltar.</translation>
     </message>
     <message>
         <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enquanto o Brisquander estiver em execução, ⌘ Tab abre o Brisquander em vez do alternador de janelas do ambiente de trabalho.</translation>
     </message>
     <message>
         <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation type="unfinished"></translation>
+        <translation>Segure também ⌃, ⌥ ou ⌘</translation>
     </message>
     <message>
         <source>Already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Já está em uso</translation>
     </message>
     <message>
         <source>Now a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora uma tecla</translation>
     </message>
     <message>
         <source>Type the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite as teclas</translation>
     </message>
     <message>
         <source>Appears as soon as you press the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparece assim que você pressiona as teclas</translation>
     </message>
     <message>
         <source>A quick press switches straight back to your last window</source>
-        <translation type="unfinished"></translation>
+        <translation>Um toque rápido volta direto para sua última janela</translation>
     </message>
     <message>
         <source>Appears only if you keep holding the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparece só se você continuar segurando as teclas</translation>
     </message>
     <message>
         <source>Instantly</source>
-        <translation type="unfinished"></translation>
+        <translation>Imediatamente</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>The desktop uses a %1-finger swipe to %2, so Brisquander leaves it alone. Pick the other finger count, or turn it off in Trackpad settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ambiente de trabalho usa um deslize com %1 dedos para %2, então o Brisquander não interfere. Escolha o outro número de dedos ou desative-o nas configurações do trackpad.</translation>
     </message>
     <message>
         <source>go back and forward in apps</source>
-        <translation type="unfinished"></translation>
+        <translation>avançar e voltar nos aplicativos</translation>
     </message>
     <message>
         <source>Three-finger drag is on, so three-finger swipes move windows and select text. Pick four fingers instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastar com três dedos está ativado, então deslizes com três dedos movem janelas e selecionam texto. Escolha quatro dedos.</translation>
     </message>
     <message>
         <source>The desktop uses a %1-finger swipe up and down for its overview, so Brisquander leaves it alone. Pick the other finger count, swipe sideways, or turn it off in Trackpad settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ambiente de trabalho usa um deslize com %1 dedos para cima e para baixo para a visão geral, então o Brisquander não interfere. Escolha o outro número de dedos, deslize para os lados ou desative-o nas configurações do trackpad.</translation>
     </message>
     <message>
         <source>move between desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>mover entre áreas de trabalho</translation>
     </message>
     <message>
         <source>Press the new keys, or Esc to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione as novas teclas ou Esc para cancelar</translation>
     </message>
     <message>
         <source>Click, then press the new keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique e pressione as novas teclas</translation>
     </message>
     <message>
         <source>Keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas: %1</translation>
     </message>
     <message>
         <source>Shows: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra: %1</translation>
     </message>
     <message>
         <source>Another app already uses these keys. Pick other keys, or quit that app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro aplicativo já usa essas teclas. Escolha outras teclas ou encerre esse aplicativo.</translation>
     </message>
     <message>
         <source>Taken by another app</source>
-        <translation type="unfinished"></translation>
+        <translation>Usado por outro aplicativo</translation>
     </message>
     <message>
         <source>Remove this shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover este atalho</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Search windows and tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar janelas e abas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Move like in Vim</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover como no Vim</translation>
     </message>
     <message>
         <source>Click, then press the new key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique e pressione a nova tecla</translation>
     </message>
     <message>
         <source>%1: key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tecla %2</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>Em uso</translation>
     </message>
     <message>
         <source>Key?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla?</translation>
     </message>
     <message>
         <source>Window actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ações de janela</translation>
     </message>
     <message>
         <source>H J K L move the selection now: pick another key</source>
-        <translation type="unfinished"></translation>
+        <translation>H J K L agora movem a seleção: escolha outra tecla</translation>
     </message>
     <message>
         <source>Add Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar atalho</translation>
     </message>
     <message>
         <source>When you let go</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao soltar</translation>
     </message>
     <message>
         <source>Keep open</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter aberto</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar</translation>
     </message>
     <message>
         <source>When it appears</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando aparece</translation>
     </message>
     <message>
         <source>Move pointer to window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover ponteiro para a janela</translation>
     </message>
     <message>
         <source>Select by pointing</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar ao apontar</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento</translation>
     </message>
     <message>
         <source>Swipe through windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar pelas janelas</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção</translation>
     </message>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedos</translation>
     </message>
     <message>
         <source>Swipe distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância do deslize</translation>
     </message>
     <message>
         <source>How far to swipe to move one window</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto deslizar para avançar uma janela</translation>
     </message>
     <message>
         <source>Haptic feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta tátil</translation>
     </message>
     <message>
         <source>A light tap you feel for each window you pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Um leve toque que você sente a cada janela que passa</translation>
     </message>
     <message>
         <source>Trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Trackpad</translation>
     </message>
     <message>
         <source>Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegação</translation>
     </message>
     <message>
         <source>While the switcher is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Enquanto o alternador está aberto</translation>
     </message>
     <message>
         <source>Move with H J K L</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover com H J K L</translation>
     </message>
     <message>
         <source>Left, down, up and right, as in Vim</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda, baixo, cima e direita, como no Vim</translation>
     </message>
     <message>
         <source>These keys work while you hold the shortcut. Click a key to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas teclas funcionam enquanto você segura o atalho. Clique em uma tecla para mudá-la.</translation>
     </message>
     <message>
         <source>%1 is also running. Both apps react to the same keys, so some presses may open %1 instead. Quit it, or choose different keys here.</source>
-        <translation type="unfinished"></translation>
+        <translation>O %1 também está em execução. Os dois aplicativos reagem às mesmas teclas, então alguns toques podem abrir o %1. Encerre-o ou escolha outras teclas aqui.</translation>
     </message>
     <message>
         <source>Quitting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrando…</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar %1</translation>
     </message>
     <message>
         <source>Stays open until you press Return or click a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fica aberto até você pressionar Enter ou clicar em uma janela</translation>
     </message>
     <message>
         <source>Releasing the keys opens the selected window</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar as teclas abre a janela selecionada</translation>
     </message>
     <message>
         <source>The pointer stays where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>O ponteiro fica onde está</translation>
     </message>
     <message>
         <source>The pointer moves onto the window you switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>O ponteiro vai para a janela para a qual você alterna</translation>
     </message>
     <message>
         <source>Only when the window is on a different display</source>
-        <translation type="unfinished"></translation>
+        <translation>Só quando a janela está em outra tela</translation>
     </message>
     <message>
         <source>In Row, Grid, List and Apps, point at a window to select it</source>
-        <translation type="unfinished"></translation>
+        <translation>Em Fileira, Grade, Lista e Aplicativos, aponte para uma janela para selecioná-la</translation>
     </message>
     <message>
         <source>Point at a window to select it</source>
-        <translation type="unfinished"></translation>
+        <translation>Aponte para uma janela para selecioná-la</translation>
     </message>
     <message>
         <source>Swipe up or down with %1 fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslize para cima ou para baixo com %1 dedos</translation>
     </message>
     <message>
         <source>Swipe sideways with %1 fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslize para os lados com %1 dedos</translation>
     </message>
     <message>
         <source>Open Trackpad Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configurações do trackpad…</translation>
     </message>
     <message>
         <source>The window you used last first, like Alt+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>A última janela usada primeiro, como Alt+Tab</translation>
     </message>
     <message>
         <source>The newest window first</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela mais nova primeiro</translation>
     </message>
     <message>
         <source>By app name, then by window title</source>
-        <translation type="unfinished"></translation>
+        <translation>Por nome do aplicativo e depois por título da janela</translation>
     </message>
     <message>
         <source>This desktop first, then desktop 2, 3 and on</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta área de trabalho primeiro, depois a 2, a 3 e assim por diante</translation>
     </message>
     <message>
         <source>Listed with the other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Listadas com as outras janelas</translation>
     </message>
     <message>
         <source>Listed after all other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Listadas depois de todas as outras janelas</translation>
     </message>
     <message>
         <source>Not listed in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Não listadas no alternador</translation>
     </message>
     <message>
         <source>Windows minimized to the taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Janelas minimizadas na barra de tarefas</translation>
     </message>
     <message>
         <source>Minimized windows, listed last</source>
-        <translation type="unfinished"></translation>
+        <translation>Janelas minimizadas, listadas por último</translation>
     </message>
     <message>
         <source>Apps you hid from the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativos que você ocultou do alternador</translation>
     </message>
     <message>
         <source>Apps you hid from the switcher, listed last</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativos que você ocultou do alternador, listados por último</translation>
     </message>
     <message>
         <source>The display with the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>A tela com o ponteiro</translation>
     </message>
     <message>
         <source>The display with the window you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>A tela com a janela atual</translation>
     </message>
     <message>
         <source>The primary display</source>
-        <translation type="unfinished"></translation>
+        <translation>A tela principal</translation>
     </message>
     <message>
         <source>Windows from every display</source>
-        <translation type="unfinished"></translation>
+        <translation>Janelas de todas as telas</translation>
     </message>
     <message>
         <source>Only windows on the display where the switcher opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Só janelas da tela onde o alternador abre</translation>
     </message>
     <message>
         <source>Not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostradas</translation>
     </message>
     <message>
         <source>Tabs appear when you search in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>As abas aparecem quando você pesquisa no alternador</translation>
     </message>
     <message>
         <source>Each tab appears as its own card</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada aba aparece como um cartão próprio</translation>
     </message>
     <message>
         <source>They appear when you search; select one to reopen it</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparecem quando você pesquisa; selecione um para reabri-lo</translation>
     </message>
     <message>
         <source>Each appears as a card; select one to reopen it</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada um aparece como um cartão; selecione um para reabri-lo</translation>
     </message>
     <message>
         <source>Shown with a preview, like any window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostradas com prévia, como qualquer janela</translation>
     </message>
     <message>
         <source>Listed by name only: no preview, tabs not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Listadas só pelo nome: sem prévia, abas não são lidas</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisa</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartões</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem</translation>
     </message>
     <message>
         <source>Window order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem das janelas</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Other desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>Outras áreas de trabalho</translation>
     </message>
     <message>
         <source>Include windows from all your desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir janelas de todas as suas áreas de trabalho</translation>
     </message>
     <message>
         <source>Full-screen windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Janelas em tela cheia</translation>
     </message>
     <message>
         <source>Minimized windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Janelas minimizadas</translation>
     </message>
     <message>
         <source>Hidden apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativos ocultos</translation>
     </message>
     <message>
         <source>Apps with no open windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativos sem janelas abertas</translation>
     </message>
     <message>
         <source>Running apps like a file manager with its windows closed; selecting one opens a new window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativos em execução com as janelas fechadas, como um gerenciador de arquivos; selecionar um abre uma nova janela</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Telas</translation>
     </message>
     <message>
         <source>Switcher opens on</source>
-        <translation type="unfinished"></translation>
+        <translation>O alternador abre em</translation>
     </message>
     <message>
         <source>Show windows from</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar janelas de</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>This one</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta</translation>
     </message>
     <message>
         <source>Also in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Também no alternador</translation>
     </message>
     <message>
         <source>Browser tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Abas do navegador</translation>
     </message>
     <message>
         <source>Recently quit apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativos encerrados recentemente</translation>
     </message>
     <message>
         <source>Tabs work with browsers and terminals that show their tabs to assistive technology, such as Chromium, Firefox and Xfce Terminal. Recently quit means closed in the last two hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>As abas funcionam com navegadores e terminais que expõem suas abas a tecnologias assistivas, como Chromium, Firefox e Xfce Terminal. “Encerrados recentemente” significa fechados nas últimas duas horas.</translation>
     </message>
     <message>
         <source>Private browsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegação privada</translation>
     </message>
     <message>
         <source>Incognito and private windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Janelas anônimas e privadas</translation>
     </message>
     <message>
         <source>Name only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só o nome</translation>
     </message>
     <message>
         <source>Brisquander needs Accessibility to switch to the exact window you pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brisquander precisa de Acessibilidade para alternar para exatamente a janela que você escolher.</translation>
     </message>
     <message>
         <source>Windows show as app icons until Screen Recording is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>As janelas aparecem como ícones de aplicativos até que a Gravação de tela esteja ativada.</translation>
     </message>
 </context>
 <context>
     <name>SwipeDirection</name>
     <message>
         <source>Sideways</source>
-        <translation type="unfinished"></translation>
+        <translation>Para os lados</translation>
     </message>
     <message>
         <source>Up and down</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cima e para baixo</translation>
     </message>
 </context>
 <context>
     <name>SwipeSpeed</name>
     <message>
         <source>Very long</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito longa</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Longa</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Curta</translation>
     </message>
 </context>
 <context>
     <name>SwitchScope</name>
     <message>
         <source>All windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as janelas</translation>
     </message>
     <message>
         <source>Current app</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativo atual</translation>
     </message>
     <message>
         <source>Other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros aplicativos</translation>
     </message>
     <message>
         <source>This desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta área de trabalho</translation>
     </message>
     <message>
         <source>This screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tela</translation>
     </message>
     <message>
         <source>Apps only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só aplicativos</translation>
     </message>
 </context>
 <context>
     <name>SwitcherController</name>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar janela</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia</translation>
     </message>
     <message>
         <source>Hide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar %1</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar %1</translation>
     </message>
     <message>
         <source>%1 sec. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %1 s</translation>
     </message>
     <message>
         <source>%1 min. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %1 min</translation>
     </message>
     <message>
         <source>%1 hr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %1 h</translation>
     </message>
     <message>
         <source>Quit %1 · select to reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 encerrado · selecione para reabrir</translation>
     </message>
     <message>
         <source>Private window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela privada</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Aba</translation>
     </message>
     <message>
         <source>used %1</source>
-        <translation type="unfinished"></translation>
+        <translation>usada %1</translation>
     </message>
     <message>
         <source>No open windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma janela aberta</translation>
     </message>
     <message>
         <source>Search windows, tabs and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar janelas, abas e aplicativos</translation>
     </message>
     <message>
         <source>Search windows and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar janelas e aplicativos</translation>
     </message>
     <message>
         <source>Allow Screen Recording to see window previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Permita a Gravação de tela para ver prévias das janelas</translation>
     </message>
     <message>
         <source>Allow Accessibility to switch to exact windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Permita a Acessibilidade para alternar para a janela exata</translation>
     </message>
 </context>
 <context>
     <name>Theme</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuro</translation>
     </message>
 </context>
 <context>
     <name>TitleContent</name>
     <message>
         <source>App &amp; title</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativo e título</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativo</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
 </context>
 <context>
     <name>TitleCut</name>
     <message>
         <source>At the start</source>
-        <translation type="unfinished"></translation>
+        <translation>No início</translation>
     </message>
     <message>
         <source>In the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>No meio</translation>
     </message>
     <message>
         <source>At the end</source>
-        <translation type="unfinished"></translation>
+        <translation>No final</translation>
     </message>
 </context>
 <context>
     <name>Tour</name>
     <message>
         <source>Brisquander is turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brisquander está ativado</translation>
     </message>
     <message>
         <source>Turn on Brisquander in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative o Brisquander em %1</translation>
     </message>
     <message>
         <source>Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander</translation>
     </message>
     <message>
         <source>Welcome to Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas ao Brisquander</translation>
     </message>
     <message>
         <source>Every window, one shortcut away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as janelas, a um atalho de distância.</translation>
     </message>
     <message>
         <source>Hold %1 and tap %2 to flip through your windows. Let go, and you&apos;re there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segure %1 e toque em %2 para passar pelas suas janelas. Solte e pronto, você está lá.</translation>
     </message>
     <message>
         <source>Cover Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover Flow</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocos</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Clássico</translation>
     </message>
     <message>
         <source>Windows flip by in 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>As janelas passam em 3D</translation>
     </message>
     <message>
         <source>App icons as 3D tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícones de aplicativos como blocos 3D</translation>
     </message>
     <message>
         <source>App icons, like Alt+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícones de aplicativos, como Alt+Tab</translation>
     </message>
     <message>
         <source>, selected</source>
-        <translation type="unfinished"></translation>
+        <translation>, selecionado</translation>
     </message>
     <message>
         <source>Your look</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu visual</translation>
     </message>
     <message>
         <source>Choose your look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha seu visual.</translation>
     </message>
     <message>
         <source>You can change it any time. More styles are in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode mudar quando quiser. Há mais estilos nas Configurações.</translation>
     </message>
     <message>
         <source>Try it</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimente</translation>
     </message>
     <message>
         <source>Hold %1, tap %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segure %1, toque em %2.</translation>
     </message>
     <message>
         <source>Tap again to move along, let go to switch. Nothing really switches while you practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque de novo para avançar, solte para alternar. Nada é alternado de verdade enquanto você pratica.</translation>
     </message>
     <message>
         <source>That&apos;s all there is to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>É só isso.</translation>
     </message>
     <message>
         <source>Now let go to switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora solte para alternar.</translation>
     </message>
     <message>
         <source>Keep holding and tap again to move along.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue segurando e toque de novo para avançar.</translation>
     </message>
     <message>
         <source>Your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua vez.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa %1 de %2</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Acessibilidade</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigatório</translation>
     </message>
     <message>
         <source>Accessibility is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Acessibilidade está ativada.</translation>
     </message>
     <message>
         <source>Brisquander can bring forward the exact window you pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brisquander pode trazer para a frente exatamente a janela que você escolher.</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir Acessibilidade</translation>
     </message>
     <message>
         <source>Turn on Brisquander in the list. This page continues on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative o Brisquander na lista. Esta página continua sozinha.</translation>
     </message>
     <message>
         <source>So the exact window you pick comes to the front. Nothing you type is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para que a janela exata que você escolher venha para a frente. Nada do que você digita é gravado.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
     <message>
         <source>Your windows are here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas janelas estão aqui.</translation>
     </message>
     <message>
         <source>Previews are made only while the switcher is open. Never saved, never sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>As prévias só são feitas enquanto o alternador está aberto. Nunca salvas, nunca enviadas.</translation>
     </message>
     <message>
         <source>Allow Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir Gravação de tela</translation>
     </message>
     <message>
         <source>Turn it on for Brisquander, then relaunch from here if your desktop asks you to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative-a para o Brisquander e reabra-o daqui se o seu ambiente de trabalho pedir.</translation>
     </message>
     <message>
         <source>To show previews of your windows instead of app icons, only while the switcher is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para mostrar prévias das suas janelas em vez de ícones de aplicativos, só enquanto o alternador está aberto.</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação de tela</translation>
     </message>
 </context>
 <context>
     <name>WindowInfo</name>
     <message>
         <source>Desktop %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de trabalho %d</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia</translation>
     </message>
     <message>
         <source>Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizada</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta</translation>
     </message>
 </context>
 <context>
     <name>WindowOrder</name>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recentes</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais novas</translation>
     </message>
     <message>
         <source>A–Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A–Z</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de trabalho</translation>
     </message>
 </context>
 <context>
     <name>WindowPlacement</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Por último</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
 </context>
 <context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ao iniciar sessão</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Open System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Ajustes do Sistema</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>Relaunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Reabrir</translation>
     </message>
 </context>
 <context>
     <name>bq::OnboardingWindowController</name>
     <message>
         <source>Welcome to Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas ao Brisquander</translation>
     </message>
 </context>
 <context>
     <name>bq::StatusMenuModel</name>
     <message>
         <source>Needs Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisa de Acessibilidade</translation>
     </message>
     <message>
         <source>%1 is running too</source>
-        <translation type="unfinished"></translation>
+        <translation>O %1 também está em execução</translation>
     </message>
     <message>
         <source>Some shortcuts don&apos;t work</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns atalhos não funcionam</translation>
     </message>
     <message>
         <source>On · %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado · %1 %2</translation>
     </message>
 </context>
 <context>
     <name>bq::StatusMenuView</name>
     <message>
         <source>Turn On Window Previews…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar prévias das janelas…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações…</translation>
     </message>
     <message>
         <source>Quit Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar o Brisquander</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
 </context>
 </TS>
