@@ -53,6 +53,9 @@ std::optional<QByteArray> readOrSkip(const QString& path, qint64 maxBytes, const
 // An image file decoded through the same checks, scaled down to fit `fit`
 // when given (decoders that can, decode at that size). Null when refused or
 // undecodable.
+// One log line per path and kind of file that was skipped.
+void logOnce(const QString& path, const char* what, const QString& reason);
+
 QImage readImage(const QString& path, qint64 maxBytes, const char* what, QSize fit = {});
 
 // Writes `bytes` as the whole new content of `path`; on failure the old file

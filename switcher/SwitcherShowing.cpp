@@ -148,9 +148,10 @@ void SwitcherController::scheduleMemoryRelief() {
 
 void SwitcherController::updateSearchBar() {
     // The prompt names what search finds: tabs only among windows.
-    const QString prompt = mode_ == CardMode::windows && settings_.tabs != ExtraItems::off
-                               ? QCoreApplication::translate("SwitcherController", "Search windows, tabs and apps")
-                               : QCoreApplication::translate("SwitcherController", "Search windows and apps");
+    const QString prompt =
+        mode_ == CardMode::windows && settings_.tabs != ExtraItems::off
+            ? QCoreApplication::translate("SwitcherController", "Search windows, tabs and apps")
+            : QCoreApplication::translate("SwitcherController", "Search windows and apps");
     presenter_->updateSearchBar(query_, prompt, int(items_.size()), searchActive_ && isVisible_, look());
 }
 
