@@ -25,6 +25,19 @@ constexpr double kFadeIn = 0.12, kFadeOut = 0.1;
 constexpr double kSpring = 0.34, kGlassFade = 0.22;
 constexpr double kMinCardWidth = 84, kMinCardHeight = 40;
 
+// The capsule's view keeps its root layer still by itself: its fades are
+// explicit animations, from what shows now to `to`.
+void fadeTo(LightGroup& group, double to, double duration, TimingFunction timing) {
+    Layer& root = *group.rootLayer();
+    root.addAnimation(BasicAnimation::make("opacity", std::nullopt, to, duration, timing), "opacity");
+    root.setOpacity(to);
+}
+
+double alphaAt(LightGroup& group, double time) {
+    const AnimValue v = group.rootLayer()->presentedValue("opacity", time);
+    return std::holds_alternative<double>(v) ? std::get<double>(v) : group.rootLayer()->opacity();
+}
+
 struct LightColours {
     QColor fill, border, glyph;
 };
@@ -116,7 +129,9 @@ CardButtons::CardButtons(QWidget* host) : QObject(host), host_(host) {
     group_->hide();
 }
 
-CardButtons::~CardButtons() = default;
+CardButtons::~CardButtons() {
+    halfFaded_.cancel();
+}
 
 QString CardButtons::caseName(Action a) {
     switch (a) {
@@ -186,8 +201,17 @@ QRectF CardButtons::placement(const CardHover& hover, QSizeF bounds) {
     return QRectF(QRectF(x, y, LightGroup::width, LightGroup::height).toAlignedRect());
 }
 
+double CardButtons::alpha() const {
+    return group_->isHidden() ? 0 : alphaAt(*group_, Dispatch::time());
+}
+
 bool CardButtons::groupVisible() const {
-    return !group_->isHidden() && group_->rootLayer()->opacity() > 0.5;
+    return alpha() > 0.5;
+}
+
+void CardButtons::passClicks(bool through) {
+    halfFaded_.cancel();
+    group_->setAttribute(Qt::WA_TransparentForMouseEvents, through);
 }
 
 void CardButtons::track(QWidget* surface) {
@@ -277,16 +301,14 @@ void CardButtons::show(const CardHover& hover, const Actions& actions) {
     if (visible && sameCard)
         return;
     fadingOut_ = false;
+    passClicks(false);
     {
         Transaction tx;
         tx.setDisableActions(true);
         group_->rootLayer()->setOpacity(0);
     }
     group_->show();
-    Transaction tx;
-    tx.setAnimationDuration(kFadeIn);
-    tx.setTimingFunction(TimingFunction::easeOut());
-    group_->rootLayer()->setOpacity(1);
+    fadeTo(*group_, 1, kFadeIn, TimingFunction::easeOut());
 }
 
 void CardButtons::hide(bool animated) {
@@ -295,6 +317,7 @@ void CardButtons::hide(bool animated) {
         return;
     if (!animated) {
         fadingOut_ = false;
+        passClicks(false);
         group_->hide();
         Transaction tx;
         tx.setDisableActions(true);
@@ -306,15 +329,26 @@ void CardButtons::hide(bool animated) {
         return;
     fadingOut_ = true;
     Transaction tx;
-    tx.setAnimationDuration(kFadeOut);
     tx.setCompletion([this, group = QPointer<LightGroup>(group_)] {
         // A show in between keeps the capsule.
         if (group && fadingOut_ && !shown_) {
             fadingOut_ = false;
+            passClicks(false);
             group_->hide();
         }
     });
-    group_->rootLayer()->setOpacity(0);
+    fadeTo(*group_, 0, kFadeOut, TimingFunction::linear());
+    // Below half its opacity the fading capsule lets clicks through to the
+    // card under it: find when the fade crosses that line.
+    const double now = Dispatch::time();
+    constexpr int steps = 20;
+    int step = 0;
+    while (step < steps && alphaAt(*group_, now + kFadeOut * step / steps) > 0.5)
+        ++step;
+    halfFaded_ = Dispatch::after(kFadeOut * step / steps, [this] {
+        if (fadingOut_)
+            group_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    });
 }
 
 void CardButtons::lightClicked(int light) {
@@ -336,11 +370,11 @@ QString CardButtons::debugSummary() const {
     QStringList names;
     for (const std::optional<Action>& a : actions_)
         names << (a ? caseName(*a) : QStringLiteral("-"));
-    const bool hidden = group_->isHidden() || fadingOut_;
+    // Hidden means hidden: a capsule still fading out is shown, at the alpha drawn.
     return QStringLiteral("card=%1 buttons=[%2] hidden=%3 alpha=%4")
         .arg(shown_ ? QString::number(shown_->index) : QStringLiteral("-"), names.join(','),
-             hidden ? QStringLiteral("true") : QStringLiteral("false"),
-             QString::asprintf("%.2f", group_->isHidden() ? 0.0 : group_->rootLayer()->opacity()));
+             group_->isHidden() ? QStringLiteral("true") : QStringLiteral("false"),
+             QString::asprintf("%.2f", alpha()));
 }
 
 // --- LightGroup

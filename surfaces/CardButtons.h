@@ -10,6 +10,7 @@
 // Main thread only.
 #pragma once
 
+#include "platform/Dispatch.h"
 #include "surfaces/SwitcherSurface.h"
 
 #include <QObject>
@@ -57,7 +58,10 @@ public:
     const std::optional<CardHover>& shown() const { return shown_; }
     const Actions& actions() const { return actions_; }
     LightGroup& group() const { return *group_; }
+    // Shown and at least half opaque: only then does it take clicks.
     bool groupVisible() const;
+    // The capsule's opacity as drawn now (0 while hidden).
+    double alpha() const;
     // Where the capsule is (host coordinates, y up).
     QRectF capsuleFrame() const;
     // The capsule's frame (host coordinates, y up) for a card in bounds of this size.
@@ -77,12 +81,15 @@ private:
     QPointF hostPoint(QPoint global) const;
     void place(const QRectF& frame);
     void pointerOverPanel(QPointF point);
+    // Lets clicks through to the cards below (a capsule fading out).
+    void passClicks(bool through);
 
     QWidget* host_;
     LightGroup* group_;
     std::optional<CardHover> shown_;
     Actions actions_{};
     bool fadingOut_ = false;
+    Cancellable halfFaded_;
 };
 
 // The capsule: 124 x 34 pt, four discs with glyphs, glass while expanded.

@@ -115,7 +115,9 @@ void SwitcherController::perform(ItemAction action, std::optional<int> at) {
         beep();
         return;
     }
-    if (!trusted) {
+    // A tab item's window actions would close, minimize or enlarge the
+    // window with every tab in it.
+    if (!trusted || item.tab) {
         beep();
         return;
     }
@@ -255,7 +257,8 @@ void SwitcherController::showContextMenu(int index, const SurfaceMouseEvent& e) 
     if (!item.app)
         return;
     const QString name = item.app->localizedName;
-    const bool canControl = item.window && accessibilityTrusted();
+    // The window entries would act on every tab of a tab's window.
+    const bool canControl = item.window && !item.tab && accessibilityTrusted();
     const QString key = item.identityKey();
     delete menu_;
     menu_ = new QMenu(presenter_->panel());

@@ -4,7 +4,9 @@ namespace bq {
 
 std::optional<CardButtons::Actions> cardButtonActions(const SwitchItem& item, bool trusted) {
     using A = CardButtons::Action;
-    if (item.recent || !item.app)
+    // A tab's card stands for one page: the window's buttons would act on
+    // the window and every tab in it.
+    if (item.tab || item.recent || !item.app)
         return std::nullopt;
     if (!item.window) {
         if (trusted)

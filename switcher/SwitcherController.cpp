@@ -104,6 +104,8 @@ SwitcherController::SwitcherController(Services services)
     // list instead, so the next switch (a quick press too) lists them.
     if (WindowServer* server = s_.platform.windowServer) {
         windowListSignal_ = server->windowListChanged.connect(life_.guard([](SwitcherController& c) {
+            if (c.isActive_ && !c.isVisible_)
+                c.listChangedBeforeShow_ = true;
             c.offscreenRescan_.cancel();
             c.offscreenRescan_ =
                 Dispatch::after(kOffscreenRescanDelay, c.life_.guard([](SwitcherController& c) {
@@ -297,6 +299,9 @@ bool SwitcherController::buildList(SwitchDirection direction, std::optional<Runn
     mark(QStringLiteral("surface"));
     QScreen* screen = chooseScreen(frontPID);
     const QRect screenFrame = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
+    screenFrame_ = screenFrame;
+    openFront_ = frontPID;
+    listChangedBeforeShow_ = false;
     if (screen)
         screenScale_ = screen->devicePixelRatio();
     presenter_->setScreen(screenFrame);

@@ -240,6 +240,8 @@ private:
 
     // showing
     void showPanel();
+    // The window list changed after the list was read: read it again.
+    void refreshListForShow();
     void hidePanel(Ending ending);
     void updateTitle(bool animated);
     void updateSearchBar();
@@ -280,6 +282,11 @@ private:
     bool spaceChanged_ = false, awaitingSpaceChange_ = false;
     Cancellable showWork_, pictureWork_, pollTimer_, offscreenRescan_, releasePending_;
     bool picturesStarted_ = false;
+    // The window list changed while the panel was still to show; what the
+    // list was read with: the front app and the screen.
+    bool listChangedBeforeShow_ = false;
+    std::optional<int32_t> openFront_;
+    QRect screenFrame_;
     double scrollAccumulator_ = 0;
     QString query_;
     bool searchActive_ = false;

@@ -6,6 +6,7 @@
 #include "platform/Workspace.h"
 #include "surfaces/CardTitles.h"
 #include "switcher/CardButtonsBinding.h"
+#include "switcher/SwitchLog.h"
 #include "switcher/SwitchPictures.h"
 #include "switcher/SwitcherPresenter.h"
 #include "switcher/WindowSpotlight.h"
@@ -103,9 +104,43 @@ void SwitcherController::updateTitle(bool animated) {
 // ---------------------------------------------------------------------------
 // Showing and hiding
 
+void SwitcherController::refreshListForShow() {
+    listChangedBeforeShow_ = false;
+    // A search has its own list; and only windows come and go this fast.
+    if (searchActive_ || mode_ != CardMode::windows)
+        return;
+    const DesktopSnapshot desktop = readDesktop(true, listsOtherDesktops(settings_, scope_));
+    ListedItems listed =
+        listedItems(desktop, session_, settings_, scope_, mode_, openFront_, screenFrame_, privateWindowIDs_);
+    // Nothing left to list: the cards read at opening stay (the release
+    // still commits, and a window gone by then is simply not found).
+    if (listed.failure != ListedItems::Failure::none || listed.mode != mode_ || listed.windowList.empty()) {
+        qCDebug(switchLog)
+            << "the window list changed before the panel showed; kept the list read at opening";
+        return;
+    }
+    privateWindowIDs_.insert(listed.privateWindows.begin(), listed.privateWindows.end());
+    std::optional<QString> key;
+    if (selection_ >= 0 && selection_ < int(items_.size()))
+        key = items_[size_t(selection_)].identityKey();
+    windowList_ = std::move(listed.windowList);
+    rebuildAllItems();
+    items_ = shownItems(allItems_);
+    // The chosen item stays chosen; one that has gone leaves its place to the next.
+    int found = -1;
+    for (size_t i = 0; key && i < items_.size(); ++i)
+        if (items_[i].identityKey() == *key)
+            found = int(i);
+    selection_ = found >= 0 ? found : std::clamp(selection_, 0, std::max(0, int(items_.size()) - 1));
+    if (picturesStarted_)
+        pictures_->startCaptures(allItems_, true);
+}
+
 void SwitcherController::showPanel() {
     if (!isActive_ || isVisible_)
         return;
+    if (listChangedBeforeShow_)
+        refreshListForShow();
     startPictures(); // shown early (a search, a release that keeps it open)
     mark(QStringLiteral("show"));
     isVisible_ = true;

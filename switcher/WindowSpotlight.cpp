@@ -34,7 +34,8 @@ std::optional<QRectF> spotlightTarget(const SpotlightContext& c) {
         return std::nullopt;
     if (!c.highlightWindow || !c.panelVisible || !c.windowMode)
         return std::nullopt;
-    if (!c.selected || !c.selected->window || c.selected->recent)
+    // A tab's card stands for one page, not its whole window.
+    if (!c.selected || !c.selected->window || c.selected->tab || c.selected->recent)
         return std::nullopt;
     const WindowInfo& w = *c.selected->window;
     if (w.kind != WindowInfo::Kind::visible || c.isPrivate || !c.screen)

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -72,8 +73,46 @@ bool CaptureBatch::finished() const {
 
 // ---- WindowCapture
 
+// The workers live for the process, a capture perhaps not: a task reaches
+// its capture only through this, and the capture's end waits for the tasks
+// inside it and turns the later ones away.
+struct WindowCapture::Guard {
+    std::mutex mutex;
+    std::condition_variable idle;
+    WindowCapture* capture; // null once the capture is going
+    int inside = 0;
+
+    explicit Guard(WindowCapture* c) : capture(c) {}
+
+    // Runs `fn` with the capture while it lives; false when it has gone.
+    bool with(const std::function<void(WindowCapture&)>& fn) {
+        WindowCapture* c = nullptr;
+        {
+            std::lock_guard<std::mutex> g(mutex);
+            if (!capture)
+                return false;
+            c = capture;
+            ++inside;
+        }
+        fn(*c);
+        std::lock_guard<std::mutex> g(mutex);
+        if (--inside == 0)
+            idle.notify_all();
+        return true;
+    }
+    void close() {
+        std::unique_lock<std::mutex> g(mutex);
+        capture = nullptr;
+        idle.wait(g, [this] { return inside == 0; });
+    }
+};
+
 WindowCapture::WindowCapture(ScreenCapture& capture, Permissions& permissions)
-    : capture_(capture), permissions_(permissions) {}
+    : capture_(capture), permissions_(permissions), guard_(std::make_shared<Guard>(this)) {}
+
+WindowCapture::~WindowCapture() {
+    guard_->close();
+}
 
 int WindowCapture::capturePixels(double v) {
     return std::max(1, int(std::lround(v)));
@@ -119,9 +158,11 @@ QImage WindowCapture::capture(uint32_t windowID, QSizeF pixelSize) {
 }
 
 void WindowCapture::captureAsync(uint32_t windowID, QSizeF pixelSize, std::function<void(QImage)> done) {
-    workers().front()->async([this, windowID, pixelSize, done = std::move(done)] {
-        QImage image = capture(windowID, pixelSize);
-        Dispatch::onMain([done, image] { done(image); });
+    workers().front()->async([guard = guard_, windowID, pixelSize, done = std::move(done)] {
+        guard->with([&](WindowCapture& c) {
+            QImage image = c.capture(windowID, pixelSize);
+            Dispatch::onMain([done, image] { done(image); });
+        });
     });
 }
 
@@ -140,12 +181,12 @@ CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<Capt
         });
     };
 
-    // One capture of the batch, on a worker.
-    auto child = [this, state](size_t i) {
+    // One capture of the batch, on a worker, with the capture held by its guard.
+    auto child = [state](WindowCapture& c, size_t i) {
         const CaptureRequest& r = state->requests[i];
         if (state->cancelled)
             return;
-        QImage image = capture(state->index.at(r.id), r.pixelSize);
+        QImage image = c.capture(state->index.at(r.id), r.pixelSize);
         if (image.isNull() || state->cancelled)
             return;
         CardContent content;
@@ -164,8 +205,10 @@ CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<Capt
     };
 
     auto& pool = workers();
-    pool.front()->async([this, state, includeOffscreen, child, finish, &pool] {
-        auto windows = capture_.shareableWindows(!includeOffscreen);
+    pool.front()->async([guard = guard_, state, includeOffscreen, child, finish, &pool] {
+        std::optional<std::vector<CapturableWindow>> windows;
+        if (!guard->with([&](WindowCapture& c) { windows = c.capture_.shareableWindows(!includeOffscreen); }))
+            return;
         if (!windows) {
             finish(false);
             return;
@@ -182,12 +225,13 @@ CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<Capt
         state->remaining = state->todo.size();
         size_t lanes = std::min(pool.size(), state->todo.size());
         for (size_t l = 0; l < lanes; ++l) {
-            pool[l]->async([state, child, finish] {
+            pool[l]->async([guard, state, child, finish] {
                 for (;;) {
                     size_t k = state->next++;
                     if (k >= state->todo.size())
                         return;
-                    child(state->todo[k]);
+                    if (!guard->with([&](WindowCapture& c) { child(c, state->todo[k]); }))
+                        return; // the capture has gone: the rest is dropped
                     if (--state->remaining == 0)
                         finish(true);
                 }

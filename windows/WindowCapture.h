@@ -66,8 +66,13 @@ public:
     // A requested dimension as captured: rounded half away from zero, at least 1.
     static int capturePixels(double v);
 
-    // Both must outlive the capture and every batch it started.
+    // Both must outlive the capture.
     WindowCapture(ScreenCapture& capture, Permissions& permissions);
+    // Waits for the captures running on the workers; those not yet started
+    // are dropped (their batches then deliver nothing more and never finish).
+    ~WindowCapture();
+    WindowCapture(const WindowCapture&) = delete;
+    WindowCapture& operator=(const WindowCapture&) = delete;
 
     ScreenCapture& screenCapture() { return capture_; }
 
@@ -96,9 +101,13 @@ public:
     CaptureBatch captureCards(bool includeOffscreen, std::vector<CaptureRequest> requests, Deliver deliver,
                               std::function<void(bool)> finished = {});
 
+    // What the workers hold instead of the capture itself.
+    struct Guard;
+
 private:
     ScreenCapture& capture_;
     Permissions& permissions_;
+    std::shared_ptr<Guard> guard_;
 };
 
 // Opens a settings page by URL; a string that is not a URL does nothing.

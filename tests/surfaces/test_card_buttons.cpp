@@ -86,8 +86,28 @@ TEST_F(CardButtonsTest, ThePointerMayStray6PointsAroundTheCapsule) {
     EXPECT_TRUE(buttons->shown()) << "within 6 pt of the capsule it stays";
     buttons->pointerMoved(QPointF(f.left() - 8, f.top() + 10));
     EXPECT_FALSE(buttons->shown());
+    // Fading out: still shown, at the alpha drawn; clicks pass once below half.
+    clock.advance(0.02);
+    EXPECT_TRUE(buttons->debugSummary().endsWith(" hidden=false alpha=" +
+                                                 QString::asprintf("%.2f", buttons->alpha())))
+        << buttons->debugSummary().toStdString();
+    EXPECT_GT(buttons->alpha(), 0.5);
+    EXPECT_FALSE(buttons->group().testAttribute(Qt::WA_TransparentForMouseEvents))
+        << "above half it takes clicks";
+    clock.advance(0.05);
+    EXPECT_LT(buttons->alpha(), 0.5);
+    EXPECT_GT(buttons->alpha(), 0);
+    EXPECT_FALSE(buttons->group().isHidden());
+    EXPECT_TRUE(buttons->group().testAttribute(Qt::WA_TransparentForMouseEvents)) << "below half clicks pass";
+    EXPECT_FALSE(buttons->groupVisible());
     clock.advance(0.2);
     EXPECT_FALSE(buttons->groupVisible()) << "faded out";
+    EXPECT_TRUE(buttons->debugSummary().endsWith(" hidden=true alpha=0.00"))
+        << buttons->debugSummary().toStdString();
+    // Shown again, it takes clicks again.
+    answer = std::pair{card, kAll};
+    buttons->pointerMoved(QPointF(200, 200));
+    EXPECT_FALSE(buttons->group().testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 TEST_F(CardButtonsTest, PressAndReleaseOnDifferentLightsDoNothing) {

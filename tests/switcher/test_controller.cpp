@@ -323,6 +323,33 @@ TEST_F(ControllerTest, EverySwitchSendsOneActivationRequest) {
     EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(102));
 }
 
+TEST_F(ControllerTest, WindowsComingAndGoingBeforeTheShowNeitherEndNorLoseTheSwitch) {
+    pressHeld();
+    ASSERT_EQ(selectedName(), "two");
+    // Inside the show delay a window opens and takes the focus, another closes.
+    clock.advance(0.02);
+    desk.addWindow(105, 11, "one b");
+    desk.raiseWindow(105);
+    desk.removeWindow(101);
+    clock.advance(0.1);
+    ASSERT_TRUE(ctl->isActive()) << ctl->lastEndReason().toStdString();
+    ASSERT_TRUE(ctl->isVisible());
+    EXPECT_TRUE(ctl->panel()->isOrderedIn());
+    std::vector<uint32_t> shown;
+    for (const SwitchItem& it : ctl->items())
+        if (it.window)
+            shown.push_back(it.window->id);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 105u), 1) << "the new window is listed";
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 101u), 0) << "the closed one is not";
+    EXPECT_EQ(selectedName(), "two") << "the chosen item stays chosen";
+    EXPECT_TRUE(input.keyboardGrabbed());
+    release();
+    EXPECT_FALSE(ctl->isActive());
+    EXPECT_EQ(ctl->lastEndReason(), "commit()");
+    EXPECT_FALSE(input.keyboardGrabbed());
+    EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(102));
+}
+
 TEST_F(ControllerTest, CancelAfterADesktopChangeReactivatesTheNewDesktop) {
     desk.displays[0].desktops = 2;
     desk.window(101)->desktop = 2;

@@ -7,6 +7,8 @@
 
 #include "platform/sim/SimScreenCapture.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QRegularExpression>
 
 using bq::sim::SimAXNode;
@@ -68,6 +70,53 @@ TEST_F(TabsTest, TheScanAddsTheOtherTabsAfterTheirWindow) {
     ASSERT_NE(window, items.end());
     ASSERT_LT(window + 2, items.end());
     EXPECT_TRUE((window + 1)->tab && (window + 2)->tab);
+}
+
+TEST_F(TabsTest, ATabCardRefusesTheActionsOfItsWholeWindow) {
+    pressHeld();
+    scanArrives();
+    clock.advance(0.1);
+    const auto& items = ctl->items();
+    auto tab =
+        std::find_if(items.begin(), items.end(), [](const SwitchItem& i) { return i.tab.has_value(); });
+    ASSERT_NE(tab, items.end());
+    const int index = int(tab - items.begin());
+    ctl->select(index);
+    desk.calls.clear();
+    // The held action keys: the window ones beep and change nothing.
+    struct Key {
+        uint32_t code;
+        const char* text;
+    } windowKeys[] = {{13, "w"}, {46, "m"}, {3, "f"}};
+    for (const Key& k : windowKeys) {
+        const int before = beeps;
+        key(k.code, k.text);
+        EXPECT_EQ(beeps, before + 1) << k.text;
+    }
+    ctl->perform(SwitcherController::ItemAction::restore);
+    EXPECT_EQ(beeps, 4);
+    EXPECT_TRUE(ctl->isActive());
+    EXPECT_TRUE(desk.calls.empty()) << desk.calls.front();
+    EXPECT_EQ(ctl->selection(), index);
+    EXPECT_TRUE(ctl->items()[size_t(index)].tab);
+
+    // Its menu: the window entries disabled, the app's entries not.
+    ctl->showContextMenu(index, SurfaceMouseEvent{{10, 10}, {10, 10}});
+    ASSERT_NE(ctl->contextMenu(), nullptr);
+    std::vector<std::pair<QString, bool>> entries;
+    for (QAction* a : ctl->contextMenu()->actions())
+        if (!a->isSeparator())
+            entries.emplace_back(a->text(), a->isEnabled());
+    EXPECT_EQ(entries, (std::vector<std::pair<QString, bool>>{{"Close Window", false},
+                                                              {"Minimize", false},
+                                                              {"Full Screen", false},
+                                                              {"Hide Chromium", true},
+                                                              {"Quit Chromium", true}}));
+    ctl->contextMenu()->close();
+    clock.runPending();
+    // The app's own actions still act on the app.
+    key(4, "h");
+    EXPECT_TRUE(called("hide 14"));
 }
 
 TEST_F(TabsTest, SearchFindsAWindowByTheTabItShows) {

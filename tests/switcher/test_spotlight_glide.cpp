@@ -44,6 +44,8 @@ TEST(CardButtonTable, ActionsByItemKindAndTrust) {
     app.app = RunningApp{};
     SwitchItem recent;
     recent.recent = RecentApp{};
+    SwitchItem tab = windowItem(K::visible);
+    tab.tab = TabInfo{};
     struct Case {
         SwitchItem item;
         bool trusted;
@@ -57,6 +59,7 @@ TEST(CardButtonTable, ActionsByItemKindAndTrust) {
         {windowItem(K::fullScreen), true, CardButtons::Actions{none, none, A::fullScreen, A::quit}},
         {windowItem(K::minimized), true, CardButtons::Actions{A::close, A::restore, A::fullScreen, A::quit}},
         {windowItem(K::hidden), true, CardButtons::Actions{A::close, A::unhide, A::fullScreen, A::quit}},
+        {tab, true, std::nullopt}, // its window's buttons would act on every tab
         {recent, true, std::nullopt},
         {SwitchItem{}, true, std::nullopt},
     };
@@ -71,6 +74,8 @@ TEST(SpotlightRules, ShowsOnlyTheVisibleSelectedWindowInFlatLayouts) {
     const SwitchItem minimized = windowItem(K::minimized);
     const SwitchItem tiny = windowItem(K::visible, {100, 100, 40, 600});
     const SwitchItem offScreen = windowItem(K::visible, {3000, 100, 800, 600});
+    SwitchItem tab = windowItem(K::visible);
+    tab.tab = TabInfo{};
     auto base = [&] {
         SpotlightContext c;
         c.layout = LayoutStyle::row;
@@ -103,6 +108,7 @@ TEST(SpotlightRules, ShowsOnlyTheVisibleSelectedWindowInFlatLayouts) {
         {"apps only", [](SpotlightContext& c) { c.windowMode = false; }, false},
         {"no selection", [](SpotlightContext& c) { c.selected = nullptr; }, false},
         {"minimized", [&](SpotlightContext& c) { c.selected = &minimized; }, false},
+        {"a tab of a visible window", [&](SpotlightContext& c) { c.selected = &tab; }, false},
         {"private", [](SpotlightContext& c) { c.isPrivate = true; }, false},
         {"40 wide", [&](SpotlightContext& c) { c.selected = &tiny; }, false},
         {"off the screen", [&](SpotlightContext& c) { c.selected = &offScreen; }, false},

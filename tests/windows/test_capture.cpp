@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <map>
+#include <memory>
+#include <thread>
 
 using namespace bq;
 using bq::sim::SimDesktop;
@@ -139,4 +142,47 @@ TEST_F(Batch, OneWindowByNumberOnlyWhenItIsShown) {
 
     desk.screenRecordingGranted = false;
     EXPECT_FALSE(windows.shareableContent(true)) << "no grant, no content";
+}
+
+TEST(CaptureLifetime, DestroyingACaptureMidBatchWaitsForTheRunningCapturesAndStartsNoMore) {
+    VirtualDispatch clock;
+    ScopedDispatch scoped{clock};
+    SimDesktop desk;
+    desk.addApp(1, "One");
+    for (uint32_t w = 10; w < 18; ++w)
+        desk.addWindow(w, 1, "w", {0, 0, 400, 300});
+    SimScreenCapture screen;
+    screen.syncFrom(desk);
+    // Every capture waits for the test; the first one says it has started.
+    std::promise<void> entered, go;
+    std::shared_future<void> released = go.get_future().share();
+    std::atomic<bool> first{true};
+    std::atomic<int> running{0};
+    screen.setBeforeCapture([&](uint32_t) {
+        ++running;
+        if (first.exchange(false))
+            entered.set_value();
+        released.wait();
+        --running;
+    });
+    auto capture = std::make_unique<WindowCapture>(screen, desk.permissions);
+    std::vector<CaptureRequest> requests;
+    for (uint32_t w = 10; w < 18; ++w)
+        requests.push_back({w, {200, 150}, {100, 75}});
+    capture->captureCards(false, std::move(requests), [](uint32_t, const CardContent&) {});
+    entered.get_future().wait(); // a capture is running on a worker
+
+    std::atomic<int> runningAtEnd{-1};
+    std::thread ending([&] {
+        capture.reset();
+        runningAtEnd = running.load();
+    });
+    go.set_value();
+    ending.join();
+    EXPECT_EQ(runningAtEnd, 0) << "the end came only after the running captures";
+    SerialQueue::waitAllIdle();
+    const size_t taken = screen.captures().size();
+    clock.runPending();
+    SerialQueue::waitAllIdle();
+    EXPECT_EQ(screen.captures().size(), taken) << "nothing is captured after the end";
 }

@@ -196,8 +196,9 @@ TEST_F(Extras, TheRedHoverButtonClosesThatXterm) {
     ASSERT_TRUE(xdotoolAsync({"mousemove", QString::number(onCard.x()), QString::number(onCard.y())}));
     CardButtons& buttons = ctl().cardButtons()->buttons();
     ASSERT_TRUE(spinUntil([&] {
-        return buttons.groupVisible() && buttons.shown() && buttons.shown()->index == target;
-    })) << buttons.debugSummary().toStdString();
+        return buttons.alpha() == 1 && buttons.shown() && buttons.shown()->index == target;
+    })) << "faded in: "
+        << buttons.debugSummary().toStdString();
     EXPECT_EQ(buttons.debugSummary(),
               QStringLiteral("card=%1 buttons=[close,minimize,fullScreen,quit] hidden=false alpha=1.00")
                   .arg(target));

@@ -1,6 +1,9 @@
 // A window storm: a client maps 300 windows at once. The switcher keeps up:
 // a held Alt+Tab right after the storm shows the panel with every window,
 // and the release gives the keyboard back (another client can grab it).
+// Window churn: a client opens a window (focused by the window manager),
+// closes it, opens the next, every 100 to 300 ms; every held switch still
+// shows its panel and every release commits and gives the keyboard back.
 #include "support/SwitchSession.h"
 #include "support/XDesktop.h"
 
@@ -16,6 +19,7 @@ using namespace bq::xtest;
 namespace {
 
 constexpr int stormSize = 300;
+constexpr int churnSwitches = 100;
 
 bool keyboardGrabbable(XDesktop& desk) {
     xcb_connection_t* c = desk.conn();
@@ -55,4 +59,32 @@ TEST(Storm, HeldSwitchAfterThreeHundredWindowsShowsThemAndReleasesTheKeyboard) {
     ASSERT_TRUE(xdotoolAsync({"keyup", "alt"}));
     EXPECT_TRUE(spinUntil([&] { return !ctl.isActive(); }));
     EXPECT_TRUE(spinUntil([&] { return keyboardGrabbable(desk); })) << "the switcher let the keyboard go";
+}
+
+TEST(Storm, WindowsComingAndGoingNeverLoseAHeldSwitch) {
+    XDesktop desk;
+    ASSERT_TRUE(desk.startXterm(QStringLiteral("steady one")));
+    ASSERT_TRUE(desk.startXterm(QStringLiteral("steady two")));
+    SwitchSession session;
+    ASSERT_TRUE(session.ok());
+    ASSERT_TRUE(session.registerShortcuts());
+    SwitcherController& ctl = *session.controller;
+    const int64_t churn = desk.start(QStringLiteral(BQ_XCLIENT),
+                                     {QStringLiteral("--churn"), QStringLiteral("100"), QStringLiteral("300"),
+                                      QStringLiteral("--prefix"), QStringLiteral("churn")});
+    ASSERT_TRUE(churn);
+    ASSERT_TRUE(desk.waitForWindowOf(churn)) << "the churning client maps its first window";
+
+    for (int i = 0; i < churnSwitches && !HasFailure(); ++i) {
+        SCOPED_TRACE(testing::Message() << "held switch " << i + 1);
+        ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
+        EXPECT_TRUE(spinUntil([&] { return ctl.isVisible() && ctl.panel()->isOrderedIn(); }, 5))
+            << "the panel shows within 5 s; last end: " << ctl.lastEndReason().toStdString();
+        ASSERT_TRUE(xdotoolAsync({"keyup", "alt"}));
+        EXPECT_TRUE(spinUntil([&] { return !ctl.isActive(); }, 5)) << "the release ends the switch";
+        EXPECT_EQ(ctl.lastEndReason(), QStringLiteral("commit()"));
+        EXPECT_FALSE(ctl.panel()->isOrderedIn());
+        EXPECT_TRUE(spinUntil([&] { return keyboardGrabbable(desk); }, 2))
+            << "the switcher let the keyboard go";
+    }
 }

@@ -6,15 +6,22 @@
 //   bq_xclient --net-name a --wm-name b       both names
 //   bq_xclient --no-name                      one window with no name at all
 //   bq_xclient --wm-name-type COMPOUND_TEXT --wm-name-hex 1b2547...   WM_NAME's bytes, of that type
+//   bq_xclient --churn 100 300                opens a window "churn N", closes
+//                                             it, opens the next, each step
+//                                             100 to 300 ms, until ended
 //
 // It prints the window ids, one a line, once every window is mapped.
 #include <xcb/xcb.h>
 
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -33,6 +40,43 @@ void setText(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, property, type, 8, uint32_t(text.size()), text.data());
 }
 
+// Windows come and go while the switcher runs: a window opens (and the
+// window manager focuses it), stays 100 to 300 ms, closes (the focus goes
+// back), and the next opens as long after; until ended.
+int churn(xcb_connection_t* c, xcb_screen_t* screen, int minMs, int maxMs,
+          const std::function<void(xcb_window_t, int)>& name) {
+    std::mt19937 random{uint32_t(getpid())};
+    std::uniform_int_distribution<int> interval(minMs, std::max(minMs, maxMs));
+    // Waits out a step, reading (and dropping) events meanwhile.
+    auto pause = [&] {
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        ::poll(&fd, 1, interval(random));
+        while (xcb_generic_event_t* ev = xcb_poll_for_event(c))
+            free(ev);
+        return !xcb_connection_has_error(c);
+    };
+    for (int n = 1;; ++n) {
+        xcb_window_t w = xcb_generate_id(c);
+        const uint32_t values[] = {screen->white_pixel};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, int16_t(40 + n % 20 * 15),
+                          int16_t(40 + n % 15 * 15), 240, 160, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, XCB_CW_BACK_PIXEL, values);
+        name(w, n);
+        xcb_map_window(c, w);
+        xcb_flush(c);
+        if (n == 1) {
+            std::printf("%u\n", w);
+            std::fflush(stdout);
+        }
+        if (!pause())
+            return 0;
+        xcb_destroy_window(c, w);
+        xcb_flush(c);
+        if (!pause())
+            return 0;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -43,6 +87,7 @@ int main(int argc, char** argv) {
     std::string wmNameBytes;
     bool noName = false;
     const char* wmNameType = "STRING";
+    int churnMin = 0, churnMax = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--count" && i + 1 < argc)
@@ -62,7 +107,10 @@ int main(int argc, char** argv) {
             wmNameType = argv[++i];
         else if (a == "--no-name")
             noName = true;
-        else {
+        else if (a == "--churn" && i + 2 < argc) {
+            churnMin = std::atoi(argv[++i]);
+            churnMax = std::atoi(argv[++i]);
+        } else {
             std::fprintf(stderr, "bq_xclient: unknown argument %s\n", argv[i]);
             return 2;
         }
@@ -79,6 +127,15 @@ int main(int argc, char** argv) {
     const xcb_atom_t wmNameAtom = atom(c, wmNameType);
     const uint32_t pid = uint32_t(getpid());
     const std::string wmClass = std::string("xclient") + '\0' + "XClient" + '\0';
+    auto identify = [&](xcb_window_t w) {
+        setText(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, wmClass);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netWmPid, XCB_ATOM_CARDINAL, 32, 1, &pid);
+    };
+    if (churnMin > 0)
+        return churn(c, screen, churnMin, churnMax, [&](xcb_window_t w, int n) {
+            setText(c, w, netWmName, utf8, prefix + " " + std::to_string(n));
+            identify(w);
+        });
 
     std::vector<xcb_window_t> windows;
     for (int i = 0; i < count; ++i) {
@@ -95,8 +152,7 @@ int main(int argc, char** argv) {
             if (!netName && !wmName)
                 setText(c, w, netWmName, utf8, prefix + " " + std::to_string(i + 1));
         }
-        setText(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, wmClass);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netWmPid, XCB_ATOM_CARDINAL, 32, 1, &pid);
+        identify(w);
         windows.push_back(w);
     }
     // All at once: the storm the switcher must take.
