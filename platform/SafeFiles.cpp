@@ -1,8 +1,5 @@
 #include "platform/SafeFiles.h"
 
-#include <QBuffer>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QSaveFile>
 #include <QSet>
 #include <QtDebug>
@@ -47,7 +44,9 @@ Opened checked(const struct stat& st, qint64 maxBytes) {
     return {};
 }
 
-void logOnce(const QString& path, const char* what, const QString& reason) {
+} // namespace
+
+void logSkipped(const QString& path, const char* what, const QString& reason) {
     static std::mutex mutex;
     static QSet<QString> logged;
     std::lock_guard g(mutex);
@@ -56,8 +55,6 @@ void logOnce(const QString& path, const char* what, const QString& reason) {
     logged.insert(path);
     qWarning().noquote() << "skipped the" << what << path << "(" + reason + ")";
 }
-
-} // namespace
 
 Opened open(const QString& path, qint64 maxBytes) {
     const QByteArray native = QFile::encodeName(path);
@@ -109,28 +106,8 @@ Read read(const QString& path, qint64 maxBytes) {
 std::optional<QByteArray> readOrSkip(const QString& path, qint64 maxBytes, const char* what) {
     Read r = read(path, maxBytes);
     if (!r.bytes && r.refusal != Refusal::missing)
-        logOnce(path, what, r.reason);
+        logSkipped(path, what, r.reason);
     return std::move(r.bytes);
-}
-
-QImage readImage(const QString& path, qint64 maxBytes, const char* what, QSize fit) {
-    Opened opened = open(path, maxBytes);
-    if (!opened) {
-        if (opened.refusal != Refusal::missing)
-            logOnce(path, what, opened.reason);
-        return {};
-    }
-    QImageReader reader(opened.file.get());
-    reader.setDecideFormatFromContent(true);
-    if (fit.isValid() && !fit.isEmpty()) {
-        // Raster pictures only shrink; a drawing is drawn at the size asked for.
-        const QSize size = reader.size();
-        const bool vector = reader.format().startsWith("svg");
-        if (size.isValid() && !size.isEmpty() &&
-            (vector || size.width() > fit.width() || size.height() > fit.height()))
-            reader.setScaledSize(size.scaled(fit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    }
-    return reader.read();
 }
 
 bool write(const QString& path, const QByteArray& bytes, QString* error) {
@@ -172,26 +149,6 @@ bool write(const QString& path, const QByteArray& bytes, QString* error) {
         return false;
     }
     return true;
-}
-
-bool writeImage(const QString& path, const QImage& image, const char* format, int quality, QString* error) {
-    if (image.isNull()) {
-        if (error)
-            *error = QStringLiteral("no picture");
-        return false;
-    }
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(quality);
-    const bool jpeg = qstricmp(format, "jpeg") == 0 || qstricmp(format, "jpg") == 0;
-    if (!writer.write(jpeg ? image.convertToFormat(QImage::Format_RGB32) : image)) {
-        if (error)
-            *error = writer.errorString();
-        return false;
-    }
-    return write(path, encoded, error);
 }
 
 } // namespace bq::SafeFiles
