@@ -46,7 +46,7 @@ Opened checked(const struct stat& st, qint64 maxBytes) {
 
 } // namespace
 
-void logOnce(const QString& path, const char* what, const QString& reason) {
+void logSkipped(const QString& path, const char* what, const QString& reason) {
     static std::mutex mutex;
     static QSet<QString> logged;
     std::lock_guard g(mutex);
@@ -106,7 +106,7 @@ Read read(const QString& path, qint64 maxBytes) {
 std::optional<QByteArray> readOrSkip(const QString& path, qint64 maxBytes, const char* what) {
     Read r = read(path, maxBytes);
     if (!r.bytes && r.refusal != Refusal::missing)
-        logOnce(path, what, r.reason);
+        logSkipped(path, what, r.reason);
     return std::move(r.bytes);
 }
 

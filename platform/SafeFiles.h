@@ -50,12 +50,11 @@ Read read(const QString& path, qint64 maxBytes);
 // The same, with one log line (once per path and process) for a file that
 // exists but is refused; `what` names it ("desktop entry", "icon").
 std::optional<QByteArray> readOrSkip(const QString& path, qint64 maxBytes, const char* what);
+// That line: once per path and process.
+void logSkipped(const QString& path, const char* what, const QString& reason);
 // An image file decoded through the same checks, scaled down to fit `fit`
 // when given (decoders that can, decode at that size). Null when refused or
 // undecodable.
-// One log line per path and kind of file that was skipped.
-void logOnce(const QString& path, const char* what, const QString& reason);
-
 QImage readImage(const QString& path, qint64 maxBytes, const char* what, QSize fit = {});
 
 // Writes `bytes` as the whole new content of `path`; on failure the old file

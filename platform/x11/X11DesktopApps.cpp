@@ -32,27 +32,19 @@ struct Loaded {
     std::unique_ptr<GDesktopAppInfo, Unref> info;
 };
 
+// The keys of an entry (none when it is no key file) and GIO's app info
+// (none for a file that is no application, is Hidden, or whose TryExec or
+// Exec program is missing).
 Loaded load(const QByteArray& data) {
     Loaded out;
     out.keys.reset(g_key_file_new());
     if (!g_key_file_load_from_data(out.keys.get(), data.constData(), gsize(data.size()), G_KEY_FILE_NONE,
                                    nullptr))
         return {};
-    // Nothing for a file that is no application or whose TryExec is missing.
     out.info.reset(g_desktop_app_info_new_from_keyfile(out.keys.get()));
-    if (!out.info || g_desktop_app_info_get_is_hidden(out.info.get()))
-        return {};
+    if (out.info && g_desktop_app_info_get_is_hidden(out.info.get()))
+        out.info.reset();
     return out;
-}
-
-std::optional<Loaded> loadFile(const QString& path) {
-    const std::optional<QByteArray> data = SafeFiles::readOrSkip(path, maxEntryBytes, "desktop entry");
-    if (!data)
-        return std::nullopt;
-    Loaded loaded = load(*data);
-    if (!loaded.info)
-        return std::nullopt;
-    return loaded;
 }
 
 QString takeString(gchar* s) {
@@ -81,17 +73,43 @@ bool launchExec(GDesktopAppInfo* info, const QString& path) {
 } // namespace
 
 std::optional<DesktopEntry> readDesktopApp(const QString& path) {
-    std::optional<Loaded> loaded = loadFile(path);
-    if (!loaded)
+    const std::optional<QByteArray> data = SafeFiles::readOrSkip(path, maxEntryBytes, "desktop entry");
+    if (!data)
         return std::nullopt;
-    GDesktopAppInfo* info = loaded->info.get();
+    Loaded loaded = load(*data);
+    GKeyFile* keys = loaded.keys.get();
+    if (!keys)
+        return std::nullopt;
+    if (!loaded.info) {
+        // GIO also refuses an entry whose Exec program is not on the PATH.
+        // A window of the program shows that it runs all the same, so such an
+        // entry still names it, when it is an application GIO would take but
+        // for that.
+        const QString type =
+            takeString(g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Type", nullptr));
+        const QByteArray tryExec =
+            takeString(g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "TryExec", nullptr)).toUtf8();
+        gchar* found = tryExec.isEmpty() ? nullptr : g_find_program_in_path(tryExec.constData());
+        const bool tryExecMissing = !tryExec.isEmpty() && !found;
+        g_free(found);
+        if (type != QLatin1String("Application") || tryExecMissing ||
+            g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, "Hidden", nullptr))
+            return std::nullopt;
+    }
+    auto value = [keys](const char* key) {
+        return takeString(g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, key, nullptr)).left(4096);
+    };
     DesktopEntry entry;
     entry.path = path;
     entry.id = desktopId(path);
-    entry.name = QString::fromUtf8(g_app_info_get_name(G_APP_INFO(info))).left(4096);
-    entry.icon = takeString(g_desktop_app_info_get_string(info, "Icon")).left(4096);
-    entry.exec = takeString(g_desktop_app_info_get_string(info, "Exec")).left(4096);
-    entry.startupWMClass = QString::fromUtf8(g_desktop_app_info_get_startup_wm_class(info)).left(4096);
+    // The name in the user's language, as GIO picks it.
+    entry.name = loaded.info ? QString::fromUtf8(g_app_info_get_name(G_APP_INFO(loaded.info.get())))
+                             : takeString(g_key_file_get_locale_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Name",
+                                                                       nullptr, nullptr));
+    entry.name.truncate(4096);
+    entry.icon = value("Icon");
+    entry.exec = value("Exec");
+    entry.startupWMClass = value("StartupWMClass");
     return entry;
 }
 

@@ -16,7 +16,9 @@ namespace bq::x11 {
 
 // The application an entry describes; nothing for a file refused by the
 // safe reader, one that is no application, is Hidden or whose TryExec
-// program is missing.
+// program is missing. (Unlike GIO's list of apps, an entry whose Exec
+// program is not on the PATH is read: it names the windows of a program
+// that runs all the same.)
 std::optional<DesktopEntry> readDesktopApp(const QString& path);
 // Starts the entry's application with no files; false when the entry is
 // refused (as above) or could not be started.

@@ -15,6 +15,7 @@
 #include "platform/x11/X11LoginItem.h"
 #include "surfaces/DesktopPictureSource.h"
 #include "tests/support/ShortWrites.h"
+#include "tests/support/WarningCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,40 +38,20 @@ using namespace bq;
 
 namespace {
 
-QStringList warnings;
-void collect(QtMsgType type, const QMessageLogContext&, const QString& msg) {
-    if (type == QtWarningMsg)
-        warnings << msg;
-}
-
-struct LogCapture {
-    LogCapture() {
-        warnings.clear();
-        previous = qInstallMessageHandler(collect);
-    }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-    QtMessageHandler previous;
-};
+// The warnings of the running case.
+QStringList& warnings = testlog::WarningCapture::lines();
+using LogCapture = testlog::WarningCapture;
 
 enum class Hostile { fifo, deviceLink, folder, huge, linkToFifo, linkLoop };
 
-const char* nameOf(Hostile h) {
-    switch (h) {
-    case Hostile::fifo:
-        return "a FIFO";
-    case Hostile::deviceLink:
-        return "a link to /dev/zero";
-    case Hostile::folder:
-        return "a folder";
-    case Hostile::huge:
-        return "a 100 MB file";
-    case Hostile::linkToFifo:
-        return "a link to a FIFO";
-    case Hostile::linkLoop:
-        return "a link loop";
-    }
-    return "?";
-}
+const std::pair<Hostile, const char*> hostiles[] = {
+    {Hostile::fifo, "a FIFO"},
+    {Hostile::deviceLink, "a link to /dev/zero"},
+    {Hostile::folder, "a folder"},
+    {Hostile::huge, "a 100 MB file"},
+    {Hostile::linkToFifo, "a link to a FIFO"},
+    {Hostile::linkLoop, "a link loop"},
+};
 
 // Makes `path` the hostile kind; its folder is created first.
 void make(Hostile h, const QString& path) {
@@ -157,26 +138,25 @@ const std::vector<Reader>& readers() {
 
 TEST(HostileFiles, EveryReaderRefusesAtOnce) {
     for (const Reader& reader : readers()) {
-        for (Hostile h : {Hostile::fifo, Hostile::deviceLink, Hostile::folder, Hostile::huge,
-                          Hostile::linkToFifo, Hostile::linkLoop}) {
+        for (const auto& [h, kind] : hostiles) {
             QTemporaryDir dir;
             const QString path = dir.path() + "/" + reader.path;
             make(h, path);
             LogCapture log;
             auto answer = std::async(std::launch::async, [&] { return reader.refuses(dir.path()); });
             if (answer.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
-                std::fprintf(stderr, "%s: still reading %s after 20 s\n", reader.name, nameOf(h));
+                std::fprintf(stderr, "%s: still reading %s after 20 s\n", reader.name, kind);
                 // A blocked open() of a FIFO returns once a writer comes.
                 const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
                 if (answer.wait_for(std::chrono::seconds(5)) != std::future_status::ready)
                     _exit(1); // reading /dev/zero forever: the thread cannot be got back
                 ::close(writer);
-                ADD_FAILURE() << reader.name << " blocked on " << nameOf(h);
+                ADD_FAILURE() << reader.name << " blocked on " << kind;
                 continue;
             }
-            EXPECT_TRUE(answer.get()) << reader.name << " read " << nameOf(h);
+            EXPECT_TRUE(answer.get()) << reader.name << " read " << kind;
             EXPECT_LE(warnings.size(), 1)
-                << reader.name << ", " << nameOf(h) << ": " << qPrintable(warnings.join('\n'));
+                << reader.name << ", " << kind << ": " << qPrintable(warnings.join('\n'));
         }
     }
 }
@@ -214,6 +194,11 @@ TEST(HostileFiles, EveryWriterKeepsTheOldFileOnAShortWrite) {
         std::function<bool(const QString& path)> write; // its answer; false for one that answers nothing
     };
     const QString big(20000, 'n');
+    // A picture that compresses badly: its file is far past the limit.
+    QImage busy(400, 400, QImage::Format_RGB32);
+    for (int y = 0; y < busy.height(); ++y)
+        for (int x = 0; x < busy.width(); ++x)
+            busy.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * y) % 253, (x ^ y) % 255));
     const std::vector<Writer> writers = {
         {"status file", [](const QString&) { return StatusFiles::folder() + "/shortcuts.txt"; },
          [&](const QString&) {
@@ -225,21 +210,9 @@ TEST(HostileFiles, EveryWriterKeepsTheOldFileOnAShortWrite) {
         {"developer job's text", [](const QString& dir) { return dir + "/log.txt"; },
          [&](const QString& path) { return OutputFiles::writeText(path, big); }},
         {"snapshot", [](const QString& dir) { return dir + "/shot.png"; },
-         [](const QString& path) {
-             QImage noise(300, 300, QImage::Format_RGB32);
-             for (int y = 0; y < noise.height(); ++y)
-                 for (int x = 0; x < noise.width(); ++x)
-                     noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * y) % 253, (x ^ y) % 255));
-             return OutputFiles::writeImage(path, noise, "PNG");
-         }},
+         [&](const QString& path) { return OutputFiles::writeImage(path, busy, "PNG"); }},
         {"film frame", [](const QString& dir) { return dir + "/frame.jpg"; },
-         [](const QString& path) {
-             QImage noise(400, 400, QImage::Format_RGB32);
-             for (int y = 0; y < noise.height(); ++y)
-                 for (int x = 0; x < noise.width(); ++x)
-                     noise.setPixel(x, y, qRgb((x * 31 + y * 17) % 256, (x * y) % 256, (x ^ y) % 256));
-             return writeImage(noise, path);
-         }},
+         [&](const QString& path) { return writeImage(busy, path); }},
     };
     QTemporaryDir cache;
     const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");

@@ -4,6 +4,7 @@
 #include "platform/sim/SimTrackpadSettings.h"
 #include "preferences/Preferences.h"
 #include "tests/support/ShortWrites.h"
+#include "tests/support/WarningCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,21 +32,9 @@ using namespace bq;
 
 namespace {
 
-QStringList warnings;
-void collect(QtMsgType type, const QMessageLogContext&, const QString& msg) {
-    if (type == QtWarningMsg)
-        warnings << msg;
-}
-
-// Collects the warnings logged during its life.
-struct LogCapture {
-    LogCapture() {
-        warnings.clear();
-        previous = qInstallMessageHandler(collect);
-    }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-    QtMessageHandler previous;
-};
+// The warnings of the running case.
+QStringList& warnings = testlog::WarningCapture::lines();
+using LogCapture = testlog::WarningCapture;
 
 QByteArray readAll(const QString& path) {
     QFile f(path);

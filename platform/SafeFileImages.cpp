@@ -1,6 +1,5 @@
-// Pictures read and written through the same checks as every file; kept
-// apart so that programs without pictures (the command line) load no
-// graphics library.
+// The picture readers and writers of SafeFiles, apart so that a program
+// reading only text files does not link the graphical libraries.
 #include "platform/SafeFiles.h"
 
 #include <QBuffer>
@@ -13,7 +12,7 @@ QImage readImage(const QString& path, qint64 maxBytes, const char* what, QSize f
     Opened opened = open(path, maxBytes);
     if (!opened) {
         if (opened.refusal != Refusal::missing)
-            logOnce(path, what, opened.reason);
+            logSkipped(path, what, opened.reason);
         return {};
     }
     QImageReader reader(opened.file.get());
