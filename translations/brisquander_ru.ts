@@ -5,1905 +5,1905 @@
     <name>ActionKeys::Action</name>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть окно</translation>
     </message>
     <message>
         <source>Minimize or bring back</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть или вернуть</translation>
     </message>
     <message>
         <source>Full screen on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить или выключить полноэкранный режим</translation>
     </message>
     <message>
         <source>Hide or show app</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть или показать приложение</translation>
     </message>
     <message>
         <source>Quit app</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить приложение</translation>
     </message>
 </context>
 <context>
     <name>BackgroundStyle</name>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Стекло</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Размытие</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёрный</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочий стол</translation>
     </message>
 </context>
 <context>
     <name>CardButtons</name>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть окно</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>Hide App</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть приложение</translation>
     </message>
     <message>
         <source>Quit App</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить приложение</translation>
     </message>
     <message>
         <source>Restore Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить окно</translation>
     </message>
     <message>
         <source>Show App</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать приложение</translation>
     </message>
     <message>
         <source>Close Front Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть переднее окно</translation>
     </message>
 </context>
 <context>
     <name>FinalePage</name>
     <message>
         <source>You&apos;re all set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё готово.</translation>
     </message>
     <message>
         <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживайте %1 и нажимайте %2 где угодно. Brisquander ждёт в строке меню.</translation>
     </message>
 </context>
 <context>
     <name>GestureFingers</name>
     <message>
         <source>Three fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Три пальца</translation>
     </message>
     <message>
         <source>Four fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Четыре пальца</translation>
     </message>
 </context>
 <context>
     <name>GuideCard</name>
     <message>
         <source>Drag Brisquander into the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите Brisquander в список</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Not working? Let macOS ask instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Не работает? Пусть macOS спросит сама</translation>
     </message>
     <message>
         <source>Relaunch Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить Brisquander</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешено</translation>
     </message>
     <message>
         <source>Then confirm with Touch ID or your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Затем подтвердите с помощью Touch ID или пароля.</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Key %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша %d</translation>
     </message>
 </context>
 <context>
     <name>LayoutStyle</name>
     <message>
         <source>Cover Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover Flow</translation>
     </message>
     <message>
         <source>Shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>Полка</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Плитки</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ряд</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложения</translation>
     </message>
 </context>
 <context>
     <name>ListSwitcherView</name>
     <message>
         <source>Space to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробел — поиск</translation>
     </message>
     <message>
         <source>Search windows, tabs and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск окон, вкладок и приложений</translation>
     </message>
 </context>
 <context>
     <name>Motion</name>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленно</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычно</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстро</translation>
     </message>
 </context>
 <context>
     <name>PermissionGuide</name>
     <message>
         <source>Permission Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Помощник по разрешениям</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Специальные возможности</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись экрана</translation>
     </message>
 </context>
 <context>
     <name>PointerFollow</name>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Никогда</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда</translation>
     </message>
     <message>
         <source>Other display</source>
-        <translation type="unfinished"></translation>
+        <translation>На другом дисплее</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление программы</translation>
     </message>
     <message>
         <source>Brisquander %1 is available (you have %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна версия Brisquander %1 (у вас %2).</translation>
     </message>
     <message>
         <source>Install it with your system&apos;s package manager, or from its download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите её с помощью менеджера пакетов системы или со страницы загрузки.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть страницу загрузки</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Позже</translation>
     </message>
     <message>
         <source>You&apos;re up to date: Brisquander %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновлений нет: Brisquander %1 — самая новая версия.</translation>
     </message>
     <message>
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander не удалось проверить наличие обновлений. Повторите попытку позже.</translation>
     </message>
 </context>
 <context>
     <name>ScreenChoice</name>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Указатель</translation>
     </message>
     <message>
         <source>Active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Активное окно</translation>
     </message>
     <message>
         <source>Primary display</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной дисплей</translation>
     </message>
 </context>
 <context>
     <name>SearchBar</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Совпадений нет</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний вид</translation>
     </message>
     <message>
         <source>How the switcher looks. The preview uses your real windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Как выглядит переключатель. В предпросмотре — ваши настоящие окна.</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетания клавиш</translation>
     </message>
     <message>
         <source>Keys and gestures that open and control the switcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши и жесты, которые открывают переключатель и управляют им.</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Окна</translation>
     </message>
     <message>
         <source>Which windows the switcher shows, and in what order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Какие окна показывает переключатель и в каком порядке.</translation>
     </message>
     <message>
         <source>Access &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ и конфиденциальность</translation>
     </message>
     <message>
         <source>What Brisquander needs access to, and what it never does.</source>
-        <translation type="unfinished"></translation>
+        <translation>К чему Brisquander нужен доступ и чего он никогда не делает.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Startup, language, updates and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск, язык, обновления и другое.</translation>
     </message>
     <message>
         <source>Needs Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужны специальные возможности</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>On · %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл. · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть «Доступ и конфиденциальность»</translation>
     </message>
     <message>
         <source>Try It</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробовать</translation>
     </message>
     <message>
         <source>or press</source>
-        <translation type="unfinished"></translation>
+        <translation>или нажмите</translation>
     </message>
     <message>
         <source>Needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Требует внимания</translation>
     </message>
     <message>
         <source>Windows flip by in 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Окна перелистываются в 3D</translation>
     </message>
     <message>
         <source>The chosen window large, the rest beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранное окно крупно, остальные рядом</translation>
     </message>
     <message>
         <source>App icons as 3D tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Значки приложений в виде 3D-плиток</translation>
     </message>
     <message>
         <source>Windows in one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Окна в один ряд</translation>
     </message>
     <message>
         <source>Every window at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Все окна сразу</translation>
     </message>
     <message>
         <source>Names and a preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Названия и предпросмотр</translation>
     </message>
     <message>
         <source>App icons, like Alt+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Значки приложений, как в Alt+Tab</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрывать</translation>
     </message>
     <message>
         <source>Pass keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавать клавиши</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Оба</translation>
     </message>
     <message>
         <source>Never shown in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Никогда не показывается в переключателе</translation>
     </message>
     <message>
         <source>While this app is active, your shortcuts go to it instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока это приложение активно, ваши сочетания клавиш передаются ему</translation>
     </message>
     <message>
         <source>Never shown, and your shortcuts go to it while it&apos;s active</source>
-        <translation type="unfinished"></translation>
+        <translation>Никогда не показывается, а ваши сочетания клавиш передаются ему, пока оно активно</translation>
     </message>
     <message>
         <source>Remove the exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить исключение</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить приложение</translation>
     </message>
     <message>
         <source>App exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Исключения для приложений</translation>
     </message>
     <message>
         <source>Hide keeps an app out of the switcher. Pass keys lets an app use your shortcuts while it&apos;s active, which is handy for virtual machines, remote desktops and games.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Скрывать» убирает приложение из переключателя. «Передавать клавиши» позволяет приложению использовать ваши сочетания клавиш, пока оно активно, — это удобно для виртуальных машин, удалённых рабочих столов и игр.</translation>
     </message>
     <message>
         <source>No exceptions yet. %1 may need your shortcuts for itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Исключений пока нет. Возможно, %1 нужны ваши сочетания клавиш.</translation>
     </message>
     <message>
         <source>No exceptions yet. Add an app to hide it or pass it your shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Исключений пока нет. Добавьте приложение, чтобы скрыть его или передавать ему сочетания клавиш.</translation>
     </message>
     <message>
         <source>Pass Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавать клавиши</translation>
     </message>
     <message>
         <source>Often need the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Часто нужны клавиши</translation>
     </message>
     <message>
         <source>Running apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Запущенные приложения</translation>
     </message>
     <message>
         <source>Choose from Applications…</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать из приложений…</translation>
     </message>
     <message>
         <source>Applications (*.desktop)</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложения (*.desktop)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Follows your desktop&apos;s light or dark style</source>
-        <translation type="unfinished"></translation>
+        <translation>Следует светлому или тёмному стилю рабочего стола</translation>
     </message>
     <message>
         <source>Always light</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда светлая</translation>
     </message>
     <message>
         <source>Always dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда тёмная</translation>
     </message>
     <message>
         <source>A glass panel under the windows; the rest of the screen stays as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Стеклянная панель под окнами; остальной экран не меняется</translation>
     </message>
     <message>
         <source>Everything behind the switcher is softly blurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё за переключателем мягко размывается</translation>
     </message>
     <message>
         <source>A dark backdrop, like the classic Cover Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмный фон, как в классическом Cover Flow</translation>
     </message>
     <message>
         <source>Nothing behind the switcher changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего за переключателем не меняется</translation>
     </message>
     <message>
         <source>The app&apos;s name, with the window title below it</source>
-        <translation type="unfinished"></translation>
+        <translation>Название приложения, под ним заголовок окна</translation>
     </message>
     <message>
         <source>Just the app&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Только название приложения</translation>
     </message>
     <message>
         <source>Just the window title</source>
-        <translation type="unfinished"></translation>
+        <translation>Только заголовок окна</translation>
     </message>
     <message>
         <source>…long titles are shortened at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>…длинные заголовки сокращаются в начале</translation>
     </message>
     <message>
         <source>Long titles are shortened in the … middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Длинные заголовки сокращаются в … середине</translation>
     </message>
     <message>
         <source>Long titles are shortened at the end…</source>
-        <translation type="unfinished"></translation>
+        <translation>Длинные заголовки сокращаются в конце…</translation>
     </message>
     <message>
         <source>Restore this style&apos;s defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить настройки этого стиля по умолчанию</translation>
     </message>
     <message>
         <source>Outlines the selected window where it is on your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Обводит выбранное окно там, где оно находится на экране</translation>
     </message>
     <message>
         <source>Shows when the background is Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывается, когда фон — «Рабочий стол»</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>How big the windows are in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Насколько крупны окна в переключателе</translation>
     </message>
     <message>
         <source>Dim background</source>
-        <translation type="unfinished"></translation>
+        <translation>Затемнение фона</translation>
     </message>
     <message>
         <source>How much the screen behind the switcher darkens</source>
-        <translation type="unfinished"></translation>
+        <translation>Насколько темнеет экран за переключателем</translation>
     </message>
     <message>
         <source>Animations</source>
-        <translation type="unfinished"></translation>
+        <translation>Анимация</translation>
     </message>
     <message>
         <source>Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Side tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Боковой наклон</translation>
     </message>
     <message>
         <source>How far the side windows turn away</source>
-        <translation type="unfinished"></translation>
+        <translation>Насколько сильно повёрнуты боковые окна</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал</translation>
     </message>
     <message>
         <source>How far apart the windows are</source>
-        <translation type="unfinished"></translation>
+        <translation>Насколько далеко окна друг от друга</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина</translation>
     </message>
     <message>
         <source>How far back the side windows sit</source>
-        <translation type="unfinished"></translation>
+        <translation>Насколько далеко отодвинуты боковые окна</translation>
     </message>
     <message>
         <source>Reflection</source>
-        <translation type="unfinished"></translation>
+        <translation>Отражение</translation>
     </message>
     <message>
         <source>The mirror image under the windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Зеркальное отражение под окнами</translation>
     </message>
     <message>
         <source>Animation speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость анимации</translation>
     </message>
     <message>
         <source>3D effect</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-эффект</translation>
     </message>
     <message>
         <source>Name under the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Название под окном</translation>
     </message>
     <message>
         <source>Shown below the window you select</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывается под выбранным окном</translation>
     </message>
     <message>
         <source>Name text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст названия</translation>
     </message>
     <message>
         <source>Long titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Длинные заголовки</translation>
     </message>
     <message>
         <source>App icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок приложения</translation>
     </message>
     <message>
         <source>A small app icon in the corner of each window</source>
-        <translation type="unfinished"></translation>
+        <translation>Маленький значок приложения в углу каждого окна</translation>
     </message>
     <message>
         <source>Unread counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Счётчики непрочитанного</translation>
     </message>
     <message>
         <source>The counts apps show on their launcher icons, like new mail or messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Счётчики на значках приложений в панели запуска, например новые письма или сообщения</translation>
     </message>
     <message>
         <source>Status marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Метки состояния</translation>
     </message>
     <message>
         <source>A small mark on minimized windows and windows on other desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>Маленькая метка на свёрнутых окнах и окнах на других рабочих столах</translation>
     </message>
     <message>
         <source>Last used</source>
-        <translation type="unfinished"></translation>
+        <translation>Последнее использование</translation>
     </message>
     <message>
         <source>When you last used each window, like “5 min ago”</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда вы в последний раз использовали каждое окно, например «5 мин. назад»</translation>
     </message>
     <message>
         <source>Window buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопки окна</translation>
     </message>
     <message>
         <source>Close, minimize, full screen and quit, when you point at a card</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть, свернуть, во весь экран и завершить — при наведении на карточку</translation>
     </message>
     <message>
         <source>Highlight on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсветка на экране</translation>
     </message>
     <message>
         <source>Window cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Карточки окон</translation>
     </message>
     <message>
         <source>The switcher fades in and out smoothly</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатель плавно появляется и исчезает</translation>
     </message>
     <message>
         <source>The switcher appears and disappears instantly</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатель появляется и исчезает мгновенно</translation>
     </message>
     <message>
         <source>App cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Карточки приложений</translation>
     </message>
     <message>
         <source>Name under the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Название под значком</translation>
     </message>
     <message>
         <source>Shown below the app you select</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывается под выбранным приложением</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрано</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1</translation>
     </message>
     <message>
         <source>This build doesn&apos;t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта сборка не проверяет наличие обновлений.</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически проверять наличие обновлений</translation>
     </message>
     <message>
         <source>You see what&apos;s new before anything installs</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы увидите, что нового, прежде чем что-либо установится</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить сейчас</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновления</translation>
     </message>
     <message>
         <source>Currently %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас: %1</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывать при входе в систему</translation>
     </message>
     <message>
         <source>Starts when you log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускается при входе в систему</translation>
     </message>
     <message>
         <source>Icon in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок в трее</translation>
     </message>
     <message>
         <source>If it&apos;s hidden, open Brisquander again to get back here</source>
-        <translation type="unfinished"></translation>
+        <translation>Если он скрыт, снова откройте Brisquander, чтобы вернуться сюда</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык системы</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить сейчас</translation>
     </message>
     <message>
         <source>Restart to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустите, чтобы применить</translation>
     </message>
     <message>
         <source>Brisquander reopens in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander сейчас откроется заново</translation>
     </message>
     <message>
         <source>Show Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать тур</translation>
     </message>
     <message>
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало работы</translation>
     </message>
     <message>
         <source>Welcome tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Приветственный тур</translation>
     </message>
     <message>
         <source>Set up permissions, try the switcher and pick a style</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройте разрешения, попробуйте переключатель и выберите стиль</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать путь</translation>
     </message>
     <message>
         <source>Command line</source>
-        <translation type="unfinished"></translation>
+        <translation>Командная строка</translation>
     </message>
     <message>
         <source>Command-line tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент командной строки</translation>
     </message>
     <message>
         <source>Control Brisquander from a terminal or your scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Управляйте Brisquander из терминала или своих скриптов</translation>
     </message>
     <message>
         <source>Reset…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить…</translation>
     </message>
     <message>
         <source>Reset all settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить все настройки</translation>
     </message>
     <message>
         <source>Restore shortcuts, appearance and window options to their defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть сочетания клавиш, внешний вид и параметры окон к значениям по умолчанию</translation>
     </message>
     <message>
         <source>Thank you for using Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Спасибо, что пользуетесь Brisquander</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировано</translation>
     </message>
     <message>
         <source>Reset all settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить все настройки?</translation>
     </message>
     <message>
         <source>Your shortcuts, appearance and window options go back to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши сочетания клавиш, внешний вид и параметры окон вернутся к значениям по умолчанию.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Also right after you leave an app, so previews are ready instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>А также сразу после выхода из приложения, чтобы предпросмотр был готов мгновенно.</translation>
     </message>
     <message>
         <source>Only while the switcher is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Только пока переключатель открыт</translation>
     </message>
     <message>
         <source>Uses almost no power; it only updates the preview of the app you just left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почти не расходует энергию: обновляется только предпросмотр приложения, из которого вы только что вышли.</translation>
     </message>
     <message>
         <source>Uses no power in the background; it only notices when you switch apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не расходует энергию в фоне: только отмечает, когда вы переключаете приложения.</translation>
     </message>
     <message>
         <source>No analytics and no account; Brisquander goes online only to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без аналитики и учётной записи: Brisquander выходит в сеть только для проверки обновлений.</translation>
     </message>
     <message>
         <source>No analytics and no account; this build never goes online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без аналитики и учётной записи: эта сборка никогда не выходит в сеть.</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Обязательно</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Необязательно</translation>
     </message>
     <message>
         <source>Allow…</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить…</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешено</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Специальные возможности</translation>
     </message>
     <message>
         <source>Lets Brisquander switch to the exact window you pick and see browser tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позволяет Brisquander переключаться именно на выбранное окно и видеть вкладки браузера.</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись экрана</translation>
     </message>
     <message>
         <source>Lets Brisquander show previews of your windows. Without it, you see app icons. Nothing is recorded or saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позволяет Brisquander показывать предпросмотр ваших окон. Без этого вы увидите значки приложений. Ничего не записывается и не сохраняется.</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ</translation>
     </message>
     <message>
         <source>Allowed, but nothing changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешено, но ничего не изменилось?</translation>
     </message>
     <message>
         <source>Relaunch Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить Brisquander</translation>
     </message>
     <message>
         <source>Update previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление предпросмотра</translation>
     </message>
     <message>
         <source>In advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Заранее</translation>
     </message>
     <message>
         <source>When open</source>
-        <translation type="unfinished"></translation>
+        <translation>При открытии</translation>
     </message>
     <message>
         <source>Live preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Живой предпросмотр</translation>
     </message>
     <message>
         <source>The selected window updates live, so you see video and typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранное окно обновляется в реальном времени, поэтому видно видео и ввод текста</translation>
     </message>
     <message>
         <source>Window previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр окон</translation>
     </message>
     <message>
         <source>Stays on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Остаётся на вашем компьютере</translation>
     </message>
     <message>
         <source>Previews stay in memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр хранится в памяти</translation>
     </message>
     <message>
         <source>Window previews are never saved to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр окон никогда не сохраняется на диск.</translation>
     </message>
     <message>
         <source>Idle when closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Бездействует, когда закрыт</translation>
     </message>
     <message>
         <source>Tab names only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только названия вкладок</translation>
     </message>
     <message>
         <source>Only the names of tabs are read, never what&apos;s on the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Считываются только названия вкладок, но никогда — содержимое страницы.</translation>
     </message>
     <message>
         <source>Your privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша конфиденциальность</translation>
     </message>
     <message>
         <source>Every open window</source>
-        <translation type="unfinished"></translation>
+        <translation>Все открытые окна</translation>
     </message>
     <message>
         <source>Windows of the app you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>Окна текущего приложения</translation>
     </message>
     <message>
         <source>Every window except the app you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>Все окна, кроме текущего приложения</translation>
     </message>
     <message>
         <source>Windows on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Окна на этом рабочем столе</translation>
     </message>
     <message>
         <source>Windows on this display</source>
-        <translation type="unfinished"></translation>
+        <translation>Окна на этом дисплее</translation>
     </message>
     <message>
         <source>One card per app, like ⌘Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Одна карточка на приложение, как в ⌘Tab</translation>
     </message>
     <message>
         <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы изменить сочетание клавиш, нажмите на его клавиши и нажмите новые: ⌃, ⌥ или ⌘ с любой клавишей.</translation>
     </message>
     <message>
         <source>Add ⇧ to go backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавьте ⇧, чтобы идти назад.</translation>
     </message>
     <message>
         <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока Brisquander работает, ⌘ Tab открывает его вместо встроенного переключателя окон рабочего стола.</translation>
     </message>
     <message>
         <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation type="unfinished"></translation>
+        <translation>Также удерживайте ⌃, ⌥ или ⌘</translation>
     </message>
     <message>
         <source>Already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже используется</translation>
     </message>
     <message>
         <source>Now a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Теперь клавишу</translation>
     </message>
     <message>
         <source>Type the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите клавиши</translation>
     </message>
     <message>
         <source>Appears as soon as you press the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Появляется сразу при нажатии клавиш</translation>
     </message>
     <message>
         <source>A quick press switches straight back to your last window</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрое нажатие сразу возвращает к последнему окну</translation>
     </message>
     <message>
         <source>Appears only if you keep holding the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Появляется, только если продолжать удерживать клавиши</translation>
     </message>
     <message>
         <source>Instantly</source>
-        <translation type="unfinished"></translation>
+        <translation>Мгновенно</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мс</translation>
     </message>
     <message>
         <source>The desktop uses a %1-finger swipe to %2, so Brisquander leaves it alone. Pick the other finger count, or turn it off in Trackpad settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочий стол использует жест смахивания %1 пальцами, чтобы %2, поэтому Brisquander его не трогает. Выберите другое число пальцев или отключите жест в настройках трекпада.</translation>
     </message>
     <message>
         <source>go back and forward in apps</source>
-        <translation type="unfinished"></translation>
+        <translation>переходить назад и вперёд в приложениях</translation>
     </message>
     <message>
         <source>Three-finger drag is on, so three-finger swipes move windows and select text. Pick four fingers instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включено перетаскивание тремя пальцами, поэтому жесты тремя пальцами перемещают окна и выделяют текст. Выберите четыре пальца.</translation>
     </message>
     <message>
         <source>The desktop uses a %1-finger swipe up and down for its overview, so Brisquander leaves it alone. Pick the other finger count, swipe sideways, or turn it off in Trackpad settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочий стол использует смахивание %1 пальцами вверх и вниз для обзора, поэтому Brisquander его не трогает. Выберите другое число пальцев, смахивание в стороны или отключите жест в настройках трекпада.</translation>
     </message>
     <message>
         <source>move between desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>перемещаться между рабочими столами</translation>
     </message>
     <message>
         <source>Press the new keys, or Esc to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите новые клавиши или Esc для отмены</translation>
     </message>
     <message>
         <source>Click, then press the new keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните, затем нажмите новые клавиши</translation>
     </message>
     <message>
         <source>Keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши: %1</translation>
     </message>
     <message>
         <source>Shows: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает: %1</translation>
     </message>
     <message>
         <source>Another app already uses these keys. Pick other keys, or quit that app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое приложение уже использует эти клавиши. Выберите другие клавиши или завершите то приложение.</translation>
     </message>
     <message>
         <source>Taken by another app</source>
-        <translation type="unfinished"></translation>
+        <translation>Занято другим приложением</translation>
     </message>
     <message>
         <source>Remove this shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить это сочетание клавиш</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующее</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущее</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Search windows and tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск окон и вкладок</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Move like in Vim</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение как в Vim</translation>
     </message>
     <message>
         <source>Click, then press the new key</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните, затем нажмите новую клавишу</translation>
     </message>
     <message>
         <source>%1: key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: клавиша %2</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>Используется</translation>
     </message>
     <message>
         <source>Key?</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша?</translation>
     </message>
     <message>
         <source>Window actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Действия с окнами</translation>
     </message>
     <message>
         <source>H J K L move the selection now: pick another key</source>
-        <translation type="unfinished"></translation>
+        <translation>H J K L теперь перемещают выделение: выберите другую клавишу</translation>
     </message>
     <message>
         <source>Add Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить сочетание клавиш</translation>
     </message>
     <message>
         <source>When you let go</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда вы отпускаете клавиши</translation>
     </message>
     <message>
         <source>Keep open</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставить открытым</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключиться</translation>
     </message>
     <message>
         <source>When it appears</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда он появляется</translation>
     </message>
     <message>
         <source>Move pointer to window</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещать указатель к окну</translation>
     </message>
     <message>
         <source>Select by pointing</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор наведением</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Поведение</translation>
     </message>
     <message>
         <source>Swipe through windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Листание окон смахиванием</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление</translation>
     </message>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Пальцы</translation>
     </message>
     <message>
         <source>Swipe distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина смахивания</translation>
     </message>
     <message>
         <source>How far to swipe to move one window</source>
-        <translation type="unfinished"></translation>
+        <translation>Насколько далеко смахивать, чтобы перейти на одно окно</translation>
     </message>
     <message>
         <source>Haptic feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Тактильный отклик</translation>
     </message>
     <message>
         <source>A light tap you feel for each window you pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Лёгкое касание, которое ощущается на каждом пройденном окне</translation>
     </message>
     <message>
         <source>Trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Трекпад</translation>
     </message>
     <message>
         <source>Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>Навигация</translation>
     </message>
     <message>
         <source>While the switcher is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока переключатель открыт</translation>
     </message>
     <message>
         <source>Move with H J K L</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение клавишами H J K L</translation>
     </message>
     <message>
         <source>Left, down, up and right, as in Vim</source>
-        <translation type="unfinished"></translation>
+        <translation>Влево, вниз, вверх и вправо, как в Vim</translation>
     </message>
     <message>
         <source>These keys work while you hold the shortcut. Click a key to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эти клавиши работают, пока вы удерживаете сочетание. Нажмите на клавишу, чтобы изменить её.</translation>
     </message>
     <message>
         <source>%1 is also running. Both apps react to the same keys, so some presses may open %1 instead. Quit it, or choose different keys here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 тоже запущено. Оба приложения реагируют на одни и те же клавиши, поэтому некоторые нажатия могут открыть %1. Завершите его или выберите здесь другие клавиши.</translation>
     </message>
     <message>
         <source>Quitting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершение…</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить %1</translation>
     </message>
     <message>
         <source>Stays open until you press Return or click a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Остаётся открытым, пока вы не нажмёте Enter или не щёлкнете по окну</translation>
     </message>
     <message>
         <source>Releasing the keys opens the selected window</source>
-        <translation type="unfinished"></translation>
+        <translation>Отпускание клавиш открывает выбранное окно</translation>
     </message>
     <message>
         <source>The pointer stays where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Указатель остаётся на месте</translation>
     </message>
     <message>
         <source>The pointer moves onto the window you switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>Указатель перемещается на окно, на которое вы переключаетесь</translation>
     </message>
     <message>
         <source>Only when the window is on a different display</source>
-        <translation type="unfinished"></translation>
+        <translation>Только если окно на другом дисплее</translation>
     </message>
     <message>
         <source>In Row, Grid, List and Apps, point at a window to select it</source>
-        <translation type="unfinished"></translation>
+        <translation>В режимах «Ряд», «Сетка», «Список» и «Приложения» наведите указатель на окно, чтобы выбрать его</translation>
     </message>
     <message>
         <source>Point at a window to select it</source>
-        <translation type="unfinished"></translation>
+        <translation>Наведите указатель на окно, чтобы выбрать его</translation>
     </message>
     <message>
         <source>Swipe up or down with %1 fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Смахивание вверх или вниз %1 пальцами</translation>
     </message>
     <message>
         <source>Swipe sideways with %1 fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Смахивание в стороны %1 пальцами</translation>
     </message>
     <message>
         <source>Open Trackpad Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть настройки трекпада…</translation>
     </message>
     <message>
         <source>The window you used last first, like Alt+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала последнее использованное окно, как в Alt+Tab</translation>
     </message>
     <message>
         <source>The newest window first</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала самое новое окно</translation>
     </message>
     <message>
         <source>By app name, then by window title</source>
-        <translation type="unfinished"></translation>
+        <translation>По названию приложения, затем по заголовку окна</translation>
     </message>
     <message>
         <source>This desktop first, then desktop 2, 3 and on</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала этот рабочий стол, затем рабочий стол 2, 3 и далее</translation>
     </message>
     <message>
         <source>Listed with the other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>В общем списке с другими окнами</translation>
     </message>
     <message>
         <source>Listed after all other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>После всех остальных окон</translation>
     </message>
     <message>
         <source>Not listed in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Не показываются в переключателе</translation>
     </message>
     <message>
         <source>Windows minimized to the taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Окна, свёрнутые на панель задач</translation>
     </message>
     <message>
         <source>Minimized windows, listed last</source>
-        <translation type="unfinished"></translation>
+        <translation>Свёрнутые окна, в конце списка</translation>
     </message>
     <message>
         <source>Apps you hid from the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложения, скрытые вами из переключателя</translation>
     </message>
     <message>
         <source>Apps you hid from the switcher, listed last</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложения, скрытые вами из переключателя, в конце списка</translation>
     </message>
     <message>
         <source>The display with the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисплей с указателем</translation>
     </message>
     <message>
         <source>The display with the window you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисплей с текущим окном</translation>
     </message>
     <message>
         <source>The primary display</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной дисплей</translation>
     </message>
     <message>
         <source>Windows from every display</source>
-        <translation type="unfinished"></translation>
+        <translation>Окна со всех дисплеев</translation>
     </message>
     <message>
         <source>Only windows on the display where the switcher opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Только окна на дисплее, где открывается переключатель</translation>
     </message>
     <message>
         <source>Not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Не показываются</translation>
     </message>
     <message>
         <source>Tabs appear when you search in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкладки появляются при поиске в переключателе</translation>
     </message>
     <message>
         <source>Each tab appears as its own card</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждая вкладка показывается отдельной карточкой</translation>
     </message>
     <message>
         <source>They appear when you search; select one to reopen it</source>
-        <translation type="unfinished"></translation>
+        <translation>Появляются при поиске; выберите приложение, чтобы открыть его снова</translation>
     </message>
     <message>
         <source>Each appears as a card; select one to reopen it</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждое показывается карточкой; выберите приложение, чтобы открыть его снова</translation>
     </message>
     <message>
         <source>Shown with a preview, like any window</source>
-        <translation type="unfinished"></translation>
+        <translation>Показываются с предпросмотром, как любое окно</translation>
     </message>
     <message>
         <source>Listed by name only: no preview, tabs not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Только по названию: без предпросмотра, вкладки не считываются</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Карточки</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок</translation>
     </message>
     <message>
         <source>Window order</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок окон</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать</translation>
     </message>
     <message>
         <source>Other desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие рабочие столы</translation>
     </message>
     <message>
         <source>Include windows from all your desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>Включать окна со всех ваших рабочих столов</translation>
     </message>
     <message>
         <source>Full-screen windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Полноэкранные окна</translation>
     </message>
     <message>
         <source>Minimized windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Свёрнутые окна</translation>
     </message>
     <message>
         <source>Hidden apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрытые приложения</translation>
     </message>
     <message>
         <source>Apps with no open windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложения без открытых окон</translation>
     </message>
     <message>
         <source>Running apps like a file manager with its windows closed; selecting one opens a new window</source>
-        <translation type="unfinished"></translation>
+        <translation>Запущенные приложения, например файловый менеджер с закрытыми окнами; выбор такого приложения открывает новое окно</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисплеи</translation>
     </message>
     <message>
         <source>Switcher opens on</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатель открывается на</translation>
     </message>
     <message>
         <source>Show windows from</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать окна с</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>This one</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот</translation>
     </message>
     <message>
         <source>Also in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Также в переключателе</translation>
     </message>
     <message>
         <source>Browser tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкладки браузера</translation>
     </message>
     <message>
         <source>Recently quit apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавно завершённые приложения</translation>
     </message>
     <message>
         <source>Tabs work with browsers and terminals that show their tabs to assistive technology, such as Chromium, Firefox and Xfce Terminal. Recently quit means closed in the last two hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкладки работают с браузерами и терминалами, которые открывают свои вкладки для вспомогательных технологий, например Chromium, Firefox и Xfce Terminal. «Недавно завершённые» — закрытые за последние два часа.</translation>
     </message>
     <message>
         <source>Private browsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Приватный просмотр</translation>
     </message>
     <message>
         <source>Incognito and private windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Окна инкогнито и приватные окна</translation>
     </message>
     <message>
         <source>Name only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только название</translation>
     </message>
     <message>
         <source>Brisquander needs Accessibility to switch to the exact window you pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander нужны специальные возможности, чтобы переключаться именно на выбранное окно.</translation>
     </message>
     <message>
         <source>Windows show as app icons until Screen Recording is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Окна показываются как значки приложений, пока не включена запись экрана.</translation>
     </message>
 </context>
 <context>
     <name>SwipeDirection</name>
     <message>
         <source>Sideways</source>
-        <translation type="unfinished"></translation>
+        <translation>В стороны</translation>
     </message>
     <message>
         <source>Up and down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх и вниз</translation>
     </message>
 </context>
 <context>
     <name>SwipeSpeed</name>
     <message>
         <source>Very long</source>
-        <translation type="unfinished"></translation>
+        <translation>Очень длинное</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Длинное</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартное</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткое</translation>
     </message>
 </context>
 <context>
     <name>SwitchScope</name>
     <message>
         <source>All windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Все окна</translation>
     </message>
     <message>
         <source>Current app</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее приложение</translation>
     </message>
     <message>
         <source>Other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие приложения</translation>
     </message>
     <message>
         <source>This desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот рабочий стол</translation>
     </message>
     <message>
         <source>This screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот экран</translation>
     </message>
     <message>
         <source>Apps only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только приложения</translation>
     </message>
 </context>
 <context>
     <name>SwitcherController</name>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть окно</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>Hide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть %1</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить %1</translation>
     </message>
     <message>
         <source>%1 sec. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с назад</translation>
     </message>
     <message>
         <source>%1 min. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин. назад</translation>
     </message>
     <message>
         <source>%1 hr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ч назад</translation>
     </message>
     <message>
         <source>Quit %1 · select to reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено: %1 · выберите, чтобы открыть снова</translation>
     </message>
     <message>
         <source>Private window</source>
-        <translation type="unfinished"></translation>
+        <translation>Приватное окно</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкладка</translation>
     </message>
     <message>
         <source>used %1</source>
-        <translation type="unfinished"></translation>
+        <translation>использовалось %1</translation>
     </message>
     <message>
         <source>No open windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет открытых окон</translation>
     </message>
     <message>
         <source>Search windows, tabs and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск окон, вкладок и приложений</translation>
     </message>
     <message>
         <source>Search windows and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск окон и приложений</translation>
     </message>
     <message>
         <source>Allow Screen Recording to see window previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешите запись экрана, чтобы видеть предпросмотр окон</translation>
     </message>
     <message>
         <source>Allow Accessibility to switch to exact windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешите специальные возможности, чтобы переключаться именно на нужные окна</translation>
     </message>
 </context>
 <context>
     <name>Theme</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Светлая</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмная</translation>
     </message>
 </context>
 <context>
     <name>TitleContent</name>
     <message>
         <source>App &amp; title</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение и заголовок</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок</translation>
     </message>
 </context>
 <context>
     <name>TitleCut</name>
     <message>
         <source>At the start</source>
-        <translation type="unfinished"></translation>
+        <translation>В начале</translation>
     </message>
     <message>
         <source>In the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>В середине</translation>
     </message>
     <message>
         <source>At the end</source>
-        <translation type="unfinished"></translation>
+        <translation>В конце</translation>
     </message>
 </context>
 <context>
     <name>Tour</name>
     <message>
         <source>Brisquander is turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander включён</translation>
     </message>
     <message>
         <source>Turn on Brisquander in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите Brisquander в разделе «%1»</translation>
     </message>
     <message>
         <source>Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander</translation>
     </message>
     <message>
         <source>Welcome to Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в Brisquander</translation>
     </message>
     <message>
         <source>Every window, one shortcut away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Любое окно — одним сочетанием клавиш.</translation>
     </message>
     <message>
         <source>Hold %1 and tap %2 to flip through your windows. Let go, and you&apos;re there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживайте %1 и нажимайте %2, чтобы листать окна. Отпустите — и вы на месте.</translation>
     </message>
     <message>
         <source>Cover Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover Flow</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Плитки</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Классический</translation>
     </message>
     <message>
         <source>Windows flip by in 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Окна перелистываются в 3D</translation>
     </message>
     <message>
         <source>App icons as 3D tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Значки приложений в виде 3D-плиток</translation>
     </message>
     <message>
         <source>App icons, like Alt+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Значки приложений, как в Alt+Tab</translation>
     </message>
     <message>
         <source>, selected</source>
-        <translation type="unfinished"></translation>
+        <translation>, выбрано</translation>
     </message>
     <message>
         <source>Your look</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш стиль</translation>
     </message>
     <message>
         <source>Choose your look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите стиль.</translation>
     </message>
     <message>
         <source>You can change it any time. More styles are in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Его можно изменить в любое время. Другие стили — в настройках.</translation>
     </message>
     <message>
         <source>Try it</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробуйте</translation>
     </message>
     <message>
         <source>Hold %1, tap %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживайте %1, нажмите %2.</translation>
     </message>
     <message>
         <source>Tap again to move along, let go to switch. Nothing really switches while you practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите ещё раз, чтобы перейти дальше, отпустите, чтобы переключиться. Во время тренировки ничего на самом деле не переключается.</translation>
     </message>
     <message>
         <source>That&apos;s all there is to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вот и всё.</translation>
     </message>
     <message>
         <source>Now let go to switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теперь отпустите, чтобы переключиться.</translation>
     </message>
     <message>
         <source>Keep holding and tap again to move along.</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжайте удерживать и нажмите ещё раз, чтобы перейти дальше.</translation>
     </message>
     <message>
         <source>Your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша очередь.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг %1 из %2</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Специальные возможности</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Обязательно</translation>
     </message>
     <message>
         <source>Accessibility is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Специальные возможности включены.</translation>
     </message>
     <message>
         <source>Brisquander can bring forward the exact window you pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander может выводить на передний план именно выбранное окно.</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить специальные возможности</translation>
     </message>
     <message>
         <source>Turn on Brisquander in the list. This page continues on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите Brisquander в списке. Эта страница продолжится сама.</translation>
     </message>
     <message>
         <source>So the exact window you pick comes to the front. Nothing you type is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы на передний план выходило именно выбранное окно. Ничего из того, что вы вводите, не записывается.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Необязательно</translation>
     </message>
     <message>
         <source>Your windows are here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши окна здесь.</translation>
     </message>
     <message>
         <source>Previews are made only while the switcher is open. Never saved, never sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр создаётся, только пока переключатель открыт. Никогда не сохраняется и не отправляется.</translation>
     </message>
     <message>
         <source>Allow Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить запись экрана</translation>
     </message>
     <message>
         <source>Turn it on for Brisquander, then relaunch from here if your desktop asks you to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите её для Brisquander, затем перезапустите отсюда, если рабочий стол попросит.</translation>
     </message>
     <message>
         <source>To show previews of your windows instead of app icons, only while the switcher is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы показывать предпросмотр окон вместо значков приложений — только пока переключатель открыт.</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись экрана</translation>
     </message>
 </context>
 <context>
     <name>WindowInfo</name>
     <message>
         <source>Desktop %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочий стол %d</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Свёрнуто</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыто</translation>
     </message>
 </context>
 <context>
     <name>WindowOrder</name>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые</translation>
     </message>
     <message>
         <source>A–Z</source>
-        <translation type="unfinished"></translation>
+        <translation>А–Я</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочий стол</translation>
     </message>
 </context>
 <context>
     <name>WindowPlacement</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>В конце</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрывать</translation>
     </message>
 </context>
 <context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывать при входе в систему</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Open System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть Системные настройки</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сейчас</translation>
     </message>
     <message>
         <source>Relaunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить</translation>
     </message>
 </context>
 <context>
     <name>bq::OnboardingWindowController</name>
     <message>
         <source>Welcome to Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в Brisquander</translation>
     </message>
 </context>
 <context>
     <name>bq::StatusMenuModel</name>
     <message>
         <source>Needs Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужны специальные возможности</translation>
     </message>
     <message>
         <source>%1 is running too</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 тоже запущено</translation>
     </message>
     <message>
         <source>Some shortcuts don&apos;t work</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые сочетания клавиш не работают</translation>
     </message>
     <message>
         <source>On · %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл. · %1 %2</translation>
     </message>
 </context>
 <context>
     <name>bq::StatusMenuView</name>
     <message>
         <source>Turn On Window Previews…</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить предпросмотр окон…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления…</translation>
     </message>
     <message>
         <source>Quit Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить Brisquander</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль</translation>
     </message>
 </context>
 </TS>

@@ -5,1905 +5,1905 @@
     <name>ActionKeys::Action</name>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereyi kapat</translation>
     </message>
     <message>
         <source>Minimize or bring back</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçült veya geri getir</translation>
     </message>
     <message>
         <source>Full screen on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam ekranı aç veya kapat</translation>
     </message>
     <message>
         <source>Hide or show app</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamayı gizle veya göster</translation>
     </message>
     <message>
         <source>Quit app</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamadan çık</translation>
     </message>
 </context>
 <context>
     <name>BackgroundStyle</name>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Cam</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulanık</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Siyah</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü</translation>
     </message>
 </context>
 <context>
     <name>CardButtons</name>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereyi Kapat</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçült</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Ekran</translation>
     </message>
     <message>
         <source>Hide App</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamayı Gizle</translation>
     </message>
     <message>
         <source>Quit App</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamadan Çık</translation>
     </message>
     <message>
         <source>Restore Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereyi Geri Yükle</translation>
     </message>
     <message>
         <source>Show App</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamayı Göster</translation>
     </message>
     <message>
         <source>Close Front Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Öndeki Pencereyi Kapat</translation>
     </message>
 </context>
 <context>
     <name>FinalePage</name>
     <message>
         <source>You&apos;re all set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her şey hazır.</translation>
     </message>
     <message>
         <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhangi bir yerde %1 tuşunu basılı tutup %2 tuşuna basın. Brisquander menü çubuğunda bekliyor.</translation>
     </message>
 </context>
 <context>
     <name>GestureFingers</name>
     <message>
         <source>Three fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Üç parmak</translation>
     </message>
     <message>
         <source>Four fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dört parmak</translation>
     </message>
 </context>
 <context>
     <name>GuideCard</name>
     <message>
         <source>Drag Brisquander into the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander&apos;ı listeye sürükleyin</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Not working? Let macOS ask instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışmıyor mu? Bunun yerine macOS sorsun</translation>
     </message>
     <message>
         <source>Relaunch Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander&apos;ı Yeniden Başlat</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>İzin verildi</translation>
     </message>
     <message>
         <source>Then confirm with Touch ID or your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardından Touch ID veya parolanızla onaylayın.</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Key %d</source>
-        <translation type="unfinished"></translation>
+        <translation>%d tuşu</translation>
     </message>
 </context>
 <context>
     <name>LayoutStyle</name>
     <message>
         <source>Cover Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover Flow</translation>
     </message>
     <message>
         <source>Shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>Raf</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Döşemeler</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgara</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamalar</translation>
     </message>
 </context>
 <context>
     <name>ListSwitcherView</name>
     <message>
         <source>Space to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramak için Boşluk</translation>
     </message>
     <message>
         <source>Search windows, tabs and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere, sekme ve uygulama ara</translation>
     </message>
 </context>
 <context>
     <name>Motion</name>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Yavaş</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı</translation>
     </message>
 </context>
 <context>
     <name>PermissionGuide</name>
     <message>
         <source>Permission Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>İzin Rehberi</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişilebilirlik</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Kaydı</translation>
     </message>
 </context>
 <context>
     <name>PointerFollow</name>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Asla</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Her zaman</translation>
     </message>
     <message>
         <source>Other display</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka ekran</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılım Güncelleme</translation>
     </message>
     <message>
         <source>Brisquander %1 is available (you have %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander %1 kullanılabilir (sizdeki: %2).</translation>
     </message>
     <message>
         <source>Install it with your system&apos;s package manager, or from its download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisteminizin paket yöneticisiyle veya indirme sayfasından yükleyin.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme Sayfasını Aç</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha Sonra</translation>
     </message>
     <message>
         <source>You&apos;re up to date: Brisquander %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelsiniz: Brisquander %1 en yeni sürüm.</translation>
     </message>
     <message>
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander güncellemeleri denetleyemedi. Daha sonra yeniden deneyin.</translation>
     </message>
 </context>
 <context>
     <name>ScreenChoice</name>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretçi</translation>
     </message>
     <message>
         <source>Active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin pencere</translation>
     </message>
     <message>
         <source>Primary display</source>
-        <translation type="unfinished"></translation>
+        <translation>Birincil ekran</translation>
     </message>
 </context>
 <context>
     <name>SearchBar</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleşme yok</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm</translation>
     </message>
     <message>
         <source>How the switcher looks. The preview uses your real windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştiricinin nasıl göründüğü. Önizleme gerçek pencerelerinizi kullanır.</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısayollar</translation>
     </message>
     <message>
         <source>Keys and gestures that open and control the switcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştiriciyi açan ve denetleyen tuşlar ve hareketler.</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereler</translation>
     </message>
     <message>
         <source>Which windows the switcher shows, and in what order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştiricinin hangi pencereleri hangi sırayla gösterdiği.</translation>
     </message>
     <message>
         <source>Access &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişim ve Gizlilik</translation>
     </message>
     <message>
         <source>What Brisquander needs access to, and what it never does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander&apos;ın neye erişmesi gerektiği ve asla ne yapmadığı.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>Startup, language, updates and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç, dil, güncellemeler ve daha fazlası.</translation>
     </message>
     <message>
         <source>Needs Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişilebilirlik gerekli</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>On · %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişim ve Gizlilik&apos;i Aç</translation>
     </message>
     <message>
         <source>Try It</source>
-        <translation type="unfinished"></translation>
+        <translation>Deneyin</translation>
     </message>
     <message>
         <source>or press</source>
-        <translation type="unfinished"></translation>
+        <translation>veya şuna basın:</translation>
     </message>
     <message>
         <source>Needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>İlgilenilmesi gerekiyor</translation>
     </message>
     <message>
         <source>Windows flip by in 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereler 3B olarak çevrilir</translation>
     </message>
     <message>
         <source>The chosen window large, the rest beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen pencere büyük, diğerleri yanında</translation>
     </message>
     <message>
         <source>App icons as 3D tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>3B döşemeler olarak uygulama simgeleri</translation>
     </message>
     <message>
         <source>Windows in one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek satırda pencereler</translation>
     </message>
     <message>
         <source>Every window at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm pencereler bir arada</translation>
     </message>
     <message>
         <source>Names and a preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Adlar ve önizleme</translation>
     </message>
     <message>
         <source>App icons, like Alt+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Tab gibi uygulama simgeleri</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizle</translation>
     </message>
     <message>
         <source>Pass keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuşları ilet</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Her ikisi</translation>
     </message>
     <message>
         <source>Never shown in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştiricide hiç gösterilmez</translation>
     </message>
     <message>
         <source>While this app is active, your shortcuts go to it instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu uygulama etkinken kısayollarınız bunun yerine ona gider</translation>
     </message>
     <message>
         <source>Never shown, and your shortcuts go to it while it&apos;s active</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiç gösterilmez ve etkinken kısayollarınız ona gider</translation>
     </message>
     <message>
         <source>Remove the exception</source>
-        <translation type="unfinished"></translation>
+        <translation>İstisnayı kaldır</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama Ekle</translation>
     </message>
     <message>
         <source>App exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama istisnaları</translation>
     </message>
     <message>
         <source>Hide keeps an app out of the switcher. Pass keys lets an app use your shortcuts while it&apos;s active, which is handy for virtual machines, remote desktops and games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizle, bir uygulamayı değiştiricinin dışında tutar. Tuşları ilet, bir uygulamanın etkinken kısayollarınızı kullanmasını sağlar; bu da sanal makineler, uzak masaüstleri ve oyunlar için kullanışlıdır.</translation>
     </message>
     <message>
         <source>No exceptions yet. %1 may need your shortcuts for itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz istisna yok. %1 kısayollarınıza kendisi için ihtiyaç duyabilir.</translation>
     </message>
     <message>
         <source>No exceptions yet. Add an app to hide it or pass it your shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz istisna yok. Bir uygulamayı gizlemek veya ona kısayollarınızı iletmek için ekleyin.</translation>
     </message>
     <message>
         <source>Pass Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuşları İlet</translation>
     </message>
     <message>
         <source>Often need the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Sık sık tuşlara ihtiyaç duyar</translation>
     </message>
     <message>
         <source>Running apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışan uygulamalar</translation>
     </message>
     <message>
         <source>Choose from Applications…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamalardan Seç…</translation>
     </message>
     <message>
         <source>Applications (*.desktop)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamalar (*.desktop)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Follows your desktop&apos;s light or dark style</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstünüzün açık veya koyu stilini izler</translation>
     </message>
     <message>
         <source>Always light</source>
-        <translation type="unfinished"></translation>
+        <translation>Her zaman açık</translation>
     </message>
     <message>
         <source>Always dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Her zaman koyu</translation>
     </message>
     <message>
         <source>A glass panel under the windows; the rest of the screen stays as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencerelerin altında cam bir panel; ekranın geri kalanı olduğu gibi kalır</translation>
     </message>
     <message>
         <source>Everything behind the switcher is softly blurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştiricinin arkasındaki her şey yumuşakça bulanıklaşır</translation>
     </message>
     <message>
         <source>A dark backdrop, like the classic Cover Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasik Cover Flow gibi koyu bir arka plan</translation>
     </message>
     <message>
         <source>Nothing behind the switcher changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştiricinin arkasında hiçbir şey değişmez</translation>
     </message>
     <message>
         <source>The app&apos;s name, with the window title below it</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamanın adı, altında pencere başlığı</translation>
     </message>
     <message>
         <source>Just the app&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca uygulamanın adı</translation>
     </message>
     <message>
         <source>Just the window title</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca pencere başlığı</translation>
     </message>
     <message>
         <source>…long titles are shortened at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>…uzun başlıklar başta kısaltılır</translation>
     </message>
     <message>
         <source>Long titles are shortened in the … middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzun başlıklar … ortada kısaltılır</translation>
     </message>
     <message>
         <source>Long titles are shortened at the end…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzun başlıklar sonda kısaltılır…</translation>
     </message>
     <message>
         <source>Restore this style&apos;s defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu stilin varsayılanlarını geri yükle</translation>
     </message>
     <message>
         <source>Outlines the selected window where it is on your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen pencerenin ekrandaki yerini çerçeveler</translation>
     </message>
     <message>
         <source>Shows when the background is Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka plan Masaüstü olduğunda gösterilir</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka plan</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>How big the windows are in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencerelerin değiştiricide ne kadar büyük olduğu</translation>
     </message>
     <message>
         <source>Dim background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka planı karart</translation>
     </message>
     <message>
         <source>How much the screen behind the switcher darkens</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştiricinin arkasındaki ekranın ne kadar karardığı</translation>
     </message>
     <message>
         <source>Animations</source>
-        <translation type="unfinished"></translation>
+        <translation>Animasyonlar</translation>
     </message>
     <message>
         <source>Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüş</translation>
     </message>
     <message>
         <source>Side tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Yan eğim</translation>
     </message>
     <message>
         <source>How far the side windows turn away</source>
-        <translation type="unfinished"></translation>
+        <translation>Yan pencerelerin ne kadar döndüğü</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralık</translation>
     </message>
     <message>
         <source>How far apart the windows are</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencerelerin birbirinden ne kadar uzak olduğu</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Derinlik</translation>
     </message>
     <message>
         <source>How far back the side windows sit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yan pencerelerin ne kadar geride durduğu</translation>
     </message>
     <message>
         <source>Reflection</source>
-        <translation type="unfinished"></translation>
+        <translation>Yansıma</translation>
     </message>
     <message>
         <source>The mirror image under the windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencerelerin altındaki ayna görüntüsü</translation>
     </message>
     <message>
         <source>Animation speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Animasyon hızı</translation>
     </message>
     <message>
         <source>3D effect</source>
-        <translation type="unfinished"></translation>
+        <translation>3B efekti</translation>
     </message>
     <message>
         <source>Name under the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencerenin altında ad</translation>
     </message>
     <message>
         <source>Shown below the window you select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçtiğiniz pencerenin altında gösterilir</translation>
     </message>
     <message>
         <source>Name text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad metni</translation>
     </message>
     <message>
         <source>Long titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzun başlıklar</translation>
     </message>
     <message>
         <source>App icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama simgesi</translation>
     </message>
     <message>
         <source>A small app icon in the corner of each window</source>
-        <translation type="unfinished"></translation>
+        <translation>Her pencerenin köşesinde küçük bir uygulama simgesi</translation>
     </message>
     <message>
         <source>Unread counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Okunmamış sayıları</translation>
     </message>
     <message>
         <source>The counts apps show on their launcher icons, like new mail or messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamaların başlatıcı simgelerinde gösterdiği sayılar, örneğin yeni e-posta veya iletiler</translation>
     </message>
     <message>
         <source>Status marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum işaretleri</translation>
     </message>
     <message>
         <source>A small mark on minimized windows and windows on other desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçültülmüş pencerelerde ve diğer masaüstlerindeki pencerelerde küçük bir işaret</translation>
     </message>
     <message>
         <source>Last used</source>
-        <translation type="unfinished"></translation>
+        <translation>Son kullanım</translation>
     </message>
     <message>
         <source>When you last used each window, like “5 min ago”</source>
-        <translation type="unfinished"></translation>
+        <translation>Her pencereyi en son ne zaman kullandığınız, örneğin “5 dk önce”</translation>
     </message>
     <message>
         <source>Window buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere düğmeleri</translation>
     </message>
     <message>
         <source>Close, minimize, full screen and quit, when you point at a card</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kartın üzerine geldiğinizde kapat, küçült, tam ekran ve çık</translation>
     </message>
     <message>
         <source>Highlight on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranda vurgula</translation>
     </message>
     <message>
         <source>Window cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere kartları</translation>
     </message>
     <message>
         <source>The switcher fades in and out smoothly</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirici yumuşakça belirir ve kaybolur</translation>
     </message>
     <message>
         <source>The switcher appears and disappears instantly</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirici anında belirir ve kaybolur</translation>
     </message>
     <message>
         <source>App cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama kartları</translation>
     </message>
     <message>
         <source>Name under the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Simgenin altında ad</translation>
     </message>
     <message>
         <source>Shown below the app you select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçtiğiniz uygulamanın altında gösterilir</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1</translation>
     </message>
     <message>
         <source>This build doesn&apos;t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu derleme güncellemeleri denetlemez.</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri otomatik olarak denetle</translation>
     </message>
     <message>
         <source>You see what&apos;s new before anything installs</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhangi bir şey yüklenmeden önce yenilikleri görürsünüz</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi Denetle</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler</translation>
     </message>
     <message>
         <source>Currently %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu anda %1</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açılışında aç</translation>
     </message>
     <message>
         <source>Starts when you log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açtığınızda başlar</translation>
     </message>
     <message>
         <source>Icon in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem tepsisinde simge</translation>
     </message>
     <message>
         <source>If it&apos;s hidden, open Brisquander again to get back here</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizliyse, buraya dönmek için Brisquander&apos;ı yeniden açın</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem dili</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi Yeniden Başlat</translation>
     </message>
     <message>
         <source>Restart to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamak için yeniden başlatın</translation>
     </message>
     <message>
         <source>Brisquander reopens in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander birazdan yeniden açılacak</translation>
     </message>
     <message>
         <source>Show Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Turu Göster</translation>
     </message>
     <message>
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlarken</translation>
     </message>
     <message>
         <source>Welcome tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılama turu</translation>
     </message>
     <message>
         <source>Set up permissions, try the switcher and pick a style</source>
-        <translation type="unfinished"></translation>
+        <translation>İzinleri ayarlayın, değiştiriciyi deneyin ve bir stil seçin</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Yolu Kopyala</translation>
     </message>
     <message>
         <source>Command line</source>
-        <translation type="unfinished"></translation>
+        <translation>Komut satırı</translation>
     </message>
     <message>
         <source>Command-line tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Komut satırı aracı</translation>
     </message>
     <message>
         <source>Control Brisquander from a terminal or your scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander&apos;ı bir uçbirimden veya betiklerinizden denetleyin</translation>
     </message>
     <message>
         <source>Reset…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla…</translation>
     </message>
     <message>
         <source>Reset all settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm ayarları sıfırla</translation>
     </message>
     <message>
         <source>Restore shortcuts, appearance and window options to their defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısayolları, görünümü ve pencere seçeneklerini varsayılanlarına döndür</translation>
     </message>
     <message>
         <source>Thank you for using Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander&apos;ı kullandığınız için teşekkürler</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalandı</translation>
     </message>
     <message>
         <source>Reset all settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm ayarlar sıfırlansın mı?</translation>
     </message>
     <message>
         <source>Your shortcuts, appearance and window options go back to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısayollarınız, görünümünüz ve pencere seçenekleriniz varsayılanlarına döner.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>Also right after you leave an app, so previews are ready instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıca bir uygulamadan ayrıldıktan hemen sonra, böylece önizlemeler anında hazır olur.</translation>
     </message>
     <message>
         <source>Only while the switcher is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca değiştirici açıkken</translation>
     </message>
     <message>
         <source>Uses almost no power; it only updates the preview of the app you just left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neredeyse hiç güç kullanmaz; yalnızca az önce ayrıldığınız uygulamanın önizlemesini günceller.</translation>
     </message>
     <message>
         <source>Uses no power in the background; it only notices when you switch apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka planda güç kullanmaz; yalnızca uygulama değiştirdiğinizi fark eder.</translation>
     </message>
     <message>
         <source>No analytics and no account; Brisquander goes online only to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiz yok, hesap yok; Brisquander yalnızca güncellemeleri denetlemek için çevrimiçi olur.</translation>
     </message>
     <message>
         <source>No analytics and no account; this build never goes online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiz yok, hesap yok; bu derleme asla çevrimiçi olmaz.</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerekli</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>İsteğe bağlı</translation>
     </message>
     <message>
         <source>Allow…</source>
-        <translation type="unfinished"></translation>
+        <translation>İzin Ver…</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>İzin verildi</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişilebilirlik</translation>
     </message>
     <message>
         <source>Lets Brisquander switch to the exact window you pick and see browser tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander&apos;ın tam olarak seçtiğiniz pencereye geçmesini ve tarayıcı sekmelerini görmesini sağlar.</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Kaydı</translation>
     </message>
     <message>
         <source>Lets Brisquander show previews of your windows. Without it, you see app icons. Nothing is recorded or saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander&apos;ın pencerelerinizin önizlemelerini göstermesini sağlar. Bu olmadan uygulama simgelerini görürsünüz. Hiçbir şey kaydedilmez veya saklanmaz.</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişim</translation>
     </message>
     <message>
         <source>Allowed, but nothing changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>İzin verildi ama hiçbir şey değişmedi mi?</translation>
     </message>
     <message>
         <source>Relaunch Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander&apos;ı Yeniden Başlat</translation>
     </message>
     <message>
         <source>Update previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizlemeleri güncelle</translation>
     </message>
     <message>
         <source>In advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceden</translation>
     </message>
     <message>
         <source>When open</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıkken</translation>
     </message>
     <message>
         <source>Live preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı önizleme</translation>
     </message>
     <message>
         <source>The selected window updates live, so you see video and typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen pencere canlı güncellenir, böylece videoyu ve yazılanları görürsünüz</translation>
     </message>
     <message>
         <source>Window previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere önizlemeleri</translation>
     </message>
     <message>
         <source>Stays on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızda kalır</translation>
     </message>
     <message>
         <source>Previews stay in memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizlemeler bellekte kalır</translation>
     </message>
     <message>
         <source>Window previews are never saved to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere önizlemeleri asla diske kaydedilmez.</translation>
     </message>
     <message>
         <source>Idle when closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalıyken boşta</translation>
     </message>
     <message>
         <source>Tab names only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca sekme adları</translation>
     </message>
     <message>
         <source>Only the names of tabs are read, never what&apos;s on the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca sekmelerin adları okunur, asla sayfanın içeriği okunmaz.</translation>
     </message>
     <message>
         <source>Your privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizliliğiniz</translation>
     </message>
     <message>
         <source>Every open window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm açık pencereler</translation>
     </message>
     <message>
         <source>Windows of the app you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunduğunuz uygulamanın pencereleri</translation>
     </message>
     <message>
         <source>Every window except the app you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunduğunuz uygulama dışındaki tüm pencereler</translation>
     </message>
     <message>
         <source>Windows on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu masaüstündeki pencereler</translation>
     </message>
     <message>
         <source>Windows on this display</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ekrandaki pencereler</translation>
     </message>
     <message>
         <source>One card per app, like ⌘Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>⌘Tab gibi uygulama başına bir kart</translation>
     </message>
     <message>
         <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kısayolu değiştirmek için tuşlarına tıklayın ve yenilerine basın: herhangi bir tuşla birlikte ⌃, ⌥ veya ⌘.</translation>
     </message>
     <message>
         <source>Add ⇧ to go backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri gitmek için ⇧ ekleyin.</translation>
     </message>
     <message>
         <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander çalışırken ⌘ Tab, masaüstünün kendi pencere değiştiricisi yerine onu açar.</translation>
     </message>
     <message>
         <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation type="unfinished"></translation>
+        <translation>⌃, ⌥ veya ⌘ tuşunu da basılı tutun</translation>
     </message>
     <message>
         <source>Already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten kullanımda</translation>
     </message>
     <message>
         <source>Now a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi bir tuş</translation>
     </message>
     <message>
         <source>Type the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuşlara basın</translation>
     </message>
     <message>
         <source>Appears as soon as you press the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuşlara basar basmaz belirir</translation>
     </message>
     <message>
         <source>A quick press switches straight back to your last window</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısa bir basış doğrudan son pencerenize döner</translation>
     </message>
     <message>
         <source>Appears only if you keep holding the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca tuşları basılı tutmaya devam ederseniz belirir</translation>
     </message>
     <message>
         <source>Instantly</source>
-        <translation type="unfinished"></translation>
+        <translation>Anında</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>The desktop uses a %1-finger swipe to %2, so Brisquander leaves it alone. Pick the other finger count, or turn it off in Trackpad settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü %2 için %1 parmakla kaydırmayı kullanıyor, bu yüzden Brisquander ona dokunmaz. Diğer parmak sayısını seçin veya bunu İzleme Dörtgeni ayarlarından kapatın.</translation>
     </message>
     <message>
         <source>go back and forward in apps</source>
-        <translation type="unfinished"></translation>
+        <translation>uygulamalarda geri ve ileri gitmek</translation>
     </message>
     <message>
         <source>Three-finger drag is on, so three-finger swipes move windows and select text. Pick four fingers instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üç parmakla sürükleme açık, bu yüzden üç parmakla kaydırmalar pencereleri taşır ve metin seçer. Bunun yerine dört parmak seçin.</translation>
     </message>
     <message>
         <source>The desktop uses a %1-finger swipe up and down for its overview, so Brisquander leaves it alone. Pick the other finger count, swipe sideways, or turn it off in Trackpad settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü genel bakış için %1 parmakla yukarı ve aşağı kaydırmayı kullanıyor, bu yüzden Brisquander ona dokunmaz. Diğer parmak sayısını seçin, yana kaydırın veya bunu İzleme Dörtgeni ayarlarından kapatın.</translation>
     </message>
     <message>
         <source>move between desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstleri arasında geçmek</translation>
     </message>
     <message>
         <source>Press the new keys, or Esc to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni tuşlara basın veya iptal etmek için Esc</translation>
     </message>
     <message>
         <source>Click, then press the new keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tıklayın, ardından yeni tuşlara basın</translation>
     </message>
     <message>
         <source>Keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuşlar: %1</translation>
     </message>
     <message>
         <source>Shows: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterir: %1</translation>
     </message>
     <message>
         <source>Another app already uses these keys. Pick other keys, or quit that app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir uygulama bu tuşları zaten kullanıyor. Başka tuşlar seçin veya o uygulamadan çıkın.</translation>
     </message>
     <message>
         <source>Taken by another app</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir uygulama tarafından alınmış</translation>
     </message>
     <message>
         <source>Remove this shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kısayolu kaldır</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşı</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Search windows and tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere ve sekme ara</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Move like in Vim</source>
-        <translation type="unfinished"></translation>
+        <translation>Vim gibi hareket et</translation>
     </message>
     <message>
         <source>Click, then press the new key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tıklayın, ardından yeni tuşa basın</translation>
     </message>
     <message>
         <source>%1: key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 tuşu</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanımda</translation>
     </message>
     <message>
         <source>Key?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuş?</translation>
     </message>
     <message>
         <source>Window actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere eylemleri</translation>
     </message>
     <message>
         <source>H J K L move the selection now: pick another key</source>
-        <translation type="unfinished"></translation>
+        <translation>H J K L artık seçimi taşıyor: başka bir tuş seçin</translation>
     </message>
     <message>
         <source>Add Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısayol Ekle</translation>
     </message>
     <message>
         <source>When you let go</source>
-        <translation type="unfinished"></translation>
+        <translation>Bıraktığınızda</translation>
     </message>
     <message>
         <source>Keep open</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık tut</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Geç</translation>
     </message>
     <message>
         <source>When it appears</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirdiğinde</translation>
     </message>
     <message>
         <source>Move pointer to window</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretçiyi pencereye taşı</translation>
     </message>
     <message>
         <source>Select by pointing</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzerine gelerek seç</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Davranış</translation>
     </message>
     <message>
         <source>Swipe through windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereler arasında kaydır</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Yön</translation>
     </message>
     <message>
         <source>Fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Parmaklar</translation>
     </message>
     <message>
         <source>Swipe distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydırma mesafesi</translation>
     </message>
     <message>
         <source>How far to swipe to move one window</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir pencere ilerlemek için ne kadar kaydırılacağı</translation>
     </message>
     <message>
         <source>Haptic feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokunsal geri bildirim</translation>
     </message>
     <message>
         <source>A light tap you feel for each window you pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçtiğiniz her pencere için hissettiğiniz hafif bir dokunuş</translation>
     </message>
     <message>
         <source>Trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>İzleme Dörtgeni</translation>
     </message>
     <message>
         <source>Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezinme</translation>
     </message>
     <message>
         <source>While the switcher is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirici açıkken</translation>
     </message>
     <message>
         <source>Move with H J K L</source>
-        <translation type="unfinished"></translation>
+        <translation>H J K L ile hareket et</translation>
     </message>
     <message>
         <source>Left, down, up and right, as in Vim</source>
-        <translation type="unfinished"></translation>
+        <translation>Vim&apos;deki gibi sol, aşağı, yukarı ve sağ</translation>
     </message>
     <message>
         <source>These keys work while you hold the shortcut. Click a key to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu tuşlar, kısayolu basılı tuttuğunuz sürece çalışır. Değiştirmek için bir tuşa tıklayın.</translation>
     </message>
     <message>
         <source>%1 is also running. Both apps react to the same keys, so some presses may open %1 instead. Quit it, or choose different keys here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de çalışıyor. İki uygulama da aynı tuşlara tepki verir, bu nedenle bazı basışlar bunun yerine %1 uygulamasını açabilir. Ondan çıkın veya burada farklı tuşlar seçin.</translation>
     </message>
     <message>
         <source>Quitting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkılıyor…</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uygulamasından çık</translation>
     </message>
     <message>
         <source>Stays open until you press Return or click a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter tuşuna basana veya bir pencereye tıklayana kadar açık kalır</translation>
     </message>
     <message>
         <source>Releasing the keys opens the selected window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuşları bırakmak seçilen pencereyi açar</translation>
     </message>
     <message>
         <source>The pointer stays where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretçi olduğu yerde kalır</translation>
     </message>
     <message>
         <source>The pointer moves onto the window you switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretçi, geçtiğiniz pencerenin üzerine gider</translation>
     </message>
     <message>
         <source>Only when the window is on a different display</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca pencere başka bir ekrandayken</translation>
     </message>
     <message>
         <source>In Row, Grid, List and Apps, point at a window to select it</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır, Izgara, Liste ve Uygulamalar&apos;da bir pencereyi seçmek için üzerine gelin</translation>
     </message>
     <message>
         <source>Point at a window to select it</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir pencereyi seçmek için üzerine gelin</translation>
     </message>
     <message>
         <source>Swipe up or down with %1 fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parmakla yukarı veya aşağı kaydırın</translation>
     </message>
     <message>
         <source>Swipe sideways with %1 fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parmakla yana kaydırın</translation>
     </message>
     <message>
         <source>Open Trackpad Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>İzleme Dörtgeni Ayarlarını Aç…</translation>
     </message>
     <message>
         <source>The window you used last first, like Alt+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce en son kullandığınız pencere, Alt+Tab gibi</translation>
     </message>
     <message>
         <source>The newest window first</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce en yeni pencere</translation>
     </message>
     <message>
         <source>By app name, then by window title</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama adına, ardından pencere başlığına göre</translation>
     </message>
     <message>
         <source>This desktop first, then desktop 2, 3 and on</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce bu masaüstü, ardından masaüstü 2, 3 ve devamı</translation>
     </message>
     <message>
         <source>Listed with the other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer pencerelerle birlikte listelenir</translation>
     </message>
     <message>
         <source>Listed after all other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer tüm pencerelerden sonra listelenir</translation>
     </message>
     <message>
         <source>Not listed in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştiricide listelenmez</translation>
     </message>
     <message>
         <source>Windows minimized to the taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Görev çubuğuna küçültülmüş pencereler</translation>
     </message>
     <message>
         <source>Minimized windows, listed last</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçültülmüş pencereler, en sonda listelenir</translation>
     </message>
     <message>
         <source>Apps you hid from the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştiriciden gizlediğiniz uygulamalar</translation>
     </message>
     <message>
         <source>Apps you hid from the switcher, listed last</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştiriciden gizlediğiniz uygulamalar, en sonda listelenir</translation>
     </message>
     <message>
         <source>The display with the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretçinin bulunduğu ekran</translation>
     </message>
     <message>
         <source>The display with the window you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunduğunuz pencerenin olduğu ekran</translation>
     </message>
     <message>
         <source>The primary display</source>
-        <translation type="unfinished"></translation>
+        <translation>Birincil ekran</translation>
     </message>
     <message>
         <source>Windows from every display</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm ekranlardaki pencereler</translation>
     </message>
     <message>
         <source>Only windows on the display where the switcher opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca değiştiricinin açıldığı ekrandaki pencereler</translation>
     </message>
     <message>
         <source>Not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilmez</translation>
     </message>
     <message>
         <source>Tabs appear when you search in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştiricide arama yaptığınızda sekmeler görünür</translation>
     </message>
     <message>
         <source>Each tab appears as its own card</source>
-        <translation type="unfinished"></translation>
+        <translation>Her sekme kendi kartı olarak görünür</translation>
     </message>
     <message>
         <source>They appear when you search; select one to reopen it</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama yaptığınızda görünürler; yeniden açmak için birini seçin</translation>
     </message>
     <message>
         <source>Each appears as a card; select one to reopen it</source>
-        <translation type="unfinished"></translation>
+        <translation>Her biri bir kart olarak görünür; yeniden açmak için birini seçin</translation>
     </message>
     <message>
         <source>Shown with a preview, like any window</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhangi bir pencere gibi önizlemeyle gösterilir</translation>
     </message>
     <message>
         <source>Listed by name only: no preview, tabs not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca adıyla listelenir: önizleme yok, sekmeler okunmaz</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartlar</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıra</translation>
     </message>
     <message>
         <source>Window order</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere sırası</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>Other desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer masaüstleri</translation>
     </message>
     <message>
         <source>Include windows from all your desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm masaüstlerinizdeki pencereleri dahil et</translation>
     </message>
     <message>
         <source>Full-screen windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam ekran pencereler</translation>
     </message>
     <message>
         <source>Minimized windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçültülmüş pencereler</translation>
     </message>
     <message>
         <source>Hidden apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli uygulamalar</translation>
     </message>
     <message>
         <source>Apps with no open windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık penceresi olmayan uygulamalar</translation>
     </message>
     <message>
         <source>Running apps like a file manager with its windows closed; selecting one opens a new window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereleri kapalı bir dosya yöneticisi gibi çalışan uygulamalar; birini seçmek yeni bir pencere açar</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranlar</translation>
     </message>
     <message>
         <source>Switcher opens on</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştiricinin açıldığı yer</translation>
     </message>
     <message>
         <source>Show windows from</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencerelerin gösterileceği ekran</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>This one</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ekran</translation>
     </message>
     <message>
         <source>Also in the switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştiricide ayrıca</translation>
     </message>
     <message>
         <source>Browser tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı sekmeleri</translation>
     </message>
     <message>
         <source>Recently quit apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakın zamanda kapatılan uygulamalar</translation>
     </message>
     <message>
         <source>Tabs work with browsers and terminals that show their tabs to assistive technology, such as Chromium, Firefox and Xfce Terminal. Recently quit means closed in the last two hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekmeler, sekmelerini yardımcı teknolojilere gösteren tarayıcı ve uçbirimlerle çalışır; örneğin Chromium, Firefox ve Xfce Terminal. Yakın zamanda kapatılan, son iki saat içinde kapatılan anlamına gelir.</translation>
     </message>
     <message>
         <source>Private browsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli gezinme</translation>
     </message>
     <message>
         <source>Incognito and private windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli ve özel pencereler</translation>
     </message>
     <message>
         <source>Name only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca ad</translation>
     </message>
     <message>
         <source>Brisquander needs Accessibility to switch to the exact window you pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander&apos;ın tam olarak seçtiğiniz pencereye geçebilmesi için Erişilebilirlik gerekir.</translation>
     </message>
     <message>
         <source>Windows show as app icons until Screen Recording is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Kaydı açılana kadar pencereler uygulama simgesi olarak gösterilir.</translation>
     </message>
 </context>
 <context>
     <name>SwipeDirection</name>
     <message>
         <source>Sideways</source>
-        <translation type="unfinished"></translation>
+        <translation>Yana</translation>
     </message>
     <message>
         <source>Up and down</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı ve aşağı</translation>
     </message>
 </context>
 <context>
     <name>SwipeSpeed</name>
     <message>
         <source>Very long</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok uzun</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzun</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısa</translation>
     </message>
 </context>
 <context>
     <name>SwitchScope</name>
     <message>
         <source>All windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm pencereler</translation>
     </message>
     <message>
         <source>Current app</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli uygulama</translation>
     </message>
     <message>
         <source>Other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer uygulamalar</translation>
     </message>
     <message>
         <source>This desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu masaüstü</translation>
     </message>
     <message>
         <source>This screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ekran</translation>
     </message>
     <message>
         <source>Apps only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca uygulamalar</translation>
     </message>
 </context>
 <context>
     <name>SwitcherController</name>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereyi Kapat</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçült</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Ekran</translation>
     </message>
     <message>
         <source>Hide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uygulamasını gizle</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uygulamasından çık</translation>
     </message>
     <message>
         <source>%1 sec. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sn. önce</translation>
     </message>
     <message>
         <source>%1 min. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dk. önce</translation>
     </message>
     <message>
         <source>%1 hr. ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sa. önce</translation>
     </message>
     <message>
         <source>Quit %1 · select to reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kapatıldı · yeniden açmak için seçin</translation>
     </message>
     <message>
         <source>Private window</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel pencere</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekme</translation>
     </message>
     <message>
         <source>used %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kullanıldı</translation>
     </message>
     <message>
         <source>No open windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık pencere yok</translation>
     </message>
     <message>
         <source>Search windows, tabs and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere, sekme ve uygulama ara</translation>
     </message>
     <message>
         <source>Search windows and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere ve uygulama ara</translation>
     </message>
     <message>
         <source>Allow Screen Recording to see window previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere önizlemelerini görmek için Ekran Kaydı&apos;na izin verin</translation>
     </message>
     <message>
         <source>Allow Accessibility to switch to exact windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam olarak istediğiniz pencerelere geçmek için Erişilebilirlik&apos;e izin verin</translation>
     </message>
 </context>
 <context>
     <name>Theme</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu</translation>
     </message>
 </context>
 <context>
     <name>TitleContent</name>
     <message>
         <source>App &amp; title</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama ve başlık</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlık</translation>
     </message>
 </context>
 <context>
     <name>TitleCut</name>
     <message>
         <source>At the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başta</translation>
     </message>
     <message>
         <source>In the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortada</translation>
     </message>
     <message>
         <source>At the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda</translation>
     </message>
 </context>
 <context>
     <name>Tour</name>
     <message>
         <source>Brisquander is turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander açık</translation>
     </message>
     <message>
         <source>Turn on Brisquander in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander&apos;ı şurada açın: %1</translation>
     </message>
     <message>
         <source>Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander</translation>
     </message>
     <message>
         <source>Welcome to Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander&apos;a Hoş Geldiniz</translation>
     </message>
     <message>
         <source>Every window, one shortcut away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her pencere bir kısayol uzağınızda.</translation>
     </message>
     <message>
         <source>Hold %1 and tap %2 to flip through your windows. Let go, and you&apos;re there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereleriniz arasında gezinmek için %1 tuşunu basılı tutup %2 tuşuna basın. Bırakın, işte oradasınız.</translation>
     </message>
     <message>
         <source>Cover Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover Flow</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Döşemeler</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasik</translation>
     </message>
     <message>
         <source>Windows flip by in 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereler 3B olarak çevrilir</translation>
     </message>
     <message>
         <source>App icons as 3D tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>3B döşemeler olarak uygulama simgeleri</translation>
     </message>
     <message>
         <source>App icons, like Alt+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Tab gibi uygulama simgeleri</translation>
     </message>
     <message>
         <source>, selected</source>
-        <translation type="unfinished"></translation>
+        <translation>, seçili</translation>
     </message>
     <message>
         <source>Your look</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümünüz</translation>
     </message>
     <message>
         <source>Choose your look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümünüzü seçin.</translation>
     </message>
     <message>
         <source>You can change it any time. More styles are in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunu istediğiniz zaman değiştirebilirsiniz. Daha fazla stil Ayarlar&apos;da.</translation>
     </message>
     <message>
         <source>Try it</source>
-        <translation type="unfinished"></translation>
+        <translation>Deneyin</translation>
     </message>
     <message>
         <source>Hold %1, tap %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tuşunu basılı tutun, %2 tuşuna basın.</translation>
     </message>
     <message>
         <source>Tap again to move along, let go to switch. Nothing really switches while you practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>İlerlemek için yeniden basın, geçmek için bırakın. Alıştırma sırasında gerçekte hiçbir şey değişmez.</translation>
     </message>
     <message>
         <source>That&apos;s all there is to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hepsi bu kadar.</translation>
     </message>
     <message>
         <source>Now let go to switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi geçmek için bırakın.</translation>
     </message>
     <message>
         <source>Keep holding and tap again to move along.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basılı tutmaya devam edin ve ilerlemek için yeniden basın.</translation>
     </message>
     <message>
         <source>Your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıra sizde.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım %1 / %2</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişilebilirlik</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerekli</translation>
     </message>
     <message>
         <source>Accessibility is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişilebilirlik açık.</translation>
     </message>
     <message>
         <source>Brisquander can bring forward the exact window you pick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander tam olarak seçtiğiniz pencereyi öne getirebilir.</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişilebilirlik&apos;e İzin Ver</translation>
     </message>
     <message>
         <source>Turn on Brisquander in the list. This page continues on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listede Brisquander&apos;ı açın. Bu sayfa kendiliğinden devam eder.</translation>
     </message>
     <message>
         <source>So the exact window you pick comes to the front. Nothing you type is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Böylece tam olarak seçtiğiniz pencere öne gelir. Yazdığınız hiçbir şey kaydedilmez.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>İsteğe bağlı</translation>
     </message>
     <message>
         <source>Your windows are here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereleriniz burada.</translation>
     </message>
     <message>
         <source>Previews are made only while the switcher is open. Never saved, never sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizlemeler yalnızca değiştirici açıkken oluşturulur. Asla kaydedilmez, asla gönderilmez.</translation>
     </message>
     <message>
         <source>Allow Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Kaydı&apos;na İzin Ver</translation>
     </message>
     <message>
         <source>Turn it on for Brisquander, then relaunch from here if your desktop asks you to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander için açın, ardından masaüstünüz isterse buradan yeniden başlatın.</translation>
     </message>
     <message>
         <source>To show previews of your windows instead of app icons, only while the switcher is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca değiştirici açıkken, uygulama simgeleri yerine pencerelerinizin önizlemelerini göstermek için.</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran Kaydı</translation>
     </message>
 </context>
 <context>
     <name>WindowInfo</name>
     <message>
         <source>Desktop %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü %d</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Ekran</translation>
     </message>
     <message>
         <source>Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçültülmüş</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli</translation>
     </message>
 </context>
 <context>
     <name>WindowOrder</name>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Son kullanılan</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>En yeni</translation>
     </message>
     <message>
         <source>A–Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A–Z</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü</translation>
     </message>
 </context>
 <context>
     <name>WindowPlacement</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>En sonda</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizle</translation>
     </message>
 </context>
 <context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açılışında aç</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlayın</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam</translation>
     </message>
     <message>
         <source>Open System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Ayarlarını Aç</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Atla</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi Değil</translation>
     </message>
     <message>
         <source>Relaunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Başlat</translation>
     </message>
 </context>
 <context>
     <name>bq::OnboardingWindowController</name>
     <message>
         <source>Welcome to Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander&apos;a Hoş Geldiniz</translation>
     </message>
 </context>
 <context>
     <name>bq::StatusMenuModel</name>
     <message>
         <source>Needs Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişilebilirlik gerekli</translation>
     </message>
     <message>
         <source>%1 is running too</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de çalışıyor</translation>
     </message>
     <message>
         <source>Some shortcuts don&apos;t work</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazı kısayollar çalışmıyor</translation>
     </message>
     <message>
         <source>On · %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık · %1 %2</translation>
     </message>
 </context>
 <context>
     <name>bq::StatusMenuView</name>
     <message>
         <source>Turn On Window Previews…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere Önizlemelerini Aç…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri Denetle…</translation>
     </message>
     <message>
         <source>Quit Brisquander</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisquander&apos;dan Çık</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
 </context>
 </TS>
