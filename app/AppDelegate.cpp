@@ -547,7 +547,7 @@ QString AppDelegate::shortcutStatusText(const QList<ShortcutConfig>& shortcuts,
         QString state = bare                  ? QStringLiteral("not registered (no modifier)")
                         : blocked.count(s.id) ? QStringLiteral("TAKEN by another app")
                                               : QStringLiteral("ok");
-        lines << s.modifierSymbols() + " " + keyName(s.keyCode) + " " + rawValue(s.scope) + ": " + state;
+        lines << shortcutLabel(s) + " " + rawValue(s.scope) + ": " + state;
     }
     QString rival = health_->rival() && !health_->rival()->bundleIdentifier.isEmpty()
                         ? health_->rival()->bundleIdentifier

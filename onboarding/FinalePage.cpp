@@ -193,8 +193,8 @@ void FinalePage::showFrame() {
 
 QString FinalePage::line() const {
     const ShortcutConfig s = primaryShortcut();
-    return localized("Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.")
-        .arg(s.modifierSymbols(), keyName(s.keyCode));
+    return localized("Hold %1 and tap %2 anywhere. Brisquander waits in the panel's tray.")
+        .arg(s.modifierLabel(), keyName(s.keyCode));
 }
 
 void FinalePage::handle(FinaleCue cue) {

@@ -60,7 +60,7 @@ const std::vector<ScopeLook>& scopeLooks() {
          "Every window except the app you're in"},
         {SwitchScope::currentDesktop, "rectangle.split.3x1.fill", Tint::teal, "Windows on this desktop"},
         {SwitchScope::currentScreen, "display", Tint::orange, "Windows on this display"},
-        {SwitchScope::apps, "square.grid.2x2.fill", Tint::pink, "One card per app, like ⌘Tab"},
+        {SwitchScope::apps, "square.grid.2x2.fill", Tint::pink, "One card per app, like Super+Tab"},
     };
     return looks;
 }
@@ -135,12 +135,13 @@ std::optional<ShortcutConfig> nextFreeShortcut(const QList<ShortcutConfig>& shor
 
 QString shortcutsFooter(const QList<ShortcutConfig>& shortcuts) {
     QStringList parts{
-        paneText("To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key."),
-        paneText("Add ⇧ to go backwards.")};
+        paneText("To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key."),
+        paneText("Add Shift to go backwards.")};
     for (const ShortcutConfig& s : shortcuts)
         if (s.modifiers == QList<ModifierKey>{ModifierKey::command} && s.keyCode == KeyCode::Tab) {
-            parts << paneText("While Brisquander runs, ⌘ Tab opens it instead of the desktop's own window "
-                              "switcher.");
+            parts << paneText(
+                "While Brisquander runs, Super+Tab opens it instead of the desktop's own window "
+                "switcher.");
             break;
         }
     return parts.join(QLatin1Char(' '));
@@ -153,7 +154,7 @@ double shakeOffset(double travel) {
 
 QString recorderPrompt(std::optional<KeyRecorder::Problem> problem, bool modifiersHeld) {
     if (problem == KeyRecorder::Problem::needsModifier)
-        return paneText("Hold ⌃, ⌥ or ⌘ too");
+        return paneText("Hold Ctrl, Alt or Super too");
     if (problem == KeyRecorder::Problem::taken)
         return paneText("Already in use");
     return modifiersHeld ? paneText("Now a key") : paneText("Type the keys");
@@ -389,11 +390,11 @@ void ShortcutRecorder::refresh() {
     QStringList texts;
     if (recording) {
         for (ModifierKey m : recorder_.held())
-            texts << modifierSymbol(m);
+            texts << modifierName(m);
     } else {
         const ShortcutConfig s = shortcut_.get();
         for (ModifierKey m : s.modifiers)
-            texts << modifierSymbol(m);
+            texts << modifierName(m);
         texts << keyName(s.keyCode);
     }
     if (texts != capTexts()) {
@@ -414,7 +415,7 @@ void ShortcutRecorder::refresh() {
     setToolTip(recording ? paneText("Press the new keys, or Esc to cancel")
                          : paneText("Click, then press the new keys"));
     const ShortcutConfig s = shortcut_.get();
-    setAccessibleName(paneText("Keys: %1").arg(s.modifierSymbols() + QLatin1Char(' ') + keyName(s.keyCode)));
+    setAccessibleName(paneText("Keys: %1").arg(shortcutLabel(s)));
     updateGeometry();
     update();
 }
@@ -712,7 +713,7 @@ QHBoxLayout* cardRow(QWidget* row) {
 std::vector<KeyList::Hint> navigationHints(bool vimKeys) {
     std::vector<KeyList::Hint> hints = {
         {{"Tab"}, paneText("Next")},
-        {{"⇧", "Tab"}, paneText("Previous")},
+        {{"Shift", "Tab"}, paneText("Previous")},
         {{"←", "→"}, paneText("Move")},
         {{"↩"}, paneText("Open")},
         {{"Space"}, paneText("Search windows and tabs")},

@@ -80,7 +80,7 @@ TEST_F(App, StartsAsAnAccessoryAndWritesItsStatusFiles) {
     ASSERT_TRUE(one);
     ASSERT_TRUE(startApp());
     EXPECT_EQ(readFile(cacheFile("shortcuts.txt")).toStdString(),
-              "⌥ Tab allWindows: ok\n⌥ ` currentApp: ok\nother switcher running: none\n");
+              "Alt+Tab allWindows: ok\nAlt+` currentApp: ok\nother switcher running: none\n");
     ASSERT_TRUE(waitFor([] { return QFile::exists(cacheFile("permissions.txt")); }));
     EXPECT_EQ(readFile(cacheFile("permissions.txt")).toStdString(),
               "screenRecording=true accessibility=true\n");
@@ -155,7 +155,7 @@ TEST_F(App, TenStartsWithoutASessionBusLeaveOne) {
         }
     }
     ASSERT_TRUE(waitFor([] { return QFile::exists(cacheFile("shortcuts.txt")); }, 10));
-    EXPECT_TRUE(readFile(cacheFile("shortcuts.txt")).startsWith("⌥ Tab allWindows: ok\n"))
+    EXPECT_TRUE(readFile(cacheFile("shortcuts.txt")).startsWith("Alt+Tab allWindows: ok\n"))
         << readFile(cacheFile("shortcuts.txt")).toStdString();
 
     Result again = runProgram(binary(), {}, {"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"});
@@ -180,8 +180,8 @@ TEST(AppStockOpenbox, ReportsTheTakenShortcut) {
     Result r = runProgram(qEnvironmentVariable("BQ_SOURCE_DIR") + "/tools/xsession.sh",
                           {"--stock-openbox", "sh", "-c", script}, {}, 30);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("⌥ Tab allWindows: TAKEN by another app\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("⌥ ` currentApp: ok\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Alt+Tab allWindows: TAKEN by another app\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Alt+` currentApp: ok\n"), std::string::npos) << r.out;
 }
 
 } // namespace
