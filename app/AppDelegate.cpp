@@ -60,6 +60,7 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     exitProcess = [](int status) { std::exit(status); };
     // The views follow the desktop's own Reduce Motion preference (GTK's and GNOME's enable-animations).
     setReduceMotion(DesktopLook::reducesMotion());
+    DesktopLook::watchChanges([] { setReduceMotion(DesktopLook::reducesMotion()); });
     if (!ScreenRecordingPermission::shared()) {
         screenPermission_ = std::make_unique<ScreenRecordingPermission>(*platform_.permissions);
         ScreenRecordingPermission::setShared(screenPermission_.get());

@@ -186,12 +186,12 @@ void Keycap::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor::fromRgbF(0, 0, 0, 0.07f), 1));
     p.drawPath(shape);
     QRectF inner = face.adjusted(m.padding, m.padding, -m.padding, -m.padding);
-    QColor labelColor = TourPalette::ink();
+    QColor labelColor = TourPalette::keyInk();
     labelColor.setAlphaF(0.85f);
     p.setPen(labelColor);
     p.setFont(Fonts::system(m.label));
     p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, label_);
-    p.setPen(TourPalette::faintInk());
+    p.setPen(TourPalette::keyFaintInk());
     p.setFont(Fonts::system(m.caption));
     p.drawText(inner, Qt::AlignLeft | Qt::AlignBottom, caption_.toLower());
 }

@@ -10,6 +10,7 @@ packages=(
   libx11-dev # Xlib: it decodes COMPOUND_TEXT titles
   libgtest-dev libgmock-dev libbenchmark-dev
   libglib2.0-dev # GIO: the desktop's look and Reduce Motion settings
+  gsettings-desktop-schemas # the GNOME interface schema the desktop-look test sets
   fonts-inter fonts-dejavu-core
   xvfb openbox xterm xfonts-base x11-utils x11-xserver-utils x11-xkb-utils xdotool wmctrl dbus imagemagick
   x11-apps xfce4-terminal # programs without _NET_WM_PID; one process with many windows
