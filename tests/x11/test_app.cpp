@@ -182,6 +182,12 @@ TEST(AppStockOpenbox, ReportsTheTakenShortcut) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Alt+Tab allWindows: TAKEN by another app\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Alt+` currentApp: ok\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("other switcher running: Openbox (window manager)\n"), std::string::npos) << r.out;
+    // One line that says who holds it and what to do.
+    EXPECT_NE(r.err.find("Brisquander: Alt+Tab is taken by the window manager (Openbox): free Alt+Tab in "
+                         "Openbox's rc.xml, or pick another shortcut in Settings \u203a Shortcuts.\n"),
+              std::string::npos)
+        << r.err;
 }
 
 } // namespace
