@@ -58,6 +58,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brisquander: %s\n", error.c_str());
         return 1;
     }
+    if (bq::x11::X11Connection::waylandSession())
+        std::fprintf(stderr,
+                     "brisquander: this is a Wayland session: only XWayland windows are seen, and the "
+                     "shortcut works only while one of them has focus\n");
 
     // One switcher per display: a second start asks the first to reopen and
     // leaves (status 0), over the session bus where there is one.

@@ -190,4 +190,30 @@ TEST(AppStockOpenbox, ReportsTheTakenShortcut) {
         << r.err;
 }
 
+// X11 only: without a display it says so; in a Wayland session it says
+// what it can see there.
+TEST(AppSessions, NamesWhatItNeedsAndWhatWaylandAllows) {
+    Result none = runProgram(binary(), {}, {"DISPLAY="});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.err.find("needs an X11 session; Wayland is not supported"), std::string::npos) << none.err;
+
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("WAYLAND_DISPLAY", "wayland-0");
+    app.setProcessEnvironment(env);
+    app.start(binary(), {});
+    ASSERT_TRUE(app.waitForStarted(5000));
+    QByteArray err;
+    const bool said = waitFor([&] {
+        app.waitForReadyRead(50);
+        err += app.readAllStandardError();
+        return err.contains(
+            "Wayland session: only XWayland windows are seen, and the shortcut works only while "
+            "one of them has focus");
+    });
+    ::kill(pid_t(app.processId()), SIGTERM);
+    app.waitForFinished(5000);
+    EXPECT_TRUE(said) << err.toStdString();
+}
+
 } // namespace
