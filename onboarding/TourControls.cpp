@@ -225,12 +225,14 @@ void StepDots::paintEvent(QPaintEvent*) {
     double at = moving_->value();
     double y = height() / 2.0;
     for (int i = 0; i < count_; ++i) {
-        // The dark dot cross-fades from the old place to the new one.
+        // The strong dot cross-fades from the old place to the new one.
         double weight = std::clamp(1 - std::abs(at - i), 0.0, 1.0);
         if (current_ < 0 || current_ >= count_)
             weight = 0;
         double alpha = 0.15 + (0.7 - 0.15) * weight;
-        p.setBrush(QColor::fromRgbF(0, 0, 0, alpha));
+        QColor dot = TourPalette::ink();
+        dot.setAlphaF(float(alpha));
+        p.setBrush(dot);
         p.drawEllipse(QPointF(3 + i * 12, y), 3, 3);
     }
 }
