@@ -62,6 +62,7 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     exitProcess = [](int status) { std::exit(status); };
     // The views follow the desktop's own Reduce Motion preference (GTK's and GNOME's enable-animations).
     setReduceMotion(DesktopLook::reducesMotion());
+    DesktopLook::watchChanges([] { setReduceMotion(DesktopLook::reducesMotion()); });
     if (!ScreenRecordingPermission::shared()) {
         screenPermission_ = std::make_unique<ScreenRecordingPermission>(*platform_.permissions);
         ScreenRecordingPermission::setShared(screenPermission_.get());
@@ -484,6 +485,9 @@ void AppDelegate::setGestureTap(bool enabled) {
 void AppDelegate::installStatusItem() {
     statusItem_ = std::make_unique<TrayStatusItem>();
     statusItem_->setVisible(prefs.showMenuBarIcon());
+    // A taken shortcut met before the icon existed, once it has docked.
+    if (!takenNotice_.isEmpty())
+        Dispatch::after(1.0, life_.guard([](AppDelegate& d) { d.showTakenNotice(); }));
     StatusPanelController::Services services;
     services.prefs = &prefs;
     services.health = health_.get();
@@ -533,12 +537,35 @@ void AppDelegate::applyShortcuts(const QList<ShortcutConfig>& shortcuts) {
             hotKeys_->registerHotKey(shortcut.keyCode, flags, [action] { action(SwitchDirection::forward); });
         hotKeys_->registerHotKey(shortcut.keyCode, flags | EventFlag::shift,
                                  [action] { action(SwitchDirection::backward); });
-        if (!ok)
+        if (!ok) {
             blocked.insert(shortcut.id);
+            tellTaken(shortcutLabel(shortcut));
+        }
     }
     if (health_->blocked() != blocked)
         health_->setBlocked(blocked);
     writeShortcutStatus(shortcuts, blocked);
+}
+
+void AppDelegate::tellTaken(const QString& shortcut) {
+    if (!toldTaken_.insert(shortcut).second)
+        return;
+    // A rival switcher is named in the tray panel; otherwise the window
+    // manager is the likely holder.
+    const QString holder = health_->rival() ? QString() : platform_.workspace->windowManagerName();
+    const QString advice = ShortcutHealth::takenAdvice(shortcut, holder);
+    qWarning("Brisquander: %s", qPrintable(advice));
+    if (!showedTaken_ && takenNotice_.isEmpty())
+        takenNotice_ = {tr("%1 is taken").arg(shortcut), advice};
+    showTakenNotice();
+}
+
+void AppDelegate::showTakenNotice() {
+    if (takenNotice_.isEmpty() || !statusItem_ || !statusItem_->isVisible())
+        return;
+    showedTaken_ = true;
+    statusItem_->tray().showMessage(takenNotice_[0], takenNotice_[1], QSystemTrayIcon::Warning, 15000);
+    takenNotice_.clear();
 }
 
 QString AppDelegate::shortcutStatusText(const QList<ShortcutConfig>& shortcuts,
@@ -549,11 +576,14 @@ QString AppDelegate::shortcutStatusText(const QList<ShortcutConfig>& shortcuts,
         QString state = bare                  ? QStringLiteral("not registered (no modifier)")
                         : blocked.count(s.id) ? QStringLiteral("TAKEN by another app")
                                               : QStringLiteral("ok");
-        lines << s.modifierSymbols() + " " + keyName(s.keyCode) + " " + rawValue(s.scope) + ": " + state;
+        lines << shortcutLabel(s) + " " + rawValue(s.scope) + ": " + state;
     }
     QString rival = health_->rival() && !health_->rival()->bundleIdentifier.isEmpty()
                         ? health_->rival()->bundleIdentifier
                         : QStringLiteral("none");
+    if (!health_->rival() && !blocked.empty())
+        if (const QString wm = platform_.workspace->windowManagerName(); !wm.isEmpty())
+            rival = wm + QStringLiteral(" (window manager)");
     lines << "other switcher running: " + rival;
     return lines.join('\n') + '\n';
 }

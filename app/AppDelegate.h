@@ -123,6 +123,13 @@ private:
     std::unique_ptr<DeveloperJobs> developerJobs_;     // the developer options' jobs
 
     bool recordingKeys_ = false;
+    // Taken shortcuts the user was told of (by label); the first is also
+    // shown once on screen, by the tray icon once it is there.
+    std::set<QString> toldTaken_;
+    QStringList takenNotice_; // title, text; empty once shown
+    bool showedTaken_ = false;
+    void tellTaken(const QString& shortcut);
+    void showTakenNotice();
     bool keysGoToApp_ = false;
     bool automation_ = false;
     bool systemSwitcherEnabled_ = true;

@@ -65,6 +65,10 @@ int main(int argc, char** argv) {
     // Open at login starts the command users run, from this installation.
     backend->loginItem = std::make_unique<bq::x11::X11LoginItem>(
         QString(), QDir::cleanPath(QString::fromStdString(bq::programBesideSelf("brisquander"))));
+    if (bq::x11::X11Connection::waylandSession())
+        std::fprintf(stderr,
+                     "brisquander: this is a Wayland session: only XWayland windows are seen, and the "
+                     "shortcut works only while one of them has focus\n");
 
     // One switcher per display: a second start asks the first to reopen and
     // leaves (status 0), over the session bus where there is one.

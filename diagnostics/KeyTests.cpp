@@ -111,8 +111,7 @@ Script keytest(DiagnosticsServices* s, std::optional<LayoutStyle> layout, QStrin
     const int32_t own = workspace.ownPID();
 
     QStringList lines;
-    lines << QStringLiteral("shortcut ") + shortcut.modifierSymbols() + QLatin1Char(' ') +
-                 keyName(shortcut.keyCode) + QStringLiteral(", show delay ") +
+    lines << QStringLiteral("shortcut ") + shortcutLabel(shortcut) + QStringLiteral(", show delay ") +
                  QString::number(int64_t(prefs.showDelay() * 1000)) + QStringLiteral(" ms, style ") +
                  rawValue(prefs.layout());
     const double holds[] = {0.6, 0.03, 0.6, 0.03};

@@ -47,8 +47,7 @@ Script tapTest(DiagnosticsServices* s, QString folder) {
     for (ModifierKey m : shortcut.modifiers)
         flags |= modifierFlag(m);
     QStringList lines;
-    lines << QStringLiteral("shortcut ") + shortcut.modifierSymbols() + QLatin1Char(' ') +
-                 keyName(shortcut.keyCode) + QStringLiteral(", accessibility ") +
+    lines << QStringLiteral("shortcut ") + shortcutLabel(shortcut) + QStringLiteral(", accessibility ") +
                  (s->platform.permissions->accessibilityTrusted() ? QStringLiteral("true")
                                                                   : QStringLiteral("false")) +
                  QStringLiteral(", start ") + frontState(s);

@@ -190,8 +190,8 @@ void FinalePage::showFrame() {
 QString FinalePage::line() const {
     const ShortcutConfig s = primaryShortcut();
     return QCoreApplication::translate("FinalePage",
-                                       "Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.")
-        .arg(s.modifierSymbols(), keyName(s.keyCode));
+                                       "Hold %1 and tap %2 anywhere. Brisquander waits in the panel's tray.")
+        .arg(s.modifierLabel(), keyName(s.keyCode));
 }
 
 void FinalePage::handle(FinaleCue cue) {

@@ -5,6 +5,7 @@
 #include "onboarding/TourPalette.h"
 #include "onboarding/TourStages.h"
 #include "platform/layers/Blur.h"
+#include "platform/layers/DesktopLook.h"
 #include "platform/layers/Fonts.h"
 #include "platform/layers/LayerView.h"
 #include "platform/layers/Renderer.h"
@@ -39,12 +40,13 @@ OnboardingView::OnboardingView(OnboardingModel& model, Actions actions, QWidget*
       shownStep_(model.step()) {
     setFixedSize(width, height);
     setAutoFillBackground(true);
+    TourPalette::darkLook() = DesktopLook::prefersDark();
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Window, TourPalette::page());
     pal.setColor(QPalette::WindowText, TourPalette::mutedInk());
-    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Base, TourPalette::page());
     pal.setColor(QPalette::Text, TourPalette::ink());
-    pal.setColor(QPalette::Button, Qt::white);
+    pal.setColor(QPalette::Button, TourPalette::page());
     pal.setColor(QPalette::ButtonText, TourPalette::ink());
     pal.setColor(QPalette::Highlight, TourPalette::accent());
     setPalette(pal);
@@ -52,7 +54,7 @@ OnboardingView::OnboardingView(OnboardingModel& model, Actions actions, QWidget*
     pages_ = new LayerView(this);
     pages_->setGeometry(0, 0, width, height);
     pages_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    pages_->rootLayer()->setBackgroundColor(Qt::white);
+    pages_->rootLayer()->setBackgroundColor(TourPalette::page());
     pages_->rootLayer()->addSublayer(flow_.layer());
 
     footer_ = new QWidget(this);

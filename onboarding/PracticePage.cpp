@@ -22,7 +22,7 @@ PracticePage::PracticePage(OnboardingModel& model, QWidget* parent) : TourPage(m
     setAttribute(Qt::WA_TransparentForMouseEvents);
     ShortcutConfig s = primaryShortcut();
     const double modWidth = s.modifiers.size() < 2 ? 112 : 160;
-    modifier_ = new Keycap(s.modifierSymbols(), s.modifierNames(), modWidth, 96, this);
+    modifier_ = new Keycap(s.modifierLabel(), QString(), modWidth, 96, this);
     key_ = new Keycap(keySymbol(s.keyCode), keyName(s.keyCode), 148, 96, this);
     QRectF keys = keysFrame();
     modifier_->move(int(keys.left() + 26 - capRoomX / 2), int(keys.top() + 24 - 4));
@@ -64,7 +64,7 @@ PageFrame PracticePage::words() const {
     PageFrame w;
     w.eyebrow = QCoreApplication::translate("Tour", "Try it");
     w.title =
-        QCoreApplication::translate("Tour", "Hold %1, tap %2.").arg(s.modifierSymbols(), keyName(s.keyCode));
+        QCoreApplication::translate("Tour", "Hold %1, tap %2.").arg(s.modifierLabel(), keyName(s.keyCode));
     w.text = QCoreApplication::translate(
         "Tour", "Tap again to move along, let go to switch. Nothing really switches while you practice.");
     w.lead = 0.2;

@@ -188,12 +188,12 @@ void Keycap::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor::fromRgbF(0, 0, 0, 0.07f), 1));
     p.drawPath(shape);
     QRectF inner = face.adjusted(m.padding, m.padding, -m.padding, -m.padding);
-    QColor labelColor = TourPalette::ink();
+    QColor labelColor = TourPalette::keyInk();
     labelColor.setAlphaF(0.85f);
     p.setPen(labelColor);
     p.setFont(Fonts::system(m.label));
     p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, label_);
-    p.setPen(TourPalette::faintInk());
+    p.setPen(TourPalette::keyFaintInk());
     p.setFont(Fonts::system(m.caption));
     p.drawText(inner, Qt::AlignLeft | Qt::AlignBottom, caption_.toLower());
 }
@@ -227,12 +227,14 @@ void StepDots::paintEvent(QPaintEvent*) {
     double at = moving_->value();
     double y = height() / 2.0;
     for (int i = 0; i < count_; ++i) {
-        // The dark dot cross-fades from the old place to the new one.
+        // The strong dot cross-fades from the old place to the new one.
         double weight = std::clamp(1 - std::abs(at - i), 0.0, 1.0);
         if (current_ < 0 || current_ >= count_)
             weight = 0;
         double alpha = 0.15 + (0.7 - 0.15) * weight;
-        p.setBrush(QColor::fromRgbF(0, 0, 0, alpha));
+        QColor dot = TourPalette::ink();
+        dot.setAlphaF(float(alpha));
+        p.setBrush(dot);
         p.drawEllipse(QPointF(3 + i * 12, y), 3, 3);
     }
 }

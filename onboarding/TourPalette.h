@@ -7,23 +7,42 @@
 
 namespace bq::TourPalette {
 
+// Whether the tour is drawn dark: the desktop's look as the tour opens.
+inline bool& darkLook() {
+    static bool dark = false;
+    return dark;
+}
+inline bool dark() {
+    return darkLook();
+}
+
+inline QColor page() {
+    return dark() ? QColor::fromRgbF(0.118f, 0.118f, 0.125f) : QColor(Qt::white);
+}
 inline QColor ink() {
-    return QColor::fromRgbF(0.114f, 0.114f, 0.122f);
+    return dark() ? QColor::fromRgbF(0.93f, 0.93f, 0.94f) : QColor::fromRgbF(0.114f, 0.114f, 0.122f);
 }
 inline QColor mutedInk() {
-    return QColor::fromRgbF(0.43f, 0.43f, 0.45f);
+    return dark() ? QColor::fromRgbF(0.66f, 0.66f, 0.68f) : QColor::fromRgbF(0.43f, 0.43f, 0.45f);
 }
 inline QColor faintInk() {
-    return QColor::fromRgbF(0.53f, 0.53f, 0.55f);
+    return dark() ? QColor::fromRgbF(0.55f, 0.55f, 0.57f) : QColor::fromRgbF(0.53f, 0.53f, 0.55f);
 }
 inline QColor hairline() {
-    return QColor::fromRgbF(0, 0, 0, 0.08f);
+    return dark() ? QColor::fromRgbF(1, 1, 1, 0.1f) : QColor::fromRgbF(0, 0, 0, 0.08f);
 }
 inline QColor cardFill() {
-    return QColor::fromRgbF(0.96f, 0.96f, 0.97f);
+    return dark() ? QColor::fromRgbF(0.17f, 0.17f, 0.18f) : QColor::fromRgbF(0.96f, 0.96f, 0.97f);
 }
-// The accent of the primary button and the switches: the desktop's
-// highlight would follow the user's theme, but the tour is always light.
+// Text printed on a key, whose face stays light in both looks.
+inline QColor keyInk() {
+    return QColor::fromRgbF(0.114f, 0.114f, 0.122f);
+}
+inline QColor keyFaintInk() {
+    return QColor::fromRgbF(0.53f, 0.53f, 0.55f);
+}
+// The accent of the primary button and the switches, the same in both
+// looks (the desktop's highlight may not suit the tour's pages).
 inline QColor accent() {
     return QColor::fromRgbF(0.0f, 0.478f, 1.0f);
 }

@@ -127,7 +127,7 @@ IconStage::IconStage(OnboardingModel& model, QWidget* parent)
     auto* keys = new QWidget(caption_);
     ShortcutConfig s = primaryShortcut();
     const double modWidth = s.modifiers.size() < 2 ? 70 : 104;
-    modifier_ = new Keycap(s.modifierSymbols(), s.modifierNames(), modWidth, 56, keys);
+    modifier_ = new Keycap(s.modifierLabel(), QString(), modWidth, 56, keys);
     key_ = new Keycap(keySymbol(s.keyCode), keyName(s.keyCode), 92, 56, keys);
     modifier_->move(0, 0);
     key_->move(int(modWidth + 8), 0);
@@ -147,7 +147,7 @@ PageFrame IconStage::words() const {
     w.title = QCoreApplication::translate("Tour", "Every window, one shortcut away.");
     w.text = QCoreApplication::translate(
                  "Tour", "Hold %1 and tap %2 to flip through your windows. Let go, and you're there.")
-                 .arg(s.modifierSymbols(), keyName(s.keyCode));
+                 .arg(s.modifierLabel(), keyName(s.keyCode));
     w.lead = model_.turns() == 0 ? 0.7 : 0.2;
     return w;
 }

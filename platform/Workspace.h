@@ -75,6 +75,8 @@ public:
     // The accessibility setting asking for less see-through glass; X11
     // desktops have none, so false there.
     virtual bool accessibilityDisplayShouldReduceTransparency() { return false; }
+    // The running window manager's own name ("Openbox"), "" when none says.
+    virtual QString windowManagerName() { return {}; }
 
     // --- notifications, on the main thread.
     Signal<const RunningApp&> didLaunchApplication;

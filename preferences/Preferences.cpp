@@ -2,6 +2,7 @@
 
 #include "platform/Defaults.h"
 #include "platform/TrackpadSettings.h"
+#include "platform/layers/DesktopLook.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -314,12 +315,7 @@ bool Preferences::prefersDark() const {
     case Theme::system:
         break;
     }
-    // The desktop's appearance as the application's palette shows it: dark
-    // when the window background is darker than its text.
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return false;
-    const QPalette palette = QGuiApplication::palette();
-    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+    return DesktopLook::prefersDark();
 }
 
 } // namespace bq

@@ -39,18 +39,6 @@ std::optional<GestureFingers> JsonCodec<GestureFingers>::decode(const QJsonValue
     return gestureFingersFromRawValue(static_cast<int>(d));
 }
 
-QString modifierSymbol(ModifierKey key) {
-    switch (key) {
-    case ModifierKey::option:
-        return QStringLiteral("\u2325");
-    case ModifierKey::command:
-        return QStringLiteral("\u2318");
-    case ModifierKey::control:
-        return QStringLiteral("\u2303");
-    }
-    return {};
-}
-
 // The names printed on the keys of a PC keyboard.
 QString modifierName(ModifierKey key) {
     switch (key) {

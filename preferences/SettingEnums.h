@@ -305,10 +305,10 @@ template <> struct JsonCodec<GestureFingers> {
 };
 
 // ---------------------------------------------------------------------------
-// Modifier keys: symbol, fixed English name, and the event flag bit the
-// shortcut code speaks in (Option 0x80000, Command 0x100000, Control 0x40000).
+// Modifier keys: the name a PC keyboard prints (Alt, Super, Ctrl), and the
+// event flag bit the shortcut code speaks in (Option 0x80000, Command
+// 0x100000, Control 0x40000).
 
-QString modifierSymbol(ModifierKey key);
 QString modifierName(ModifierKey key);
 uint64_t modifierFlag(ModifierKey key);
 // Option, Command and Control of the given flags, normalised (control, option,

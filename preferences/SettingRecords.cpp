@@ -35,18 +35,11 @@ QList<ModifierKey> ShortcutConfig::normalizedModifiers(const QList<ModifierKey>&
     return out;
 }
 
-QString ShortcutConfig::modifierSymbols() const {
-    QString out;
-    for (ModifierKey k : modifiers)
-        out += modifierSymbol(k);
-    return out;
-}
-
-QString ShortcutConfig::modifierNames() const {
+QString ShortcutConfig::modifierLabel() const {
     QStringList names;
     for (ModifierKey k : modifiers)
         names.append(modifierName(k));
-    return names.join(QLatin1Char(' '));
+    return names.join(QLatin1Char('+'));
 }
 
 QJsonValue JsonCodec<ShortcutConfig>::encode(const ShortcutConfig& v) {

@@ -28,10 +28,9 @@ struct ShortcutConfig {
     // The modifiers that occur in `mods`, in the order control, option,
     // command, without repeats.
     static QList<ModifierKey> normalizedModifiers(const QList<ModifierKey>& mods);
-    // The modifier glyphs joined without separator ("" for none).
-    QString modifierSymbols() const;
-    // The fixed English modifier names joined by one space.
-    QString modifierNames() const;
+    // The modifiers as a PC keyboard prints them, joined by "+" ("Ctrl+Alt";
+    // "" for none).
+    QString modifierLabel() const;
 };
 
 // JSON: {"id": UUID text, "modifiers": [names], "keyCode": n, "scope": name}.

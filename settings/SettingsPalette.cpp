@@ -1,9 +1,14 @@
 #include "settings/SettingsPalette.h"
 
+#include "platform/layers/DesktopLook.h"
 #include "platform/layers/Fonts.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace bq::SettingsPalette {
 
@@ -87,10 +92,26 @@ void applyAppearance(QWidget* root, bool dark) {
 }
 
 bool desktopPrefersDark() {
-    const QByteArray gtk = qgetenv("GTK_THEME").toLower();
-    if (gtk.contains(":dark") || gtk.endsWith("-dark"))
+    return DesktopLook::prefersDark();
+}
+
+void followDesktop(QWidget* root) {
+    static std::vector<QPointer<QWidget>> roots;
+    applyAppearance(root, desktopPrefersDark());
+    std::erase_if(roots, [](const QPointer<QWidget>& r) { return !r; });
+    if (std::find(roots.begin(), roots.end(), root) != roots.end())
+        return;
+    roots.emplace_back(root);
+    static const bool watching = [] {
+        DesktopLook::watchChanges([] {
+            const bool dark = desktopPrefersDark();
+            for (const QPointer<QWidget>& r : roots)
+                if (r)
+                    applyAppearance(r, dark);
+        });
         return true;
-    return isDark(QApplication::palette());
+    }();
+    (void)watching;
 }
 
 QFont font(double size, QFont::Weight weight) {

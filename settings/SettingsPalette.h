@@ -40,9 +40,11 @@ QColor accent(bool dark);
 QPalette palette(bool dark);
 // Gives `root` (and so every child) the palette of that appearance.
 void applyAppearance(QWidget* root, bool dark);
-// The desktop's own preference: a dark application palette or a dark GTK
-// theme named in the environment.
+// The desktop's own preference, as it is now (DesktopLook).
 bool desktopPrefersDark();
+// Gives `root` the desktop's look now and again whenever the desktop's look
+// changes, while it lives.
+void followDesktop(QWidget* root);
 
 // Row titles, row subtitles and footers, slider read-outs.
 QFont titleFont();

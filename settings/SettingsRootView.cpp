@@ -32,7 +32,7 @@ QString sidebarStatus(const std::optional<ShortcutConfig>& shortcut, bool ready)
         return Settings::tr("Needs Accessibility");
     if (!shortcut)
         return Settings::tr("On");
-    return Settings::tr("On · %1 %2").arg(shortcut->modifierSymbols(), keyName(shortcut->keyCode));
+    return Settings::tr("On · %1").arg(shortcutLabel(*shortcut));
 }
 
 // ---------------------------------------------------------------------------
@@ -160,8 +160,8 @@ void TryItButton::setShortcut(const std::optional<ShortcutConfig>& shortcut) {
     hint_->setVisible(shortcut.has_value());
     if (!shortcut)
         return;
-    modifiers_->setText(shortcut->modifierSymbols());
-    modifiers_->setVisible(!shortcut->modifierSymbols().isEmpty());
+    modifiers_->setText(shortcut->modifierLabel());
+    modifiers_->setVisible(!shortcut->modifierLabel().isEmpty());
     key_->setText(keyName(shortcut->keyCode));
 }
 

@@ -25,7 +25,7 @@ class Preferences;
 class PreviewModel;
 class KeyCap;
 
-// The header's status line: "Needs Accessibility", "On · ⌥ Tab" or "On".
+// The header's status line: "Needs Accessibility", "On · Alt+Tab" or "On".
 QString sidebarStatus(const std::optional<ShortcutConfig>& shortcut, bool ready);
 
 class SidebarHeader : public QAbstractButton {

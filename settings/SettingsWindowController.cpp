@@ -65,7 +65,7 @@ QWidget* SettingsWindowController::makeWindow() {
     w->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                       Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
     w->setFixedSize(windowWidth, windowHeight);
-    SettingsPalette::applyAppearance(w, SettingsPalette::desktopPrefersDark());
+    SettingsPalette::followDesktop(w);
     std::weak_ptr<SettingsWindowController*> weak = self_;
     auto access = s_.permissions ? std::make_unique<AccessStatus>(*s_.permissions)
                                  : std::make_unique<AccessStatus>([] { return true; }, [] { return true; });

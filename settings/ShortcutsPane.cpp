@@ -66,7 +66,7 @@ const std::vector<ScopeLook>& scopeLooks() {
         {SwitchScope::currentScreen, "display", Tint::orange,
          QT_TRANSLATE_NOOP("Settings", "Windows on this display")},
         {SwitchScope::apps, "square.grid.2x2.fill", Tint::pink,
-         QT_TRANSLATE_NOOP("Settings", "One card per app, like ⌘Tab")},
+         QT_TRANSLATE_NOOP("Settings", "One card per app, like Super+Tab")},
     };
     return looks;
 }
@@ -141,12 +141,13 @@ std::optional<ShortcutConfig> nextFreeShortcut(const QList<ShortcutConfig>& shor
 
 QString shortcutsFooter(const QList<ShortcutConfig>& shortcuts) {
     QStringList parts{
-        Settings::tr("To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key."),
-        Settings::tr("Add ⇧ to go backwards.")};
+        Settings::tr(
+            "To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key."),
+        Settings::tr("Add Shift to go backwards.")};
     for (const ShortcutConfig& s : shortcuts)
         if (s.modifiers == QList<ModifierKey>{ModifierKey::command} && s.keyCode == KeyCode::Tab) {
             parts << Settings::tr(
-                "While Brisquander runs, ⌘ Tab opens it instead of the desktop's own window "
+                "While Brisquander runs, Super+Tab opens it instead of the desktop's own window "
                 "switcher.");
             break;
         }
@@ -160,7 +161,7 @@ double shakeOffset(double travel) {
 
 QString recorderPrompt(std::optional<KeyRecorder::Problem> problem, bool modifiersHeld) {
     if (problem == KeyRecorder::Problem::needsModifier)
-        return Settings::tr("Hold ⌃, ⌥ or ⌘ too");
+        return Settings::tr("Hold Ctrl, Alt or Super too");
     if (problem == KeyRecorder::Problem::taken)
         return Settings::tr("Already in use");
     return modifiersHeld ? Settings::tr("Now a key") : Settings::tr("Type the keys");
@@ -397,11 +398,11 @@ void ShortcutRecorder::refresh() {
     QStringList texts;
     if (recording) {
         for (ModifierKey m : recorder_.held())
-            texts << modifierSymbol(m);
+            texts << modifierName(m);
     } else {
         const ShortcutConfig s = shortcut_.get();
         for (ModifierKey m : s.modifiers)
-            texts << modifierSymbol(m);
+            texts << modifierName(m);
         texts << keyName(s.keyCode);
     }
     if (texts != capTexts()) {
@@ -422,8 +423,7 @@ void ShortcutRecorder::refresh() {
     setToolTip(recording ? Settings::tr("Press the new keys, or Esc to cancel")
                          : Settings::tr("Click, then press the new keys"));
     const ShortcutConfig s = shortcut_.get();
-    setAccessibleName(
-        Settings::tr("Keys: %1").arg(s.modifierSymbols() + QLatin1Char(' ') + keyName(s.keyCode)));
+    setAccessibleName(Settings::tr("Keys: %1").arg(shortcutLabel(s)));
     updateGeometry();
     update();
 }
@@ -721,7 +721,7 @@ QHBoxLayout* cardRow(QWidget* row) {
 std::vector<KeyList::Hint> navigationHints(bool vimKeys) {
     std::vector<KeyList::Hint> hints = {
         {{"Tab"}, Settings::tr("Next")},
-        {{"⇧", "Tab"}, Settings::tr("Previous")},
+        {{"Shift", "Tab"}, Settings::tr("Previous")},
         {{"←", "→"}, Settings::tr("Move")},
         {{"↩"}, Settings::tr("Open")},
         {{"Space"}, Settings::tr("Search windows and tabs")},

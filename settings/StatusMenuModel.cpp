@@ -44,7 +44,7 @@ StatusMenuModel::HeaderState StatusMenuModel::headerState(bool canFocus,
         return {tr("Some shortcuts don't work"), true};
     const ShortcutConfig first =
         shortcuts.isEmpty() ? Preferences::defaultShortcuts().front() : shortcuts.front();
-    return {tr("On · %1 %2").arg(first.modifierSymbols(), keyName(first.keyCode)), false};
+    return {tr("On · %1").arg(shortcutLabel(first)), false};
 }
 
 } // namespace bq

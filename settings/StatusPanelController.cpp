@@ -166,7 +166,7 @@ void StatusPanelController::showPanel() {
     model_.refresh();
     if (!panel_)
         panel_ = makePanel();
-    SettingsPalette::applyAppearance(panel_, SettingsPalette::desktopPrefersDark());
+    SettingsPalette::followDesktop(panel_);
     panel_->matchCompositor();
     panel_->view()->adjustSize();
     panel_->setFixedSize(panel_->view()->size());

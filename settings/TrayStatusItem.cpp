@@ -3,7 +3,10 @@
 #include "cards/Symbols.h"
 #include "settings/SettingsPalette.h"
 
+#include <QIconEngine>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace bq {
 
@@ -41,27 +44,61 @@ void TrayStatusItem::setVisible(bool on) {
     tray_.setVisible(on);
 }
 
+namespace {
+
+// Pictures drawn here under the theme name of the installed symbolic icon:
+// a StatusNotifierItem host looks the name up and colours it for its panel;
+// an XEmbed tray shows the pictures.
+class NamedIconEngine : public QIconEngine {
+public:
+    explicit NamedIconEngine(QIcon pictures) : pictures_(std::move(pictures)) {}
+    QString iconName() override { return QString::fromLatin1(TrayStatusItem::iconName); }
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        pictures_.paint(p, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return pictures_.pixmap(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return pictures_.availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new NamedIconEngine(pictures_); }
+    QString key() const override { return QStringLiteral("NamedIconEngine"); }
+
+private:
+    QIcon pictures_;
+};
+
+} // namespace
+
 QIcon TrayStatusItem::icon(bool highlighted) {
-    // Trays are dark bars more often than light ones; a light glyph reads on
-    // both with the highlight plate behind it.
+    // The tray's colour is unknown (XEmbed trays rarely say): a light glyph
+    // with a dark rim reads on light and dark bars alike.
     QIcon out;
     for (int px : {16, 22, 24, 32, 48, 64}) {
         QImage image(px, px, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        QColor glyph = grey(0.92);
+        const QRectF box(0, 0, px, px);
         if (highlighted) {
             p.setPen(Qt::NoPen);
             p.setBrush(SettingsPalette::accent(true));
-            p.drawRoundedRect(QRectF(0, 0, px, px), px * 0.22, px * 0.22);
-            glyph = Qt::white;
+            p.drawRoundedRect(box, px * 0.22, px * 0.22);
+        } else {
+            const double rim = std::max(1.0, px / 16.0);
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (dx || dy)
+                        Symbols::draw(p, QStringLiteral("cube"), box.translated(dx * rim, dy * rim),
+                                      px * 0.62, grey(0.1), true);
         }
-        Symbols::draw(p, QStringLiteral("cube"), QRectF(0, 0, px, px), px * 0.62, glyph, true);
+        Symbols::draw(p, QStringLiteral("cube"), box, px * 0.62, highlighted ? QColor(Qt::white) : grey(0.95),
+                      true);
         p.end();
         out.addPixmap(QPixmap::fromImage(image));
     }
-    return out;
+    return QIcon(new NamedIconEngine(out));
 }
 
 } // namespace bq

@@ -25,8 +25,10 @@ public:
     bool isVisible() const { return tray_.isVisible(); }
     QSystemTrayIcon& tray() { return tray_; }
 
-    // The icon: the "cube" symbol, on the accent plate when highlighted.
+    // The icon: the "cube" symbol, on the accent plate when highlighted,
+    // named as the installed symbolic icon (data/icons/hicolor).
     static QIcon icon(bool highlighted);
+    static constexpr const char* iconName = "app.brisquander-symbolic";
 
 private:
     QSystemTrayIcon tray_;

@@ -147,7 +147,7 @@ void FeedUpdater::show(const FeedVerdict& verdict, bool userInitiated) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(QObject::tr("Software Update"));
     dialog->setMinimumWidth(380);
-    SettingsPalette::applyAppearance(dialog, SettingsPalette::desktopPrefersDark());
+    SettingsPalette::followDesktop(dialog);
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(20, 18, 20, 14);
     layout->setSpacing(10);

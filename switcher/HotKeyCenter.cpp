@@ -1,12 +1,25 @@
 #include "switcher/HotKeyCenter.h"
 
+#include "switcher/Keys.h"
+
 #include <QtGlobal>
 
 namespace bq {
 
 namespace {
 HotKeyCenter* currentCenter = nullptr;
+
+const char* failure(HotKeyStatus status) {
+    switch (status) {
+    case HotKeyStatus::taken:
+        return "another program holds it";
+    case HotKeyStatus::noSuchKey:
+        return "this keyboard has no such key";
+    default:
+        return "the X server refused it";
+    }
 }
+} // namespace
 
 HotKeyCenter::HotKeyCenter(HotKeys& hotKeys) : hotKeys_(hotKeys) {
     currentCenter = this;
@@ -43,7 +56,8 @@ bool HotKeyCenter::registerHotKey(uint32_t keyCode, uint64_t modifiers, Action a
         ++nextID_;
 
     if (!hasShortcutModifier(modifiers)) {
-        qWarning("Brisquander: hotkey without Option, Command or Control not registered (key %u)", keyCode);
+        qWarning("Brisquander: %s not registered: a shortcut needs Ctrl, Alt or Super",
+                 qPrintable(shortcutLabel(modifiers, keyCode)));
         return false;
     }
     if (combos_.count({keyCode, modifiers}))
@@ -51,7 +65,8 @@ bool HotKeyCenter::registerHotKey(uint32_t keyCode, uint64_t modifiers, Action a
 
     HotKeys::Registration r = hotKeys_.registerHotKey(keyCode, modifiers, id);
     if (r.status != HotKeyStatus::registered || !r.ref) {
-        qWarning("Brisquander: hotkey registration failed (%d)", int(r.status));
+        qWarning("Brisquander: %s could not be registered: %s", qPrintable(shortcutLabel(modifiers, keyCode)),
+                 failure(r.status));
         return false;
     }
     refs_.push_back(r.ref);

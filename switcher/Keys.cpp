@@ -59,6 +59,22 @@ QString keySymbol(uint32_t keyCode) {
     return keyName(keyCode);
 }
 
+QString shortcutLabel(const ShortcutConfig& shortcut) {
+    const QString modifiers = shortcut.modifierLabel();
+    return modifiers.isEmpty() ? keyName(shortcut.keyCode)
+                               : modifiers + QLatin1Char('+') + keyName(shortcut.keyCode);
+}
+
+QString shortcutLabel(uint64_t flags, uint32_t keyCode) {
+    QStringList parts;
+    for (ModifierKey k : modifierKeysFromFlags(flags))
+        parts << modifierName(k);
+    if (flags & EventFlag::shift)
+        parts << QStringLiteral("Shift");
+    parts << keyName(keyCode);
+    return parts.join(QLatin1Char('+'));
+}
+
 std::optional<QString> layoutKeyName(uint32_t keyCode) {
     KeyLayout* layout = KeyLayout::current();
     if (!layout || keyCode > 0xFFFF)

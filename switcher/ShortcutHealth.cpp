@@ -59,6 +59,31 @@ void ShortcutHealth::setBlocked(std::set<QUuid> ids) {
     emit blockedChanged();
 }
 
+QString ShortcutHealth::takenAdvice(const QString& shortcut, const QString& windowManager) {
+    // Where each common window manager keeps its key bindings.
+    static const std::pair<const char*, const char*> places[] = {
+        {"openbox", "Openbox's rc.xml"},
+        {"xfwm4", "Xfce's Window Manager settings (Keyboard)"},
+        {"kwin", "KDE's System Settings › Shortcuts"},
+        {"gnome shell", "GNOME's Settings › Keyboard › Shortcuts"},
+        {"mutter", "GNOME's Settings › Keyboard › Shortcuts"},
+        {"i3", "i3's config file"},
+        {"fluxbox", "Fluxbox's keys file"},
+        {"icewm", "IceWM's keys or preferences file"},
+    };
+    const QString other = QStringLiteral("pick another shortcut in Settings › Shortcuts");
+    if (windowManager.isEmpty())
+        return QStringLiteral("%1 is taken by another program: free it there, or %2.").arg(shortcut, other);
+    QString place = windowManager + QStringLiteral("'s key bindings");
+    for (const auto& [name, where] : places)
+        if (windowManager.toLower().startsWith(QLatin1String(name))) {
+            place = QString::fromUtf8(where);
+            break;
+        }
+    return QStringLiteral("%1 is taken by the window manager (%2): free %1 in %3, or %4.")
+        .arg(shortcut, windowManager, place, other);
+}
+
 QString ShortcutHealth::rivalName() const {
     if (!rival_ || rival_->localizedName.isEmpty())
         return QStringLiteral("AltTab");

@@ -28,6 +28,10 @@ public:
     // The process-wide instance (set by the application at start-up).
     static ShortcutHealth* shared();
     static void setShared(ShortcutHealth* health);
+    // What to tell the user when `shortcut` ("Alt+Tab") is taken, most likely
+    // by the window manager named `windowManager` ("" when unknown): where
+    // to free it, or to pick another.
+    static QString takenAdvice(const QString& shortcut, const QString& windowManager);
 
     // The known rival switchers, by app identifier (exact comparison).
     static bool isRival(const QString& identifier);

@@ -23,6 +23,7 @@ packages=(
 xvfb=(xvfb openbox xterm xfonts-base x11-xserver-utils x11-xkb-utils xdotool wmctrl dbus imagemagick)
 tests=(
   clang-format libgtest-dev libgmock-dev libbenchmark-dev
+  gsettings-desktop-schemas # the GNOME interface schema the desktop-look test sets
   x11-apps xfce4-terminal # programs without _NET_WM_PID; one process with many windows
   rofi alttab # the peers bench/bench_switch compares against
   picom       # a compositor, for the see-through panel under test

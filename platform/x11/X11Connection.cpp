@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace bq::x11 {
@@ -14,11 +15,18 @@ namespace {
 X11Connection* sharedConnection = nullptr;
 }
 
+bool X11Connection::waylandSession() {
+    const char* type = std::getenv("XDG_SESSION_TYPE");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (type && std::string_view(type) == "wayland") || (wayland && *wayland);
+}
+
 std::unique_ptr<X11Connection> X11Connection::open(const char* display, std::string* error) {
     const char* name = display ? display : std::getenv("DISPLAY");
     if (!name || !*name) {
         if (error)
-            *error = "no X display (DISPLAY is not set)";
+            *error = "no X display (DISPLAY is not set): Brisquander needs an X11 session; Wayland is not "
+                     "supported";
         return nullptr;
     }
     int screenNumber = 0;

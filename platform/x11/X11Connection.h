@@ -23,6 +23,9 @@ public:
     // Connects to `display` (nullptr: $DISPLAY). Returns nullptr and fills
     // `error` when no server is reachable.
     static std::unique_ptr<X11Connection> open(const char* display, std::string* error = nullptr);
+    // A Wayland session (XDG_SESSION_TYPE=wayland or WAYLAND_DISPLAY set):
+    // an X display there is XWayland, which shows only its own windows.
+    static bool waylandSession();
     ~X11Connection();
 
     xcb_connection_t* conn() const { return conn_; }

@@ -387,4 +387,23 @@ void X11Workspace::refresh() {
     }
 }
 
+// _NET_SUPPORTING_WM_CHECK names a window of the window manager; its
+// _NET_WM_NAME is the manager's name (on that window only, as EWMH asks).
+QString X11Workspace::windowManagerName() {
+    X11Connection& x = clients_.connection();
+    xcb_ewmh_connection_t* e = x.ewmh();
+    xcb_window_t check = 0;
+    if (!xcb_ewmh_get_supporting_wm_check_reply(e, xcb_ewmh_get_supporting_wm_check(e, x.root()), &check,
+                                                nullptr) ||
+        !check)
+        return {};
+    xcb_ewmh_get_utf8_strings_reply_t name;
+    if (!xcb_ewmh_get_wm_name_reply(e, xcb_ewmh_get_wm_name(e, check), &name, nullptr))
+        return {};
+    // Bounded and plain: it is another program's text.
+    QString out = QString::fromUtf8(name.strings, int(std::min<uint32_t>(name.strings_len, 64))).simplified();
+    xcb_ewmh_get_utf8_strings_reply_wipe(&name);
+    return out;
+}
+
 } // namespace bq::x11

@@ -30,6 +30,7 @@ public:
     ~X11Workspace() override;
 
     std::vector<RunningApp> runningApplications() override;
+    QString windowManagerName() override;
     std::optional<RunningApp> application(int32_t pid) override;
     std::optional<RunningApp> frontmostApplication() override;
     int32_t ownPID() override;

@@ -95,7 +95,7 @@ TEST_F(Delegate, RegistersTheDefaultsWithTheirShiftTwinsAndWritesTheStatus) {
     EXPECT_TRUE(hotKeys.isRegistered(grave, optionMask));
     EXPECT_TRUE(hotKeys.isRegistered(grave, optionMask | shiftMask));
     EXPECT_EQ(readStatus("shortcuts.txt"),
-              "⌥ Tab allWindows: ok\n⌥ ` currentApp: ok\nother switcher running: none\n");
+              "Alt+Tab allWindows: ok\nAlt+` currentApp: ok\nother switcher running: none\n");
     EXPECT_EQ(readStatus("permissions.txt"), "screenRecording=true accessibility=true\n");
     EXPECT_TRUE(app->health().blocked().empty());
 }
@@ -103,8 +103,9 @@ TEST_F(Delegate, RegistersTheDefaultsWithTheirShiftTwinsAndWritesTheStatus) {
 TEST_F(Delegate, ATakenShortcutIsReportedAndTheOthersStillWork) {
     hotKeys.takeByOtherApp(tab, optionMask);
     launch();
-    EXPECT_EQ(readStatus("shortcuts.txt"),
-              "⌥ Tab allWindows: TAKEN by another app\n⌥ ` currentApp: ok\nother switcher running: none\n");
+    EXPECT_EQ(
+        readStatus("shortcuts.txt"),
+        "Alt+Tab allWindows: TAKEN by another app\nAlt+` currentApp: ok\nother switcher running: none\n");
     EXPECT_EQ(app->health().blocked(), std::set<QUuid>{Preferences::defaultShortcuts()[0].id});
     EXPECT_TRUE(hotKeys.isRegistered(grave, optionMask));
 }
@@ -116,7 +117,7 @@ TEST_F(Delegate, ABareKeyShortcutIsNeverRegisteredNorCalledTaken) {
     EXPECT_EQ(hotKeys.registrationCount(), 0u);
     EXPECT_TRUE(app->health().blocked().empty());
     EXPECT_EQ(readStatus("shortcuts.txt"),
-              " Tab allWindows: not registered (no modifier)\nother switcher running: none\n");
+              "Tab allWindows: not registered (no modifier)\nother switcher running: none\n");
 }
 
 TEST_F(Delegate, OnlyExactlyCommandTabTurnsTheSystemSwitcherOff) {

@@ -1,5 +1,5 @@
 // The desktop's look and motion preferences as GTK's settings.ini states
-// them. Both are read once per process, so this binary reads them here only.
+// them, read afresh: a change shows at the next read.
 #include "platform/layers/DesktopLook.h"
 
 #include <gtest/gtest.h>
@@ -20,5 +20,10 @@ TEST(DesktopLook, FollowsGtkSettings) {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     EXPECT_TRUE(bq::DesktopLook::prefersDark()) << "a theme named -dark";
     EXPECT_TRUE(bq::DesktopLook::reducesMotion()) << "animations turned off";
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("[Settings]\ngtk-theme-name=Adwaita\ngtk-enable-animations=true\n");
+    ini.close();
+    EXPECT_FALSE(bq::DesktopLook::prefersDark()) << "the light theme, without a restart";
+    EXPECT_FALSE(bq::DesktopLook::reducesMotion()) << "animations back on";
     qputenv("XDG_CONFIG_HOME", saved);
 }

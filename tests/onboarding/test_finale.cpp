@@ -276,7 +276,8 @@ TEST_F(FinaleRun, CuesRevealTheLayersOnceAndMakeTheFinaleReady) {
     EXPECT_EQ(page.tileLayer()->opacity(), 0);
     EXPECT_EQ(page.logoLayer()->opacity(), 0);
     EXPECT_EQ(page.iconLayer()->frame(), QRectF(330, 620 - 228 - 110, 220, 220));
-    EXPECT_EQ(page.line(), QStringLiteral("Hold ⌥ and tap Tab anywhere. Brisquander waits in the menu bar."));
+    EXPECT_EQ(page.line(),
+              QStringLiteral("Hold Alt and tap Tab anywhere. Brisquander waits in the panel's tray."));
 }
 
 TEST_F(FinaleRun, TheAnimationDrivesThePageToReady) {

@@ -280,7 +280,7 @@ TEST_F(Pages, TheViewHostsOnePageAStepAndItsWords) {
     } expected[] = {{Step::welcome, "Every window, one shortcut away."},
                     {Step::access, "Allow Accessibility"},
                     {Step::pictures, "Allow Screen Recording"},
-                    {Step::practice, "Hold \u2325, tap Tab."},
+                    {Step::practice, "Hold Alt, tap Tab."},
                     {Step::look, "Choose your look."}};
     for (auto e : expected) {
         walkTo(model, e.step, clock);

@@ -143,13 +143,12 @@ TEST(SettingEnums, ModifiersFromEventFlagsAreNormalised) {
         EXPECT_EQ(modifierKeysFromFlags(c.flags), c.mods) << std::hex << c.flags;
 }
 
-TEST(ShortcutConfig, DisplayJoinsSymbolsAndNames) {
+TEST(ShortcutConfig, LabelJoinsKeyNamesInOrder) {
     ShortcutConfig s;
     s.modifiers = ShortcutConfig::normalizedModifiers({ModifierKey::option, ModifierKey::control});
-    EXPECT_EQ(s.modifierSymbols(), QString::fromUtf8("\u2303\u2325"));
-    EXPECT_EQ(s.modifierNames(), "Ctrl Alt");
+    EXPECT_EQ(s.modifierLabel(), "Ctrl+Alt");
     s.modifiers = {};
-    EXPECT_EQ(s.modifierSymbols(), "");
+    EXPECT_EQ(s.modifierLabel(), "");
     EXPECT_EQ(ShortcutConfig::normalizedModifiers(
                   {ModifierKey::command, ModifierKey::option, ModifierKey::command, ModifierKey::control}),
               (QList<ModifierKey>{ModifierKey::control, ModifierKey::option, ModifierKey::command}));

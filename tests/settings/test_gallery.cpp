@@ -51,9 +51,9 @@ QWidget* gallery() {
     auto* keys = new QWidget;
     auto* keysRow = new QHBoxLayout(keys);
     keysRow->setContentsMargins(0, 0, 0, 0);
-    keysRow->addWidget(new KeyCap(QString::fromUtf8("⌥")));
+    keysRow->addWidget(new KeyCap(QStringLiteral("Alt")));
     keysRow->addWidget(new KeyCap("Tab"));
-    keysRow->addWidget(new KeyCap(QString::fromUtf8("⌥"), true));
+    keysRow->addWidget(new KeyCap(QStringLiteral("Alt"), true));
     keysRow->addWidget(new KeyCap("Tab", true));
     keysRow->addWidget(new Pill("Required", std::nullopt, Tint::orange()));
     keysRow->addWidget(new Pill("Allowed", QString("checkmark.circle.fill"), Tint::green()));

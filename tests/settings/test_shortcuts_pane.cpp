@@ -184,6 +184,10 @@ TEST_F(ShortcutsPaneTest, FooterNamesCommandTabOnlyWhenUsed) {
     const QString three = shortcutsFooter({combo({M::command}, KeyCode::Tab)});
     EXPECT_EQ(three.count(". "), 2);
     EXPECT_TRUE(three.endsWith("window switcher."));
+    EXPECT_TRUE(
+        three.startsWith("To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super "
+                         "with any key. Add Shift to go backwards. While Brisquander runs, Super+Tab"))
+        << three.toStdString();
     auto pane = makePane();
     prefs.setShortcuts({combo({M::command}, KeyCode::Tab)});
     settle();
@@ -206,7 +210,7 @@ TEST_F(ShortcutsPaneTest, RecordingStoresAcceptsAndRefuses) {
 
     // Holding Option shows its cap and "Now a key".
     EXPECT_TRUE(input.sendLocal(modifiersTo(KeyCode::Option, EventFlag::option)));
-    EXPECT_EQ(rec->capTexts(), QStringList{QString::fromUtf8("⌥")});
+    EXPECT_EQ(rec->capTexts(), QStringList{"Alt"});
     EXPECT_EQ(rec->prompt()->text(), "Now a key");
     // Another row's combination with another scope: refused, list unchanged.
     EXPECT_TRUE(input.sendLocal(down(KeyCode::Tab, EventFlag::option)));
@@ -216,7 +220,7 @@ TEST_F(ShortcutsPaneTest, RecordingStoresAcceptsAndRefuses) {
     // A bare key asks for a modifier.
     input.sendLocal(modifiersTo(KeyCode::Option, 0));
     input.sendLocal(down(KeyCode::K));
-    EXPECT_EQ(rec->prompt()->text(), QString::fromUtf8("Hold ⌃, ⌥ or ⌘ too"));
+    EXPECT_EQ(rec->prompt()->text(), QStringLiteral("Hold Ctrl, Alt or Super too"));
     EXPECT_EQ(rec->recorder().refusals(), 2);
     settle();
     EXPECT_EQ(saves("shortcuts"), 0);

@@ -69,14 +69,14 @@ TEST(StatusMenuModel, HeaderStatesInOrder) {
          std::nullopt,
          false,
          {},
-         QStringLiteral("On · %1 Tab").arg(Preferences::defaultShortcuts().front().modifierSymbols()),
+         QStringLiteral("On · Alt+Tab"),
          false},
         {"the first shortcut",
          true,
          std::nullopt,
          false,
          {cmdGrave},
-         QStringLiteral("On · %1 %2").arg(cmdGrave.modifierSymbols(), keyName(KeyCode::Grave)),
+         QStringLiteral("On · Super+%1").arg(keyName(KeyCode::Grave)),
          false},
     };
     for (const Case& c : cases) {

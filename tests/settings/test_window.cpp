@@ -2,6 +2,7 @@
 // miniature's arithmetic, and the window controller's life cycle.
 #include "settings/Miniature.h"
 #include "settings/PreviewModel.h"
+#include "settings/SettingsMarks.h"
 #include "settings/SettingsPage.h"
 #include "settings/SettingsPalette.h"
 #include "settings/SettingsRootView.h"
@@ -13,12 +14,14 @@
 #include "platform/sim/SimTrackpadSettings.h"
 #include "preferences/Preferences.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -74,7 +77,7 @@ TEST(SettingsRoot, HeaderStates) {
     const ShortcutConfig s = optionTab();
     EXPECT_EQ(sidebarStatus(std::nullopt, false), "Needs Accessibility");
     EXPECT_EQ(sidebarStatus(s, false), "Needs Accessibility");
-    EXPECT_EQ(sidebarStatus(s, true), QString::fromUtf8("On · ⌥ Tab"));
+    EXPECT_EQ(sidebarStatus(s, true), QString::fromUtf8("On · Alt+Tab"));
     EXPECT_EQ(sidebarStatus(std::nullopt, true), "On");
 }
 
@@ -91,7 +94,7 @@ TEST_F(RootTest, WithoutTrustTheHeaderLeadsToAccessAndPrivacy) {
     trusted = true;
     preview.setShowing(true);
     EXPECT_TRUE(root->header()->ready());
-    EXPECT_EQ(root->header()->status(), QString::fromUtf8("On · ⌥ Tab"));
+    EXPECT_EQ(root->header()->status(), QString::fromUtf8("On · Alt+Tab"));
     EXPECT_FALSE(root->row(SettingsPane::permissions)->attention());
     EXPECT_TRUE(root->header()->toolTip().isEmpty());
     // Ready: a click does nothing.
@@ -227,6 +230,33 @@ TEST_F(ControllerTest, ShowCloseAndShowAgain) {
     EXPECT_EQ(c->root()->pane(), SettingsPane::permissions);
     c->show();
     EXPECT_EQ(c->root()->pane(), SettingsPane::permissions);
+}
+
+// Every text of every pane, as shown and as read out, in a PC keyboard's
+// words: no Mac modifier glyphs, no Option or Command keys, no menu bar.
+TEST_F(ControllerTest, EveryPaneSpeaksLinuxKeyNames) {
+    prefs.setShortcuts({optionTab()});
+    auto c = makeController();
+    const QRegularExpression mac(QStringLiteral("[\u2325\u2318\u2303\u21e7]|\bOption\b|\bmenu bar\b|"
+                                                "\bCommand\b(?![- ]line)"),
+                                 QRegularExpression::CaseInsensitiveOption);
+    for (SettingsPane pane : visiblePanes()) {
+        c->show(pane);
+        dispatch.runPending();
+        QStringList texts;
+        for (QWidget* w : c->window()->findChildren<QWidget*>()) {
+            texts << w->toolTip() << w->accessibleName() << w->accessibleDescription();
+            if (auto* l = qobject_cast<QLabel*>(w))
+                texts << l->text();
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                texts << b->text();
+            if (auto* k = dynamic_cast<KeyCap*>(w))
+                texts << k->text();
+        }
+        const QString all = texts.join(QLatin1Char('\n'));
+        EXPECT_FALSE(mac.match(all).hasMatch())
+            << rawValue(pane).toStdString() << ": " << mac.match(all).captured().toStdString();
+    }
 }
 
 TEST_F(ControllerTest, PreparedBehindOnAPane) {

@@ -50,7 +50,7 @@ TEST(HotKeyCenter, TakenCombinationFailsAndChangesNothingButTheCounter) {
     ASSERT_TRUE(center.registerHotKey(grave, option, [] {}));
     LogCapture log;
     EXPECT_FALSE(center.registerHotKey(tab, option, [] {}));
-    EXPECT_EQ(log.text(), "Brisquander: hotkey registration failed (-9878)\n");
+    EXPECT_EQ(log.text(), "Brisquander: Alt+Tab could not be registered: another program holds it\n");
     EXPECT_EQ(center.registrationCount(), 1u);
     EXPECT_EQ(center.nextID(), 3u);
     // The failed id has no action.

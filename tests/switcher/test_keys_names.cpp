@@ -54,6 +54,31 @@ TEST_F(KeyNames, NamesAndSymbolsOnAUSLayout) {
     }
 }
 
+TEST_F(KeyNames, ShortcutsAreWrittenAsOnAPCKeyboard) {
+    auto config = [](QList<ModifierKey> mods, uint32_t key) {
+        ShortcutConfig s;
+        s.modifiers = ShortcutConfig::normalizedModifiers(mods);
+        s.keyCode = key;
+        return s;
+    };
+    struct Case {
+        ShortcutConfig shortcut;
+        const char* label;
+    } cases[] = {
+        {config({ModifierKey::option}, KeyCode::Tab), "Alt+Tab"},
+        {config({ModifierKey::option}, 0), "Alt+A"},
+        {config({ModifierKey::command, ModifierKey::control}, 13), "Ctrl+Super+W"},
+        {config({ModifierKey::command, ModifierKey::option, ModifierKey::control}, 49),
+         "Ctrl+Alt+Super+Space"},
+        {config({}, KeyCode::Tab), "Tab"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shortcutLabel(c.shortcut), QString::fromUtf8(c.label));
+    // Shift comes from the flags of a pressed combination.
+    EXPECT_EQ(shortcutLabel(EventFlag::option | EventFlag::shift, KeyCode::Tab), "Alt+Shift+Tab");
+    EXPECT_EQ(shortcutLabel(EventFlag::control | EventFlag::command, 13), "Ctrl+Super+W");
+}
+
 TEST_F(KeyNames, LatinLayoutComesFirst) {
     // Russian in use, US installed: the US letter.
     layout.setLayouts(SimKeyLayout::us(), SimKeyLayout::russian());

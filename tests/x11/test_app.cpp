@@ -80,7 +80,7 @@ TEST_F(App, StartsAsAnAccessoryAndWritesItsStatusFiles) {
     ASSERT_TRUE(one);
     ASSERT_TRUE(startApp());
     EXPECT_EQ(readFile(cacheFile("shortcuts.txt")).toStdString(),
-              "⌥ Tab allWindows: ok\n⌥ ` currentApp: ok\nother switcher running: none\n");
+              "Alt+Tab allWindows: ok\nAlt+` currentApp: ok\nother switcher running: none\n");
     ASSERT_TRUE(waitFor([] { return QFile::exists(cacheFile("permissions.txt")); }));
     EXPECT_EQ(readFile(cacheFile("permissions.txt")).toStdString(),
               "screenRecording=true accessibility=true\n");
@@ -155,7 +155,7 @@ TEST_F(App, TenStartsWithoutASessionBusLeaveOne) {
         }
     }
     ASSERT_TRUE(waitFor([] { return QFile::exists(cacheFile("shortcuts.txt")); }));
-    EXPECT_TRUE(readFile(cacheFile("shortcuts.txt")).startsWith("⌥ Tab allWindows: ok\n"))
+    EXPECT_TRUE(readFile(cacheFile("shortcuts.txt")).startsWith("Alt+Tab allWindows: ok\n"))
         << readFile(cacheFile("shortcuts.txt")).toStdString();
 
     Result again = runProgram(binary(), {}, {"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"});
@@ -180,8 +180,40 @@ TEST(AppStockOpenbox, ReportsTheTakenShortcut) {
     Result r = runProgram(qEnvironmentVariable("BQ_SOURCE_DIR") + "/tools/xsession.sh",
                           {"--stock-openbox", "sh", "-c", script}, {}, 30);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("⌥ Tab allWindows: TAKEN by another app\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("⌥ ` currentApp: ok\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Alt+Tab allWindows: TAKEN by another app\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Alt+` currentApp: ok\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("other switcher running: Openbox (window manager)\n"), std::string::npos) << r.out;
+    // One line that says who holds it and what to do.
+    EXPECT_NE(r.err.find("Brisquander: Alt+Tab is taken by the window manager (Openbox): free Alt+Tab in "
+                         "Openbox's rc.xml, or pick another shortcut in Settings \u203a Shortcuts.\n"),
+              std::string::npos)
+        << r.err;
+}
+
+// X11 only: without a display it says so; in a Wayland session it says
+// what it can see there.
+TEST(AppSessions, NamesWhatItNeedsAndWhatWaylandAllows) {
+    Result none = runProgram(binary(), {}, {"DISPLAY="});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.err.find("needs an X11 session; Wayland is not supported"), std::string::npos) << none.err;
+
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("WAYLAND_DISPLAY", "wayland-0");
+    app.setProcessEnvironment(env);
+    app.start(binary(), {});
+    ASSERT_TRUE(app.waitForStarted(5000));
+    QByteArray err;
+    const bool said = waitFor([&] {
+        app.waitForReadyRead(50);
+        err += app.readAllStandardError();
+        return err.contains(
+            "Wayland session: only XWayland windows are seen, and the shortcut works only while "
+            "one of them has focus");
+    });
+    ::kill(pid_t(app.processId()), SIGTERM);
+    app.waitForFinished(5000);
+    EXPECT_TRUE(said) << err.toStdString();
 }
 
 } // namespace

@@ -209,7 +209,7 @@ TEST_F(Diagnostics, KeytestTimesFourRoundsAndLeavesNoKeyDown) {
     ASSERT_EQ(r.status, 0) << r.err;
     const QStringList log = lines(path("keys/keytest.txt"));
     ASSERT_EQ(log.size(), 13) << log.join('\n').toStdString();
-    EXPECT_TRUE(log[0].startsWith(QString::fromUtf8("shortcut ⌥ Tab, show delay 200 ms, style ")))
+    EXPECT_TRUE(log[0].startsWith(QString::fromUtf8("shortcut Alt+Tab, show delay 200 ms, style ")))
         << log[0].toStdString();
     const QRegularExpression round(
         "^round (\\d) \\(held (\\d+) ms\\): switcher shown (never|\\d+ ms) after the key; "
@@ -252,7 +252,7 @@ TEST_F(Diagnostics, TapTestAlternatesTheFrontWindow) {
     ASSERT_EQ(r.status, 0) << r.err;
     const QStringList log = lines(path("taps/taptest.txt"));
     ASSERT_EQ(log.size(), 9) << log.join('\n').toStdString();
-    EXPECT_TRUE(log[0].startsWith(QString::fromUtf8("shortcut ⌥ Tab, accessibility true, start top=")))
+    EXPECT_TRUE(log[0].startsWith(QString::fromUtf8("shortcut Alt+Tab, accessibility true, start top=")))
         << log[0].toStdString();
     const QRegularExpression tap(
         "^round \\d tap \\d: before top=(\\d+)/\\d+ front=\\d+ \\| .* \\| .* \\| after \\d+ ms "

@@ -186,7 +186,9 @@ TEST_F(X11Keyboard, HelperUnderStockOpenbox) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(center->registerHotKey(48, EventFlag::option, [&] { ++presses; }));
     std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("Brisquander: hotkey registration failed (-9878)"), std::string::npos) << log;
+    EXPECT_NE(log.find("Brisquander: Alt+Tab could not be registered: another program holds it"),
+              std::string::npos)
+        << log;
     EXPECT_EQ(center->registrationCount(), 0u);
     EXPECT_EQ(center->nextID(), 2u);
     // The refused hot key holds nothing back: Option+grave is free there.

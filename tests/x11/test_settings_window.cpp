@@ -155,7 +155,7 @@ TEST_F(SettingsWindow, ARelaunchFromAPathWithASpaceLandsOneInstanceWithItsShortc
     ASSERT_TRUE(waitFor([&] { return settingsWindows(desk, next.processId()).size() == 1; }))
         << "the new instance shows no settings";
     ASSERT_TRUE(waitFor([] { return QFile::exists(cacheFile("shortcuts.txt")); }));
-    EXPECT_TRUE(readFile(cacheFile("shortcuts.txt")).startsWith("⌥ Tab allWindows: ok\n"))
+    EXPECT_TRUE(readFile(cacheFile("shortcuts.txt")).startsWith("Alt+Tab allWindows: ok\n"))
         << readFile(cacheFile("shortcuts.txt")).toStdString();
     EXPECT_EQ(next.state(), QProcess::Running);
     EXPECT_FALSE(QFile::exists(QDir::currentPath() + "/pwned"));

@@ -5,14 +5,21 @@
 // status 0.
 #include "support/XDesktop.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 using namespace bq::xtest;
 
@@ -73,21 +80,29 @@ std::optional<Box> panelOf(XDesktop& desk, int64_t pid) {
     return out;
 }
 
-// Pixels of the accent blue inside `b` on the screen.
-int bluePixels(XDesktop& desk, const Box& b) {
+// The screen's pixels inside `b`, 4 bytes each (BGRX); empty when refused.
+std::vector<uint8_t> pixels(XDesktop& desk, const Box& b) {
     auto* img =
         xcb_get_image_reply(desk.conn(),
                             xcb_get_image(desk.conn(), XCB_IMAGE_FORMAT_Z_PIXMAP, desk.root(), int16_t(b.x),
                                           int16_t(b.y), uint16_t(b.width), uint16_t(b.height), ~0u),
                             nullptr);
     if (!img)
-        return -1;
+        return {};
     const uint8_t* p = xcb_get_image_data(img);
-    const int n = xcb_get_image_data_length(img) / 4;
-    int blue = 0;
-    for (int i = 0; i < n; ++i)
-        blue += p[4 * i] > p[4 * i + 2] + 80 ? 1 : 0; // BGRX: blue well above red
+    std::vector<uint8_t> out(p, p + xcb_get_image_data_length(img));
     free(img);
+    return out;
+}
+
+// Pixels of the accent blue inside `b` on the screen.
+int bluePixels(XDesktop& desk, const Box& b) {
+    const std::vector<uint8_t> p = pixels(desk, b);
+    if (p.empty())
+        return -1;
+    int blue = 0;
+    for (size_t i = 0; i + 3 < p.size(); i += 4)
+        blue += p[i] > p[i + 2] + 80 ? 1 : 0; // BGRX: blue well above red
     return blue;
 }
 
@@ -211,4 +226,112 @@ TEST(Tray, IconDocksAndOpensThePanelUnderIt) {
     EXPECT_EQ(app.exitCode(), 0);
 }
 
+// The docked icon of `app` inside the tray window of process `tray`.
+std::optional<Box> dockedIcon(XDesktop& desk, int64_t tray, int64_t app) {
+    std::optional<Box> icon;
+    const std::optional<xcb_window_t> trayWindow = desk.waitForWindowOf(tray, 10);
+    if (!trayWindow)
+        return icon;
+    waitFor(
+        [&] {
+            descendants(desk.conn(), *trayWindow, [&](xcb_window_t w) {
+                if (desk.windowPID(w) == uint32_t(app) && viewable(desk.conn(), w))
+                    icon = rootGeometry(desk.conn(), desk.root(), w);
+            });
+            return icon && icon->width > 0;
+        },
+        15);
+    return icon;
+}
+
+double luminance(const uint8_t* bgrx) {
+    auto lin = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(bgrx[2] / 255.0) + 0.7152 * lin(bgrx[1] / 255.0) + 0.0722 * lin(bgrx[0] / 255.0);
+}
+
+// The strongest contrast of any pixel of `b` against its corner (the tray).
+double iconContrast(XDesktop& desk, const Box& b) {
+    const std::vector<uint8_t> p = pixels(desk, b);
+    if (p.empty())
+        return 0;
+    const double tray = luminance(p.data());
+    double best = 1;
+    for (size_t i = 0; i + 3 < p.size(); i += 4) {
+        const double l = luminance(p.data() + i);
+        best = std::max(best, (std::max(l, tray) + 0.05) / (std::min(l, tray) + 0.05));
+    }
+    return best;
+}
+
+TEST(Tray, TheIconStandsOutOnLightAndDarkTrays) {
+    for (const char* tint : {"0xf2f2f2", "0x202020"}) {
+        SCOPED_TRACE(tint);
+        XDesktop desk;
+        const int64_t tray =
+            desk.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "request", "--height",
+                                  "28", "--transparent", "true", "--alpha", "0", "--tint", tint});
+        ASSERT_NE(tray, 0) << "trayer is missing (tools/deps.sh installs it)";
+        const int64_t app = desk.start(qEnvironmentVariable("BQ_BINARY"), {});
+        ASSERT_NE(app, 0);
+        const std::optional<Box> icon = dockedIcon(desk, tray, app);
+        ASSERT_TRUE(icon) << "the icon did not dock";
+        double contrast = 0;
+        EXPECT_TRUE(waitFor([&] { return (contrast = iconContrast(desk, *icon)) >= 3; }))
+            << "contrast " << contrast << ":1";
+        if (const QString dir = qEnvironmentVariable("BQ_SHOT_DIR"); !dir.isEmpty())
+            QProcess::execute("import", {"-window", "root", "-crop", "200x40+1720+0",
+                                         dir + "/tray-icon-" + QString::fromLatin1(tint) + ".png"});
+    }
+}
+
+// A StatusNotifierItem watcher of the test's own, as a desktop panel runs
+// one: it takes the items that register and answers that a host is there.
+class Watcher : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ registered)
+
+public:
+    bool hostRegistered() const { return true; }
+    int protocolVersion() const { return 0; }
+    QStringList registered() const { return items; }
+    QStringList items;
+
+public slots:
+    void RegisterStatusNotifierItem(const QString& service, const QDBusMessage& message) {
+        // A bare path names an item on the caller's own connection.
+        items << (service.startsWith('/') ? message.service() + service : service);
+    }
+    void RegisterStatusNotifierHost(const QString&) {}
+};
+
+TEST(Tray, TheNotifierItemNamesItsSymbolicIcon) {
+    XDesktop desk;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    ASSERT_TRUE(bus.isConnected());
+    Watcher watcher;
+    ASSERT_TRUE(bus.registerObject("/StatusNotifierWatcher", &watcher,
+                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
+    ASSERT_TRUE(bus.registerService("org.kde.StatusNotifierWatcher"));
+    const int64_t app = desk.start(qEnvironmentVariable("BQ_BINARY"), {});
+    ASSERT_NE(app, 0);
+    QDeadlineTimer deadline(20000);
+    while (watcher.items.isEmpty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_FALSE(watcher.items.isEmpty()) << "no item registered with the watcher";
+    QString service = watcher.items.front(), path = QStringLiteral("/StatusNotifierItem");
+    if (const qsizetype slash = service.indexOf('/'); slash > 0) {
+        path = service.mid(slash);
+        service = service.left(slash);
+    }
+    QDBusInterface item(service, path, "org.kde.StatusNotifierItem", bus);
+    EXPECT_EQ(item.property("IconName").toString(), "app.brisquander-symbolic");
+    bus.unregisterService("org.kde.StatusNotifierWatcher");
+    bus.unregisterObject("/StatusNotifierWatcher");
+}
+
 } // namespace
+
+#include "test_tray.moc"
