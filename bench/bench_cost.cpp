@@ -129,6 +129,7 @@ struct Session {
     }
 
     long rssKb() const { return statusField(app, "VmRSS"); }
+    long threads() const { return statusField(app, "Threads"); }
 };
 
 void openTerminals(std::vector<pid_t>& terminals, int upTo) {
@@ -181,6 +182,7 @@ std::pair<pid_t, std::optional<double>> launchToPanel(Watcher& w, const std::vec
 struct Figures {
     std::optional<double> startup; // seconds
     long restKb = 0, oneKb = 0, hundredKb = 0;
+    long oneThreads = 0, hundredThreads = 0;
     Cost held, quick;
 };
 
@@ -202,6 +204,7 @@ Figures measure(Watcher& w, pid_t server, const std::vector<std::string>& argv, 
     s.held(0.2);
     pause(1);
     f.oneKb = s.rssKb();
+    f.oneThreads = s.threads();
     f.held = s.mean(kHeldRounds, [&] { return s.held(kHeldOpen); });
     f.quick = s.mean(kQuickRounds, [&] { return s.quick(); });
     for (int i = 1 + kHeldRounds + kQuickRounds; i < kSwitches; ++i) {
@@ -210,6 +213,7 @@ Figures measure(Watcher& w, pid_t server, const std::vector<std::string>& argv, 
     }
     pause(1);
     f.hundredKb = s.rssKb();
+    f.hundredThreads = s.threads();
     stop(app);
     return f;
 }
@@ -274,6 +278,8 @@ int main(int argc, char** argv) {
                     kSwitches, a.restKb / 1024.0, a.oneKb / 1024.0, a.hundredKb / 1024.0,
                     100.0 * (a.hundredKb - a.oneKb) / std::max(1L, a.oneKb), b.restKb / 1024.0,
                     b.oneKb / 1024.0, b.hundredKb / 1024.0);
+        std::printf("  threads after 1 / after %d switches: %ld / %ld%s\n", kSwitches, a.oneThreads,
+                    a.hundredThreads, a.oneThreads == a.hundredThreads ? "" : "  (not the same)");
         std::fflush(stdout);
     }
     for (pid_t t : terminals)

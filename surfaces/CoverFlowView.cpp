@@ -303,8 +303,9 @@ void CoverFlowView::select(int k) {
         return;
     }
     if (!link_) {
-        // Paused on creation; 120 frames a second while the row moves.
-        link_ = std::make_unique<DisplayLink>([this](double t, double d) { step(t, d); }, 120);
+        // Paused on creation; a frame per refresh of the screen while the row moves.
+        link_ =
+            std::make_unique<DisplayLink>([this](double t, double d) { step(t, d); }, screenRefreshRate());
     }
     if (link_->isPaused()) {
         lastTimestamp_ = 0;

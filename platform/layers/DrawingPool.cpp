@@ -36,7 +36,10 @@ public:
         Job job{parts, &body};
         job_.store(&job);
         generation_.fetch_add(1);
-        generation_.notify_all();
+        // Only as many threads as there are parts besides the caller's own:
+        // the others sleep on.
+        for (int i = std::min(parts - 1, threads_); i > 0; --i)
+            generation_.notify_one();
         work(job);
         // Parts still running on other threads: wait for the last one.
         for (int done; (done = job.done.load(std::memory_order_acquire)) < parts;)
@@ -72,7 +75,7 @@ private:
 
     void loop() {
         inPool = true;
-        uint64_t seen = generation_.load();
+        uint32_t seen = generation_.load();
         for (;;) {
             generation_.wait(seen);
             seen = generation_.load();
@@ -87,14 +90,29 @@ private:
     static thread_local bool inPool;
     int threads_ = 0;
     std::mutex submit_;
-    std::atomic<uint64_t> generation_{0};
+    // A futex-sized counter, so that a notify_one wakes one thread.
+    std::atomic<uint32_t> generation_{0};
     std::atomic<Job*> job_{nullptr};
     std::atomic<int> active_{0};
 };
 
 thread_local bool DrawingPool::inPool = false;
 
+thread_local bool drawingAlone = false;
+
 } // namespace
+
+DrawingAlone::DrawingAlone(bool alone) : was_(drawingAlone) {
+    drawingAlone = was_ || alone;
+}
+
+DrawingAlone::~DrawingAlone() {
+    drawingAlone = was_;
+}
+
+bool DrawingAlone::active() {
+    return drawingAlone;
+}
 
 void prepareDrawingThreads() {
     static const bool prepared = [] {
@@ -114,7 +132,7 @@ void prepareDrawingThreads() {
 }
 
 void shareOut(int parts, const std::function<void(int)>& body) {
-    if (parts < 2 || !DrawingPool::instance().run(parts, body))
+    if (parts < 2 || drawingAlone || !DrawingPool::instance().run(parts, body))
         for (int i = 0; i < parts; ++i)
             body(i);
 }

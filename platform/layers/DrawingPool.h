@@ -20,6 +20,23 @@ void shareOut(int parts, const std::function<void(int)>& body);
 // least 40,000 pixels and `minRows` rows, at most eight bands), else once.
 void shareRows(int first, int count, qint64 width, int minRows, const std::function<void(int, int)>& rows);
 
+// While one lives, the calling thread shares out nothing: a frame too small
+// for the drawing threads to gain, where waking them and waiting for the
+// last costs more CPU (and more context switches) than their share saves.
+class DrawingAlone {
+public:
+    explicit DrawingAlone(bool alone);
+    ~DrawingAlone();
+    DrawingAlone(const DrawingAlone&) = delete;
+    DrawingAlone& operator=(const DrawingAlone&) = delete;
+
+    // True while one lives on this thread.
+    static bool active();
+
+private:
+    bool was_;
+};
+
 // Starts the drawing threads, and those of Qt's raster engine (which splits
 // large fills and scaled images across its global pool), once for the
 // process: a fixed, small number that never expire, so a switch neither

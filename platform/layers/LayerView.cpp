@@ -174,6 +174,13 @@ void LayerView::paintEvent(QPaintEvent* e) {
     const QRegion region = e->region();
     const auto rects = region.rectCount() <= 8 ? std::vector<QRect>(region.begin(), region.end())
                                                : std::vector<QRect>{region.boundingRect()};
+    // Measured: below about a megapixel a frame costs less CPU, at about the
+    // same time, drawn on this thread alone.
+    constexpr qint64 kSharedFramePixels = 1000000;
+    qint64 pixels = 0;
+    for (const QRect& r : rects)
+        pixels += qint64(r.width()) * r.height();
+    const DrawingAlone alone(pixels < kSharedFramePixels);
     for (const QRect& r : rects) {
         o.clip = r;
         renderInto(p, *root_, o, height());

@@ -296,8 +296,9 @@ void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, 
                              std::abs(device.dy() - std::round(device.dy())) < 1e-6;
     QRegion area;
     // Large plain blends are left to the raster engine, whose thread pool
-    // then pays for its hand-off.
-    const bool direct = !wholePixels || qint64(img.width()) * img.height() <= kDirectBlendPixels;
+    // then pays for its hand-off, unless the frame is drawn on one thread.
+    const bool direct =
+        !wholePixels || qint64(img.width()) * img.height() <= kDirectBlendPixels || DrawingAlone::active();
     if (QImage* target = direct ? directTarget(p, area, &ctx) : nullptr) {
         // Whole-pixel offsets are a plain blend; anything else is resampled.
         auto draw = [&](const QRect& piece) {

@@ -232,6 +232,11 @@ X11ScreenCapture::X11ScreenCapture(xcb_connection_t* conn, std::string display)
     if (reply(conn_, xcb_composite_query_version_reply, compVersion))
         redirected_ = !check(conn_, xcb_composite_redirect_subwindows_checked(
                                         conn_, screen->root, XCB_COMPOSITE_REDIRECT_AUTOMATIC));
+    if (redirected_) {
+        // Told of new top-level windows, to leave the override-redirect ones out.
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(conn_, screen->root, XCB_CW_EVENT_MASK, &mask);
+    }
 
     const xcb_query_extension_reply_t* damage = xcb_get_extension_data(conn_, &xcb_damage_id);
     if (damage && damage->present &&
@@ -272,6 +277,10 @@ std::optional<std::vector<CapturableWindow>> X11ScreenCapture::shareableWindows(
     xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     auto list = reply(c, xcb_get_property_reply,
                       xcb_get_property(c, 0, root, atoms_.clientListStacking, XCB_ATOM_WINDOW, 0, 1 << 16));
+    if (redirected_) {
+        std::lock_guard g(keptMutex_);
+        takeDamage();
+    }
     if (!list || list->format != 32)
         return std::nullopt;
     auto* first = static_cast<xcb_window_t*>(xcb_get_property_value(list.get()));
@@ -324,14 +333,32 @@ QImage X11ScreenCapture::grab(xcb_window_t window) {
 }
 
 void X11ScreenCapture::takeDamage() {
+    // An unredirected window is drawn straight to the screen: nothing to
+    // capture is lost, it is never captured.
+    auto unredirect = [&](xcb_window_t w) {
+        if (unredirected_.insert(w).second)
+            xcb_composite_unredirect_window(conn_, w, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+    };
     while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
-        if ((e->response_type & 0x7f) == damageEvent_) {
+        const uint8_t type = e->response_type & 0x7f;
+        if (damageEvent_ && type == damageEvent_) {
             const auto* notify = reinterpret_cast<const xcb_damage_notify_event_t*>(e);
             if (auto it = kept_.find(notify->drawable); it != kept_.end())
                 it->second.changed = true;
+        } else if (type == XCB_CREATE_NOTIFY) {
+            const auto* created = reinterpret_cast<const xcb_create_notify_event_t*>(e);
+            if (created->override_redirect)
+                unredirect(created->window);
+        } else if (type == XCB_MAP_NOTIFY) {
+            const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(e);
+            if (mapped->override_redirect)
+                unredirect(mapped->window);
+        } else if (type == XCB_DESTROY_NOTIFY) {
+            unredirected_.erase(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
         }
         std::free(e);
     }
+    xcb_flush(conn_);
 }
 
 QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size) {

@@ -8,7 +8,10 @@
 // of black. Pixels are read with MIT-SHM where the server offers it (plain
 // GetImage otherwise, and for windows partly off the screen), and scaled on
 // the calling worker thread. Unmapped windows (iconified, other desktops)
-// have no storage and give no picture.
+// have no storage and give no picture. Override-redirect windows (menus,
+// tooltips, this process's own panel) are never captured and are left out
+// of the redirect as they appear, so that the server does not copy each of
+// their frames a second time.
 //
 // A window's last card-sized picture is kept while DAMAGE reports no change
 // of the window since it was read: a switch over windows that did not
@@ -29,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,8 +78,10 @@ public:
 private:
     X11ScreenCapture(xcb_connection_t* conn, std::string display);
     xcb_atom_t atom(const char* name);
-    // Marks the kept pictures of windows that changed; with keptMutex_ held,
-    // after a round trip (so that every change reported before it is seen).
+    // Takes the connection's events: marks the kept pictures of windows that
+    // changed, and takes new override-redirect windows out of the redirect;
+    // with keptMutex_ held, after a round trip (so that every change
+    // reported before it is seen).
     void takeDamage();
 
     struct Kept {
@@ -97,6 +103,8 @@ private:
     uint8_t damageEvent_ = 0; // 0: no DAMAGE on this server
     std::mutex keptMutex_;
     std::map<xcb_window_t, Kept> kept_;
+    // Override-redirect top-level windows already left out of the redirect.
+    std::set<xcb_window_t> unredirected_;
     // The last screen picture, written again by the next capture once its
     // takers have let it go: a fresh one costs a page fault every 4 KiB.
     std::mutex screenMutex_;

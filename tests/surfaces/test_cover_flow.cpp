@@ -40,8 +40,8 @@ protected:
         return view;
     }
 
-    // Advances one display-link frame at 120 Hz.
-    void frame() { clock.advance(1.0 / 120); }
+    // Advances one display-link frame: the row moves once per refresh of the screen.
+    void frame() { clock.advance(1.0 / screenRefreshRate()); }
 };
 
 } // namespace
@@ -259,8 +259,12 @@ TEST_F(CoverFlowTest, TheRowGlidesOnTheClockAndRestsOnTheTarget) {
     EXPECT_FALSE(view->hasDisplayLink());
     view->select(1);
     EXPECT_TRUE(view->isGliding());
-    frame();
-    EXPECT_NEAR(view->velocity, 4.821, 0.01);
+    ASSERT_EQ(screenRefreshRate(), 60) << "the test desktop's screen";
+    // Half a frame of a 120 Hz clock is not yet a frame.
+    clock.advance(1.0 / 120);
+    EXPECT_EQ(view->velocity, 0);
+    clock.advance(1.0 / 120);
+    EXPECT_NEAR(view->velocity, 7.984, 0.01); // one 60 Hz step of the spring
     // No hover buttons while the row moves.
     EXPECT_FALSE(view->cardHover(QPointF(720, view->floorY() + 100)));
     int frames = 1;
@@ -268,7 +272,7 @@ TEST_F(CoverFlowTest, TheRowGlidesOnTheClockAndRestsOnTheTarget) {
         frame();
         ++frames;
     }
-    EXPECT_EQ(frames, 53);
+    EXPECT_EQ(frames, 28);
     EXPECT_EQ(view->position, 1.0);
     // Settled: the link is paused and an idle row costs no frames.
     EXPECT_FALSE(view->isGliding());

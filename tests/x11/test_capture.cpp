@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/composite.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -130,6 +132,56 @@ TEST_F(X11Capture, ACoveredWindowShowsItsOwnText) {
     QImage card = windows->capture(w, QSizeF(w.frame.width() / 4, w.frame.height() / 4));
     EXPECT_EQ(card.size(), (w.frame.size() / 4).toSize());
     EXPECT_EQ(census(card).red, 0);
+}
+
+// Whether the server keeps `window` in off-screen storage: only a
+// redirected window has a pixmap to name.
+bool redirectedWindow(xcb_connection_t* c, xcb_window_t window) {
+    const xcb_pixmap_t pixmap = xcb_generate_id(c);
+    xcb_generic_error_t* error =
+        xcb_request_check(c, xcb_composite_name_window_pixmap_checked(c, window, pixmap));
+    if (error) {
+        std::free(error);
+        return false;
+    }
+    xcb_free_pixmap(c, pixmap);
+    return true;
+}
+
+TEST_F(X11Capture, OverrideRedirectWindowsAreLeftOutOfTheRedirect) {
+    // Such a window (a menu, the switcher's own panel) is never captured: the
+    // server would only copy each of its frames a second time.
+    auto managed = textXterm("managed", "40x10+0+0", 2);
+    ASSERT_TRUE(managed);
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t popup = xcb_generate_id(c);
+    const uint32_t values[] = {screen->white_pixel, 1};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, popup, screen->root, 50, 50, 200, 100, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(c, popup);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // a round trip
+    ASSERT_TRUE(redirectedWindow(c, popup)) << "redirected as it appears, with every top-level window";
+    EXPECT_TRUE(bq::xtest::spinUntil([&] {
+        backend->screenCapture->shareableWindows(false); // the capture takes its events
+        return !redirectedWindow(c, popup);
+    })) << "awaited: the override-redirect window out of the redirect";
+    // The managed window's frame, the top-level window the redirect holds.
+    xcb_window_t top = find(*managed).id;
+    for (;;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr);
+        ASSERT_TRUE(tree);
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (parent == screen->root)
+            break;
+        top = parent;
+    }
+    EXPECT_TRUE(redirectedWindow(c, top)) << "a managed window stays redirected";
+    xcb_destroy_window(c, popup);
+    xcb_disconnect(c);
 }
 
 TEST_F(X11Capture, AnUnchangedWindowIsReadOnceUntilItChanges) {
