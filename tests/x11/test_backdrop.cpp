@@ -46,6 +46,10 @@ protected:
         ASSERT_TRUE(session->ok());
         ASSERT_TRUE(session->registerShortcuts());
         session->prefs->setLayout(LayoutStyle::row);
+        // The screen is read during the show delay, and a read that has not
+        // ended when the panel shows is dropped: a long delay gives a loaded
+        // machine the time to read it.
+        session->prefs->setShowDelay(1.0);
         desk->activate(*red);
         ASSERT_TRUE(spinUntil([&] { return desk->activeWindow() == *red; }));
         ASSERT_TRUE(spinUntil([&] { return desktopDrawn(); })) << "both terminals drawn";
@@ -122,10 +126,17 @@ TEST_F(Backdrop, TheDesktopStaysInViewAndTheGlassBlursIt) {
         const QPoint corner(before.width() - 20, before.height() - 20);
         ASSERT_LT(qGray(before.pixel(inDark)), 30);
         QImage during;
-        // The panel paints on its first expose; poll until it has.
+        // The panel paints on its first expose; poll until it has, all of it
+        // (on a loaded machine the server may show a frame half painted).
+        const QPoint outside[] = {inDark, besideRed, corner};
+        auto outsideAsBefore = [&] {
+            return std::all_of(std::begin(outside), std::end(outside),
+                               [&](QPoint p) { return distance(during.pixel(p), before.pixel(p)) <= 3; });
+        };
         spinUntil([&] {
             during = rootImage(desk->conn(), desk->root());
-            return !during.isNull() && distance(during.pixel(behindGlass), before.pixel(behindGlass)) > 40;
+            return !during.isNull() && distance(during.pixel(behindGlass), before.pixel(behindGlass)) > 40 &&
+                   (!c.outsideUnchanged || outsideAsBefore());
         });
         ASSERT_FALSE(during.isNull());
         EXPECT_GT(distance(during.pixel(behindGlass), before.pixel(behindGlass)), 40)
@@ -133,7 +144,7 @@ TEST_F(Backdrop, TheDesktopStaysInViewAndTheGlassBlursIt) {
         // Never the flat grey of an unpainted window.
         EXPECT_NE(qGray(during.pixel(inDark)), 239);
         if (c.outsideUnchanged) {
-            for (QPoint p : {inDark, besideRed, corner})
+            for (QPoint p : outside)
                 EXPECT_LE(distance(during.pixel(p), before.pixel(p)), 3)
                     << "at " << p.x() << "," << p.y() << ": " << std::hex << during.pixel(p) << " was "
                     << before.pixel(p);
