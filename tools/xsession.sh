@@ -46,9 +46,11 @@ Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp +extension COMPOSITE +ext
   >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
-for _ in $(seq 100); do
-  num=$(head -n1 "$work/displayfd" 2>/dev/null)
-  [ -n "$num" ] && break
+# The number is whole once its line has ended ("1" may be the start of "12").
+num=""
+for _ in $(seq 600); do
+  IFS= read -r num <"$work/displayfd" 2>/dev/null && break
+  num=""
   sleep 0.05
 done
 [ -n "${num:-}" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
