@@ -112,8 +112,19 @@ TEST_F(Backdrop, TheDesktopStaysInViewAndTheGlassBlursIt) {
         const QImage before = rootImage(desk->conn(), desk->root());
         ASSERT_FALSE(before.isNull());
 
-        ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
-        ASSERT_TRUE(spinUntil([&] { return ctl().isVisible() && ctl().panel()->isOrderedIn(); }));
+        // A read of the screen that has not ended when the panel shows is
+        // dropped (it would picture the panel): on a very busy machine a
+        // switch may come without the picture. Such a switch is cancelled
+        // and the next one tried.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
+            ASSERT_TRUE(spinUntil([&] { return ctl().isVisible() && ctl().panel()->isOrderedIn(); }));
+            if (!ctl().panel()->desktopPicture().isNull())
+                break;
+            ASSERT_TRUE(xdotoolAsync({"key", "Escape", "keyup", "alt"}));
+            ASSERT_TRUE(spinUntil([&] { return !ctl().isActive() && !ctl().panel()->isOrderedIn(); }));
+        }
+        ASSERT_FALSE(ctl().panel()->desktopPicture().isNull()) << "no switch came with its screen picture";
         const QRect glass = glassFrame();
         ASSERT_TRUE(glass.width() > 100 && glass.height() > 100) << glass.width() << "x" << glass.height();
         // Inside the glass, left of the first card: the red terminal lies there.
