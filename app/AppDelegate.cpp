@@ -323,7 +323,8 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     // The tour: its finish runs the switcher's demo; on its practice step
     // the switcher only reports. It opens on the first run outside
-    // automation mode, with "--welcome", and whenever it is asked for.
+    // automation mode, with "--welcome" or a film of it, and whenever it is
+    // asked for.
     tour_->onFinish = life_.guard([](AppDelegate& d) { d.switcher_->runDemo(); });
     tour_->setPractice =
         life_.guard([](AppDelegate& d, std::function<void(SwitcherController::PracticeEvent)> h) {
@@ -334,7 +335,8 @@ void AppDelegate::applicationDidFinishLaunching() {
             tour_->show();
     });
     const QJsonValue done = Defaults::standard().value(OnboardingWindowController::doneKey);
-    if (hasArgument("--welcome") || (!automation_ && !done.toBool(false)))
+    const bool film = !DeveloperOptions::parse(arguments_.mid(1)).film.isEmpty();
+    if (hasArgument("--welcome") || film || (!automation_ && !done.toBool(false)))
         tour_->show();
     // The updater starts after it.
     if (!automation_)

@@ -47,10 +47,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "brisquander: %s\n", line.toLocal8Bit().constData());
         return 2;
     }
-    // The jobs change settings as they go: they work on a copy of the
-    // store, and the user's own is never written. Never freed: the shared
-    // settings hold it until the process has gone.
-    if (developer.automation)
+    // The jobs and films change settings as they go (a film's end closes the
+    // tour, which counts as done): they work on a copy of the store, and the
+    // user's own is never written. Never freed: the shared settings hold it
+    // until the process has gone.
+    if (developer.automation || !developer.film.isEmpty())
         bq::Defaults::installStandard(
             new bq::StoreCopy(bq::FileDefaults::defaultFolder() + "/" + bq::Defaults::appDomain() + ".json"));
 
@@ -74,12 +75,14 @@ int main(int argc, char** argv) {
     // leaves (status 0), over the session bus where there is one.
     QDBusConnection bus = QDBusConnection::sessionBus();
     auto handOver = [&](int32_t holder) {
-        // A developer job runs in its own process only: handing it over
-        // would end with nothing written and a success status.
-        if (!developer.jobs.empty()) {
-            std::fprintf(
-                stderr, "brisquander: another instance runs on this display; quit it to run %s\n",
-                bq::DeveloperOptions::optionName(developer.jobs.front().job).toLocal8Bit().constData());
+        // A developer job or film runs in its own process only: handing it
+        // over would end with nothing written and a success status.
+        if (!developer.jobs.empty() || !developer.film.isEmpty()) {
+            const QString option = developer.jobs.empty()
+                                       ? developer.film
+                                       : bq::DeveloperOptions::optionName(developer.jobs.front().job);
+            std::fprintf(stderr, "brisquander: another instance runs on this display; quit it to run %s\n",
+                         option.toLocal8Bit().constData());
             return 1;
         }
         if (!(bus.isConnected() && backend->notifications->post(bq::reopenCommandNotification)))
@@ -131,6 +134,6 @@ int main(int argc, char** argv) {
     if (lock)
         lock->announce();
     QTimer::singleShot(0, [&delegate] { delegate.applicationDidFinishLaunching(); });
-    app.exec();
-    return 0;
+    // The loop's status: a developer job that failed ends it with its own.
+    return app.exec();
 }

@@ -20,6 +20,8 @@ QStringList DeveloperJobs::problems(const DeveloperOptions& options) {
     for (DeveloperJob job : options.missingPaths)
         out << DeveloperOptions::optionName(job) + QStringLiteral(" needs a path: ") +
                    DeveloperOptions::usage(job);
+    for (const QString& film : options.filmsWithoutFolder)
+        out << film + QStringLiteral(" needs a folder: ") + film + QStringLiteral(" DIR");
     if (!out.isEmpty())
         return out;
     for (const DeveloperOptions::PathJob& j : options.jobs)

@@ -46,6 +46,11 @@ const QStringList& DeveloperOptions::automationOptions() {
     return options;
 }
 
+const QStringList& DeveloperOptions::filmOptions() {
+    static const QStringList options = {"--tour-film", "--finale-film", "--opening-film"};
+    return options;
+}
+
 QString DeveloperOptions::optionName(DeveloperJob job) {
     return QString::fromLatin1(row(job).option);
 }
@@ -79,6 +84,14 @@ DeveloperOptions DeveloperOptions::parse(const QStringList& arguments) {
             o.jobs.push_back({r.job, *path});
         else if (arguments.contains(name))
             o.missingPaths.push_back(r.job);
+    }
+    for (const QString& option : filmOptions()) {
+        if (value(arguments, option)) {
+            if (o.film.isEmpty())
+                o.film = option;
+        } else if (arguments.contains(option)) {
+            o.filmsWithoutFolder << option;
+        }
     }
     if (std::optional<QString> layout = value(arguments, QStringLiteral("--layout")))
         o.layout = fromRawValue<LayoutStyle>(*layout);

@@ -33,6 +33,9 @@ enum class DeveloperJob {
 struct DeveloperOptions {
     // The thirteen options that put the process in automation mode.
     static const QStringList& automationOptions();
+    // The film options ("--tour-film DIR"...): each shows the tour, records
+    // its window into the folder and quits.
+    static const QStringList& filmOptions();
     // The option of a job, "--dump-tabs"...
     static QString optionName(DeveloperJob job);
     // Whether the job's path names a folder (else a file).
@@ -58,6 +61,10 @@ struct DeveloperOptions {
     std::vector<PathJob> jobs;
     // Path options given as the last argument: they start nothing.
     std::vector<DeveloperJob> missingPaths;
+    // The first film option given with its folder (empty: no film), and
+    // film options given as the last argument.
+    QString film;
+    QStringList filmsWithoutFolder;
     std::optional<LayoutStyle> layout; // "--layout", when it names a layout
     std::optional<QString> pane;       // "--pane" as given (the settings parse it)
     QString query = QStringLiteral("reddit");

@@ -6,6 +6,7 @@
 #include "diagnostics/Jobs.h"
 #include "diagnostics/OutputFiles.h"
 
+#include "platform/DeveloperTime.h"
 #include "preferences/Preferences.h"
 #include "surfaces/TileSwitcherView.h"
 #include "switcher/SwitcherController.h"
@@ -118,34 +119,34 @@ Script idleCheck(DiagnosticsServices* s, std::optional<LayoutStyle> layout, QStr
     lines << QStringLiteral("   (wakeups: voluntary context switches; memory: proportional set size from "
                             "/proc/PID/smaps_rollup)");
 
-    co_await sleepFor{1.5};
+    co_await sleepFor{developerWait(1.5)};
     {
-        measured step{QStringLiteral("fresh"), &lines, 5};
+        measured step{QStringLiteral("fresh"), &lines, developerWait(5)};
         co_await step;
     }
     lines << QString::asprintf("   warm-up took %.0f ms", switcher.warmUpTime());
 
     if (!switcher.isActive())
         switcher.open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
-    co_await sleepFor{1.5};
+    co_await sleepFor{developerWait(1.5)};
     {
-        measured step{QStringLiteral("switcher open"), &lines, 3};
+        measured step{QStringLiteral("switcher open"), &lines, developerWait(3)};
         co_await step;
     }
     lines << QStringLiteral("   opening steps (ms): ") + steps(switcher.timings());
     lines << QStringLiteral("   inside the style (ms): ") + styleTrace();
     switcher.cancel(QStringLiteral("selfTestCancel()"));
 
-    co_await sleepFor{1.5};
+    co_await sleepFor{developerWait(1.5)};
     lines << QStringLiteral("   state: ") + switcher.debugSummary();
     {
-        measured step{QStringLiteral("after the switcher"), &lines, 10};
+        measured step{QStringLiteral("after the switcher"), &lines, developerWait(10)};
         co_await step;
     }
 
     if (!switcher.isActive())
         switcher.open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
-    co_await sleepFor{1.5};
+    co_await sleepFor{developerWait(1.5)};
     lines << QStringLiteral("   second opening (ms): ") + steps(switcher.timings());
     lines << QStringLiteral("   inside the style (ms): ") + styleTrace();
     {
@@ -156,25 +157,25 @@ Script idleCheck(DiagnosticsServices* s, std::optional<LayoutStyle> layout, QStr
                                 "JPEG", 85);
     }
     switcher.cancel(QStringLiteral("selfTestCancel()"));
-    co_await sleepFor{1.5};
+    co_await sleepFor{developerWait(1.5)};
     lines << QStringLiteral("   state: ") + switcher.debugSummary();
     {
-        measured step{QStringLiteral("after a second opening"), &lines, 5};
+        measured step{QStringLiteral("after a second opening"), &lines, developerWait(5)};
         co_await step;
     }
 
     if (s->settings.prepareBehind)
         s->settings.prepareBehind(QString());
-    co_await sleepFor{3};
+    co_await sleepFor{developerWait(3)};
     {
-        measured step{QStringLiteral("Settings open"), &lines, 4};
+        measured step{QStringLiteral("Settings open"), &lines, developerWait(4)};
         co_await step;
     }
     if (QWidget* window = s->settings.window ? s->settings.window() : nullptr)
         window->close();
-    co_await sleepFor{1.5};
+    co_await sleepFor{developerWait(1.5)};
     {
-        measured step{QStringLiteral("after Settings"), &lines, 10};
+        measured step{QStringLiteral("after Settings"), &lines, developerWait(10)};
         co_await step;
     }
 

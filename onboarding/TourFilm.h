@@ -1,7 +1,8 @@
 // "--tour-film DIR": steps the tour through its four page changes, taking 16
 // pictures of the tour window after each one, then one of the look page in
 // each offered layout, and quits. The pictures are the window's own pixels
-// (JPEG, quality 0.7, 880 x 620).
+// (JPEG, quality 0.7, 880 x 620). Its waits follow the developer time scale
+// (platform/DeveloperTime.h).
 //
 // The look pictures need the layout applied, which the settings store at
 // once; the user's stored layout and style are put back, byte for byte,

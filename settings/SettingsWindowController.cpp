@@ -50,6 +50,8 @@ SettingsWindowController::SettingsWindowController(Services services, QObject* p
 
 SettingsWindowController::~SettingsWindowController() {
     *self_ = nullptr;
+    if (focusMoves_ >= 0)
+        s_.windowServer->activeWindowChanged.disconnect(focusWatch_);
     delete window_.data();
 }
 
@@ -118,7 +120,9 @@ void SettingsWindowController::show(std::optional<SettingsPane> pane) {
     }
     w->showNormal();
     w->raise();
-    w->activateWindow();
+    // Not Qt's activateWindow(): before the map it would ask again once the
+    // window is exposed, which on a busy machine can be after the user has
+    // chosen another window.
     activate();
 }
 
@@ -126,16 +130,28 @@ void SettingsWindowController::activate() {
     if (!s_.windowServer || !window_)
         return;
     // As a pager asks, which the window manager honours over focus-stealing
-    // prevention; once now, and once more after the map has reached it.
+    // prevention; once now, and again while the map has not reached it.
+    // Never against the user: once the focus has moved at all (to this
+    // window or to one the user chose), the asking stops.
+    if (focusMoves_ < 0)
+        focusMoves_ = 0,
+        focusWatch_ = s_.windowServer->activeWindowChanged.connect([this] { ++focusMoves_; });
     const uint32_t id = uint32_t(window_->winId());
     s_.windowServer->activateWindow(id);
+    askAgain(id, focusMoves_, activationTries);
+}
+
+void SettingsWindowController::askAgain(uint32_t id, int64_t moves, int tries) {
     std::weak_ptr<SettingsWindowController*> weak = self_;
-    Dispatch::after(0.15, [weak, id] {
+    Dispatch::after(activationRetry, [weak, id, moves, tries] {
         auto self = weak.lock();
         if (!self || !*self || !(*self)->window_ || uint32_t((*self)->window_->winId()) != id)
             return;
-        if ((*self)->s_.windowServer->activeWindow() != id)
-            (*self)->s_.windowServer->activateWindow(id);
+        SettingsWindowController& c = **self;
+        if (c.focusMoves_ != moves || tries <= 1 || c.s_.windowServer->activeWindow() == id)
+            return;
+        c.s_.windowServer->activateWindow(id);
+        c.askAgain(id, moves, tries - 1);
     });
 }
 

@@ -58,10 +58,17 @@ private:
     QWidget* makeWindow();
     void windowWillClose();
     void activate();
+    void askAgain(uint32_t id, int64_t moves, int tries);
+    static constexpr double activationRetry = 0.15;
+    static constexpr int activationTries = 10;
 
     Services s_;
     std::unique_ptr<PreviewModel> preview_;
     QPointer<QWidget> window_;
+    // Changes of the active window seen since the first activation (-1:
+    // not watched yet), and the watch's id.
+    int64_t focusMoves_ = -1;
+    int focusWatch_ = 0;
     QPointer<QWidget> root_; // the SettingsRootView
     std::shared_ptr<SettingsWindowController*> self_;
 };

@@ -42,13 +42,17 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 exec 3>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp +extension COMPOSITE +extension DAMAGE \
+# -noreset: a server that resets when its last client leaves (a helper that
+# only set a property) refuses connections for a moment.
+Xvfb -noreset -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp +extension COMPOSITE +extension DAMAGE \
   >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
-for _ in $(seq 100); do
-  num=$(head -n1 "$work/displayfd" 2>/dev/null)
-  [ -n "$num" ] && break
+# The number is whole once its line has ended ("1" may be the start of "12").
+num=""
+for _ in $(seq 600); do
+  IFS= read -r num <"$work/displayfd" 2>/dev/null && break
+  num=""
   sleep 0.05
 done
 [ -n "${num:-}" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
@@ -75,17 +79,21 @@ if [ -x /usr/libexec/at-spi-bus-launcher ]; then
   done
 fi
 
-openbox --config-file "$rc" >"$work/openbox.log" 2>&1 &
-pids+=($!)
 # openbox is ready once it owns the WM selection and publishes its check window.
-# Without it the desktop tests would skip rather than fail: stop here instead.
+# Without it the desktop tests would skip rather than fail: stop here instead
+# (after a second try: one that ended at once may have met a busy server).
 wm=""
-for _ in $(seq 600); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { wm=up; break; }
-  kill -0 "${pids[-1]}" 2>/dev/null || break
-  sleep 0.05
+for _ in 1 2 3; do
+  openbox --config-file "$rc" >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 600); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { wm=up; break; }
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -n "$wm" ] && break
 done
-[ -n "$wm" ] || { echo "openbox did not start:" >&2; cat "$work/openbox.log" >&2; exit 1; }
+[ -n "$wm" ] || { echo "openbox did not start on $DISPLAY:" >&2; cat "$work/openbox.log" "$work/xvfb.log" >&2; exit 1; }
 export BQ_OPENBOX_PID=${pids[-1]} BQ_OPENBOX_RC="$rc"
 
 "$@"

@@ -52,7 +52,11 @@ protected:
         clock.runPending();
         QApplication::processEvents();
     }
+    // Writes the pane in dark and light, and checks what they show: the
+    // dark one darker than the light one, and both with controls and text
+    // drawn in the appearance's contrast (not a flat fill).
     static void picture(QWidget* pane, const QString& name) {
+        double meanGrey[2] = {0, 0};
         for (bool dark : {true, false}) {
             SettingsPalette::applyAppearance(pane, dark);
             auto* scroll = pane->findChild<QScrollArea*>();
@@ -60,9 +64,23 @@ protected:
             QWidget* content = scroll->widget();
             content->resize(scroll->viewport()->width(), content->sizeHint().height());
             QApplication::processEvents();
-            ASSERT_TRUE(content->grab().toImage().save(pictureDir() + "/" + name +
-                                                       (dark ? "-dark.png" : "-light.png")));
+            const QImage shot = content->grab().toImage();
+            ASSERT_TRUE(shot.save(pictureDir() + "/" + name + (dark ? "-dark.png" : "-light.png")));
+            const int background = qGray(shot.pixel(shot.width() - 2, 2));
+            long long sum = 0, contrasting = 0, samples = 0;
+            for (int y = 0; y < shot.height(); y += 2)
+                for (int x = 0; x < shot.width(); x += 2) {
+                    const int grey = qGray(shot.pixel(x, y));
+                    sum += grey;
+                    contrasting += std::abs(grey - background) > 80;
+                    ++samples;
+                }
+            meanGrey[dark ? 0 : 1] = double(sum) / double(samples);
+            EXPECT_GT(contrasting, 200) << name.toStdString() << (dark ? " dark" : " light")
+                                        << ": nothing drawn in contrast to the background";
+            EXPECT_EQ(background < 128, dark) << name.toStdString() << ": the background " << background;
         }
+        EXPECT_LT(meanGrey[0] + 60, meanGrey[1]) << name.toStdString() << ": dark is darker than light";
     }
 
     VirtualDispatch clock;

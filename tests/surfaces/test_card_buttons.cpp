@@ -171,11 +171,24 @@ TEST_F(CardButtonsTest, RendersCollapsedAndExpandedInDarkAndLight) {
             buttons->show(CardHover{0, QRectF(100, 100, 300, 200), CardHover::Placement::corner}, actions);
             clock.advance(0.5);
             LightGroup& g = buttons->group();
-            p.drawImage(5, y, render(*g.rootLayer(), clock.now(), 1));
+            const QImage collapsed = render(*g.rootLayer(), clock.now(), 1);
+            p.drawImage(5, y, collapsed);
             g.pointerAt(QPointF(g.disc(2).frame().center()));
             clock.advance(0.5);
-            p.drawImage(25 + 124, y, render(*g.rootLayer(), clock.now(), 1));
+            const QImage expanded = render(*g.rootLayer(), clock.now(), 1);
+            p.drawImage(25 + 124, y, expanded);
             y += 39;
+            // A disc per action is drawn, and the pointer over them changes the drawing.
+            auto drawn = [](const QImage& img) {
+                int n = 0;
+                for (int yy = 0; yy < img.height(); ++yy)
+                    for (int xx = 0; xx < img.width(); ++xx)
+                        n += qAlpha(img.pixel(xx, yy)) > 128;
+                return n;
+            };
+            const auto discs = 4 - std::count(actions.begin(), actions.end(), std::nullopt);
+            EXPECT_GT(drawn(collapsed), 100 * int(discs)) << (dark ? "dark" : "light");
+            EXPECT_NE(collapsed, expanded) << (dark ? "dark" : "light") << ": the hover shows";
         }
         p.end();
         strip.scaled(strip.size() * 3).save(dir + (dark ? "/buttons-dark.png" : "/buttons-light.png"));

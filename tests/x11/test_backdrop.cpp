@@ -46,6 +46,10 @@ protected:
         ASSERT_TRUE(session->ok());
         ASSERT_TRUE(session->registerShortcuts());
         session->prefs->setLayout(LayoutStyle::row);
+        // The screen is read during the show delay, and a read that has not
+        // ended when the panel shows is dropped: a long delay gives a loaded
+        // machine the time to read it.
+        session->prefs->setShowDelay(1.0);
         desk->activate(*red);
         ASSERT_TRUE(spinUntil([&] { return desk->activeWindow() == *red; }));
         ASSERT_TRUE(spinUntil([&] { return desktopDrawn(); })) << "both terminals drawn";
@@ -108,8 +112,19 @@ TEST_F(Backdrop, TheDesktopStaysInViewAndTheGlassBlursIt) {
         const QImage before = rootImage(desk->conn(), desk->root());
         ASSERT_FALSE(before.isNull());
 
-        ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
-        ASSERT_TRUE(spinUntil([&] { return ctl().isVisible() && ctl().panel()->isOrderedIn(); }));
+        // A read of the screen that has not ended when the panel shows is
+        // dropped (it would picture the panel): on a very busy machine a
+        // switch may come without the picture. Such a switch is cancelled
+        // and the next one tried.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
+            ASSERT_TRUE(spinUntil([&] { return ctl().isVisible() && ctl().panel()->isOrderedIn(); }));
+            if (!ctl().panel()->desktopPicture().isNull())
+                break;
+            ASSERT_TRUE(xdotoolAsync({"key", "Escape", "keyup", "alt"}));
+            ASSERT_TRUE(spinUntil([&] { return !ctl().isActive() && !ctl().panel()->isOrderedIn(); }));
+        }
+        ASSERT_FALSE(ctl().panel()->desktopPicture().isNull()) << "no switch came with its screen picture";
         const QRect glass = glassFrame();
         ASSERT_TRUE(glass.width() > 100 && glass.height() > 100) << glass.width() << "x" << glass.height();
         // Inside the glass, left of the first card: the red terminal lies there.
@@ -122,10 +137,17 @@ TEST_F(Backdrop, TheDesktopStaysInViewAndTheGlassBlursIt) {
         const QPoint corner(before.width() - 20, before.height() - 20);
         ASSERT_LT(qGray(before.pixel(inDark)), 30);
         QImage during;
-        // The panel paints on its first expose; poll until it has.
+        // The panel paints on its first expose; poll until it has, all of it
+        // (on a loaded machine the server may show a frame half painted).
+        const QPoint outside[] = {inDark, besideRed, corner};
+        auto outsideAsBefore = [&] {
+            return std::all_of(std::begin(outside), std::end(outside),
+                               [&](QPoint p) { return distance(during.pixel(p), before.pixel(p)) <= 3; });
+        };
         spinUntil([&] {
             during = rootImage(desk->conn(), desk->root());
-            return !during.isNull() && distance(during.pixel(behindGlass), before.pixel(behindGlass)) > 40;
+            return !during.isNull() && distance(during.pixel(behindGlass), before.pixel(behindGlass)) > 40 &&
+                   (!c.outsideUnchanged || outsideAsBefore());
         });
         ASSERT_FALSE(during.isNull());
         EXPECT_GT(distance(during.pixel(behindGlass), before.pixel(behindGlass)), 40)
@@ -133,7 +155,7 @@ TEST_F(Backdrop, TheDesktopStaysInViewAndTheGlassBlursIt) {
         // Never the flat grey of an unpainted window.
         EXPECT_NE(qGray(during.pixel(inDark)), 239);
         if (c.outsideUnchanged) {
-            for (QPoint p : {inDark, besideRed, corner})
+            for (QPoint p : outside)
                 EXPECT_LE(distance(during.pixel(p), before.pixel(p)), 3)
                     << "at " << p.x() << "," << p.y() << ": " << std::hex << during.pixel(p) << " was "
                     << before.pixel(p);

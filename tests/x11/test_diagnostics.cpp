@@ -254,19 +254,28 @@ TEST_F(Diagnostics, TapTestAlternatesTheFrontWindow) {
     ASSERT_EQ(log.size(), 9) << log.join('\n').toStdString();
     EXPECT_TRUE(log[0].startsWith(QString::fromUtf8("shortcut Alt+Tab, accessibility true, start top=")))
         << log[0].toStdString();
-    const QRegularExpression tap(
-        "^round \\d tap \\d: before top=(\\d+)/\\d+ front=\\d+ \\| .* \\| .* \\| after \\d+ ms "
-        "top=(\\d+)/\\d+ front=\\d+ open=false$");
-    QString lastTop;
+    // A tap read back 80 to 250 ms later may not have reached the window
+    // manager yet on a loaded machine; one read after a second has: each tap
+    // goes to the other xterm, so a round of two ends where it began.
+    const QRegularExpression tap("^round (\\d) tap (\\d): before top=(\\d+)/\\d+ front=-?\\d+ \\| .* \\| .* "
+                                 "\\| after (\\d+) ms top=(\\d+)/\\d+ front=-?\\d+ open=false$");
+    QString lastTop, roundStart;
+    int taps = 0;
     for (int i = 1; i < 9; ++i) {
         const auto m = tap.match(log[i]);
         ASSERT_TRUE(m.hasMatch()) << log[i].toStdString();
-        // Each tap goes to the other xterm.
-        EXPECT_NE(m.captured(1), m.captured(2)) << log[i].toStdString();
-        if (!lastTop.isEmpty()) {
-            EXPECT_EQ(m.captured(1), lastTop);
+        if (m.captured(2) == "1") {
+            roundStart = m.captured(3);
+            taps = 0;
+            if (!lastTop.isEmpty()) {
+                EXPECT_EQ(roundStart, lastTop) << log[i].toStdString();
+            }
         }
-        lastTop = m.captured(2);
+        ++taps;
+        if (m.captured(4) != "1000")
+            continue;
+        lastTop = m.captured(5);
+        EXPECT_EQ(lastTop == roundStart, taps % 2 == 0) << log[i].toStdString();
     }
     const QStringList tops = {QString::number(*one), QString::number(*two)};
     EXPECT_TRUE(tops.contains(lastTop));

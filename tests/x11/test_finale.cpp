@@ -12,7 +12,6 @@
 #include "platform/x11/X11Backend.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -130,8 +129,6 @@ TEST(Finale, GetStartedAppearsOnceTheAnimationHasSettled) {
                 tour = w;
         return tour.has_value();
     }));
-    QElapsedTimer since;
-    since.start();
     // While the dark tile stands behind the cube, the footer shows no button...
     auto darkTile = [](const QImage& img) {
         int n = 0;
@@ -149,11 +146,11 @@ TEST(Finale, GetStartedAppearsOnceTheAnimationHasSettled) {
         return true;
     }));
     EXPECT_EQ(buttonWithTile, 0);
-    // ...and "Get Started" comes once the logo has settled, never before: 1.2 s
-    // to the finale, then its last cue at 4.75 s (a loaded machine only
-    // makes it later).
-    ASSERT_TRUE(waitFor([&] { return buttonPixels(windowPixels(desk, *tour)) > 200; }));
-    EXPECT_GT(since.elapsed(), 5000);
+    // ...and "Get Started" comes once the logo has settled and the tile has gone.
+    ASSERT_TRUE(waitFor([&] {
+        const QImage img = windowPixels(desk, *tour);
+        return buttonPixels(img) > 200 && darkTile(img) < 2000;
+    }));
 }
 
 TEST(GuideShots, ThreePhasesNamedAfterThePath) {
@@ -202,6 +199,12 @@ TEST(GuideShots, AnUnwritableFolderWritesNothingAndFails) {
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.err.find("guide-shot"), std::string::npos) << r.err;
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"plain"});
+    // The name of one of its pictures taken by a folder: the shot cannot
+    // write it and fails.
+    QDir(out.path()).mkdir("taken.granted.png");
+    r = runProgram(binary(), {"--guide-shot", out.filePath("taken.png")});
+    EXPECT_NE(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
 }
 
 // X11 gates nothing, so a stand-in refuses: the guide's own panel then

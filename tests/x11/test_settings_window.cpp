@@ -89,19 +89,13 @@ TEST_F(SettingsWindow, OpensOnTheCurrentDesktopAndComesForwardOnASecondStart) {
     EXPECT_EQ(desk.windowDesktop(w), 1u);
     EXPECT_TRUE(waitFor([&] { return desk.activeWindow() == w; }));
 
-    // Something else in front, then another start: the settings come forward.
-    // A shown window asks the window manager again a moment later (and Qt
-    // once it is exposed); the terminal must stay in front past those, or the
-    // settings would look brought forward before the second start is heard.
-    auto termStaysInFront = [&] {
-        desk.activate(*term);
-        return waitFor([&] { return desk.activeWindow() == *term; }) &&
-               !waitFor([&] { return desk.activeWindow() != *term; }, 0.4);
-    };
-    bool inFront = false;
-    for (int attempt = 0; attempt < 8 && !inFront; ++attempt)
-        inFront = termStaysInFront();
-    ASSERT_TRUE(inFront) << "the settings keep taking the focus";
+    // Something else in front at once, then another start: the settings
+    // come forward. Until then they never take the focus back, however soon
+    // after their showing the other window came forward.
+    desk.activate(*term);
+    ASSERT_TRUE(waitFor([&] { return desk.activeWindow() == *term; }));
+    EXPECT_FALSE(waitFor([&] { return desk.activeWindow() != *term; }, 1.5))
+        << "the settings took the focus back";
     Result second = runProgram(binary(), {});
     EXPECT_EQ(second.status, 0) << second.err;
     EXPECT_TRUE(waitFor([&] { return desk.activeWindow() == w; })) << "not brought forward";

@@ -73,6 +73,7 @@ protected:
         app.terminate();
         ASSERT_TRUE(app.waitForFinished(30000));
     }
+    QString storeFile() const { return config.path() + "/app.brisquander/app.brisquander.json"; }
     QTemporaryDir config;
     QProcess app;
 };
@@ -113,10 +114,32 @@ TEST_F(TourApp, FilmWritesItsPictures) {
     XDesktop desk;
     QTemporaryDir film;
     start({"--welcome", "--tour-film", film.path()});
-    ASSERT_TRUE(app.waitForFinished(60000));
+    ASSERT_TRUE(app.waitForFinished(int(4 * loadedDeadline * 1000)));
+    EXPECT_EQ(app.exitCode(), 0);
     QStringList pictures = QDir(film.path()).entryList({"*.jpg"});
     EXPECT_EQ(pictures.filter("turn").size(), 64);
     EXPECT_EQ(pictures.filter("look-").size(), 6);
+    EXPECT_FALSE(QFile::exists(storeFile())) << "a film writes no settings";
+}
+
+TEST_F(TourApp, AFilmAloneShowsTheTourRecordsItAndWritesNoSettings) {
+    XDesktop desk;
+    struct Case {
+        const char* option;
+        QString picture; // a name pattern of what it writes
+    };
+    for (const Case& c : {Case{"--finale-film", "finale-end.png"}, Case{"--opening-film", "open-*.jpg"}}) {
+        QTemporaryDir film;
+        start({c.option, film.path()});
+        ASSERT_TRUE(app.waitForFinished(int(4 * loadedDeadline * 1000))) << c.option;
+        EXPECT_EQ(app.exitCode(), 0) << c.option;
+        EXPECT_FALSE(QDir(film.path()).entryList({c.picture}).isEmpty()) << c.option;
+        EXPECT_FALSE(QFile::exists(storeFile())) << c.option << ": a film writes no settings";
+    }
+    // Without its folder a film says what it needs and starts nothing.
+    Result r = runProgram(qEnvironmentVariable("BQ_BINARY"), {"--finale-film"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "brisquander: --finale-film needs a folder: --finale-film DIR\n");
 }
 
 TEST_F(TourApp, FilmEndedBySignalLeavesTheStoredLookAsItWas) {

@@ -209,7 +209,7 @@ TEST(Tray, IconDocksAndOpensThePanelUnderIt) {
     })) << "the panel did not take the keyboard";
     XDesktop::xdotool({"key", "Escape"});
     EXPECT_TRUE(waitFor([&] { return !panelOf(desk, app.processId()); }));
-    EXPECT_EQ(desk.activeWindow(), term);
+    EXPECT_TRUE(waitFor([&] { return desk.activeWindow() == term; })) << "the terminal is active again";
     EXPECT_TRUE(waitFor([&] {
         auto* f = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
         const bool back = f && f->focus == *term;

@@ -104,17 +104,30 @@ TEST_F(WindowOrderTest, RestackingAfterActivationKeepsTheOrderOfUse) {
 }
 
 TEST_F(WindowOrderTest, CreatedFollowsTheOrderWindowsCameNotTheirIds) {
-    // A client slot freed by a program that quit is reused by the next
-    // one: "late" gets smaller ids than "middle" although it came later.
-    const xcb_window_t first = xterm("first");
+    // Client slots freed by programs that quit are reused by the next ones:
+    // "late" gets smaller ids than "middle" although it came later. Two are
+    // freed, as a client of the desktop itself may take one.
+    const xcb_window_t first = xterm("first"), second = xterm("second");
     const xcb_window_t middle = xterm("middle");
-    const std::optional<uint32_t> firstPid = desk->windowPID(first);
-    ASSERT_TRUE(firstPid);
-    desk->stop(*firstPid);
+    for (xcb_window_t gone : {first, second}) {
+        const std::optional<uint32_t> pid = desk->windowPID(gone);
+        ASSERT_TRUE(pid);
+        desk->stop(*pid);
+    }
+    // Gone from the list, and their windows destroyed: the server has closed
+    // the programs' connections.
     ASSERT_TRUE(spinUntil([&] {
         auto list = desk->clientList();
-        return std::find(list.begin(), list.end(), first) == list.end();
-    }));
+        for (xcb_window_t gone : {first, second}) {
+            auto* attributes = xcb_get_window_attributes_reply(
+                desk->conn(), xcb_get_window_attributes(desk->conn(), gone), nullptr);
+            const bool exists = attributes != nullptr;
+            free(attributes);
+            if (exists || std::find(list.begin(), list.end(), gone) != list.end())
+                return false;
+        }
+        return true;
+    })) << "the first two terminals have gone";
     const xcb_window_t late = xterm("late");
     ASSERT_LT(late, middle) << "the test needs the newer window to have the smaller id";
     activate(late);

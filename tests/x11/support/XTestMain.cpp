@@ -54,6 +54,9 @@ int main(int argc, char** argv) {
     setenv("BQ_BINARY", BQ_BUILT_BINARY, 0);
     setenv("BQ_MULTIWINDOW", BQ_BUILT_MULTIWINDOW, 0);
     setenv("BQ_SOURCE_DIR", BQ_BUILT_SOURCE_DIR, 0);
+    // The developer jobs and films the tests run keep to a quarter of their
+    // paced waits (README, developer notes).
+    setenv("BQ_TIME_SCALE", "0.25", 0);
     // Settings and status files of a test never touch the session's own.
     QTemporaryDir home;
     setenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit().constData(), 1);
