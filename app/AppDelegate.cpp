@@ -18,6 +18,7 @@
 #include "platform/Workspace.h"
 #include "platform/layers/DesktopLook.h"
 #include "preferences/Preferences.h"
+#include "settings/Miniature.h"
 #include "settings/PaneServices.h"
 #include "settings/PreviewModel.h"
 #include "settings/SettingsPalette.h"
@@ -370,8 +371,10 @@ void AppDelegate::startDeveloperJobs() {
         settings_->prepareBehind(settingsPaneFromRaw(name));
     };
     d.settings.window = [this] { return settings_->window(); };
-    d.settings.isPreviewHost = [](const QWidget* w) {
-        return dynamic_cast<const PreviewHost*>(w) != nullptr;
+    d.settings.previewHostDrawnBy = [](const QWidget* w) -> const QWidget* {
+        const auto* miniature = dynamic_cast<const Miniature*>(w);
+        const auto* preview = miniature ? dynamic_cast<const SurfacePreview*>(miniature->content()) : nullptr;
+        return preview ? preview->host() : nullptr;
     };
     d.settings.previewsAlive = [] { return PreviewHost::liveCount(); };
     DesktopPictureSource* desktop = desktopPicture_.get();

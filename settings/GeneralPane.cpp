@@ -141,9 +141,10 @@ GeneralPane::GeneralPane(Preferences& prefs, const PaneServices& services, QWidg
     for (const L10n::Language& l : L10n::languages())
         language_->addItem(l.name, l.code);
     language_->setAccessibleName(paneText("Language"));
-    const QString stored = L10n::overrideLanguage(services_.languageDefaults()).value_or(QString());
+    // A stored code the list lacks stays the choice (the picker then shows none).
+    chosenLanguage_ = L10n::overrideLanguage(services_.languageDefaults()).value_or(QString());
     launchLanguage(services_);
-    language_->setCurrentIndex(std::max(0, language_->findData(stored)));
+    language_->setCurrentIndex(language_->findData(chosenLanguage_));
     connect(language_, &QComboBox::activated, this, [this](int i) { chooseLanguage(i); });
     auto* languageRow = new SettingsRow(paneText("Language"), languageSummary(services_),
                                         QStringLiteral("globe"), Tint::blue(), language_);
@@ -219,7 +220,7 @@ GeneralPane::GeneralPane(Preferences& prefs, const PaneServices& services, QWidg
 void GeneralPane::refresh() {
     login_->refresh();
     tray_->refresh();
-    const bool differs = language_->currentData().toString() != launchLanguage(services_);
+    const bool differs = chosenLanguage_ != launchLanguage(services_);
     restart_->setVisible(differs);
     restartDivider_->setVisible(differs);
     copy_->setLabel(copied_ ? paneText("Copied") : paneText("Copy Path"),
@@ -229,11 +230,18 @@ void GeneralPane::refresh() {
 
 void GeneralPane::setLoginItem(bool on) {
     if (LoginItem* item = services_.loginItem) {
-        const bool done = on ? item->registerItem() : item->unregisterItem();
-        if (!done)
-            qWarning("Brisquander: login item change failed: the autostart entry could not be %s",
-                     on ? "written" : "removed");
-        launchAtLogin_ = item->status() == LoginItem::Status::enabled;
+        auto request = [item](bool enable) {
+            const bool done = enable ? item->registerItem() : item->unregisterItem();
+            if (!done)
+                qWarning("Brisquander: login item change failed: the autostart entry could not be %s",
+                         enable ? "written" : "removed");
+            return item->status() == LoginItem::Status::enabled;
+        };
+        launchAtLogin_ = request(on);
+        // A refused change puts the toggle back, which is itself a change:
+        // the opposite request follows once, and the toggle stays.
+        if (launchAtLogin_ != on)
+            launchAtLogin_ = request(launchAtLogin_);
     }
     // The toggle shows what is on disk, whatever was asked.
     login_->refresh();
@@ -241,6 +249,7 @@ void GeneralPane::setLoginItem(bool on) {
 
 void GeneralPane::chooseLanguage(int index) {
     const QString code = language_->itemData(index).toString();
+    chosenLanguage_ = code;
     L10n::setOverrideLanguage(code.isEmpty() ? std::nullopt : std::optional<QString>(code),
                               services_.languageDefaults());
     refresh();

@@ -122,8 +122,9 @@ PermissionsPane::PermissionsPane(Preferences& prefs, AccessStatus& access, const
     accessStack->addWidget(accessibility_);
     accessStack->addWidget(new Hairline);
     accessStack->addWidget(screen_);
-    stack->addWidget(new SettingsSection({paneText("Access"), std::nullopt, false, nullptr, std::nullopt},
-                                         new SettingsGroup(accessBox)));
+    accessSection_ = new SettingsSection({paneText("Access"), std::nullopt, false, nullptr, std::nullopt},
+                                         new SettingsGroup(accessBox));
+    stack->addWidget(accessSection_);
 
     auto* hint = new QWidget;
     auto* hintRow = new QHBoxLayout(hint);
@@ -141,6 +142,7 @@ PermissionsPane::PermissionsPane(Preferences& prefs, AccessStatus& access, const
     hintRow->addWidget(relaunch_);
     hintRow->addStretch(1);
     stack->addWidget(hint);
+    relaunchHint_ = hint;
 
     capture_ = PickerRow::make<CapturePolicy>(
         paneText("Update previews"), captureSubtitle(p->capturePolicy()),
@@ -163,7 +165,7 @@ PermissionsPane::PermissionsPane(Preferences& prefs, AccessStatus& access, const
                                    paneText("Window previews are never saved to disk."),
                                    QStringLiteral("memorychip"), Tint::blue(), nullptr);
     idle_ = new SettingsRow(paneText("Idle when closed"), idleDetail(p->capturePolicy()),
-                            QStringLiteral("leaf.fill"), Tint::teal(), nullptr);
+                            QStringLiteral("leaf.fill"), Tint::mint(), nullptr);
     auto* tabs = new SettingsRow(paneText("Tab names only"),
                                  paneText("Only the names of tabs are read, never what's on the page."),
                                  QStringLiteral("rectangle.topthird.inset.filled"), Tint::grey(), nullptr);
@@ -182,6 +184,14 @@ PermissionsPane::PermissionsPane(Preferences& prefs, AccessStatus& access, const
 void PermissionsPane::refresh() {
     accessibility_->setGranted(access_.canFocus());
     screen_->setGranted(access_.canCapture());
+    // A desktop without grants (X11) has nothing to allow or relaunch for: say so instead.
+    const bool everythingAllowed = access_.canFocus() && access_.canCapture();
+    relaunchHint_->setVisible(!everythingAllowed);
+    accessSection_->setFooter(everythingAllowed
+                                  ? std::optional<QString>(paneText(
+                                        "This desktop asks for no permissions: every app may show window "
+                                        "previews and bring windows forward."))
+                                  : std::nullopt);
     capture_->refresh();
     capture_->text()->setSubtitle(captureSubtitle(prefs_.capturePolicy()));
     live_->refresh();

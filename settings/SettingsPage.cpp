@@ -190,21 +190,32 @@ void SettingsSection::renderFooter() {
 
 void SettingsSection::setFooter(const std::optional<QString>& text) {
     options_.footer = text;
-    const std::optional<QString> html = footerHtml(options_.footer, options_.footerLink);
+    const bool shown = footerHtml(options_.footer, options_.footerLink).has_value();
     const bool was = !footer_->isHidden();
-    renderFooter();
-    footer_->setVisible(html.has_value());
-    if (html.has_value() && !was && isVisible()) {
-        auto* effect = new QGraphicsOpacityEffect(footer_);
-        footer_->setGraphicsEffect(effect);
-        auto* fade = new QPropertyAnimation(effect, "opacity", footer_);
-        fade->setDuration(200);
-        fade->setStartValue(0.0);
-        fade->setEndValue(1.0);
-        connect(fade, &QPropertyAnimation::finished, footer_,
-                [this] { footer_->setGraphicsEffect(nullptr); });
-        fade->start(QAbstractAnimation::DeleteWhenStopped);
+    // A footer on its way out keeps its text until it has faded.
+    if (shown || !was || !isVisible())
+        renderFooter();
+    if (shown == was)
+        return;
+    if (!isVisible()) {
+        footer_->setVisible(shown);
+        return;
     }
+    auto* effect = new QGraphicsOpacityEffect(footer_);
+    footer_->setGraphicsEffect(effect);
+    footer_->setVisible(true);
+    auto* fade = new QPropertyAnimation(effect, "opacity", footer_);
+    fade->setDuration(200);
+    fade->setStartValue(shown ? 0.0 : 1.0);
+    fade->setEndValue(shown ? 1.0 : 0.0);
+    connect(fade, &QPropertyAnimation::finished, footer_, [this] {
+        footer_->setGraphicsEffect(nullptr);
+        const bool keep = footerHtml(options_.footer, options_.footerLink).has_value();
+        footer_->setVisible(keep);
+        if (!keep)
+            renderFooter();
+    });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 // ---------------------------------------------------------------------------

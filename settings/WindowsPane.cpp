@@ -201,7 +201,7 @@ WindowsPane::WindowsPane(Preferences& prefs, AccessStatus& access, std::function
          toggle(paneText("Apps with no open windows"),
                 paneText("Running apps like a file manager with its windows closed; selecting one opens a "
                          "new window"),
-                "app.dashed", Tint::teal(), &Preferences::windowlessApps, &Preferences::setWindowlessApps)});
+                "app.dashed", Tint::cyan(), &Preferences::windowlessApps, &Preferences::setWindowlessApps)});
     section(paneText("Displays"),
             {picker(paneText("Switcher opens on"), "macwindow.on.rectangle", Tint::blue(),
                     &Preferences::screenChoice, &Preferences::setScreenChoice,

@@ -88,12 +88,15 @@ TEST_F(GeneralPaneTest, OpenAtLoginShowsWhatTheLoginItemHolds) {
     EXPECT_TRUE(toggle->isChecked());
     toggle->click();
     EXPECT_FALSE(login.registered);
-    // A refused write leaves the toggle at the real state.
+    // A refused write leaves the toggle at the real state, after the one
+    // opposite request that putting it back makes.
     login.failWrites = true;
+    login.requests.clear();
     toggle->click();
     EXPECT_FALSE(login.registered);
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_FALSE(pane->launchAtLogin());
+    EXPECT_EQ(login.requests, (std::vector<bool>{true, false}));
 
     // The tray icon toggle writes the setting.
     const bool tray = prefs.showMenuBarIcon();
@@ -119,6 +122,16 @@ TEST_F(GeneralPaneTest, LanguageOverrideAndTheRestartRow) {
     EXPECT_EQ(L10n::overrideLanguage(appDefaults), std::nullopt);
     EXPECT_FALSE(appDefaults.contains("AppleLanguages"));
     EXPECT_FALSE(pane->restartRow()->isVisibleTo(pane.get()));
+}
+
+TEST_F(GeneralPaneTest, AStoredLanguageTheListLacksStaysTheChoice) {
+    L10n::setOverrideLanguage(QStringLiteral("fr-CA"), appDefaults);
+    auto pane = make<GeneralPane>(prefs, services);
+    EXPECT_EQ(pane->languagePicker()->currentIndex(), -1) << "no entry of the list is shown as chosen";
+    // The row compares the stored choice with the language of this launch, not the picker's entry.
+    EXPECT_EQ(pane->restartRow()->isVisibleTo(pane.get()), GeneralPane::launchLanguage(services) != "fr-CA");
+    EXPECT_EQ(L10n::overrideLanguage(appDefaults), QString("fr-CA")) << "nothing was chosen";
+    L10n::setOverrideLanguage(std::nullopt, appDefaults);
 }
 
 TEST_F(GeneralPaneTest, CopyPathTourAndResetAfterConfirming) {
@@ -205,6 +218,12 @@ TEST_F(GeneralPaneTest, PermissionRowsAndPreviewTexts) {
     EXPECT_TRUE(pane->screenRecordingRow()->allowButton()->isVisibleTo(pane.get()));
     pane->relaunchButton()->click();
     EXPECT_EQ(relaunches, 1);
+    EXPECT_FALSE(pane->accessSection()->footer()->isVisibleTo(pane.get()));
+    // Everything allowed, as on X11: nothing to relaunch for, and the footer says why.
+    canCapture = true;
+    access.refresh();
+    EXPECT_FALSE(pane->relaunchButton()->isVisibleTo(pane.get()));
+    EXPECT_TRUE(pane->accessSection()->footer()->text().contains("asks for no permissions"));
 
     prefs.setCapturePolicy(CapturePolicy::ahead);
     settle();
