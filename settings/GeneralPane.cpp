@@ -39,8 +39,7 @@ protected:
 };
 
 QWidget* titledSection(const std::optional<QString>& title, std::initializer_list<QWidget*> rows) {
-    return new SettingsSection({title, std::nullopt, false, nullptr, std::nullopt},
-                               new SettingsGroup(rowStack(rows)));
+    return new SettingsSection({title, std::nullopt, false, nullptr, std::nullopt}, rowStack(rows));
 }
 
 } // namespace
@@ -82,8 +81,8 @@ UpdatesSection::UpdatesSection(QString version, const UpdateChecks& updates, QWi
     }
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(new SettingsSection({paneText("Updates"), std::nullopt, false, nullptr, std::nullopt},
-                                     new SettingsGroup(rows)));
+    l->addWidget(
+        new SettingsSection({paneText("Updates"), std::nullopt, false, nullptr, std::nullopt}, rows));
     refresh();
 }
 
@@ -163,8 +162,8 @@ GeneralPane::GeneralPane(Preferences& prefs, const PaneServices& services, QWidg
     restartDivider_ = new RowDivider(true);
     languageStack->addWidget(restartDivider_);
     languageStack->addWidget(restart_);
-    stack->addWidget(new SettingsSection({std::nullopt, std::nullopt, false, nullptr, std::nullopt},
-                                         new SettingsGroup(languageBox)));
+    stack->addWidget(
+        new SettingsSection({std::nullopt, std::nullopt, false, nullptr, std::nullopt}, languageBox));
 
     updates_ = new UpdatesSection(version(), services_.updates);
     stack->addWidget(updates_);

@@ -122,8 +122,8 @@ PermissionsPane::PermissionsPane(Preferences& prefs, AccessStatus& access, const
     accessStack->addWidget(accessibility_);
     accessStack->addWidget(new Hairline);
     accessStack->addWidget(screen_);
-    accessSection_ = new SettingsSection({paneText("Access"), std::nullopt, false, nullptr, std::nullopt},
-                                         new SettingsGroup(accessBox));
+    accessSection_ =
+        new SettingsSection({paneText("Access"), std::nullopt, false, nullptr, std::nullopt}, accessBox);
     stack->addWidget(accessSection_);
 
     auto* hint = new QWidget;
@@ -157,7 +157,7 @@ PermissionsPane::PermissionsPane(Preferences& prefs, AccessStatus& access, const
                           {[p] { return p->livePreview(); }, [p](const bool& on) { p->setLivePreview(on); }});
     stack->addWidget(
         new SettingsSection({paneText("Window previews"), std::nullopt, false, nullptr, std::nullopt},
-                            new SettingsGroup(rowStack({capture_, live_}))));
+                            rowStack({capture_, live_})));
 
     online_ = new SettingsRow(paneText("Stays on your computer"), onlineDetail(services.updates.configured),
                               QStringLiteral("network.slash"), Tint::green(), nullptr);
@@ -171,7 +171,7 @@ PermissionsPane::PermissionsPane(Preferences& prefs, AccessStatus& access, const
                                  QStringLiteral("rectangle.topthird.inset.filled"), Tint::grey(), nullptr);
     stack->addWidget(
         new SettingsSection({paneText("Your privacy"), std::nullopt, false, nullptr, std::nullopt},
-                            new SettingsGroup(rowStack({online_, memory, idle_, tabs}))));
+                            rowStack({online_, memory, idle_, tabs})));
     stack->addStretch(1);
 
     fillWithPage(this, SettingsPane::permissions, content);

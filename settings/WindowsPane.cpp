@@ -175,8 +175,8 @@ WindowsPane::WindowsPane(Preferences& prefs, AccessStatus& access, std::function
     };
     auto section = [&](const QString& title, std::initializer_list<QWidget*> rows,
                        std::optional<QString> footer = std::nullopt) {
-        auto* group = new SettingsGroup(rowStack(rows));
-        stack->addWidget(new SettingsSection({title, footer, false, nullptr, std::nullopt}, group));
+        // The section draws the card around its rows.
+        stack->addWidget(new SettingsSection({title, footer, false, nullptr, std::nullopt}, rowStack(rows)));
     };
 
     section(paneText("Order"),

@@ -14,9 +14,11 @@
 #include "settings/PaneServices.h"
 #include "settings/PermissionsPane.h"
 #include "settings/SettingsMarks.h"
+#include "settings/SettingsPage.h"
 #include "settings/SettingsPalette.h"
 #include "settings/SettingsPane.h"
 #include "settings/SettingsRows.h"
+#include "settings/WindowsPane.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -244,4 +246,33 @@ TEST_F(GeneralPaneTest, PermissionRowsAndPreviewTexts) {
 TEST_F(GeneralPaneTest, GeneralPicture) {
     auto pane = make<GeneralPane>(prefs, services);
     picture(pane.get(), "general");
+}
+
+namespace {
+// The cards (groups) lying inside another card.
+QStringList cardsInCards(QWidget* pane) {
+    QStringList out;
+    for (QWidget* g : pane->findChildren<QWidget*>()) {
+        if (!dynamic_cast<SettingsGroup*>(g))
+            continue;
+        for (QWidget* up = g->parentWidget(); up; up = up->parentWidget())
+            if (dynamic_cast<SettingsGroup*>(up)) {
+                out << g->objectName();
+                break;
+            }
+    }
+    return out;
+}
+} // namespace
+
+TEST_F(GeneralPaneTest, EverySectionIsOneCard) {
+    auto general = make<GeneralPane>(prefs, services);
+    EXPECT_EQ(cardsInCards(general.get()), QStringList()) << "General";
+    AccessStatus access([] { return true; }, [] { return true; });
+    access.refresh();
+    auto permissions = make<PermissionsPane>(prefs, access, services);
+    EXPECT_EQ(cardsInCards(permissions.get()), QStringList()) << "Access & Privacy";
+    auto windows = make<WindowsPane>(
+        prefs, access, [] {}, services);
+    EXPECT_EQ(cardsInCards(windows.get()), QStringList()) << "Windows";
 }
