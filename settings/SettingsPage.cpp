@@ -82,6 +82,15 @@ SettingsPage::SettingsPage(SettingsPane pane, QWidget* pinned, QWidget* content,
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
+    // A quiet bar: a thin rounded thumb on no track, without arrow buttons,
+    // legible on the light and the dark page alike.
+    scroll_->verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px 2px 2px 0; }"
+        "QScrollBar::handle:vertical { background: rgba(128, 128, 128, 0.45); border-radius: 3px;"
+        " min-height: 32px; margin: 0 1px; }"
+        "QScrollBar::handle:vertical:hover { background: rgba(128, 128, 128, 0.7); }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
     auto* inner = new PageBackdrop;
     auto* innerStack = new QVBoxLayout(inner);
     innerStack->setContentsMargins(28, 0, 28, 36);
