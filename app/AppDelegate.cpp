@@ -20,6 +20,7 @@
 #include "platform/x11/X11DesktopApps.h"
 #include "platform/x11/X11DesktopSettings.h"
 #include "preferences/Preferences.h"
+#include "settings/Miniature.h"
 #include "settings/PaneServices.h"
 #include "settings/PreviewModel.h"
 #include "settings/SettingsPalette.h"
@@ -375,8 +376,10 @@ void AppDelegate::startDeveloperJobs() {
         settings_->prepareBehind(settingsPaneFromRaw(name));
     };
     d.settings.window = [this] { return settings_->window(); };
-    d.settings.isPreviewHost = [](const QWidget* w) {
-        return dynamic_cast<const PreviewHost*>(w) != nullptr;
+    d.settings.previewHostDrawnBy = [](const QWidget* w) -> const QWidget* {
+        const auto* miniature = dynamic_cast<const Miniature*>(w);
+        const auto* preview = miniature ? dynamic_cast<const SurfacePreview*>(miniature->content()) : nullptr;
+        return preview ? preview->host() : nullptr;
     };
     d.settings.previewsAlive = [] { return PreviewHost::liveCount(); };
     DesktopPictureSource* desktop = desktopPicture_.get();

@@ -39,10 +39,13 @@ const JobRow& row(DeveloperJob job) {
 } // namespace
 
 const QStringList& DeveloperOptions::automationOptions() {
-    static const QStringList options = {
-        "--selftest",   "--snapshots",       "--dump-tabs",   "--dump-windows", "--keytest",
-        "--tap-test",   "--quit-rival",      "--native-shot", "--desktop-shot", "--settings-shot",
-        "--idle-check", "--capture-compare", "--guide-shot"};
+    // Every job runs on a copy of the settings: the list is the job table's.
+    static const QStringList options = [] {
+        QStringList out;
+        for (const JobRow& r : jobRows)
+            out << QString::fromLatin1(r.option);
+        return out;
+    }();
     return options;
 }
 

@@ -27,8 +27,9 @@ struct SettingsAccess {
     // empty or no pane name: the pane it shows).
     std::function<void(const QString& pane)> prepareBehind;
     std::function<QWidget*()> window; // null while it is not built
-    // Whether a widget is a live preview host, and how many are alive.
-    std::function<bool(const QWidget*)> isPreviewHost;
+    // The live preview host a widget of a window draws (null for any other
+    // widget; the hosts themselves are never on screen), and how many are alive.
+    std::function<const QWidget*(const QWidget*)> previewHostDrawnBy;
     std::function<int()> previewsAlive;
 };
 

@@ -43,9 +43,11 @@ double alphaOf(const QWidget* w) {
     return w->isWindow() ? w->windowOpacity() : 1.0;
 }
 
+// A host is drawn by a widget of the window: that widget says where the
+// preview sits and whether it is hidden.
 void collectHosts(const QWidget* view, const SettingsAccess& settings, QStringList& lines) {
-    if (settings.isPreviewHost(view)) {
-        const QList<QWidget*> kids = view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (const QWidget* host = settings.previewHostDrawnBy(view)) {
+        const QList<QWidget*> kids = host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         const QString content = kids.isEmpty() ? QStringLiteral("-") : Pictures::className(kids.last());
         const QPoint origin = view->mapTo(view->window(), QPoint(0, 0));
         lines << content + QStringLiteral(" at ") + rectText(QRectF(origin, QSizeF(view->size()))) +
@@ -68,7 +70,7 @@ Script settingsShot(DiagnosticsServices* s, QString file) {
     co_await sleepFor{5.0};
 
     QStringList hosts;
-    if (s->settings.isPreviewHost)
+    if (s->settings.previewHostDrawnBy)
         for (QWidget* window : QApplication::topLevelWidgets())
             collectHosts(window, s->settings, hosts);
     OutputFiles::writeText(file + QStringLiteral(".hosts.txt"), hosts.join(QLatin1Char('\n')));

@@ -13,7 +13,6 @@
 #include <QtDebug>
 
 #include <cmath>
-#include <cstdio>
 
 namespace bq {
 
@@ -77,7 +76,6 @@ FinaleFilms::FinaleFilms(QStringList arguments, OnboardingModel& model, Permissi
     : arguments_(std::move(arguments)), model_(model), permissions_(permissions) {
     quit = [] { QCoreApplication::quit(); };
     snap = grabWindow;
-    note = [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); };
 }
 
 FinaleFilms::~FinaleFilms() {
@@ -138,13 +136,8 @@ void FinaleFilms::recordFinale() {
                 f.quit();
             return;
         }
-        // The window is drawn at the screen's scale; twice its size is only
-        // a true 2x picture on a 2x screen.
-        const double ratio = f.window_->devicePixelRatioF();
-        if (ratio < 2 && f.note)
-            f.note(QStringLiteral("finale film: frames at twice the window size are upscaled from %1x window "
-                                  "pixels")
-                       .arg(ratio));
+        // The window is drawn at the screen's scale: on a 1x screen the
+        // frames at twice its size are upscaled, silently.
         f.finaleStart_ = Dispatch::time();
         finaleClock.store(-1);
         f.finaleIndex_ = 0;

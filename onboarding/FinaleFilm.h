@@ -58,8 +58,6 @@ public:
     // A picture of the window at `scale` times its size in points (the
     // window's own drawing, smoothly scaled); null when there is none.
     std::function<QImage(QWidget* window, double scale)> snap;
-    // Where the film writes its one line of notes (standard error unless replaced).
-    std::function<void(const QString&)> note;
 
 private:
     void startFinaleIfAsked();

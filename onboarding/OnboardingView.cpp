@@ -185,7 +185,7 @@ void OnboardingView::syncFooter() {
         secondary_->setText(second);
     QString first = primaryTitle();
     if (primary_->text() != first) {
-        primary_->setText(first);
+        primary_->setTitle(first);
         primary_->updateGeometry();
     }
     // In the finale the button appears, and takes clicks, once it has settled.

@@ -5,8 +5,11 @@
 #include "platform/Defaults.h"
 #include "platform/LoginItem.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -16,7 +19,8 @@ namespace bq {
 
 namespace {
 
-// The tour window: tells its controller when it closes.
+// The tour window: tells its controller when it closes. It has no title
+// bar; a press on its background moves it.
 class TourWindow : public QWidget {
 public:
     explicit TourWindow(std::function<void()> onClose) : onClose_(std::move(onClose)) {}
@@ -27,9 +31,51 @@ protected:
         if (e->isAccepted() && onClose_)
             onClose_();
     }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove())
+            return;
+        QWidget::mousePressEvent(e);
+    }
 
 private:
     std::function<void()> onClose_;
+};
+
+// The window's own close control in its top-left corner, where the title
+// bar would hold it: a red disc with a cross.
+class TourCloseButton : public QAbstractButton {
+public:
+    static constexpr int side = 14;
+    explicit TourCloseButton(QWidget* parent) : QAbstractButton(parent) {
+        setFixedSize(side, side);
+        setCursor(Qt::ArrowCursor);
+        setFocusPolicy(Qt::NoFocus);
+        setAccessibleName(QObject::tr("Close"));
+        setToolTip(QObject::tr("Close"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF disc = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(QPen(QColor(224, 68, 62), 1));
+        p.setBrush(isDown() ? QColor(191, 64, 58) : QColor(255, 95, 87));
+        p.drawEllipse(disc);
+        p.setPen(QPen(QColor(77, 0, 0, underMouse() ? 230 : 150), 1.4, Qt::SolidLine, Qt::RoundCap));
+        const QPointF c = disc.center();
+        const double r = side * 0.2;
+        p.drawLine(c + QPointF(-r, -r), c + QPointF(r, r));
+        p.drawLine(c + QPointF(-r, r), c + QPointF(r, -r));
+    }
+    void enterEvent(QEnterEvent* e) override {
+        QAbstractButton::enterEvent(e);
+        update();
+    }
+    void leaveEvent(QEvent* e) override {
+        QAbstractButton::leaveEvent(e);
+        update();
+    }
 };
 
 } // namespace
@@ -55,13 +101,21 @@ OnboardingWindowController::~OnboardingWindowController() {
 QWidget* OnboardingWindowController::makeWindow() {
     auto* w = new TourWindow(life_.guard([](OnboardingWindowController& c) { c.windowWillClose(); }));
     w->setAttribute(Qt::WA_DeleteOnClose);
-    // Closable, not resizable, no minimize: a fixed dialog-like window.
-    w->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    // No title bar (the window manager reads this as "no decorations"),
+    // not resizable, no minimize: the page runs to the window's edge and
+    // carries its own close control. The title still names the window in
+    // task lists.
+    w->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     w->setWindowTitle(tr("Welcome to Brisquander"));
     auto* layout = new QVBoxLayout(w);
     layout->setContentsMargins(0, 0, 0, 0);
     view_ = new OnboardingView(*model_, services_.actions, w);
     layout->addWidget(view_);
+    auto* closeButton = new TourCloseButton(w);
+    closeButton->setObjectName(QStringLiteral("tourClose"));
+    closeButton->move(14, 14);
+    closeButton->raise();
+    QObject::connect(closeButton, &QAbstractButton::clicked, w, &QWidget::close);
     w->setFixedSize(OnboardingView::width, OnboardingView::height);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect area = screen->availableGeometry();

@@ -242,14 +242,37 @@ void StepDots::paintEvent(QPaintEvent*) {
 // --- PillButton ----------------------------------------------------------------
 
 PillButton::PillButton(QWidget* parent)
-    : QPushButton(parent), pressing_(std::make_unique<TourValue>(0.12, 1, 0, this)) {
+    : QPushButton(parent), pressing_(std::make_unique<TourValue>(0.12, 1, 0, this)),
+      titleFade_(new QVariantAnimation(this)) {
     setFont(Fonts::system(14, QFont::Medium));
     setCursor(Qt::PointingHandCursor);
     connect(this, &QPushButton::pressed, this, [this] { pressing_->setTarget(1); });
     connect(this, &QPushButton::released, this, [this] { pressing_->setTarget(0); });
+    titleFade_->setStartValue(0.0);
+    titleFade_->setEndValue(1.0);
+    titleFade_->setDuration(titleFadeMs);
+    connect(titleFade_, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    connect(titleFade_, &QVariantAnimation::finished, this, [this] {
+        previous_.clear();
+        update();
+    });
 }
 
 PillButton::~PillButton() = default;
+
+void PillButton::setTitle(const QString& title) {
+    if (title == text())
+        return;
+    previous_ = isVisible() ? text() : QString();
+    setText(title);
+    titleFade_->stop();
+    if (!previous_.isEmpty())
+        titleFade_->start();
+}
+
+QString PillButton::fadingTitle() const {
+    return titleFade_->state() == QAbstractAnimation::Running ? previous_ : QString();
+}
 
 QSize PillButton::sizeHint() const {
     QFontMetricsF fm(font());
@@ -275,6 +298,14 @@ void PillButton::paintEvent(QPaintEvent*) {
     }
     p.setPen(Qt::white);
     p.setFont(font());
+    const QString leaving = fadingTitle();
+    const double shown = leaving.isEmpty() ? 1 : titleFade_->currentValue().toDouble();
+    const double base = p.opacity();
+    if (!leaving.isEmpty()) {
+        p.setOpacity(base * (1 - shown));
+        p.drawText(r, Qt::AlignCenter, leaving);
+    }
+    p.setOpacity(base * shown);
     p.drawText(r, Qt::AlignCenter, text());
 }
 

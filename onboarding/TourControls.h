@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QVariantAnimation>
 #include <QWidget>
 
 #include <functional>
@@ -74,16 +75,23 @@ private:
 // The primary action: white text on an accent capsule, at least 120 x 36.
 class PillButton : public QPushButton {
 public:
+    static constexpr int titleFadeMs = 250;
     explicit PillButton(QWidget* parent = nullptr);
     ~PillButton() override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    // A new title cross-fades from the one shown (at once while hidden).
+    void setTitle(const QString& title);
+    // The title fading out; empty when none is.
+    QString fadingTitle() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     std::unique_ptr<TourValue> pressing_;
+    QString previous_;
+    QVariantAnimation* titleFade_;
 };
 
 // The secondary action: accent text, no background.

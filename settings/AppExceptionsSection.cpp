@@ -290,7 +290,7 @@ void HiddenAppsSection::rebuild(const QStringList& list) {
         auto* row = new QHBoxLayout(empty_);
         row->setContentsMargins(14, 0, 14, 0);
         row->setSpacing(12);
-        row->addWidget(new SymbolView(QStringLiteral("hand.raised"), 14, empty_));
+        row->addWidget(new SymbolView(QStringLiteral("hand.raised"), 18, empty_));
         const std::optional<QString> suggested = catalog_.suggestion(list);
         emptyMessage_ = new QLabel(
             suggested ? Settings::tr("No exceptions yet. %1 may need your shortcuts for itself.")

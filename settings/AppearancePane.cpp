@@ -240,7 +240,7 @@ AppearancePane::AppearancePane(Preferences& prefs, PreviewModel& preview, QWidge
     sliders_["Depth"] = new SliderRow(Settings::tr("Depth"), QString("square.stack.3d.down.right.fill"),
                                       Tint::indigo(), styleField(&StyleParameters::depth), 0, 1.6,
                                       Settings::tr("How far back the side windows sit"));
-    sliders_["Reflection"] = new SliderRow(Settings::tr("Reflection"), QString("drop.fill"), Tint::teal(),
+    sliders_["Reflection"] = new SliderRow(Settings::tr("Reflection"), QString("drop.fill"), Tint::cyan(),
                                            styleField(&StyleParameters::reflection), 0, 1,
                                            Settings::tr("The mirror image under the windows"));
     auto* motion = PickerRow::make<Motion>(

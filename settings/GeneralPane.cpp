@@ -40,8 +40,7 @@ protected:
 };
 
 QWidget* titledSection(const std::optional<QString>& title, std::initializer_list<QWidget*> rows) {
-    return new SettingsSection({title, std::nullopt, false, nullptr, std::nullopt},
-                               new SettingsGroup(rowStack(rows)));
+    return new SettingsSection({title, std::nullopt, false, nullptr, std::nullopt}, rowStack(rows));
 }
 
 } // namespace
@@ -83,8 +82,8 @@ UpdatesSection::UpdatesSection(QString version, const UpdateChecks& updates, QWi
     }
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(new SettingsSection({Settings::tr("Updates"), std::nullopt, false, nullptr, std::nullopt},
-                                     new SettingsGroup(rows)));
+    l->addWidget(
+        new SettingsSection({Settings::tr("Updates"), std::nullopt, false, nullptr, std::nullopt}, rows));
     refresh();
 }
 
@@ -143,9 +142,10 @@ GeneralPane::GeneralPane(Preferences& prefs, const PaneServices& services, QWidg
     for (const L10n::Language& l : L10n::languages())
         language_->addItem(l.name, l.code);
     language_->setAccessibleName(Settings::tr("Language"));
-    const QString stored = L10n::overrideLanguage(services_.languageDefaults()).value_or(QString());
+    // A stored code the list lacks stays the choice (the picker then shows none).
+    chosenLanguage_ = L10n::overrideLanguage(services_.languageDefaults()).value_or(QString());
     launchLanguage(services_);
-    language_->setCurrentIndex(std::max(0, language_->findData(stored)));
+    language_->setCurrentIndex(language_->findData(chosenLanguage_));
     connect(language_, &QComboBox::activated, this, [this](int i) { chooseLanguage(i); });
     auto* languageRow = new SettingsRow(Settings::tr("Language"), languageSummary(services_),
                                         QStringLiteral("globe"), Tint::blue(), language_);
@@ -165,8 +165,8 @@ GeneralPane::GeneralPane(Preferences& prefs, const PaneServices& services, QWidg
     restartDivider_ = new RowDivider(true);
     languageStack->addWidget(restartDivider_);
     languageStack->addWidget(restart_);
-    stack->addWidget(new SettingsSection({std::nullopt, std::nullopt, false, nullptr, std::nullopt},
-                                         new SettingsGroup(languageBox)));
+    stack->addWidget(
+        new SettingsSection({std::nullopt, std::nullopt, false, nullptr, std::nullopt}, languageBox));
 
     updates_ = new UpdatesSection(version(), services_.updates);
     stack->addWidget(updates_);
@@ -223,7 +223,7 @@ GeneralPane::GeneralPane(Preferences& prefs, const PaneServices& services, QWidg
 void GeneralPane::refresh() {
     login_->refresh();
     tray_->refresh();
-    const bool differs = language_->currentData().toString() != launchLanguage(services_);
+    const bool differs = chosenLanguage_ != launchLanguage(services_);
     restart_->setVisible(differs);
     restartDivider_->setVisible(differs);
     copy_->setLabel(copied_ ? Settings::tr("Copied") : Settings::tr("Copy Path"),
@@ -233,11 +233,18 @@ void GeneralPane::refresh() {
 
 void GeneralPane::setLoginItem(bool on) {
     if (LoginItem* item = services_.loginItem) {
-        const bool done = on ? item->registerItem() : item->unregisterItem();
-        if (!done)
-            qWarning("Brisquander: login item change failed: the autostart entry could not be %s",
-                     on ? "written" : "removed");
-        launchAtLogin_ = item->status() == LoginItem::Status::enabled;
+        auto request = [item](bool enable) {
+            const bool done = enable ? item->registerItem() : item->unregisterItem();
+            if (!done)
+                qWarning("Brisquander: login item change failed: the autostart entry could not be %s",
+                         enable ? "written" : "removed");
+            return item->status() == LoginItem::Status::enabled;
+        };
+        launchAtLogin_ = request(on);
+        // A refused change puts the toggle back, which is itself a change:
+        // the opposite request follows once, and the toggle stays.
+        if (launchAtLogin_ != on)
+            launchAtLogin_ = request(launchAtLogin_);
     }
     // The toggle shows what is on disk, whatever was asked.
     login_->refresh();
@@ -245,6 +252,7 @@ void GeneralPane::setLoginItem(bool on) {
 
 void GeneralPane::chooseLanguage(int index) {
     const QString code = language_->itemData(index).toString();
+    chosenLanguage_ = code;
     L10n::setOverrideLanguage(code.isEmpty() ? std::nullopt : std::optional<QString>(code),
                               services_.languageDefaults());
     refresh();

@@ -74,6 +74,7 @@ private:
     ToggleRow* login_;
     ToggleRow* tray_;
     QComboBox* language_;
+    QString chosenLanguage_; // the stored override, empty for the system language
     QWidget* restart_;
     QWidget* restartDivider_;
     PaneButton* copy_;

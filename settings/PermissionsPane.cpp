@@ -125,8 +125,9 @@ PermissionsPane::PermissionsPane(Preferences& prefs, AccessStatus& access, const
     accessStack->addWidget(accessibility_);
     accessStack->addWidget(new Hairline);
     accessStack->addWidget(screen_);
-    stack->addWidget(new SettingsSection({Settings::tr("Access"), std::nullopt, false, nullptr, std::nullopt},
-                                         new SettingsGroup(accessBox)));
+    accessSection_ =
+        new SettingsSection({Settings::tr("Access"), std::nullopt, false, nullptr, std::nullopt}, accessBox);
+    stack->addWidget(accessSection_);
 
     auto* hint = new QWidget;
     auto* hintRow = new QHBoxLayout(hint);
@@ -144,6 +145,7 @@ PermissionsPane::PermissionsPane(Preferences& prefs, AccessStatus& access, const
     hintRow->addWidget(relaunch_);
     hintRow->addStretch(1);
     stack->addWidget(hint);
+    relaunchHint_ = hint;
 
     capture_ = PickerRow::make<CapturePolicy>(
         Settings::tr("Update previews"), captureSubtitle(p->capturePolicy()),
@@ -158,7 +160,7 @@ PermissionsPane::PermissionsPane(Preferences& prefs, AccessStatus& access, const
                           {[p] { return p->livePreview(); }, [p](const bool& on) { p->setLivePreview(on); }});
     stack->addWidget(
         new SettingsSection({Settings::tr("Window previews"), std::nullopt, false, nullptr, std::nullopt},
-                            new SettingsGroup(rowStack({capture_, live_}))));
+                            rowStack({capture_, live_})));
 
     online_ =
         new SettingsRow(Settings::tr("Stays on your computer"), onlineDetail(services.updates.configured),
@@ -167,13 +169,13 @@ PermissionsPane::PermissionsPane(Preferences& prefs, AccessStatus& access, const
                                    Settings::tr("Window previews are never saved to disk."),
                                    QStringLiteral("memorychip"), Tint::blue(), nullptr);
     idle_ = new SettingsRow(Settings::tr("Idle when closed"), idleDetail(p->capturePolicy()),
-                            QStringLiteral("leaf.fill"), Tint::teal(), nullptr);
+                            QStringLiteral("leaf.fill"), Tint::mint(), nullptr);
     auto* tabs = new SettingsRow(Settings::tr("Tab names only"),
                                  Settings::tr("Only the names of tabs are read, never what's on the page."),
                                  QStringLiteral("rectangle.topthird.inset.filled"), Tint::grey(), nullptr);
     stack->addWidget(
         new SettingsSection({Settings::tr("Your privacy"), std::nullopt, false, nullptr, std::nullopt},
-                            new SettingsGroup(rowStack({online_, memory, idle_, tabs}))));
+                            rowStack({online_, memory, idle_, tabs})));
     stack->addStretch(1);
 
     fillWithPage(this, SettingsPane::permissions, content);
@@ -186,6 +188,14 @@ PermissionsPane::PermissionsPane(Preferences& prefs, AccessStatus& access, const
 void PermissionsPane::refresh() {
     accessibility_->setGranted(access_.canFocus());
     screen_->setGranted(access_.canCapture());
+    // A desktop without grants (X11) has nothing to allow or relaunch for: say so instead.
+    const bool everythingAllowed = access_.canFocus() && access_.canCapture();
+    relaunchHint_->setVisible(!everythingAllowed);
+    accessSection_->setFooter(everythingAllowed
+                                  ? std::optional<QString>(paneText(
+                                        "This desktop asks for no permissions: every app may show window "
+                                        "previews and bring windows forward."))
+                                  : std::nullopt);
     capture_->refresh();
     capture_->text()->setSubtitle(captureSubtitle(prefs_.capturePolicy()));
     live_->refresh();

@@ -20,6 +20,7 @@ class PickerRow;
 class Preferences;
 class RowText;
 class SettingsRow;
+class SettingsSection;
 class ToggleRow;
 struct PaneServices;
 
@@ -47,6 +48,7 @@ public:
     PermissionRow* accessibilityRow() const { return accessibility_; }
     PermissionRow* screenRecordingRow() const { return screen_; }
     PaneButton* relaunchButton() const { return relaunch_; }
+    SettingsSection* accessSection() const { return accessSection_; }
     PickerRow* capturePicker() const { return capture_; }
     ToggleRow* livePreviewRow() const { return live_; }
     SettingsRow* idleRow() const { return idle_; }
@@ -58,6 +60,8 @@ private:
     PermissionRow* accessibility_;
     PermissionRow* screen_;
     PaneButton* relaunch_;
+    QWidget* relaunchHint_;
+    SettingsSection* accessSection_;
     PickerRow* capture_;
     ToggleRow* live_;
     SettingsRow* idle_;

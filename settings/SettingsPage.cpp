@@ -82,6 +82,15 @@ SettingsPage::SettingsPage(SettingsPane pane, QWidget* pinned, QWidget* content,
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
+    // A quiet bar: a thin rounded thumb on no track, without arrow buttons,
+    // legible on the light and the dark page alike.
+    scroll_->verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px 2px 2px 0; }"
+        "QScrollBar::handle:vertical { background: rgba(128, 128, 128, 0.45); border-radius: 3px;"
+        " min-height: 32px; margin: 0 1px; }"
+        "QScrollBar::handle:vertical:hover { background: rgba(128, 128, 128, 0.7); }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
     auto* inner = new PageBackdrop;
     auto* innerStack = new QVBoxLayout(inner);
     innerStack->setContentsMargins(28, 0, 28, 36);
@@ -190,21 +199,32 @@ void SettingsSection::renderFooter() {
 
 void SettingsSection::setFooter(const std::optional<QString>& text) {
     options_.footer = text;
-    const std::optional<QString> html = footerHtml(options_.footer, options_.footerLink);
+    const bool shown = footerHtml(options_.footer, options_.footerLink).has_value();
     const bool was = !footer_->isHidden();
-    renderFooter();
-    footer_->setVisible(html.has_value());
-    if (html.has_value() && !was && isVisible()) {
-        auto* effect = new QGraphicsOpacityEffect(footer_);
-        footer_->setGraphicsEffect(effect);
-        auto* fade = new QPropertyAnimation(effect, "opacity", footer_);
-        fade->setDuration(200);
-        fade->setStartValue(0.0);
-        fade->setEndValue(1.0);
-        connect(fade, &QPropertyAnimation::finished, footer_,
-                [this] { footer_->setGraphicsEffect(nullptr); });
-        fade->start(QAbstractAnimation::DeleteWhenStopped);
+    // A footer on its way out keeps its text until it has faded.
+    if (shown || !was || !isVisible())
+        renderFooter();
+    if (shown == was)
+        return;
+    if (!isVisible()) {
+        footer_->setVisible(shown);
+        return;
     }
+    auto* effect = new QGraphicsOpacityEffect(footer_);
+    footer_->setGraphicsEffect(effect);
+    footer_->setVisible(true);
+    auto* fade = new QPropertyAnimation(effect, "opacity", footer_);
+    fade->setDuration(200);
+    fade->setStartValue(shown ? 0.0 : 1.0);
+    fade->setEndValue(shown ? 1.0 : 0.0);
+    connect(fade, &QPropertyAnimation::finished, footer_, [this] {
+        footer_->setGraphicsEffect(nullptr);
+        const bool keep = footerHtml(options_.footer, options_.footerLink).has_value();
+        footer_->setVisible(keep);
+        if (!keep)
+            renderFooter();
+    });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 // ---------------------------------------------------------------------------

@@ -41,6 +41,12 @@ QColor red() {
 QColor teal() {
     return QColor(64, 200, 224);
 }
+QColor cyan() {
+    return QColor(100, 210, 255);
+}
+QColor mint() {
+    return QColor(99, 230, 226);
+}
 QColor yellow() {
     return QColor(255, 204, 0);
 }

@@ -270,6 +270,8 @@ QColor orange();
 QColor purple();
 QColor red();
 QColor teal();
+QColor cyan();
+QColor mint();
 QColor yellow();
 QColor grey();
 } // namespace Tint

@@ -3,6 +3,8 @@
 #include "cards/CardPictures.h"
 #include "platform/Dispatch.h"
 #include "platform/layers/Renderer.h"
+#include "platform/layers/Transaction.h"
+#include "surfaces/CoverFlowView.h"
 #include "surfaces/Glass.h"
 #include "surfaces/SurfaceFactory.h"
 
@@ -211,6 +213,14 @@ void SurfacePreview::present() {
     std::vector<SurfaceCard> shown = fields_.windowMode ? render(cards_, box, fields_.pixelScale) : cards_;
     surface_->present(shown, index_, mode, fields_.style, fields_.dark ? Appearance::dark : Appearance::light,
                       fields_.pixelScale);
+    // A still pose of the carousel: between two cards, say, without a glide to it.
+    if (auto* flow = dynamic_cast<CoverFlowView*>(surface_); flow && fields_.pose && n >= 3) {
+        flow->target = flow->position = *fields_.pose;
+        flow->velocity = 0;
+        Transaction tx;
+        tx.setDisableActions(true);
+        flow->layoutCards();
+    }
     ++presentations_;
     style_ = fields_.style;
     dark_ = fields_.dark;

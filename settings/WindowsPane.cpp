@@ -175,8 +175,8 @@ WindowsPane::WindowsPane(Preferences& prefs, AccessStatus& access, std::function
     };
     auto section = [&](const QString& title, std::initializer_list<QWidget*> rows,
                        std::optional<QString> footer = std::nullopt) {
-        auto* group = new SettingsGroup(rowStack(rows));
-        stack->addWidget(new SettingsSection({title, footer, false, nullptr, std::nullopt}, group));
+        // The section draws the card around its rows.
+        stack->addWidget(new SettingsSection({title, footer, false, nullptr, std::nullopt}, rowStack(rows)));
     };
 
     section(Settings::tr("Order"),
@@ -202,7 +202,7 @@ WindowsPane::WindowsPane(Preferences& prefs, AccessStatus& access, std::function
              Settings::tr("Apps with no open windows"),
              Settings::tr("Running apps like a file manager with its windows closed; selecting one opens a "
                           "new window"),
-             "app.dashed", Tint::teal(), &Preferences::windowlessApps, &Preferences::setWindowlessApps)});
+             "app.dashed", Tint::cyan(), &Preferences::windowlessApps, &Preferences::setWindowlessApps)});
     section(Settings::tr("Displays"),
             {picker(Settings::tr("Switcher opens on"), "macwindow.on.rectangle", Tint::blue(),
                     &Preferences::screenChoice, &Preferences::setScreenChoice,

@@ -168,16 +168,8 @@ void ListSwitcherView::present(const std::vector<SurfaceCard>& cards, int select
         return;
     }
     presentedSize_ = size;
-    // The HUD glass always draws dark; in a light appearance the panel takes
-    // the light popover glass so its dark text stays readable.
-    const GlassMaterial material = isDark_ ? GlassMaterial::hudWindow : GlassMaterial::popover;
-    if (glass_->material() != material) {
-        auto glass = GlassLayer::make(material, 26);
-        glass->setHidden(true);
-        rootLayer()->insertSublayerBelow(glass, glass_.get());
-        glass_->removeFromSuperlayer();
-        glass_ = std::move(glass);
-    }
+    // The HUD glass in either appearance: the light one is dense enough for
+    // dark text over any screen.
     glass_->setDark(isDark_);
     glass_->setStyle(glassStyleForTint(glassTintAmount()));
     {

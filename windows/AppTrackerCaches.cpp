@@ -16,16 +16,17 @@ namespace bq {
 namespace {
 
 // Linux icons fill their square edge to edge; cards want the margin icons
-// carry where the switcher's look comes from (about a tenth of the side),
-// so apps tiles don't touch and the selection plate holds its icon.
-constexpr double iconMargin = 0.1;
+// carry where the switcher's look comes from (about a tenth of the side on
+// each edge), so apps tiles don't touch and the selection plate holds its
+// icon: the icon takes this share of its card's side, centred.
+constexpr double iconCardShare = 0.8;
 
 QImage withMargin(const QImage& icon, int side) {
     QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
     if (square.isNull() || icon.isNull() || icon.width() <= 0 || icon.height() <= 0)
         return {};
     square.fill(Qt::transparent);
-    const double box = side * (1 - 2 * iconMargin);
+    const double box = side * iconCardShare;
     const double scale = box / std::max(icon.width(), icon.height());
     const QSizeF size(icon.width() * scale, icon.height() * scale);
     QPainter p(&square);

@@ -3,6 +3,7 @@
 namespace bq::sim {
 
 bool SimLoginItem::registerItem() {
+    requests.push_back(true);
     if (failWrites)
         return false;
     ++registrations;
@@ -11,6 +12,7 @@ bool SimLoginItem::registerItem() {
 }
 
 bool SimLoginItem::unregisterItem() {
+    requests.push_back(false);
     if (failWrites)
         return false;
     registered = false;

@@ -3,6 +3,8 @@
 
 #include "platform/LoginItem.h"
 
+#include <vector>
+
 namespace bq::sim {
 
 class SimLoginItem : public LoginItem {
@@ -14,6 +16,7 @@ public:
     bool registered = false;
     bool failWrites = false;
     int registrations = 0;
+    std::vector<bool> requests; // every request, refused ones too: true = register
 };
 
 } // namespace bq::sim

@@ -49,7 +49,7 @@ TEST(DeveloperOptions, ValueRuleTable) {
         {"--selftest a --query", true, "a", "reddit", std::nullopt, ""},
         {"--selftest a --query ", true, "a", "reddit", std::nullopt, ""},
         {"--settings-shot p --pane bogus", true, "", "reddit", std::nullopt, "bogus"},
-        {"--menu-shot f", false, "", "reddit", std::nullopt, ""},
+        {"--menu-shot f", true, "", "reddit", std::nullopt, ""},
         {"--welcome --demo --settings", false, "", "reddit", std::nullopt, ""},
         {"--unknown x", false, "", "reddit", std::nullopt, ""},
     };
@@ -79,11 +79,13 @@ TEST(DeveloperOptions, JobsStartInTableOrderAndEveryAutomationOptionCounts) {
     EXPECT_EQ(order, (std::vector<DeveloperJob>{DeveloperJob::dumpTabs, DeveloperJob::selftest,
                                                 DeveloperJob::settingsShot, DeveloperJob::snapshots,
                                                 DeveloperJob::menuShot}));
-    EXPECT_EQ(DeveloperOptions::automationOptions().size(), 13);
+    // Every job runs on a copy of the settings, the menu shot included.
+    for (const auto& j : o.jobs)
+        EXPECT_TRUE(DeveloperOptions::automationOptions().contains(DeveloperOptions::optionName(j.job)))
+            << DeveloperOptions::optionName(j.job).toStdString();
     for (const QString& option : DeveloperOptions::automationOptions())
         EXPECT_TRUE(DeveloperOptions::parse({option}).automation) << option.toStdString();
-    for (const char* other :
-         {"--welcome", "--demo", "--settings", "--menu-shot", "--layout", "--pane", "--query"})
+    for (const char* other : {"--welcome", "--demo", "--settings", "--layout", "--pane", "--query"})
         EXPECT_FALSE(DeveloperOptions::parse({QString::fromLatin1(other), "x"}).automation) << other;
 }
 

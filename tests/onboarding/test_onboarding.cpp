@@ -7,6 +7,7 @@
 #include "onboarding/TourMotion.h"
 #include "tests/onboarding/TourDesktop.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -85,6 +86,22 @@ TEST_F(Tour, TwoAdvancesDuringTheDepartureBothTargetAccess) {
     clock.runPending();
     EXPECT_EQ(model.step(), Step::access);
     EXPECT_EQ(model.direction(), -1);
+}
+
+TEST_F(Tour, TheWindowHasNoTitleBarAndClosesFromItsOwnControl) {
+    auto tour = controller();
+    tour->show();
+    QWidget* w = tour->window();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(w->windowTitle(), "Welcome to Brisquander");
+    auto* close = w->findChild<QAbstractButton*>("tourClose");
+    ASSERT_TRUE(close);
+    EXPECT_LT(close->geometry().right(), 40) << "in the top-left corner";
+    EXPECT_LT(close->geometry().bottom(), 40);
+    close->click();
+    clock.runPending();
+    EXPECT_FALSE(tour->window());
 }
 
 TEST_F(Tour, ReopeningOnPracticeInstallsTheHookAgain) {

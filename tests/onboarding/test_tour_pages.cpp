@@ -336,3 +336,20 @@ TEST_F(Pages, FooterOffersSettingsAndRelaunchOnlyWhereTheyExist) {
 
 } // namespace
 } // namespace bq
+
+TEST(PillButtonTitle, ANewTitleCrossFadesFromTheOldOne) {
+    bq::PillButton button;
+    button.setTitle("Continue");
+    EXPECT_TRUE(button.fadingTitle().isEmpty()) << "hidden: at once";
+    button.show();
+    button.setTitle("Open System Settings");
+    EXPECT_EQ(button.text(), "Open System Settings");
+    EXPECT_EQ(button.fadingTitle(), "Continue");
+    EXPECT_FALSE(button.grab().isNull()) << "both titles drawn mid-fade";
+    // The same title again changes nothing; a hidden button changes at once.
+    button.setTitle("Open System Settings");
+    EXPECT_EQ(button.fadingTitle(), "Continue");
+    button.hide();
+    button.setTitle("Relaunch");
+    EXPECT_TRUE(button.fadingTitle().isEmpty());
+}

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
@@ -178,6 +179,32 @@ TEST(SettingsSection, FooterTexts) {
     EXPECT_NE(accessoryOnly.header(), nullptr);
     SettingsSection plain({QString("Style"), std::nullopt, true, nullptr, std::nullopt}, new QWidget);
     EXPECT_EQ(dynamic_cast<SettingsGroup*>(plain.body()), nullptr);
+}
+
+TEST(SettingsSection, TheFooterFadesInAndOut) {
+    SettingsSection section({QString("Access"), std::nullopt, false, nullptr, std::nullopt}, new QWidget);
+    section.show();
+    QLabel* footer = section.footer();
+    auto fading = [&] { return qobject_cast<QGraphicsOpacityEffect*>(footer->graphicsEffect()) != nullptr; };
+    section.setFooter(QString("Nothing to allow"));
+    EXPECT_TRUE(footer->isVisibleTo(&section));
+    EXPECT_TRUE(fading()) << "fades in";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fading(); }, 5000)) << "awaited the end of the fade-in";
+    section.setFooter(std::nullopt);
+    EXPECT_TRUE(footer->isVisibleTo(&section)) << "still there while it fades out";
+    EXPECT_TRUE(fading());
+    EXPECT_EQ(footer->text(), "Nothing to allow") << "with its text";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return footer->isHidden(); }, 5000))
+        << "awaited the end of the fade-out";
+    EXPECT_FALSE(fading());
+    // Brought back during its fade-out, it stays.
+    section.setFooter(QString("Back"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fading(); }, 5000));
+    section.setFooter(std::nullopt);
+    section.setFooter(QString("Again"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fading(); }, 5000));
+    EXPECT_TRUE(footer->isVisibleTo(&section));
+    EXPECT_EQ(footer->text(), "Again");
 }
 
 TEST(SettingsPalette, AnAppearanceFlipRecoloursWithoutARebuild) {

@@ -14,9 +14,11 @@
 #include "settings/PaneServices.h"
 #include "settings/PermissionsPane.h"
 #include "settings/SettingsMarks.h"
+#include "settings/SettingsPage.h"
 #include "settings/SettingsPalette.h"
 #include "settings/SettingsPane.h"
 #include "settings/SettingsRows.h"
+#include "settings/WindowsPane.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -106,12 +108,15 @@ TEST_F(GeneralPaneTest, OpenAtLoginShowsWhatTheLoginItemHolds) {
     EXPECT_TRUE(toggle->isChecked());
     toggle->click();
     EXPECT_FALSE(login.registered);
-    // A refused write leaves the toggle at the real state.
+    // A refused write leaves the toggle at the real state, after the one
+    // opposite request that putting it back makes.
     login.failWrites = true;
+    login.requests.clear();
     toggle->click();
     EXPECT_FALSE(login.registered);
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_FALSE(pane->launchAtLogin());
+    EXPECT_EQ(login.requests, (std::vector<bool>{true, false}));
 
     // The tray icon toggle writes the setting.
     const bool tray = prefs.showMenuBarIcon();
@@ -137,6 +142,16 @@ TEST_F(GeneralPaneTest, LanguageOverrideAndTheRestartRow) {
     EXPECT_EQ(L10n::overrideLanguage(appDefaults), std::nullopt);
     EXPECT_FALSE(appDefaults.contains("AppleLanguages"));
     EXPECT_FALSE(pane->restartRow()->isVisibleTo(pane.get()));
+}
+
+TEST_F(GeneralPaneTest, AStoredLanguageTheListLacksStaysTheChoice) {
+    L10n::setOverrideLanguage(QStringLiteral("fr-CA"), appDefaults);
+    auto pane = make<GeneralPane>(prefs, services);
+    EXPECT_EQ(pane->languagePicker()->currentIndex(), -1) << "no entry of the list is shown as chosen";
+    // The row compares the stored choice with the language of this launch, not the picker's entry.
+    EXPECT_EQ(pane->restartRow()->isVisibleTo(pane.get()), GeneralPane::launchLanguage(services) != "fr-CA");
+    EXPECT_EQ(L10n::overrideLanguage(appDefaults), QString("fr-CA")) << "nothing was chosen";
+    L10n::setOverrideLanguage(std::nullopt, appDefaults);
 }
 
 TEST_F(GeneralPaneTest, CopyPathTourAndResetAfterConfirming) {
@@ -223,6 +238,12 @@ TEST_F(GeneralPaneTest, PermissionRowsAndPreviewTexts) {
     EXPECT_TRUE(pane->screenRecordingRow()->allowButton()->isVisibleTo(pane.get()));
     pane->relaunchButton()->click();
     EXPECT_EQ(relaunches, 1);
+    EXPECT_FALSE(pane->accessSection()->footer()->isVisibleTo(pane.get()));
+    // Everything allowed, as on X11: nothing to relaunch for, and the footer says why.
+    canCapture = true;
+    access.refresh();
+    EXPECT_FALSE(pane->relaunchButton()->isVisibleTo(pane.get()));
+    EXPECT_TRUE(pane->accessSection()->footer()->text().contains("asks for no permissions"));
 
     prefs.setCapturePolicy(CapturePolicy::ahead);
     settle();
@@ -243,4 +264,33 @@ TEST_F(GeneralPaneTest, PermissionRowsAndPreviewTexts) {
 TEST_F(GeneralPaneTest, GeneralPicture) {
     auto pane = make<GeneralPane>(prefs, services);
     picture(pane.get(), "general");
+}
+
+namespace {
+// The cards (groups) lying inside another card.
+QStringList cardsInCards(QWidget* pane) {
+    QStringList out;
+    for (QWidget* g : pane->findChildren<QWidget*>()) {
+        if (!dynamic_cast<SettingsGroup*>(g))
+            continue;
+        for (QWidget* up = g->parentWidget(); up; up = up->parentWidget())
+            if (dynamic_cast<SettingsGroup*>(up)) {
+                out << g->objectName();
+                break;
+            }
+    }
+    return out;
+}
+} // namespace
+
+TEST_F(GeneralPaneTest, EverySectionIsOneCard) {
+    auto general = make<GeneralPane>(prefs, services);
+    EXPECT_EQ(cardsInCards(general.get()), QStringList()) << "General";
+    AccessStatus access([] { return true; }, [] { return true; });
+    access.refresh();
+    auto permissions = make<PermissionsPane>(prefs, access, services);
+    EXPECT_EQ(cardsInCards(permissions.get()), QStringList()) << "Access & Privacy";
+    auto windows = make<WindowsPane>(
+        prefs, access, [] {}, services);
+    EXPECT_EQ(cardsInCards(windows.get()), QStringList()) << "Windows";
 }

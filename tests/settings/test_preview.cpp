@@ -2,6 +2,8 @@
 // presentation rules, with a recording surface.
 #include "settings/PreviewModel.h"
 #include "settings/SurfacePreview.h"
+#include "surfaces/CoverFlowView.h"
+#include "surfaces/SurfaceFactory.h"
 #include "tests/support/RecordingSurface.h"
 
 #include "platform/Dispatch.h"
@@ -412,6 +414,33 @@ TEST_F(SurfacePreviewTest, APictureFittedForReplacedCardsIsNotApplied) {
     preview->waitForFitting();
     dispatch.runPending();
     EXPECT_FALSE(recording->calls.contains("updateCard(0)"));
+}
+
+TEST(SurfacePreviewPose, ACoverFlowOfThreeOrMoreStandsStillAtThePose) {
+    VirtualDispatch dispatch;
+    ScopedDispatch scope(dispatch);
+    SurfacePreview preview([](LayoutStyle l, QWidget* parent) { return makeSurface(l, parent); });
+    preview.setCanvas(QSizeF(1440, 600), 1);
+    SurfacePreview::Fields f;
+    f.layout = LayoutStyle::coverFlow;
+    for (const char* t : {"A", "B", "C", "D"}) {
+        SurfaceCard c;
+        c.title = t;
+        f.cards.push_back(c);
+    }
+    f.pose = 1.5;
+    preview.update(f);
+    auto* flow = dynamic_cast<CoverFlowView*>(preview.surface());
+    ASSERT_NE(flow, nullptr);
+    EXPECT_EQ(flow->position, 1.5);
+    EXPECT_EQ(flow->target, 1.5);
+    EXPECT_EQ(flow->velocity, 0);
+    // Two cards: the pose is left alone.
+    f.cards.resize(2);
+    f.pose = 0.5;
+    preview.update(f);
+    EXPECT_NE(flow->position, 0.5);
+    dispatch.runPending();
 }
 
 TEST(PreviewHost, TheLiveCountGoesBackToZero) {

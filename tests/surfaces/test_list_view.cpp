@@ -297,6 +297,7 @@ TEST_F(ListViewTest, RendersInDarkAndLight) {
             v[0].detail = QString(5000, QChar('W')) + " a very long title that must be shortened";
             view->setTitle(v[n / 2].title, v[n / 2].detail, false);
             view->present(v, n / 2, CardMode::windows, style, dark ? Appearance::dark : Appearance::light, 1);
+            EXPECT_EQ(view->glass().material(), GlassMaterial::hudWindow) << "the HUD glass in both looks";
             if (n == 9)
                 view->showSearch("doc", "Search windows and apps", n, true);
             clock.advance(0.5);

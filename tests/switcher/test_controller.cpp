@@ -10,7 +10,10 @@
 #include "switcher/SwitchPictures.h"
 #include "tests/support/RecordingSurface.h"
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 using namespace bq;
 using bq::test::SwitcherFixture;
@@ -49,21 +52,33 @@ TEST_F(ControllerTest, AnEndedSwitchCancelsTheCapturesItStarted) {
     capture.syncFrom(desk);
     // Every capture waits at the gate while the press is on.
     std::mutex gate;
-    capture.setBeforeCapture([&gate](uint32_t) { std::lock_guard<std::mutex> pass(gate); });
+    std::atomic<int> reached{0};
+    capture.setBeforeCapture([&gate, &reached](uint32_t) {
+        ++reached;
+        std::lock_guard<std::mutex> pass(gate);
+    });
     WindowCapture cards(capture, desk.permissions);
     windowCapture = &cards;
+    // A show delay this short asks for the pictures at the press: no step of
+    // the clock is needed (one would wait for the held captures).
+    prefs.setShowDelay(0.02);
     makeController();
     {
-        // Ended before the show delay, without a step of the clock (which
-        // would wait for the held captures).
         std::lock_guard<std::mutex> closed(gate);
         pressHeld();
+        ASSERT_TRUE(ctl->isActive());
+        ASSERT_FALSE(ctl->isVisible());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (reached == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        ASSERT_GT(reached, 0) << "awaited the first capture at the gate";
         ctl->cancel("test");
         ASSERT_FALSE(ctl->isActive());
     }
     release();
     SerialQueue::waitAllIdle();
     // Only those already under way when the switch ended were taken.
+    EXPECT_GE(capture.captures().size(), 1u);
     EXPECT_LE(capture.captures().size(), 4u);
     ctl.reset();
     windowCapture = nullptr;

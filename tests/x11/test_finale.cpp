@@ -76,8 +76,8 @@ TEST(Finale, TheFilmWritesEveryFrameAndBothStills) {
     const QString dir = out.filePath("film");
     Result r = runProgram(binary(), {"--welcome", "--finale-film", dir});
     ASSERT_EQ(r.status, 0) << r.err;
-    // On a 1x screen the doubled size is an upscale, and the film says so.
-    EXPECT_NE(r.err.find("upscaled"), std::string::npos) << r.err;
+    // The film prints nothing, even when its doubled frames are upscaled.
+    EXPECT_EQ(r.err.find("finale film"), std::string::npos) << r.err;
 
     const QStringList frames = QDir(dir).entryList({"finale-*ms.jpg"}, QDir::Files, QDir::Name);
     ASSERT_GT(frames.size(), 40); // 6.05 s at most one every 0.07 s: up to 87

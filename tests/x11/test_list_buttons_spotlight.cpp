@@ -4,6 +4,7 @@
 // the root window's background pixmap.
 #include "support/ScreenPixels.h"
 #include "support/SwitchSession.h"
+#include "support/WindowPlacement.h"
 #include "support/XDesktop.h"
 
 #include "platform/Dispatch.h"
@@ -51,22 +52,6 @@ QImage screenshot(const QString& name) {
     if (!spinUntil([&] { return import.state() == QProcess::NotRunning; }, 20) || import.exitCode() != 0)
         return {};
     return QImage(path);
-}
-
-std::optional<QPoint> mouseLocation() {
-    const Result r = XDesktop::xdotool({"getmouselocation", "--shell"});
-    if (r.status != 0)
-        return std::nullopt;
-    int x = -1, y = -1;
-    for (const QString& line : QString::fromStdString(r.out).split('\n')) {
-        if (line.startsWith("X="))
-            x = line.mid(2).toInt();
-        if (line.startsWith("Y="))
-            y = line.mid(2).toInt();
-    }
-    if (x < 0 || y < 0)
-        return std::nullopt;
-    return QPoint(x, y);
 }
 
 class Extras : public ::testing::Test {
@@ -122,18 +107,9 @@ protected:
             },
             seconds);
     }
-    // Moves an xterm (its client area) to about `x`, `y` and waits until the
-    // window manager has placed it and the switcher's window list has seen it.
     bool moveTo(xcb_window_t w, int x, int y) {
-        if (XDesktop::xdotool({"windowmove", QString::number(w), QString::number(x), QString::number(y)})
-                .status != 0)
-            return false;
-        return spinUntil([&] {
-            const std::optional<QRect> r = screenRect(desk->conn(), desk->root(), w);
-            // Openbox keeps the frame at the point; its border and title bar push the client in.
-            return r && std::abs(r->x() - x) <= 40 && std::abs(r->y() - y) <= 60 &&
-                   session->windows->windowBounds(w) == std::optional<QRectF>(QRectF(*r));
-        });
+        return moveWindowTo(*desk, w, x, y,
+                            [this](xcb_window_t id) { return session->windows->windowBounds(id); });
     }
     // A layer point (y up) of the panel's content as a global screen point.
     QPoint global(QPointF layer) {

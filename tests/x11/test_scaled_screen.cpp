@@ -4,6 +4,7 @@
 // spotlight ring still sits around the selected window.
 #include "support/ScreenPixels.h"
 #include "support/SwitchSession.h"
+#include "support/WindowPlacement.h"
 #include "support/XDesktop.h"
 
 #include "platform/Dispatch.h"
@@ -25,20 +26,6 @@ namespace {
 
 // Before main() makes the application: Qt reads the factor once.
 const bool scaled = setenv("QT_SCALE_FACTOR", "2", 1) == 0;
-
-std::optional<QPoint> mouseLocation() {
-    const Result r = XDesktop::xdotool({"getmouselocation", "--shell"});
-    if (r.status != 0)
-        return std::nullopt;
-    QPoint p(-1, -1);
-    for (const QString& line : QString::fromStdString(r.out).split('\n')) {
-        if (line.startsWith("X="))
-            p.setX(line.mid(2).toInt());
-        if (line.startsWith("Y="))
-            p.setY(line.mid(2).toInt());
-    }
-    return p.x() < 0 || p.y() < 0 ? std::nullopt : std::optional(p);
-}
 
 class Scaled : public ::testing::Test {
 protected:
@@ -72,14 +59,8 @@ protected:
         desk.reset();
     }
     bool moveTo(xcb_window_t w, int x, int y) {
-        if (XDesktop::xdotool({"windowmove", QString::number(w), QString::number(x), QString::number(y)})
-                .status != 0)
-            return false;
-        return spinUntil([&] {
-            const std::optional<QRect> r = screenRect(desk->conn(), desk->root(), w);
-            return r && std::abs(r->x() - x) <= 40 && std::abs(r->y() - y) <= 60 &&
-                   session->windows->windowBounds(w) == std::optional<QRectF>(QRectF(*r));
-        });
+        return moveWindowTo(*desk, w, x, y,
+                            [this](xcb_window_t id) { return session->windows->windowBounds(id); });
     }
     SwitcherController& ctl() { return *session->controller; }
 
