@@ -199,7 +199,10 @@ void SidebarRow::paintEvent(QPaintEvent*) {
     p.setFont(SettingsPalette::font(13.5));
     p.setPen(SettingsPalette::primary(dark));
     const double x = t.right() + 8;
-    p.drawText(QRectF(x, 0, width() - x - 18, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    // Some languages name a pane longer than the sidebar is wide.
+    const QRectF box(x, 0, width() - x - 18, height());
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+               p.fontMetrics().elidedText(text(), Qt::ElideRight, int(box.width())));
     if (attention_) {
         p.setPen(Qt::NoPen);
         p.setBrush(Tint::orange());

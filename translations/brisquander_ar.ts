@@ -85,8 +85,8 @@
         <translation>كل شيء جاهز.</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>اضغط مطولًا على %1 واضغط %2 في أي مكان. ينتظرك Brisquander في شريط القوائم.</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>اضغط مطولًا على %1 واضغط %2 في أي مكان. ينتظرك Brisquander في صينية النظام على اللوحة.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>تعذّر على Brisquander التحقق من التحديثات. حاول مجددًا لاحقًا.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>أغلق</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>مفعّل</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>مفعّل · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>النوافذ على هذه الشاشة</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>بطاقة واحدة لكل تطبيق، مثل ⌘Tab</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>لتغيير اختصار، انقر مفاتيحه واضغط مفاتيح جديدة: ⌃ أو ⌥ أو ⌘ مع أي مفتاح.</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>أضف ⇧ للرجوع إلى الخلف.</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>أثناء عمل Brisquander، يفتحه ⌘ Tab بدلًا من مبدّل النوافذ الخاص بسطح المكتب.</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>اضغط مطولًا على ⌃ أو ⌥ أو ⌘ أيضًا</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>مستخدم بالفعل</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>تظهر النوافذ كأيقونات تطبيقات حتى يُفعَّل تسجيل الشاشة.</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>مفعّل · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>بطاقة واحدة لكل تطبيق، مثل Super+Tab</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>لتغيير اختصار، انقر مفاتيحه واضغط مفاتيح جديدة: Ctrl أو Alt أو Super مع أي مفتاح.</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>أضف Shift للرجوع إلى الخلف.</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>أثناء عمل Brisquander، يفتحه Super+Tab بدلًا من مبدّل النوافذ الخاص بسطح المكتب.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>اضغط مطولًا على Ctrl أو Alt أو Super أيضًا</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 مستخدم بالفعل</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>بعض الاختصارات لا تعمل</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>مفعّل · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>مفعّل · %1</translation>
     </message>
 </context>
 <context>

@@ -85,8 +85,8 @@
         <translation>Alles bereit.</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>Halten Sie überall %1 gedrückt und drücken Sie %2. Brisquander wartet in der Menüleiste.</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>Halten Sie überall %1 gedrückt und drücken Sie %2. Brisquander wartet im Systembereich der Leiste.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>Brisquander konnte nicht nach Aktualisierungen suchen. Versuchen Sie es später erneut.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>An</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>An · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>Fenster auf diesem Bildschirm</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>Eine Karte pro App, wie bei ⌘Tab</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>Um ein Tastenkürzel zu ändern, klicken Sie auf seine Tasten und drücken Sie neue: ⌃, ⌥ oder ⌘ mit einer beliebigen Taste.</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>Mit ⇧ geht es rückwärts.</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>Solange Brisquander läuft, öffnet ⌘ Tab Brisquander statt des Fensterumschalters der Arbeitsumgebung.</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>Halten Sie auch ⌃, ⌥ oder ⌘</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>Bereits belegt</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>Fenster werden als App-Symbole angezeigt, bis Bildschirmaufnahme aktiviert ist.</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>An · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>Eine Karte pro App, wie bei Super+Tab</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>Um ein Tastenkürzel zu ändern, klicken Sie auf seine Tasten und drücken Sie neue: Ctrl, Alt oder Super mit einer beliebigen Taste.</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>Mit Shift geht es rückwärts.</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>Solange Brisquander läuft, öffnet Super+Tab Brisquander statt des Fensterumschalters der Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>Halten Sie auch Ctrl, Alt oder Super</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 ist belegt</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>Einige Tastenkürzel funktionieren nicht</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>An · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>An · %1</translation>
     </message>
 </context>
 <context>

@@ -85,8 +85,8 @@
         <translation>Todo listo.</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>Mantenga pulsada %1 y pulse %2 en cualquier lugar. Brisquander espera en la barra de menús.</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>Mantenga pulsada %1 y pulse %2 en cualquier lugar. Brisquander espera en la bandeja del sistema del panel.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>Brisquander no pudo buscar actualizaciones. Inténtelo de nuevo más tarde.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>Activado</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>Activado · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>Ventanas de esta pantalla</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>Una tarjeta por aplicación, como ⌘Tab</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>Para cambiar un atajo, haga clic en sus teclas y pulse otras nuevas: ⌃, ⌥ o ⌘ con cualquier tecla.</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>Añada ⇧ para ir hacia atrás.</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>Mientras Brisquander esté en ejecución, ⌘ Tab lo abre en lugar del selector de ventanas del escritorio.</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>Mantenga también ⌃, ⌥ o ⌘</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>Ya está en uso</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>Las ventanas se muestran como iconos de aplicaciones hasta que se active la grabación de pantalla.</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>Activado · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>Una tarjeta por aplicación, como Super+Tab</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>Para cambiar un atajo, haga clic en sus teclas y pulse otras nuevas: Ctrl, Alt o Super con cualquier tecla.</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>Añada Shift para ir hacia atrás.</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>Mientras Brisquander esté en ejecución, Super+Tab lo abre en lugar del selector de ventanas del escritorio.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>Mantenga también Ctrl, Alt o Super</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 está en uso</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>Algunos atajos no funcionan</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>Activado · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>Activado · %1</translation>
     </message>
 </context>
 <context>

@@ -85,8 +85,8 @@
         <translation>Tout est prêt.</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>Maintenez %1 et appuyez sur %2 où que vous soyez. Brisquander vous attend dans la barre des menus.</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>Maintenez %1 et appuyez sur %2 où que vous soyez. Brisquander vous attend dans la zone de notification du tableau de bord.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>Brisquander n’a pas pu rechercher de mises à jour. Réessayez plus tard.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>Activé</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>Activé · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>Les fenêtres de cet écran</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>Une carte par application, comme ⌘Tab</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>Pour modifier un raccourci, cliquez sur ses touches et appuyez sur de nouvelles&#xa0;: ⌃, ⌥ ou ⌘ avec n’importe quelle touche.</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>Ajoutez ⇧ pour revenir en arrière.</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>Tant que Brisquander est lancé, ⌘ Tab l’ouvre à la place du sélecteur de fenêtres du bureau.</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>Maintenez aussi ⌃, ⌥ ou ⌘</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>Déjà utilisé</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>Les fenêtres s’affichent sous forme d’icônes d’applications tant que l’enregistrement de l’écran n’est pas activé.</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>Activé · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>Une carte par application, comme Super+Tab</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>Pour modifier un raccourci, cliquez sur ses touches et appuyez sur de nouvelles&#xa0;: Ctrl, Alt ou Super avec n’importe quelle touche.</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>Ajoutez Shift pour revenir en arrière.</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>Tant que Brisquander est lancé, Super+Tab l’ouvre à la place du sélecteur de fenêtres du bureau.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>Maintenez aussi Ctrl, Alt ou Super</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 est déjà utilisé</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>Certains raccourcis ne fonctionnent pas</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>Activé · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>Activé · %1</translation>
     </message>
 </context>
 <context>

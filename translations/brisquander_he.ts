@@ -85,8 +85,8 @@
         <translation>הכול מוכן.</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>יש להחזיק את %1 וללחוץ על %2 בכל מקום. Brisquander ממתין בשורת התפריטים.</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>יש להחזיק את %1 וללחוץ על %2 בכל מקום. Brisquander ממתין במגש המערכת שבלוח.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>ל־Brisquander לא הייתה אפשרות לבדוק אם יש עדכונים. נא לנסות שוב מאוחר יותר.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>פעיל</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>פעיל · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>חלונות בצג הזה</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>כרטיס אחד לכל יישום, כמו ⌘Tab</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>כדי לשנות קיצור מקשים, יש ללחוץ על המקשים שלו ולהקיש מקשים חדשים: ⌃, ⌥ או ⌘ עם מקש כלשהו.</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>אפשר להוסיף ⇧ כדי לחזור אחורה.</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>כל עוד Brisquander פועל, ⌘ Tab פותח אותו במקום מחליף החלונות של שולחן העבודה.</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>יש להחזיק גם ⌃, ⌥ או ⌘</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>כבר בשימוש</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>החלונות מוצגים כסמלי יישומים עד שהקלטת המסך מופעלת.</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>פעיל · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>כרטיס אחד לכל יישום, כמו Super+Tab</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>כדי לשנות קיצור מקשים, יש ללחוץ על המקשים שלו ולהקיש מקשים חדשים: Ctrl, Alt או Super עם מקש כלשהו.</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>אפשר להוסיף Shift כדי לחזור אחורה.</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>כל עוד Brisquander פועל, Super+Tab פותח אותו במקום מחליף החלונות של שולחן העבודה.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>יש להחזיק גם Ctrl, Alt או Super</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 כבר תפוס</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>חלק מקיצורי המקשים לא עובדים</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>פעיל · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>פעיל · %1</translation>
     </message>
 </context>
 <context>

@@ -85,8 +85,8 @@
         <translation>Semua sudah siap.</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>Tahan %1 dan ketuk %2 di mana saja. Brisquander menunggu di bilah menu.</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>Tahan %1 dan ketuk %2 di mana saja. Brisquander menunggu di baki sistem pada panel.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>Brisquander tidak dapat memeriksa pembaruan. Coba lagi nanti.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>Nyala</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>Nyala · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>Jendela di layar ini</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>Satu kartu per aplikasi, seperti ⌘Tab</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>Untuk mengubah pintasan, klik tombolnya dan tekan tombol baru: ⌃, ⌥, atau ⌘ dengan tombol apa pun.</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>Tambahkan ⇧ untuk mundur.</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>Selama Brisquander berjalan, ⌘ Tab membukanya alih-alih pengalih jendela bawaan desktop.</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>Tahan juga ⌃, ⌥, atau ⌘</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>Sudah digunakan</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>Jendela ditampilkan sebagai ikon aplikasi hingga Perekaman Layar dinyalakan.</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>Nyala · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>Satu kartu per aplikasi, seperti Super+Tab</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>Untuk mengubah pintasan, klik tombolnya dan tekan tombol baru: Ctrl, Alt, atau Super dengan tombol apa pun.</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>Tambahkan Shift untuk mundur.</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>Selama Brisquander berjalan, Super+Tab membukanya alih-alih pengalih jendela bawaan desktop.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>Tahan juga Ctrl, Alt, atau Super</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 sudah dipakai</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>Beberapa pintasan tidak berfungsi</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>Nyala · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>Nyala · %1</translation>
     </message>
 </context>
 <context>

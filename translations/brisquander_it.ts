@@ -85,8 +85,8 @@
         <translation>È tutto pronto.</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>Tieni premuto %1 e premi %2 ovunque. Brisquander ti aspetta nella barra dei menu.</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>Tieni premuto %1 e premi %2 ovunque. Brisquander ti aspetta nell’area di notifica del pannello.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>Brisquander non è riuscito a cercare aggiornamenti. Riprova più tardi.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>Attivo</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>Attivo · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>Finestre su questo schermo</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>Un riquadro per app, come ⌘Tab</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>Per cambiare una scorciatoia, fai clic sui suoi tasti e premine di nuovi: ⌃, ⌥ o ⌘ con qualsiasi tasto.</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>Aggiungi ⇧ per andare all’indietro.</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>Mentre Brisquander è in esecuzione, ⌘ Tab apre Brisquander al posto del selettore di finestre del desktop.</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>Tieni premuto anche ⌃, ⌥ o ⌘</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>Già in uso</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>Le finestre appaiono come icone delle app finché Registrazione schermo non è attiva.</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>Attivo · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>Un riquadro per app, come Super+Tab</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>Per cambiare una scorciatoia, fai clic sui suoi tasti e premine di nuovi: Ctrl, Alt o Super con qualsiasi tasto.</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>Aggiungi Shift per andare all’indietro.</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>Mentre Brisquander è in esecuzione, Super+Tab apre Brisquander al posto del selettore di finestre del desktop.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>Tieni premuto anche Ctrl, Alt o Super</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 è già in uso</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>Alcune scorciatoie non funzionano</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>Attivo · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>Attivo · %1</translation>
     </message>
 </context>
 <context>

@@ -85,8 +85,8 @@
         <translation>準備が整いました。</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>どこでも %1 を押したまま %2 をタップします。Brisquander はメニューバーで待機しています。</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>どこでも %1 を押したまま %2 をタップします。Brisquander はパネルのトレイで待機しています。</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>Brisquander はアップデートを確認できませんでした。後でもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>オン</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>オン · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>このディスプレイのウィンドウ</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>アプリごとに 1 枚のカード (⌘Tab のように)</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>ショートカットを変更するには、キーをクリックして新しいキーを押します: ⌃、⌥、⌘ と任意のキーの組み合わせ。</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>⇧ を加えると逆方向に移動します。</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>Brisquander の実行中は、⌘ Tab でデスクトップ標準のウィンドウスイッチャーの代わりに Brisquander が開きます。</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>⌃、⌥、⌘ のいずれかも押してください</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>すでに使用されています</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>画面収録がオンになるまで、ウィンドウはアプリアイコンで表示されます。</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>オン · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>アプリごとに 1 枚のカード (Super+Tab のように)</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>ショートカットを変更するには、キーをクリックして新しいキーを押します: Ctrl、Alt、Super と任意のキーの組み合わせ。</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>Shift を加えると逆方向に移動します。</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>Brisquander の実行中は、Super+Tab でデスクトップ標準のウィンドウスイッチャーの代わりに Brisquander が開きます。</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>Ctrl、Alt、Super のいずれかも押してください</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 は使用中です</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>一部のショートカットが機能しません</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>オン · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>オン · %1</translation>
     </message>
 </context>
 <context>

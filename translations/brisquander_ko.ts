@@ -85,8 +85,8 @@
         <translation>준비가 끝났습니다.</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>어디서나 %1 키를 누른 채 %2 키를 탭하십시오. Brisquander는 메뉴 막대에서 대기합니다.</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>어디서나 %1 키를 누른 채 %2 키를 탭하십시오. Brisquander는 패널의 트레이에서 대기합니다.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>Brisquander에서 업데이트를 확인할 수 없습니다. 나중에 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>켜짐</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>켜짐 · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>이 디스플레이의 창</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>⌘Tab처럼 앱마다 카드 한 장</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>단축키를 바꾸려면 해당 키를 클릭하고 새 키를 누르십시오. ⌃, ⌥, ⌘ 중 하나와 아무 키나 함께 누릅니다.</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>⇧ 키를 추가하면 반대 방향으로 이동합니다.</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>Brisquander가 실행 중일 때는 ⌘ Tab을 누르면 데스크톱 자체 창 전환기 대신 Brisquander가 열립니다.</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>⌃, ⌥, ⌘ 중 하나도 함께 누르십시오</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>이미 사용 중</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>화면 기록을 켜기 전까지 창은 앱 아이콘으로 표시됩니다.</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>켜짐 · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>Super+Tab처럼 앱마다 카드 한 장</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>단축키를 바꾸려면 해당 키를 클릭하고 새 키를 누르십시오. Ctrl, Alt, Super 중 하나와 아무 키나 함께 누릅니다.</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>Shift 키를 추가하면 반대 방향으로 이동합니다.</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>Brisquander가 실행 중일 때는 Super+Tab을 누르면 데스크톱 자체 창 전환기 대신 Brisquander가 열립니다.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>Ctrl, Alt, Super 중 하나도 함께 누르십시오</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 키는 이미 사용 중입니다</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>일부 단축키가 작동하지 않음</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>켜짐 · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>켜짐 · %1</translation>
     </message>
 </context>
 <context>

@@ -85,8 +85,8 @@
         <translation>Alles is klaar.</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>Houd overal %1 ingedrukt en druk op %2. Brisquander wacht in de menubalk.</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>Houd overal %1 ingedrukt en druk op %2. Brisquander wacht in het systeemvak van het paneel.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>Brisquander kon niet op updates controleren. Probeer het later opnieuw.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>Aan</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>Aan · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>Vensters op dit beeldscherm</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>Eén kaart per app, zoals ⌘Tab</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>Om een sneltoets te wijzigen, klikt u op de toetsen en drukt u nieuwe in: ⌃, ⌥ of ⌘ met een willekeurige toets.</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>Voeg ⇧ toe om terug te gaan.</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>Zolang Brisquander actief is, opent ⌘ Tab Brisquander in plaats van de vensterwisselaar van de desktop.</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>Houd ook ⌃, ⌥ of ⌘ ingedrukt</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>Al in gebruik</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>Vensters worden als app-pictogrammen getoond totdat Schermopname aan staat.</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>Aan · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>Eén kaart per app, zoals Super+Tab</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>Om een sneltoets te wijzigen, klikt u op de toetsen en drukt u nieuwe in: Ctrl, Alt of Super met een willekeurige toets.</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>Voeg Shift toe om terug te gaan.</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>Zolang Brisquander actief is, opent Super+Tab Brisquander in plaats van de vensterwisselaar van de desktop.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>Houd ook Ctrl, Alt of Super ingedrukt</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 is al in gebruik</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>Sommige sneltoetsen werken niet</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>Aan · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>Aan · %1</translation>
     </message>
 </context>
 <context>

@@ -85,8 +85,8 @@
         <translation>Wszystko gotowe.</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>Przytrzymaj %1 i naciśnij %2 w dowolnym miejscu. Brisquander czeka na pasku menu.</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>Przytrzymaj %1 i naciśnij %2 w dowolnym miejscu. Brisquander czeka w zasobniku na panelu.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>Brisquander nie mógł sprawdzić dostępności aktualizacji. Spróbuj ponownie później.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>Włączone</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>Włączone · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>Okna na tym ekranie</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>Jeden kafelek na aplikację, jak w ⌘Tab</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>Aby zmienić skrót, kliknij jego klawisze i naciśnij nowe: ⌃, ⌥ lub ⌘ z dowolnym klawiszem.</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>Dodaj ⇧, aby cofać.</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>Gdy Brisquander działa, ⌘ Tab otwiera go zamiast przełącznika okien pulpitu.</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>Przytrzymaj też ⌃, ⌥ lub ⌘</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>Już używany</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>Okna są wyświetlane jako ikony aplikacji, dopóki nagrywanie ekranu nie zostanie włączone.</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>Włączone · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>Jeden kafelek na aplikację, jak w Super+Tab</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>Aby zmienić skrót, kliknij jego klawisze i naciśnij nowe: Ctrl, Alt lub Super z dowolnym klawiszem.</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>Dodaj Shift, aby cofać.</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>Gdy Brisquander działa, Super+Tab otwiera go zamiast przełącznika okien pulpitu.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>Przytrzymaj też Ctrl, Alt lub Super</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 jest zajęty</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>Niektóre skróty nie działają</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>Włączone · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>Włączone · %1</translation>
     </message>
 </context>
 <context>

@@ -85,8 +85,8 @@
         <translation>Tudo pronto.</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>Segure %1 e toque em %2 em qualquer lugar. O Brisquander fica esperando na barra de menus.</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>Segure %1 e toque em %2 em qualquer lugar. O Brisquander fica esperando na bandeja do sistema do painel.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>O Brisquander não conseguiu verificar se há atualizações. Tente novamente mais tarde.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>Ativado</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>Ativado · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>Janelas nesta tela</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>Um cartão por aplicativo, como ⌘Tab</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>Para mudar um atalho, clique nas teclas dele e pressione novas: ⌃, ⌥ ou ⌘ com qualquer tecla.</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>Adicione ⇧ para voltar.</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>Enquanto o Brisquander estiver em execução, ⌘ Tab abre o Brisquander em vez do alternador de janelas do ambiente de trabalho.</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>Segure também ⌃, ⌥ ou ⌘</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>Já está em uso</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>As janelas aparecem como ícones de aplicativos até que a Gravação de tela esteja ativada.</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>Ativado · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>Um cartão por aplicativo, como Super+Tab</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>Para mudar um atalho, clique nas teclas dele e pressione novas: Ctrl, Alt ou Super com qualquer tecla.</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>Adicione Shift para voltar.</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>Enquanto o Brisquander estiver em execução, Super+Tab abre o Brisquander em vez do alternador de janelas do ambiente de trabalho.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>Segure também Ctrl, Alt ou Super</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 já está em uso</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>Alguns atalhos não funcionam</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>Ativado · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>Ativado · %1</translation>
     </message>
 </context>
 <context>

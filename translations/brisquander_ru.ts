@@ -85,8 +85,8 @@
         <translation>Всё готово.</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>Удерживайте %1 и нажимайте %2 где угодно. Brisquander ждёт в строке меню.</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>Удерживайте %1 и нажимайте %2 где угодно. Brisquander ждёт в трее на панели.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>Brisquander не удалось проверить наличие обновлений. Повторите попытку позже.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>Вкл.</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>Вкл. · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>Окна на этом дисплее</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>Одна карточка на приложение, как в ⌘Tab</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>Чтобы изменить сочетание клавиш, нажмите на его клавиши и нажмите новые: ⌃, ⌥ или ⌘ с любой клавишей.</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>Добавьте ⇧, чтобы идти назад.</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>Пока Brisquander работает, ⌘ Tab открывает его вместо встроенного переключателя окон рабочего стола.</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>Также удерживайте ⌃, ⌥ или ⌘</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>Уже используется</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>Окна показываются как значки приложений, пока не включена запись экрана.</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>Вкл. · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>Одна карточка на приложение, как в Super+Tab</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>Чтобы изменить сочетание клавиш, нажмите на его клавиши и нажмите новые: Ctrl, Alt или Super с любой клавишей.</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>Добавьте Shift, чтобы идти назад.</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>Пока Brisquander работает, Super+Tab открывает его вместо встроенного переключателя окон рабочего стола.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>Также удерживайте Ctrl, Alt или Super</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 уже занято</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>Некоторые сочетания клавиш не работают</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>Вкл. · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>Вкл. · %1</translation>
     </message>
 </context>
 <context>

@@ -85,8 +85,8 @@
         <translation>Allt är klart.</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>Håll ned %1 och tryck på %2 var som helst. Brisquander väntar i menyraden.</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>Håll ned %1 och tryck på %2 var som helst. Brisquander väntar i panelens systemfält.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>Brisquander kunde inte söka efter uppdateringar. Försök igen senare.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>På</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>På · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>Fönster på den här skärmen</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>Ett kort per app, som ⌘Tab</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>Om du vill ändra ett kortkommando klickar du på dess tangenter och trycker på nya: ⌃, ⌥ eller ⌘ med valfri tangent.</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>Lägg till ⇧ för att gå bakåt.</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>Medan Brisquander körs öppnar ⌘ Tab Brisquander i stället för skrivbordets egen fönsterväxlare.</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>Håll ned ⌃, ⌥ eller ⌘ också</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>Används redan</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>Fönster visas som appikoner tills Skärminspelning är på.</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>På · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>Ett kort per app, som Super+Tab</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>Om du vill ändra ett kortkommando klickar du på dess tangenter och trycker på nya: Ctrl, Alt eller Super med valfri tangent.</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>Lägg till Shift för att gå bakåt.</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>Medan Brisquander körs öppnar Super+Tab Brisquander i stället för skrivbordets egen fönsterväxlare.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>Håll ned Ctrl, Alt eller Super också</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 är upptaget</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>Vissa kortkommandon fungerar inte</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>På · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>På · %1</translation>
     </message>
 </context>
 <context>

@@ -85,8 +85,8 @@
         <translation>พร้อมใช้งานแล้ว</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>กด %1 ค้างไว้แล้วแตะ %2 ได้ทุกที่ Brisquander รออยู่ในแถบเมนู</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>กด %1 ค้างไว้แล้วแตะ %2 ได้ทุกที่ Brisquander รออยู่ในถาดระบบของแผง</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>Brisquander ไม่สามารถตรวจหาอัปเดตได้ โปรดลองอีกครั้งภายหลัง</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>เปิด</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>เปิด · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>หน้าต่างบนจอแสดงผลนี้</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>การ์ดเดียวต่อแอป เหมือน ⌘Tab</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>หากต้องการเปลี่ยนปุ่มลัด ให้คลิกที่ปุ่มแล้วกดปุ่มใหม่: ⌃, ⌥ หรือ ⌘ ร่วมกับปุ่มใดก็ได้</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>เพิ่ม ⇧ เพื่อย้อนกลับ</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>ขณะที่ Brisquander ทำงาน ⌘ Tab จะเปิด Brisquander แทนตัวสลับหน้าต่างของเดสก์ท็อป</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>กด ⌃, ⌥ หรือ ⌘ ค้างไว้ด้วย</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>มีการใช้งานอยู่แล้ว</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>หน้าต่างจะแสดงเป็นไอคอนแอปจนกว่าจะเปิดการบันทึกหน้าจอ</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>เปิด · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>การ์ดเดียวต่อแอป เหมือน Super+Tab</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>หากต้องการเปลี่ยนปุ่มลัด ให้คลิกที่ปุ่มแล้วกดปุ่มใหม่: Ctrl, Alt หรือ Super ร่วมกับปุ่มใดก็ได้</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>เพิ่ม Shift เพื่อย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>ขณะที่ Brisquander ทำงาน Super+Tab จะเปิด Brisquander แทนตัวสลับหน้าต่างของเดสก์ท็อป</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>กด Ctrl, Alt หรือ Super ค้างไว้ด้วย</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 ถูกใช้งานอยู่แล้ว</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>ปุ่มลัดบางปุ่มไม่ทำงาน</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>เปิด · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>เปิด · %1</translation>
     </message>
 </context>
 <context>

@@ -85,8 +85,8 @@
         <translation>Her şey hazır.</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>Herhangi bir yerde %1 tuşunu basılı tutup %2 tuşuna basın. Brisquander menü çubuğunda bekliyor.</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>Herhangi bir yerde %1 tuşunu basılı tutup %2 tuşuna basın. Brisquander panelin sistem tepsisinde bekliyor.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>Brisquander güncellemeleri denetleyemedi. Daha sonra yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>Açık</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>Açık · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>Bu ekrandaki pencereler</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>⌘Tab gibi uygulama başına bir kart</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>Bir kısayolu değiştirmek için tuşlarına tıklayın ve yenilerine basın: herhangi bir tuşla birlikte ⌃, ⌥ veya ⌘.</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>Geri gitmek için ⇧ ekleyin.</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>Brisquander çalışırken ⌘ Tab, masaüstünün kendi pencere değiştiricisi yerine onu açar.</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>⌃, ⌥ veya ⌘ tuşunu da basılı tutun</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>Zaten kullanımda</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>Ekran Kaydı açılana kadar pencereler uygulama simgesi olarak gösterilir.</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>Açık · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>Super+Tab gibi uygulama başına bir kart</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>Bir kısayolu değiştirmek için tuşlarına tıklayın ve yenilerine basın: herhangi bir tuşla birlikte Ctrl, Alt veya Super.</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>Geri gitmek için Shift ekleyin.</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>Brisquander çalışırken Super+Tab, masaüstünün kendi pencere değiştiricisi yerine onu açar.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>Ctrl, Alt veya Super tuşunu da basılı tutun</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 kullanımda</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>Bazı kısayollar çalışmıyor</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>Açık · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>Açık · %1</translation>
     </message>
 </context>
 <context>

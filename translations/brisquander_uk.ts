@@ -85,8 +85,8 @@
         <translation>Усе готово.</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>Утримуйте %1 і натискайте %2 будь-де. Brisquander чекає на панелі меню.</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>Утримуйте %1 і натискайте %2 будь-де. Brisquander чекає в треї на панелі.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>Brisquander не вдалося перевірити наявність оновлень. Спробуйте пізніше.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>Увімк.</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>Увімк. · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>Вікна на цьому дисплеї</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>Одна картка на застосунок, як у ⌘Tab</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>Щоб змінити комбінацію клавіш, клацніть її клавіші та натисніть нові: ⌃, ⌥ або ⌘ з будь-якою клавішею.</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>Додайте ⇧, щоб рухатися назад.</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>Поки Brisquander працює, ⌘ Tab відкриває його замість вбудованого перемикача вікон стільниці.</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>Також утримуйте ⌃, ⌥ або ⌘</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>Уже використовується</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>Вікна показуються як піктограми застосунків, доки не ввімкнено запис екрана.</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>Увімк. · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>Одна картка на застосунок, як у Super+Tab</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>Щоб змінити комбінацію клавіш, клацніть її клавіші та натисніть нові: Ctrl, Alt або Super з будь-якою клавішею.</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>Додайте Shift, щоб рухатися назад.</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>Поки Brisquander працює, Super+Tab відкриває його замість вбудованого перемикача вікон стільниці.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>Також утримуйте Ctrl, Alt або Super</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 уже зайнято</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>Деякі комбінації клавіш не працюють</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>Увімк. · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>Увімк. · %1</translation>
     </message>
 </context>
 <context>

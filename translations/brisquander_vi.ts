@@ -85,8 +85,8 @@
         <translation>Mọi thứ đã sẵn sàng.</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>Giữ %1 và nhấn %2 ở bất cứ đâu. Brisquander chờ sẵn trên thanh menu.</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>Giữ %1 và nhấn %2 ở bất cứ đâu. Brisquander chờ sẵn trong khay hệ thống của thanh bảng.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>Brisquander không thể kiểm tra cập nhật. Hãy thử lại sau.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>Bật</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>Bật · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>Cửa sổ trên màn hình này</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>Mỗi ứng dụng một ô, giống ⌘Tab</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>Để đổi phím tắt, hãy bấm vào các phím của nó rồi nhấn phím mới: ⌃, ⌥ hoặc ⌘ cùng một phím bất kỳ.</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>Thêm ⇧ để đi ngược lại.</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>Khi Brisquander đang chạy, ⌘ Tab sẽ mở Brisquander thay cho trình chuyển cửa sổ của màn hình nền.</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>Giữ thêm ⌃, ⌥ hoặc ⌘</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>Đã được dùng</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>Cửa sổ hiện dưới dạng biểu tượng ứng dụng cho đến khi bật Ghi màn hình.</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>Bật · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>Mỗi ứng dụng một ô, giống Super+Tab</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>Để đổi phím tắt, hãy bấm vào các phím của nó rồi nhấn phím mới: Ctrl, Alt hoặc Super cùng một phím bất kỳ.</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>Thêm Shift để đi ngược lại.</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>Khi Brisquander đang chạy, Super+Tab sẽ mở Brisquander thay cho trình chuyển cửa sổ của màn hình nền.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>Giữ thêm Ctrl, Alt hoặc Super</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 đã bị chiếm</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>Một số phím tắt không hoạt động</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>Bật · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>Bật · %1</translation>
     </message>
 </context>
 <context>

@@ -85,8 +85,8 @@
         <translation>一切就绪。</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>在任意位置按住 %1 并轻按 %2。Brisquander 会在菜单栏中待命。</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>在任意位置按住 %1 并轻按 %2。Brisquander 会在面板的托盘中待命。</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>Brisquander 无法检查更新。请稍后重试。</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>开</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>开 · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>此显示器上的窗口</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>每个应用一张卡片，类似 ⌘Tab</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>要更改快捷键，请点击其按键并按下新按键：⌃、⌥ 或 ⌘ 加任意键。</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>加上 ⇧ 可反向切换。</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>Brisquander 运行时，⌘ Tab 会打开它，而不是桌面自带的窗口切换器。</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>还需按住 ⌃、⌥ 或 ⌘</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>已被占用</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>开启屏幕录制之前，窗口将显示为应用图标。</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>开 · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>每个应用一张卡片，类似 Super+Tab</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>要更改快捷键，请点击其按键并按下新按键：Ctrl、Alt 或 Super 加任意键。</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>加上 Shift 可反向切换。</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>Brisquander 运行时，Super+Tab 会打开它，而不是桌面自带的窗口切换器。</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>还需按住 Ctrl、Alt 或 Super</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 已被占用</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>部分快捷键无法使用</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>开 · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>开 · %1</translation>
     </message>
 </context>
 <context>

@@ -85,8 +85,8 @@
         <translation>一切就緒。</translation>
     </message>
     <message>
-        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the menu bar.</source>
-        <translation>在任何地方按住 %1 並輕按 %2。Brisquander 會在選單列中待命。</translation>
+        <source>Hold %1 and tap %2 anywhere. Brisquander waits in the panel&apos;s tray.</source>
+        <translation>在任何地方按住 %1 並輕按 %2。Brisquander 會在面板的系統匣中待命。</translation>
     </message>
 </context>
 <context>
@@ -251,6 +251,10 @@
         <source>Brisquander couldn&apos;t check for updates. Try again later.</source>
         <translation>Brisquander 無法檢查更新。請稍後再試。</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
 </context>
 <context>
     <name>ScreenChoice</name>
@@ -323,10 +327,6 @@
     <message>
         <source>On</source>
         <translation>開啟</translation>
-    </message>
-    <message>
-        <source>On · %1 %2</source>
-        <translation>開啟 · %1 %2</translation>
     </message>
     <message>
         <source>Open Access &amp; Privacy</source>
@@ -945,26 +945,6 @@
         <translation>此顯示器上的視窗</translation>
     </message>
     <message>
-        <source>One card per app, like ⌘Tab</source>
-        <translation>每個應用程式一張卡片，類似 ⌘Tab</translation>
-    </message>
-    <message>
-        <source>To change a shortcut, click its keys and press new ones: ⌃, ⌥ or ⌘ with any key.</source>
-        <translation>若要變更快捷鍵，請點擊其按鍵並按下新按鍵：⌃、⌥ 或 ⌘ 加任意鍵。</translation>
-    </message>
-    <message>
-        <source>Add ⇧ to go backwards.</source>
-        <translation>加上 ⇧ 可反向切換。</translation>
-    </message>
-    <message>
-        <source>While Brisquander runs, ⌘ Tab opens it instead of the desktop&apos;s own window switcher.</source>
-        <translation>Brisquander 執行時，⌘ Tab 會開啟它，而不是桌面內建的視窗切換器。</translation>
-    </message>
-    <message>
-        <source>Hold ⌃, ⌥ or ⌘ too</source>
-        <translation>還需按住 ⌃、⌥ 或 ⌘</translation>
-    </message>
-    <message>
         <source>Already in use</source>
         <translation>已被使用</translation>
     </message>
@@ -1432,6 +1412,30 @@
         <source>Windows show as app icons until Screen Recording is on.</source>
         <translation>開啟螢幕錄製之前，視窗會顯示為應用程式圖示。</translation>
     </message>
+    <message>
+        <source>On · %1</source>
+        <translation>開啟 · %1</translation>
+    </message>
+    <message>
+        <source>One card per app, like Super+Tab</source>
+        <translation>每個應用程式一張卡片，類似 Super+Tab</translation>
+    </message>
+    <message>
+        <source>To change a shortcut, click its keys and press new ones: Ctrl, Alt or Super with any key.</source>
+        <translation>若要變更快捷鍵，請點擊其按鍵並按下新按鍵：Ctrl、Alt 或 Super 加任意鍵。</translation>
+    </message>
+    <message>
+        <source>Add Shift to go backwards.</source>
+        <translation>加上 Shift 可反向切換。</translation>
+    </message>
+    <message>
+        <source>While Brisquander runs, Super+Tab opens it instead of the desktop&apos;s own window switcher.</source>
+        <translation>Brisquander 執行時，Super+Tab 會開啟它，而不是桌面內建的視窗切換器。</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or Super too</source>
+        <translation>還需按住 Ctrl、Alt 或 Super</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1823,6 +1827,13 @@
     </message>
 </context>
 <context>
+    <name>bq::AppDelegate</name>
+    <message>
+        <source>%1 is taken</source>
+        <translation>%1 已被佔用</translation>
+    </message>
+</context>
+<context>
     <name>bq::OnboardingView</name>
     <message>
         <source>Open at login</source>
@@ -1879,8 +1890,8 @@
         <translation>部分快捷鍵無法使用</translation>
     </message>
     <message>
-        <source>On · %1 %2</source>
-        <translation>開啟 · %1 %2</translation>
+        <source>On · %1</source>
+        <translation>開啟 · %1</translation>
     </message>
 </context>
 <context>
