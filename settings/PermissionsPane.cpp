@@ -192,7 +192,7 @@ void PermissionsPane::refresh() {
     const bool everythingAllowed = access_.canFocus() && access_.canCapture();
     relaunchHint_->setVisible(!everythingAllowed);
     accessSection_->setFooter(everythingAllowed
-                                  ? std::optional<QString>(paneText(
+                                  ? std::optional<QString>(Settings::tr(
                                         "This desktop asks for no permissions: every app may show window "
                                         "previews and bring windows forward."))
                                   : std::nullopt);

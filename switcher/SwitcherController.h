@@ -119,6 +119,8 @@ public:
 
     // --- state, read by the wiring, the tests and the diagnostics.
     bool isActive() const { return isActive_; }
+    // How long one tab scan may take before it settles for what it found.
+    void setTabScanBudget(double seconds) { tabScanBudget_ = seconds; }
     bool isVisible() const { return isVisible_; }
     bool searchActive() const { return searchActive_; }
     const QString& query() const { return query_; }
@@ -304,6 +306,7 @@ private:
     std::unique_ptr<SerialQueue> tabQueue_;
     // Set when the controller goes: a running scan ends at its next call.
     std::shared_ptr<std::atomic<bool>> tabScansStop_ = std::make_shared<std::atomic<bool>>(false);
+    double tabScanBudget_ = TabSource::scanBudget;
     std::optional<bool> treesWanted_;
     void wantTrees();
     void seedTabs();

@@ -64,6 +64,7 @@ void SwitcherController::startTabScan() {
         life_.guard([](SwitcherController& c, const TabSource::Scan& scan, const std::set<int32_t>& pids,
                        int generation) { c.tabsArrived(scan, pids, generation); });
     TabSource::ScanLimits limits;
+    limits.seconds = tabScanBudget_;
     limits.stop = tabScansStop_;
     tabQueue_->async([ax, pids, findTabs, findPrivate, generation, done, limits] {
         // Trust was checked on the main thread when the switch opened.

@@ -16,6 +16,7 @@ packages=(
   libglib2.0-dev # GIO: the desktop's look and Reduce Motion settings
   libssl-dev     # Ed25519 signatures of the update feed
   fonts-inter fonts-dejavu-core
+  fonts-droid-fallback fonts-thai-tlwg # the Chinese, Japanese, Korean and Thai translations' letters
   adwaita-icon-theme # icons of programs that bring none, and the generic application icon
   at-spi2-core       # the accessibility bus: browser and terminal tabs
   x11-utils          # xprop: tools/run.sh asks whether a desktop is there

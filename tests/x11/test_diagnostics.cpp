@@ -255,10 +255,11 @@ TEST_F(Diagnostics, TapTestAlternatesTheFrontWindow) {
     EXPECT_TRUE(log[0].startsWith(QString::fromUtf8("shortcut Alt+Tab, accessibility true, start top=")))
         << log[0].toStdString();
     // A tap read back 80 to 250 ms later may not have reached the window
-    // manager yet on a loaded machine; one read after a second has: each tap
-    // goes to the other xterm, so a round of two ends where it began.
+    // manager yet on a loaded machine, nor the panel closed; one read after a
+    // second has: each tap goes to the other xterm, so a round of two ends
+    // where it began.
     const QRegularExpression tap("^round (\\d) tap (\\d): before top=(\\d+)/\\d+ front=-?\\d+ \\| .* \\| .* "
-                                 "\\| after (\\d+) ms top=(\\d+)/\\d+ front=-?\\d+ open=false$");
+                                 "\\| after (\\d+) ms top=(\\d+)/\\d+ front=-?\\d+ open=(true|false)$");
     QString lastTop, roundStart;
     int taps = 0;
     for (int i = 1; i < 9; ++i) {
@@ -274,6 +275,7 @@ TEST_F(Diagnostics, TapTestAlternatesTheFrontWindow) {
         ++taps;
         if (m.captured(4) != "1000")
             continue;
+        EXPECT_EQ(m.captured(6), "false") << log[i].toStdString();
         lastTop = m.captured(5);
         EXPECT_EQ(lastTop == roundStart, taps % 2 == 0) << log[i].toStdString();
     }

@@ -8,9 +8,12 @@
 #include "platform/x11/X11HotKeys.h"
 #include "platform/x11/X11Input.h"
 #include "platform/x11/X11KeyLayout.h"
+#include "support/XDesktop.h"
 #include "switcher/HotKeyCenter.h"
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
 
 #include <QString>
 
@@ -25,6 +28,31 @@ using namespace bq;
 using namespace bq::x11;
 
 namespace {
+
+// Whether another client holds Alt+Tab on the root: a grab of our own is
+// refused. Openbox takes its bindings a moment after it takes the screen.
+bool altTabHeldByAnother() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(c);
+    xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, 0xff09 /* Tab */);
+    bool held = false;
+    if (codes && codes[0]) {
+        xcb_generic_error_t* e =
+            xcb_request_check(c, xcb_grab_key_checked(c, 1, root, XCB_MOD_MASK_1, codes[0],
+                                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+        held = e && e->error_code == XCB_ACCESS;
+        free(e);
+    }
+    free(codes);
+    xcb_key_symbols_free(symbols);
+    xcb_disconnect(c); // lets go of a grab that was ours
+    return held;
+}
 
 void run(const std::string& cmd) {
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
@@ -182,6 +210,7 @@ TEST_F(X11Keyboard, HotKeyPressDuringGrabActsOnce) {
 TEST_F(X11Keyboard, HelperUnderStockOpenbox) {
     if (!std::getenv("BQ_HOTKEYS_STOCK_CHILD"))
         GTEST_SKIP() << "runs only inside the stock-bindings desktop";
+    ASSERT_TRUE(xtest::waitFor([] { return altTabHeldByAnother(); })) << "openbox never took Alt+Tab";
     int presses = 0;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(center->registerHotKey(48, EventFlag::option, [&] { ++presses; }));

@@ -91,6 +91,9 @@ protected:
             GTEST_SKIP() << "chromium is not installed (tools/deps.sh)";
         session = std::make_unique<SwitchSession>();
         ASSERT_TRUE(session->ok());
+        // A browser's whole tree takes a loaded machine longer than the
+        // switcher's budget: these tests are about what a scan finds.
+        ctl().setTabScanBudget(10);
         ax = session->backend->accessibility.get();
         // As the switcher does while the tab setting needs it.
         ax->setTreesWanted(true);
