@@ -76,8 +76,8 @@ public:
     // What a desktop may lack: a manager without desktops, one that ignores
     // activation requests, no system switcher to turn off (X11 has none).
     enum class Facility {
-        desktops,           // desktops(), setCurrentDesktop(), WindowListEntry::desktop
-        activation,         // activateWindow()
+        desktops,   // desktops(), setCurrentDesktop(), moveWindowToDesktop(), WindowListEntry::desktop
+        activation, // activateWindow()
         systemSwitcherKeys, // setSystemSwitcherEnabled()
     };
 
@@ -104,6 +104,10 @@ public:
     // would only mark the window urgent): show its desktop first. False when
     // not sent (no facility, the window has gone).
     virtual bool activateWindow(uint32_t window) = 0;
+    // Asks the manager to move `window` to desktop `desktop` (0-based) while
+    // it stays mapped, so that nothing the window manager sends it meanwhile
+    // (a close request) is lost. False when not sent.
+    virtual bool moveWindowToDesktop(uint32_t window, uint32_t desktop) = 0;
     // Turns the system's own window switcher keys on or off. False when not
     // possible.
     virtual bool setSystemSwitcherEnabled(bool enabled) = 0;

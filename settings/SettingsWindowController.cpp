@@ -111,12 +111,16 @@ void SettingsWindowController::prepare(std::optional<SettingsPane> pane) {
 void SettingsWindowController::show(std::optional<SettingsPane> pane) {
     prepare(pane);
     QWidget* w = window_;
-    // A window left on another desktop comes to this one: mapped again, the
-    // window manager places it on the current desktop.
-    if (w->isVisible() && s_.windowServer) {
-        const auto entries = s_.windowServer->windowList(windowListIncludingWindow, uint32_t(w->winId()));
-        if (!entries.empty() && !entries.front().isOnscreen && !entries.front().minimized)
-            w->hide();
+    // A window left on another desktop comes to this one. Moved, not
+    // unmapped and mapped again: a close request from the window manager
+    // while the window was unmapped would be lost.
+    if (w->isVisible() && s_.windowServer && s_.windowServer->has(WindowServer::Facility::desktops)) {
+        const uint32_t id = uint32_t(w->winId());
+        const auto entries = s_.windowServer->windowList(windowListIncludingWindow, id);
+        const auto desks = s_.windowServer->desktops();
+        if (!entries.empty() && desks && entries.front().desktop && *entries.front().desktop != allDesktops &&
+            *entries.front().desktop != desks->current)
+            s_.windowServer->moveWindowToDesktop(id, desks->current);
     }
     w->showNormal();
     w->raise();

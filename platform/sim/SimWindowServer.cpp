@@ -76,6 +76,20 @@ bool SimWindowServer::activateWindow(uint32_t window) {
     return true;
 }
 
+bool SimWindowServer::moveWindowToDesktop(uint32_t window, uint32_t desktop) {
+    char buf[64];
+    snprintf(buf, sizeof buf, "moveWindowToDesktop 0x%x %u", window, desktop);
+    desk_.calls.push_back(buf);
+    if (!has(Facility::desktops) || desktop >= uint32_t(desk_.displays.front().desktops))
+        return false;
+    SimWindow* w = desk_.window(window);
+    if (!w)
+        return false;
+    w->desktop = int(desktop) + 1;
+    windowListChanged.notify();
+    return true;
+}
+
 bool SimWindowServer::setSystemSwitcherEnabled(bool enabled) {
     desk_.calls.push_back(std::string("setSystemSwitcherEnabled ") + (enabled ? "on" : "off"));
     if (!has(Facility::systemSwitcherKeys))

@@ -18,6 +18,7 @@ public:
     std::optional<Desktops> desktops() override;
     bool setCurrentDesktop(uint32_t desktop) override;
     bool activateWindow(uint32_t window) override;
+    bool moveWindowToDesktop(uint32_t window, uint32_t desktop) override;
     bool setSystemSwitcherEnabled(bool enabled) override;
 
     // The system's switcher keys as last set (on at start).

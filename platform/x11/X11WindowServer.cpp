@@ -126,6 +126,17 @@ bool X11WindowServer::activateWindow(uint32_t window) {
     return true;
 }
 
+bool X11WindowServer::moveWindowToDesktop(uint32_t window, uint32_t desktop) {
+    if (!clients_.snapshot()->find(window))
+        return false;
+    X11Connection& x = clients_.connection();
+    xcb_ewmh_request_change_wm_desktop(x.ewmh(), x.screenNumber(), window, desktop,
+                                       XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    x.flush();
+    clients_.invalidate();
+    return true;
+}
+
 void X11WindowServer::focus(xcb_window_t window, std::optional<uint32_t> desktop) {
     // openbox does not switch desktops for _NET_ACTIVE_WINDOW: show the
     // window's desktop first, as wmctrl -a does.

@@ -20,6 +20,7 @@ public:
     std::optional<Desktops> desktops() override;
     bool setCurrentDesktop(uint32_t desktop) override;
     bool activateWindow(uint32_t window) override;
+    bool moveWindowToDesktop(uint32_t window, uint32_t desktop) override;
     bool setSystemSwitcherEnabled(bool) override { return false; }
 
     // Shows `desktop` (0-based) when another is shown, then activates

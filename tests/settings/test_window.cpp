@@ -11,6 +11,7 @@
 
 #include "platform/Dispatch.h"
 #include "platform/sim/SimDefaults.h"
+#include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimTrackpadSettings.h"
 #include "preferences/Preferences.h"
 
@@ -25,6 +26,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace bq;
 
@@ -230,6 +233,42 @@ TEST_F(ControllerTest, ShowCloseAndShowAgain) {
     EXPECT_EQ(c->root()->pane(), SettingsPane::permissions);
     c->show();
     EXPECT_EQ(c->root()->pane(), SettingsPane::permissions);
+}
+
+// Shown again while left on another desktop: the window is moved to the
+// current one and stays mapped all along (a close request from the window
+// manager while it was unmapped would be lost); on this desktop it is left.
+TEST_F(ControllerTest, ShownAgainFromAnotherDesktopItMovesWithoutUnmapping) {
+    sim::SimDesktop desk;
+    desk.displays.front().desktops = 3;
+    SettingsWindowController::Services s;
+    s.prefs = &prefs;
+    s.windowServer = &desk.windowServer;
+    SettingsWindowController c(std::move(s));
+    c.show();
+    const uint32_t id = uint32_t(c.window()->winId());
+    desk.addWindow(id, desk.ownPID, "Brisquander").desktop = 1;
+
+    struct HideWatch : QObject {
+        bool hidden = false;
+        bool eventFilter(QObject*, QEvent* e) override {
+            hidden = hidden || e->type() == QEvent::Hide;
+            return false;
+        }
+    } watch;
+    c.window()->installEventFilter(&watch);
+    const auto moves = [&] {
+        return std::count_if(desk.calls.begin(), desk.calls.end(),
+                             [](const std::string& call) { return call.starts_with("moveWindowToDesktop"); });
+    };
+
+    c.show();
+    EXPECT_EQ(moves(), 0) << "moved though already on this desktop";
+    desk.setCurrentDesktop(0, 3);
+    c.show();
+    EXPECT_EQ(desk.window(id)->desktop, 3);
+    EXPECT_FALSE(watch.hidden) << "unmapped to come to this desktop";
+    EXPECT_TRUE(c.window()->isVisible());
 }
 
 // Every text of every pane, as shown and as read out, in a PC keyboard's

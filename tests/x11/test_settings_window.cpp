@@ -110,18 +110,34 @@ TEST_F(SettingsWindow, OpensOnTheCurrentDesktopAndComesForwardOnASecondStart) {
         return ws.size() == 1 && desk.windowDesktop(ws.front()) == 2u && desk.activeWindow() == ws.front();
     })) << "the window did not come to desktop 2";
 
-    // Closed, and opened again by the next start.
-    w = settingsWindows(desk, app.processId()).front();
-    // As the title bar's close button does: through the window manager.
-    Result closed = runProgram("wmctrl", {"-ic", QString("0x%1").arg(w, 0, 16)});
-    ASSERT_EQ(closed.status, 0) << closed.err;
-    ASSERT_TRUE(waitFor([&] { return settingsWindows(desk, app.processId()).empty(); }));
-    EXPECT_EQ(app.state(), QProcess::Running) << "closing the settings must not end the app";
-    Result again = runProgram(binary(), {});
-    EXPECT_EQ(again.status, 0) << again.err;
-    ASSERT_TRUE(waitFor([&] { return settingsWindows(desk, app.processId()).size() == 1; }));
-    EXPECT_TRUE(
-        waitFor([&] { return desk.activeWindow() == settingsWindows(desk, app.processId()).front(); }));
+    // Closed through the window manager (as the title bar's close button
+    // is) right after a start brought it from another desktop, and opened
+    // again by the next start; a few times, as the close may come at any
+    // moment of the move.
+    for (uint32_t here : {1u, 2u, 1u}) {
+        desk.setCurrentDesktop(here);
+        ASSERT_TRUE(waitFor([&] { return desk.currentDesktop() == here; }));
+        Result shown = runProgram(binary(), {"--settings"});
+        EXPECT_EQ(shown.status, 0) << shown.err;
+        ASSERT_TRUE(waitFor([&] {
+            auto ws = settingsWindows(desk, app.processId());
+            return ws.size() == 1 && desk.windowDesktop(ws.front()) == here;
+        })) << "the window did not come to desktop "
+            << here;
+        w = settingsWindows(desk, app.processId()).front();
+        Result closed = runProgram("wmctrl", {"-ic", QString("0x%1").arg(w, 0, 16)});
+        ASSERT_EQ(closed.status, 0) << closed.err;
+        ASSERT_TRUE(waitFor([&] { return settingsWindows(desk, app.processId()).empty(); }))
+            << "the close request on desktop " << here << " was lost";
+        EXPECT_EQ(app.state(), QProcess::Running) << "closing the settings must not end the app";
+        Result again = runProgram(binary(), {});
+        EXPECT_EQ(again.status, 0) << again.err;
+        ASSERT_TRUE(waitFor([&] {
+            auto ws = settingsWindows(desk, app.processId());
+            return ws.size() == 1 && desk.activeWindow() == ws.front();
+        })) << "not opened again on desktop "
+            << here;
+    }
     desk.setCurrentDesktop(0);
 }
 
