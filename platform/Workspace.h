@@ -75,6 +75,9 @@ public:
     // The accessibility setting asking for less see-through glass; X11
     // desktops have none, so false there.
     virtual bool accessibilityDisplayShouldReduceTransparency() { return false; }
+    // Whether a screen reader runs (it hears what the switcher announces).
+    // Never waits: the answer may lag the screen reader's start a moment.
+    virtual bool screenReaderRunning() { return false; }
 
     // --- notifications, on the main thread.
     Signal<const RunningApp&> didLaunchApplication;
