@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,7 @@ using namespace bq::xtest;
 namespace {
 
 // Bits of GetState's first word.
+constexpr uint32_t stateEditable = 1u << 7;
 constexpr uint32_t stateFocused = 1u << 12;
 constexpr uint32_t stateSelected = 1u << 23;
 
@@ -31,7 +33,7 @@ struct Node {
 };
 
 struct Read {
-    QString role, name;
+    QString role, name, text; // text: an editable text's content
     uint32_t state = 0;
     std::vector<Read> children;
 };
@@ -108,6 +110,8 @@ private:
             arg >> words;
             r.state = words.value(0);
         }
+        if (r.state & stateEditable)
+            r.text = call(n, "org.a11y.atspi.Text", "GetText", {0, -1}).arguments().value(0).toString();
         if (depth > 0)
             for (const Node& c : children(n))
                 r.children.push_back(read(c, depth - 1));
@@ -117,13 +121,17 @@ private:
     std::optional<QDBusConnection> bus_;
 };
 
-const Read* findList(const Read& r) {
-    if (r.role == QLatin1String("list") && !r.children.empty())
+const Read* find(const Read& r, const std::function<bool(const Read&)>& wanted) {
+    if (wanted(r))
         return &r;
     for (const Read& c : r.children)
-        if (const Read* found = findList(c))
+        if (const Read* found = find(c, wanted))
             return found;
     return nullptr;
+}
+
+const Read* findList(const Read& r) {
+    return find(r, [](const Read& n) { return n.role == QLatin1String("list") && !n.children.empty(); });
 }
 
 void dump(const Read& r, int indent = 0) {
@@ -194,6 +202,21 @@ TEST(ScreenReader, ReadsTheOpenPanelAsAListOfTheWindowsAndFollowsTheSelection) {
         ASSERT_TRUE(xdotoolAsync({"key", "Tab"}));
         EXPECT_TRUE(waitFor([&] { return readList() && selectedItem(*list) == 2; }))
             << "awaited the third item selected after one more Tab";
+
+        // A slash starts a search: the field is an editable text named by its prompt.
+        ASSERT_TRUE(xdotoolAsync({"key", "slash", "type", "two"}));
+        const Read* field = nullptr;
+        EXPECT_TRUE(waitFor([&] {
+            tree = atspi.application(app.processId(), 6);
+            field =
+                tree ? find(*tree, [](const Read& n) { return (n.state & stateEditable) && n.text == "two"; })
+                     : nullptr;
+            return field != nullptr;
+        })) << "awaited an editable text holding the query";
+        if (field) {
+            dump(*tree);
+            EXPECT_FALSE(field->name.isEmpty()) << "the field is named by its prompt";
+        }
     }
     ASSERT_TRUE(xdotoolAsync({"key", "Escape", "keyup", "alt"}));
     ::kill(pid_t(app.processId()), SIGTERM);
