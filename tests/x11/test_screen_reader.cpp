@@ -188,8 +188,10 @@ TEST(ScreenReader, ReadsTheOpenPanelAsAListOfTheWindowsAndFollowsTheSelection) {
         return list != nullptr;
     };
     ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
-    EXPECT_TRUE(waitFor([&] { return readList() && selectedItem(*list) == 1; }))
-        << "awaited a list with its second item selected";
+    const bool opened = waitFor([&] { return readList() && selectedItem(*list) == 1; });
+    EXPECT_TRUE(opened) << "awaited a list with its second item selected";
+    if (!opened && tree)
+        dump(*tree); // what was read instead
     if (list) {
         dump(*tree);
         // Most recently used first, each named after its window, then its app.
