@@ -77,6 +77,9 @@ public:
     virtual bool accessibilityDisplayShouldReduceTransparency() { return false; }
     // The running window manager's own name ("Openbox"), "" when none says.
     virtual QString windowManagerName() { return {}; }
+    // Whether a screen reader runs (it hears what the switcher announces).
+    // Never waits: the answer may lag the screen reader's start a moment.
+    virtual bool screenReaderRunning() { return false; }
 
     // --- notifications, on the main thread.
     Signal<const RunningApp&> didLaunchApplication;

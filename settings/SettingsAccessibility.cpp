@@ -1,6 +1,7 @@
 #include "settings/SettingsAccessibility.h"
 
 #include "settings/BalancedGrid.h"
+#include "settings/SettingsMarks.h"
 #include "settings/SettingsRows.h"
 
 #include <QAccessible>
@@ -36,6 +37,9 @@ QAccessibleInterface* describe(const QString&, QObject* object) {
         return new TileAccessible(tile);
     if (auto* segments = dynamic_cast<SegmentedControl*>(object))
         return new SegmentsAccessible(segments);
+    // A key cap is a key's name, read as text.
+    if (auto* cap = dynamic_cast<KeyCap*>(object))
+        return new QAccessibleWidget(cap, QAccessible::StaticText);
     return nullptr;
 }
 

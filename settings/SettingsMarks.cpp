@@ -1,5 +1,7 @@
 #include "settings/SettingsMarks.h"
 
+#include "settings/SettingsAccessibility.h"
+
 #include "cards/Symbols.h"
 #include "settings/SettingsPalette.h"
 #include "settings/SettingsRows.h"
@@ -34,6 +36,7 @@ KeyCap::KeyCap(const QString& text, bool large, QWidget* parent)
     setFont(SettingsPalette::font(keyMetrics(large).font, QFont::Medium));
     setAccessibleName(text);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    installSettingsAccessibility();
 }
 
 void KeyCap::setText(const QString& text) {

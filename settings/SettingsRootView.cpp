@@ -59,13 +59,25 @@ void SidebarHeader::setState(const std::optional<ShortcutConfig>& shortcut, bool
     update();
 }
 
+namespace {
+
+// A rectangle laid out from the left, placed for the widget's reading
+// direction: mirrored when it reads from the right.
+QRectF visual(const QWidget* w, const QRectF& r) {
+    if (w->layoutDirection() != Qt::RightToLeft)
+        return r;
+    return QRectF(w->width() - r.right(), r.y(), r.width(), r.height());
+}
+
+} // namespace
+
 void SidebarHeader::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const bool dark = SettingsPalette::isDark(this);
     const QRectF iconRect(0, (height() - 38) / 2.0, 38, 38);
-    p.drawImage(iconRect, appIcon(QString(), 76 * int(std::ceil(devicePixelRatioF()))));
+    p.drawImage(visual(this, iconRect), appIcon(QString(), 76 * int(std::ceil(devicePixelRatioF()))));
     const double x = 38 + 10;
     const QFont name = SettingsPalette::font(14, QFont::Bold);
     const QFont line = SettingsPalette::font(11.5);
@@ -73,15 +85,15 @@ void SidebarHeader::paintEvent(QPaintEvent*) {
     const double top = (height() - (nameH + 2 + lineH)) / 2;
     p.setFont(name);
     p.setPen(SettingsPalette::primary(dark));
-    p.drawText(QRectF(x, top, width() - x, nameH), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(visual(this, QRectF(x, top, width() - x, nameH)), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Brisquander"));
     p.setPen(Qt::NoPen);
     p.setBrush(ready_ ? Tint::green() : Tint::orange());
-    p.drawEllipse(QRectF(x, top + nameH + 2 + (lineH - 7) / 2, 7, 7));
+    p.drawEllipse(visual(this, QRectF(x, top + nameH + 2 + (lineH - 7) / 2, 7, 7)));
     p.setFont(line);
     p.setPen(SettingsPalette::secondary(dark));
-    p.drawText(QRectF(x + 7 + 5, top + nameH + 2, width() - x - 12, lineH), Qt::AlignLeft | Qt::AlignVCenter,
-               status());
+    p.drawText(visual(this, QRectF(x + 7 + 5, top + nameH + 2, width() - x - 12, lineH)),
+               Qt::AlignLeft | Qt::AlignVCenter, status());
 }
 
 // ---------------------------------------------------------------------------
@@ -112,10 +124,12 @@ protected:
         const double textW = fm.horizontalAdvance(text());
         const double icon = 12, gap = 6;
         const double x = (width() - (icon + gap + textW)) / 2;
-        Symbols::draw(p, QStringLiteral("play.fill"), QRectF(x, 0, icon, height()), 11, Qt::white, true);
+        Symbols::draw(p, QStringLiteral("play.fill"), visual(this, QRectF(x, 0, icon, height())), 11,
+                      Qt::white, true);
         p.setFont(f);
         p.setPen(Qt::white);
-        p.drawText(QRectF(x + icon + gap, 0, textW + 2, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+        p.drawText(visual(this, QRectF(x + icon + gap, 0, textW + 2, height())),
+                   Qt::AlignLeft | Qt::AlignVCenter, text());
         if (hasFocus()) {
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(fill.lighter(140), 2));
@@ -195,18 +209,18 @@ void SidebarRow::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(QRectF(rect()), 6, 6);
     }
     const QRectF t(8, (height() - 22) / 2.0, 22, 22);
-    AppIconTile::paint(p, t, paneSymbol(pane_), paneTint(pane_));
+    AppIconTile::paint(p, visual(this, t), paneSymbol(pane_), paneTint(pane_));
     p.setFont(SettingsPalette::font(13.5));
     p.setPen(SettingsPalette::primary(dark));
     const double x = t.right() + 8;
     // Some languages name a pane longer than the sidebar is wide.
-    const QRectF box(x, 0, width() - x - 18, height());
+    const QRectF box = visual(this, QRectF(x, 0, width() - x - 18, height()));
     p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
                p.fontMetrics().elidedText(text(), Qt::ElideRight, int(box.width())));
     if (attention_) {
         p.setPen(Qt::NoPen);
         p.setBrush(Tint::orange());
-        p.drawEllipse(QRectF(width() - 8 - 7, (height() - 7) / 2.0, 7, 7));
+        p.drawEllipse(visual(this, QRectF(width() - 8 - 7, (height() - 7) / 2.0, 7, 7)));
     }
     if (hasFocus()) {
         p.setBrush(Qt::NoBrush);

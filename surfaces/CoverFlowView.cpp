@@ -197,8 +197,11 @@ void CoverFlowView::layoutCards() {
     for (int i = 0; i < n && size_t(i) < cards_.size(); ++i) {
         CardLayer& layer = *cards_[size_t(i)];
         const double l = coverFlowOffset(mode_, n, i - position);
+        // Read from the right, the carousel runs the other way: the poses
+        // are mirror images, so the next card comes in from the left.
+        const double flowOffset = layoutDirection() == Qt::RightToLeft ? -l : l;
         const CardPose pose =
-            mode_ == Mode::shelf ? shelfPose(l, b, anchorX_, style_) : flowPose(l, b, style_);
+            mode_ == Mode::shelf ? shelfPose(l, b, anchorX_, style_) : flowPose(flowOffset, b, style_);
         const double s = coverFlowProjection(pose.z, b);
         const double xp = pose.x * s;
         double fade;

@@ -96,6 +96,18 @@ GridTileParts gridTileParts(QSizeF tile, bool pictureShown, bool hasDockBadge) {
     return parts;
 }
 
+QRectF mirroredRect(const QRectF& r, double width) {
+    return QRectF(width - r.x() - r.width(), r.y(), r.width(), r.height());
+}
+
+void mirrorGrid(GridLayoutResult& r, double boundsWidth) {
+    for (QRectF& f : r.frames)
+        f = mirroredRect(f, boundsWidth);
+    r.tilesUnion = mirroredRect(r.tilesUnion, boundsWidth);
+    r.panelFrame = mirroredRect(r.panelFrame, boundsWidth);
+    r.captionFrame = mirroredRect(r.captionFrame, boundsWidth);
+}
+
 GridLayoutResult layoutGrid(GridMode mode, QSizeF bounds, double styleSize, std::vector<double> aspects) {
     const GridMetrics& m = gridMetrics(mode);
     GridLayoutResult r;

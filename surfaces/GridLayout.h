@@ -77,6 +77,12 @@ struct GridLayoutResult {
 // keep shrinking until the block fits, so no card is ever placed off screen.
 GridLayoutResult layoutGrid(GridMode mode, QSizeF bounds, double styleSize, std::vector<double> aspects);
 
+// The same layout for a right-to-left reading: every frame mirrored across
+// the bounds' vertical middle, so the first card is on the right.
+void mirrorGrid(GridLayoutResult& r, double boundsWidth);
+// A rectangle mirrored inside a box of `width` (tile parts, frames).
+QRectF mirroredRect(const QRectF& r, double width);
+
 // The selection plate around a tile frame f.
 struct GridHighlight {
     QRectF frame;

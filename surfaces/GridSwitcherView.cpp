@@ -238,6 +238,9 @@ void GridSwitcherView::layoutTiles() {
         aspects.push_back(aspectOf(int(i)));
     const QSizeF size(width(), height());
     GridLayoutResult r = layoutGrid(mode_, size, style_.size, aspects);
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    if (rightToLeft)
+        mirrorGrid(r, size.width());
 
     rowHeight_ = r.tileHeight;
     rowStep_ = r.rowStep;
@@ -256,6 +259,9 @@ void GridSwitcherView::layoutTiles() {
         coverShadow(int(i));
         const bool hasDockBadge = cards_[i].dockBadge && !cards_[i].dockBadge->isEmpty();
         GridTileParts parts = gridTileParts(f.size(), !t.picture->isHidden(), hasDockBadge);
+        if (rightToLeft)
+            for (QRectF* part : {&parts.icon, &parts.badge, &parts.count})
+                *part = mirroredRect(*part, f.width());
         t.icon->setFrame(parts.icon);
         t.badge->setFrame(parts.badge);
         t.count->setFrame(parts.count);

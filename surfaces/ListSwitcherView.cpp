@@ -142,6 +142,12 @@ QColor ListSwitcherView::base(double alpha) const {
 
 void ListSwitcherView::layoutPanel(int count, double z) {
     geometry_ = listGeometry(QSizeF(width(), height()), count, z);
+    // Read from the right: the list on the right, the picture on the left.
+    if (layoutDirection() == Qt::RightToLeft) {
+        const double across = geometry_.panel.left() + geometry_.panel.right();
+        for (QRectF* r : {&geometry_.list, &geometry_.pictureArea})
+            r->moveLeft(across - r->right());
+    }
 }
 
 QSizeF ListSwitcherView::cardSize(CardMode, const StyleParameters& style, int count) {
@@ -225,6 +231,8 @@ void ListSwitcherView::layoutChrome() {
 
 void ListSwitcherView::configureRow(ListRow& row, const SurfaceCard& card) {
     auto [t, s] = listRowTexts(card, windowMode_);
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const TextAlignment align = rightToLeft ? TextAlignment::right : TextAlignment::left;
     row.icon->setContents(card.iconForDrawing());
     row.title->setContentsScale(scale_);
     row.subtitle->setContentsScale(scale_);
@@ -232,9 +240,9 @@ void ListSwitcherView::configureRow(ListRow& row, const SurfaceCard& card) {
     // colours are the row style's.
     const TruncationMode cut = truncationFor(titleCut());
     row.title->setString(
-        line(shownTitle(t, titleCut()), Fonts::system(13.5, QFont::DemiBold), Qt::white, cut));
+        line(shownTitle(t, titleCut()), Fonts::system(13.5, QFont::DemiBold), Qt::white, cut, align));
     row.subtitle->setString(
-        line(s ? shownTitle(*s, titleCut()) : QString(), Fonts::system(11.5), Qt::white, cut));
+        line(s ? shownTitle(*s, titleCut()) : QString(), Fonts::system(11.5), Qt::white, cut, align));
     row.subtitle->setHidden(!s);
 
     double reserve = 14;
@@ -257,6 +265,13 @@ void ListSwitcherView::configureRow(ListRow& row, const SurfaceCard& card) {
         row.subtitle->setFrame(QRectF());
     }
     row.badge->setFrame(QRectF(lw - 34, 15, 20, 20));
+    if (rightToLeft)
+        for (Layer* part : {static_cast<Layer*>(row.icon.get()), static_cast<Layer*>(row.title.get()),
+                            static_cast<Layer*>(row.subtitle.get()), static_cast<Layer*>(row.badge.get())}) {
+            const QRectF f = part->frame();
+            if (!f.isEmpty())
+                part->setFrame(QRectF(lw - f.right(), f.y(), f.width(), f.height()));
+        }
 }
 
 void ListSwitcherView::styleRow(ListRow& row, bool selected) {

@@ -4,6 +4,8 @@
 #include "platform/layers/Fonts.h"
 #include "platform/layers/Transaction.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -63,7 +65,74 @@ std::optional<QImage> symbolImage(const QString& name, const QColor& color, doub
     return image;
 }
 
+namespace {
+
+// The bar as a screen reader reads it: an editable text holding the query,
+// named by its prompt, the result count as its description.
+class SearchAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit SearchAccessible(SearchBar* bar) : QAccessibleWidget(bar, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                               : QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            return bar()->prompt();
+        case QAccessible::Value:
+            return bar()->query();
+        case QAccessible::Description:
+            return bar()->query().isEmpty() ? QString() : SearchBar::countText(bar()->resultCount());
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = true;
+        s.focusable = true;
+        s.focused = bar()->isVisible();
+        return s;
+    }
+
+    // The text: the query, the caret after it, no selection.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return int(bar()->query().size()); }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return bar()->query().mid(start, end - start); }
+    int characterCount() const override { return int(bar()->query().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+private:
+    SearchBar* bar() const { return static_cast<SearchBar*>(widget()); }
+};
+
+QAccessibleInterface* describeSearchBar(const QString&, QObject* object) {
+    if (auto* bar = dynamic_cast<SearchBar*>(object))
+        return new SearchAccessible(bar);
+    return nullptr;
+}
+
+} // namespace
+
 SearchBar::SearchBar(QWidget* parent) : LayerView(parent), alive_(std::make_shared<bool>(true)) {
+    static const bool described = [] {
+        QAccessible::installFactory(describeSearchBar);
+        return true;
+    }();
+    (void)described;
     setAttribute(Qt::WA_TransparentForMouseEvents);
     glass_ = GlassLayer::make(GlassMaterial::hudWindow, 29);
     glass_->setHidden(true);
@@ -109,6 +178,11 @@ double SearchBar::promptFontSize(const QString& prompt, double width) {
 
 void SearchBar::update(const QString& query, int count, const QString& prompt, bool dark,
                        std::optional<double> fieldBottom, double scale) {
+    const bool appearing = !isVisible();
+    const QString before = query_;
+    query_ = query;
+    prompt_ = prompt;
+    results_ = count;
     glass_->setDark(dark);
     glass_->setStyle(glassStyleForTint(glassTintAmount()));
 
@@ -119,6 +193,15 @@ void SearchBar::update(const QString& query, int count, const QString& prompt, b
                                 kBarHeight));
     glass_->setHidden(false);
     QWidget::show();
+    if (QAccessible::isActive()) {
+        if (appearing) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        } else if (before != query_) {
+            QAccessibleTextUpdateEvent typed(this, 0, before, query_);
+            QAccessible::updateAccessibility(&typed);
+        }
+    }
 
     Transaction tx;
     tx.setDisableActions(true);

@@ -49,9 +49,18 @@ public:
     const Layer& countPill() const { return *countPill_; }
     const TextLayer& count() const { return *count_; }
 
+    // What was last shown, as a screen reader reads the bar: an editable
+    // text named by its prompt.
+    const QString& query() const { return query_; }
+    const QString& prompt() const { return prompt_; }
+    int resultCount() const { return results_; }
+
 private:
     void startBlinking();
     void blinkCycle();
+
+    QString query_, prompt_;
+    int results_ = 0;
 
     std::shared_ptr<GlassLayer> glass_;
     LayerPtr root_;

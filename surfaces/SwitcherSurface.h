@@ -86,10 +86,16 @@ FittedSize fittedCardSize(QSizeF content, double boxHeight, double lo, double hi
 // divided by); a 0 x 0 content gives 0 x 0.
 FittedSize defaultFittedCardSize(QSizeF content, QSizeF box);
 
+// What a screen reader reads for one card.
+struct SpokenCard {
+    QString name;        // "<title> — <app>", or the app alone
+    QString description; // where the window is, when it was used...
+};
+
 class SwitcherSurface : public LayerView {
 public:
-    explicit SwitcherSurface(QWidget* parent = nullptr) : LayerView(parent) {}
-    ~SwitcherSurface() override = default;
+    explicit SwitcherSurface(QWidget* parent = nullptr);
+    ~SwitcherSurface() override;
 
     // Callbacks, assigned by the host (each capturing it weakly).
     std::function<void(int index)> onCardClick;
@@ -147,8 +153,24 @@ public:
     // False makes the view transparent to the mouse (passive pictures).
     bool acceptsMouse = true;
 
+    // To screen readers the view is a list with one item per card, the
+    // selected one selected and focused. The host describes the cards with
+    // every new list and tells each selection change; a screen reader hears
+    // the newly selected item, with `announcement` (when given) as what it
+    // says of it beyond its name.
+    void describeCards(std::vector<SpokenCard> cards, int selection);
+    void describeSelection(int selection, const QString& announcement = {});
+    const std::vector<SpokenCard>& spokenCards() const { return spoken_; }
+    int spokenSelection() const { return spokenSelection_; }
+    const QString& announcement() const { return announcement_; }
+
 private:
+    void tellSelection();
+
     TitleCut titleCut_ = TitleCut::middle;
+    std::vector<SpokenCard> spoken_;
+    int spokenSelection_ = -1;
+    QString announcement_;
 };
 
 } // namespace bq

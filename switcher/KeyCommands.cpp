@@ -32,7 +32,8 @@ KeyCommand typed(const KeyPress& key, const KeyContext& ctx) {
         if (ctx.vimKeys) {
             if (int step = vimKeySteps().value(key.keyCode, 0)) {
                 const int row = ctx.rowStep > 0 ? ctx.rowStep : 1;
-                return move(step == 2 ? row : step == -2 ? -row : step, false);
+                const int across = ctx.rightToLeft ? -step : step;
+                return move(step == 2 ? row : step == -2 ? -row : across, false);
             }
         }
         KeyCommand c = of(KeyCommand::ActionKey);
@@ -69,9 +70,9 @@ KeyCommand decodeKey(const KeyPress& key, const KeyContext& ctx) {
     case KeyCode::Grave:
         return move(key.shift ? -1 : 1, true);
     case KeyCode::Left:
-        return move(-1, false);
+        return move(ctx.rightToLeft ? 1 : -1, false);
     case KeyCode::Right:
-        return move(1, false);
+        return move(ctx.rightToLeft ? -1 : 1, false);
     case KeyCode::Down:
         return move(row, false);
     case KeyCode::Up:

@@ -23,6 +23,8 @@ struct KeyContext {
     bool held = false;
     bool vimKeys = false;
     int rowStep = 1;
+    // The cards read from the right: Left steps to the next, Right back.
+    bool rightToLeft = false;
 };
 
 struct KeyCommand {

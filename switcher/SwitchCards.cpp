@@ -233,6 +233,29 @@ std::pair<QString, std::optional<QString>> titleLine(const SwitchItem& item, con
     return {app, detailText(item, true, c)};
 }
 
+SpokenCard spokenCard(const SwitchItem& item, const CardContext& c) {
+    const QString app = item.appName();
+    QString title;
+    if (item.window) {
+        if (isPrivate(*item.window, c))
+            title = QCoreApplication::translate("SwitcherController", "Private window");
+        else
+            title = shownTitle(item.tab ? item.tab->title : item.window->title, c.settings->titleCut);
+    }
+    SpokenCard card;
+    card.name = title.isEmpty() || app.isEmpty()
+                    ? (title.isEmpty() ? app : title)
+                    //: A card as a screen reader reads it: the window's title, then its app.
+                    : QCoreApplication::translate("SwitcherController", "%1 \u2014 %2").arg(title, app);
+    card.description = detailText(item, false, c).value_or(QString());
+    return card;
+}
+
+QString announcement(const SwitchItem& item, const CardContext& c) {
+    const auto [primary, detail] = titleLine(item, c);
+    return detail ? primary + QStringLiteral(", ") + *detail : primary;
+}
+
 std::vector<QString> searchFields(const SwitchItem& item, const CardContext& c) {
     std::vector<QString> fields{item.appName()};
     if (item.window) {

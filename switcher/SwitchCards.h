@@ -56,6 +56,11 @@ SurfaceCard makeCard(const SwitchItem& item, QSizeF cardSize, const CardContext&
 std::optional<QString> detailText(const SwitchItem& item, bool withTitle, const CardContext& context);
 // The caption of the selected card by the titleContent setting.
 std::pair<QString, std::optional<QString>> titleLine(const SwitchItem& item, const CardContext& context);
+// What a screen reader reads for the item's card: "<title> — <app>" (a
+// private window never by its own title) and the detail without the title.
+SpokenCard spokenCard(const SwitchItem& item, const CardContext& context);
+// What a screen reader says of the selection: the caption's two lines.
+QString announcement(const SwitchItem& item, const CardContext& context);
 // What search matches an item by: its app name and its (private-safe) title.
 std::vector<QString> searchFields(const SwitchItem& item, const CardContext& context);
 

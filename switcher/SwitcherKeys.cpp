@@ -42,6 +42,7 @@ bool SwitcherController::handleKey(const KeyEvent& e) {
     ctx.held = holdFlag_ && !searchActive_ && s_.input && (s_.input->modifiers() & *holdFlag_) == *holdFlag_;
     ctx.vimKeys = settings_.vimKeys;
     ctx.rowStep = surface->rowStep();
+    ctx.rightToLeft = surface->layoutDirection() == Qt::RightToLeft;
     typed(decodeKey(key, ctx));
     return true;
 }

@@ -3,6 +3,9 @@
 #include "platform/layers/Compositing.h"
 #include "platform/layers/Renderer.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -16,6 +19,33 @@ namespace {
 const QColor kNoPicture(28, 28, 31);
 // After the panel hides, the freed memory goes back to the system this much later.
 constexpr double kTrimDelay = 0.3;
+// The panel takes no keyboard focus (the switcher holds the keyboard), yet
+// for a screen reader it is the active window while it is open.
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(SwitcherPanel* panel) : QAccessibleWidget(panel, QAccessible::Window) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.active = widget()->isVisible();
+        return s;
+    }
+};
+
+QAccessibleInterface* describePanel(const QString&, QObject* object) {
+    if (auto* panel = qobject_cast<SwitcherPanel*>(object))
+        return new PanelAccessible(panel);
+    return nullptr;
+}
+
+void tellActive(SwitcherPanel* panel) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.active = true;
+    QAccessibleStateChangeEvent event(panel, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
 SwitcherPanel::SwitcherPanel()
@@ -24,6 +54,12 @@ SwitcherPanel::SwitcherPanel()
       content_(new QWidget(this)) {
     setObjectName(QStringLiteral("SwitcherPanel"));
     setWindowTitle(QStringLiteral("Brisquander"));
+    static const bool described = [] {
+        QAccessible::installFactory(describePanel);
+        return true;
+    }();
+    (void)described;
+    setAccessibleName(QCoreApplication::translate("SwitcherPanel", "Window switcher"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_X11DoNotAcceptFocus);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -47,6 +83,7 @@ void SwitcherPanel::orderFront() {
     if (!isVisible()) {
         matchCompositor();
         show();
+        tellActive(this);
     }
     raise();
 }
@@ -55,6 +92,7 @@ void SwitcherPanel::orderOut() {
     if (!isVisible())
         return;
     hide();
+    tellActive(this);
     // The pictures of the switch are let go by now; give their pages back
     // to the system once the panel has been gone a moment.
     trim_.cancel();

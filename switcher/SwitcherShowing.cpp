@@ -82,6 +82,11 @@ void SwitcherController::refreshSurface() {
     for (const SwitchItem& item : items_)
         cards.push_back(makeCard(item, size, context));
     presenter_->present(cards, selection_, mode_, look());
+    std::vector<SpokenCard> spoken;
+    spoken.reserve(items_.size());
+    for (const SwitchItem& item : items_)
+        spoken.push_back(spokenCard(item, context));
+    surface->describeCards(std::move(spoken), selection_);
     updateTitle(false);
     pictures_->updateLivePreview();
     cardButtons_->refilled();
@@ -95,10 +100,16 @@ void SwitcherController::updateTitle(bool animated) {
     // Nothing selected (a search that matches nothing): no card's title stays.
     if (selection_ < 0 || selection_ >= int(items_.size())) {
         surface->setTitle(QString(), std::nullopt, animated);
+        surface->describeSelection(-1);
         return;
     }
-    const auto [primary, detail] = titleLine(items_[size_t(selection_)], cardContext());
+    const CardContext context = cardContext();
+    const SwitchItem& item = items_[size_t(selection_)];
+    const auto [primary, detail] = titleLine(item, context);
     surface->setTitle(primary, detail, animated);
+    // A screen reader hears the caption with the newly selected item.
+    const bool reader = s_.platform.workspace && s_.platform.workspace->screenReaderRunning();
+    surface->describeSelection(selection_, reader ? announcement(item, context) : QString());
 }
 
 // ---------------------------------------------------------------------------
@@ -152,6 +163,9 @@ void SwitcherController::showPanel() {
     mark(QStringLiteral("extras"));
     mark(QStringLiteral("key"));
     presenter_->orderFront(passive);
+    // Told again now that the panel is there to be read.
+    if (SwitcherSurface* surface = presenter_->surface())
+        surface->describeSelection(surface->spokenSelection(), surface->announcement());
     mark(QStringLiteral("ordered"));
     if (settings_.animations && presenter_->surface())
         presenter_->surface()->animateEnter();

@@ -1,5 +1,7 @@
 #include "platform/x11/X11AccessibilityTree.h"
 
+#include "platform/x11/X11AccessibilityStatus.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -132,7 +134,7 @@ struct AccessibilityTree::Worker {
     std::deque<Job> jobs;
     bool stopping = false;
     std::thread thread;
-    std::atomic<bool> turnedOn = false;
+    AccessibilityStatus status;
 
     // Worker-thread state.
     std::optional<QDBusConnection> bus;
@@ -448,35 +450,6 @@ struct AccessibilityTree::Worker {
         adopt(*chosen);
         return childrenOf(*chosen);
     }
-
-    // org.a11y.Status IsEnabled on the session bus, as screen readers set it.
-    void setStatus(bool wanted) {
-        QDBusConnection session = QDBusConnection::sessionBus();
-        if (!session.isConnected())
-            return;
-        auto method = [](const QString& name) {
-            return QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"),
-                                                  QStringLiteral("/org/a11y/bus"), propertiesIface, name);
-        };
-        if (wanted) {
-            QDBusMessage get = method(QStringLiteral("Get"));
-            get << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled");
-            const QDBusMessage reply = session.call(get, QDBus::Block, 500);
-            const bool on = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
-                            reply.arguments().first().value<QDBusVariant>().variant().toBool();
-            if (on)
-                return;
-            turnedOn = true;
-        } else if (!turnedOn) {
-            return;
-        } else {
-            turnedOn = false;
-        }
-        QDBusMessage set = method(QStringLiteral("Set"));
-        set << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
-            << QVariant::fromValue(QDBusVariant(wanted));
-        session.call(set, QDBus::Block, 500);
-    }
 };
 
 namespace {
@@ -532,11 +505,13 @@ AccessibilityTree::AccessibilityTree() : worker_(std::make_shared<Worker>()) {
 }
 
 AccessibilityTree::~AccessibilityTree() {
-    if (worker_->turnedOn) {
-        // Leave the session as it was.
-        worker_->post(
-            {Clock::now() + std::chrono::seconds(1), [w = worker_.get()] { w->setStatus(false); }, [] {}});
-    }
+    // Leave the session as it was.
+    worker_->post({Clock::now() + std::chrono::seconds(1),
+                   [w = worker_.get()] {
+                       if (w->status.ours())
+                           w->status.want(false);
+                   },
+                   [] {}});
     // Let what is queued (the status change) run first.
     auto done = std::make_shared<std::promise<void>>();
     worker_->post({Clock::now() + std::chrono::seconds(1), [done] { done->set_value(); },
@@ -552,7 +527,7 @@ AccessibilityTree::~AccessibilityTree() {
 
 void AccessibilityTree::setWanted(bool wanted) {
     worker_->post({Clock::now() + std::chrono::seconds(5),
-                   [w = worker_.get(), wanted] { w->setStatus(wanted); }, [] {}});
+                   [w = worker_.get(), wanted] { w->status.want(wanted); }, [] {}});
 }
 
 AXResult<std::vector<uint64_t>> AccessibilityTree::windowChildren(const WindowFacts& window, double timeout) {

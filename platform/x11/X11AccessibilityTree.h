@@ -42,7 +42,8 @@ public:
     };
 
     // Turns the session's accessibility status on (and off again when this
-    // client turned it on) without waiting.
+    // client turned it on, also after a crash: AccessibilityStatus) without
+    // waiting.
     void setWanted(bool wanted);
 
     AXResult<std::vector<uint64_t>> windowChildren(const WindowFacts& window, double timeout);

@@ -3,6 +3,11 @@
 #include "platform/x11/X11DesktopApps.h"
 #include "platform/x11/X11WindowServer.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSocketNotifier>
@@ -13,6 +18,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -404,6 +410,43 @@ QString X11Workspace::windowManagerName() {
     QString out = QString::fromUtf8(name.strings, int(std::min<uint32_t>(name.strings_len, 64))).simplified();
     xcb_ewmh_get_utf8_strings_reply_wipe(&name);
     return out;
+}
+
+// org.a11y.Status ScreenReaderEnabled, asked again in the background at
+// most once a second: the last answer is the one given.
+struct X11Workspace::ScreenReader {
+    bool running = false;
+    bool asking = false;
+    std::chrono::steady_clock::time_point askedAt;
+};
+
+bool X11Workspace::screenReaderRunning() {
+    if (!screenReader_)
+        screenReader_ = std::make_shared<ScreenReader>();
+    const auto now = std::chrono::steady_clock::now();
+    if (screenReader_->asking || now - screenReader_->askedAt < std::chrono::seconds(1))
+        return screenReader_->running;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    screenReader_->askedAt = now;
+    screenReader_->asking = true;
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
+    auto* watch = new QDBusPendingCallWatcher(bus.asyncCall(get, 500));
+    QObject::connect(watch, &QDBusPendingCallWatcher::finished,
+                     [state = std::weak_ptr<ScreenReader>(screenReader_)](QDBusPendingCallWatcher* w) {
+                         w->deleteLater();
+                         auto s = state.lock();
+                         if (!s)
+                             return;
+                         s->asking = false;
+                         const QDBusPendingReply<QDBusVariant> reply = *w;
+                         s->running = reply.isValid() && reply.value().variant().toBool();
+                     });
+    return screenReader_->running;
 }
 
 } // namespace bq::x11

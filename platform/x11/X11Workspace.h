@@ -42,6 +42,7 @@ public:
     bool unhide(int32_t pid) override;
     bool terminate(int32_t pid) override;
     bool forceTerminate(int32_t pid) override;
+    bool screenReaderRunning() override;
     bool openApplication(const QString& bundlePath) override;
 
     // Draws the icons (appIcon of X11Icons; set by X11Backend). Kept apart
@@ -70,6 +71,8 @@ private:
     std::map<int32_t, std::unique_ptr<Known>> known_; // apps seen while events run, by key
     int32_t frontPID_ = 0;
     bool tracking_ = false;
+    struct ScreenReader;
+    std::shared_ptr<ScreenReader> screenReader_;
 };
 
 } // namespace bq::x11

@@ -266,6 +266,14 @@ TEST(BalancedGrid, RowsAndPlacement) {
     EXPECT_EQ(grid->heightForWidth(560), 60 + 40 + 40 + 32);
 }
 
+TEST(KeyCap, ReadsAsTheKeysName) {
+    KeyCap cap("Tab");
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&cap);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::StaticText);
+    EXPECT_EQ(a->text(QAccessible::Name), "Tab");
+}
+
 TEST(PictureTile, GrowsOnlyWhenPointedAtAndNotSelected) {
     auto* picture = new QWidget;
     PictureTile tile("Cover Flow", std::nullopt, false, picture);

@@ -240,6 +240,28 @@ TEST_F(CoverFlowTest, PresentLaysOutFloorLabelSelectionAndGlass) {
     EXPECT_TRUE(view->hitAreas().empty());
 }
 
+// Read from the right, the carousel is the mirror image: the next card on the left.
+TEST_F(CoverFlowTest, RightToLeftRunsTheCarouselTheOtherWay) {
+    auto ltr = makeView(CoverFlowMode::flow);
+    auto rtl = makeView(CoverFlowMode::flow);
+    rtl->setLayoutDirection(Qt::RightToLeft);
+    for (CoverFlowView* v : {ltr.get(), rtl.get()})
+        v->present(windowCards(5), 1, CardMode::windows, coverStyle(), Appearance::dark, 1);
+    auto area = [](const CoverFlowView& v, int index) {
+        for (const auto& a : v.hitAreas())
+            if (a.index == index)
+                return a.rect;
+        return QRectF();
+    };
+    const double mid = 1440 / 2.0;
+    for (int i : {0, 2, 3}) {
+        const QRectF l = area(*ltr, i), r = area(*rtl, i);
+        ASSERT_FALSE(r.isNull()) << "card " << i;
+        EXPECT_NEAR(r.center().x() - mid, mid - l.center().x(), 0.5) << "card " << i;
+    }
+    EXPECT_LT(area(*rtl, 2).center().x(), mid) << "the next card is on the left";
+}
+
 TEST_F(CoverFlowTest, ATooSmallViewDrawsOnItsFirstUsableLayout) {
     auto view = makeView(CoverFlowMode::shelf, QSize(30, 900));
     view->present(windowCards(5), 2, CardMode::windows, coverStyle(LayoutStyle::shelf), Appearance::dark, 1);

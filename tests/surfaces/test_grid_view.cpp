@@ -1,6 +1,7 @@
 // The row, grid and apps views drawn for real: renders checked where a wrong
 // layout would show (and written as PNGs to look at), the selection spring,
 // picture updates and the mouse.
+#include "surfaces/GridLayout.h"
 #include "surfaces/GridSwitcherView.h"
 #include "surfaces/SurfaceFactory.h"
 
@@ -157,6 +158,33 @@ TEST_F(GridViewTest, RowModeDrawsPicturesOnAPanelWithThePlateBehindTheSelection)
     EXPECT_TRUE(view->tile(0).badge->isHidden());
     ASSERT_TRUE(view->searchFieldBottom());
     EXPECT_EQ(*view->searchFieldBottom(), panel.y() + panel.height() + 22); // just above the panel
+}
+
+// Read from the right (Hebrew, Arabic): the row and the grid mirror, the
+// first card on the right, the icon in the picture's lower-right corner.
+TEST_F(GridViewTest, RightToLeftMirrorsTheRowAndTheGrid) {
+    for (GridSwitcherView::Mode mode : {GridSwitcherView::Mode::row, GridSwitcherView::Mode::grid}) {
+        SCOPED_TRACE(int(mode));
+        auto ltr = makeView(mode);
+        auto rtl = makeView(mode);
+        rtl->setLayoutDirection(Qt::RightToLeft);
+        std::vector<SurfaceCard> cards;
+        for (int i = 0; i < 9; ++i)
+            cards.push_back(windowCard(1600 - 100 * i, 1000, i));
+        for (GridSwitcherView* v : {ltr.get(), rtl.get()})
+            v->present(cards, 1, CardMode::windows, styleWith(BackgroundStyle::glass, 0.3), Appearance::dark,
+                       1);
+        renderView(*rtl, mode == GridSwitcherView::Mode::row ? "grid-row-rtl" : "grid-grid-rtl");
+        ASSERT_EQ(rtl->frames().size(), cards.size());
+        EXPECT_GT(rtl->frames()[0].left(), rtl->frames()[1].right()) << "the first card is on the right";
+        for (size_t i = 0; i < cards.size(); ++i) {
+            const QRectF l = ltr->frames()[i], r = rtl->frames()[i];
+            EXPECT_DOUBLE_EQ(r.left(), 1280 - l.right()) << "card " << i;
+            EXPECT_EQ(r.y(), l.y()) << "card " << i;
+        }
+        EXPECT_GT(rtl->tile(0).icon->frame().left(), rtl->frames()[0].width() / 2);
+        EXPECT_EQ(rtl->highlight().frame(), mirroredRect(ltr->highlight().frame(), 1280));
+    }
 }
 
 TEST_F(GridViewTest, GridModeHasNoPanelAndIsRaised) {

@@ -214,6 +214,26 @@ TEST_F(ListViewTest, PresentScrollsHighlightsAndDrawsThePicture) {
     EXPECT_EQ(view->selection(), 2);
 }
 
+// Read from the right: the list on the right of the picture, each row's
+// icon at its right end and its texts aligned to the right.
+TEST_F(ListViewTest, RightToLeftMirrorsThePanel) {
+    auto ltr = makeView();
+    auto rtl = makeView();
+    rtl->setLayoutDirection(Qt::RightToLeft);
+    for (ListSwitcherView* v : {ltr.get(), rtl.get()})
+        v->present(cards(5), 1, CardMode::windows, StyleParameters::defaults(LayoutStyle::list),
+                   Appearance::dark, 1);
+    const ListGeometry &l = ltr->geometry(), &r = rtl->geometry();
+    EXPECT_EQ(r.panel, l.panel);
+    EXPECT_GT(r.list.left(), r.pictureArea.left());
+    EXPECT_NEAR(r.list.left() - r.panel.left(), l.panel.right() - l.list.right(), 0.01);
+    const double lw = r.list.width();
+    EXPECT_EQ(rtl->row(0).icon->frame().right(), lw - ltr->row(0).icon->frame().left());
+    EXPECT_EQ(rtl->row(0).title->string().alignment, TextAlignment::right);
+    EXPECT_NEAR(rtl->picture().frame().center().x(), r.pictureArea.center().x(), 1);
+    render(*rtl->rootLayer(), clock.now(), 1).save(pngDir() + "/list-rtl.png");
+}
+
 TEST_F(ListViewTest, EmptyListAndPlaceholders) {
     auto view = makeView();
     view->present({}, 5, CardMode::windows, StyleParameters::defaults(LayoutStyle::list), Appearance::dark,

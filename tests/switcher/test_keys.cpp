@@ -20,8 +20,9 @@ KeyCommand cmd(KeyCommand::Kind kind, int step = 0, bool wrap = false, std::uint
 
 enum State { Held, Released, Searching, SearchingWithText };
 
-KeyContext context(State s, bool vim = false) {
+KeyContext context(State s, bool vim = false, bool rightToLeft = false) {
     KeyContext c;
+    c.rightToLeft = rightToLeft;
     c.held = s == Held;
     c.searchActive = s == Searching || s == SearchingWithText;
     c.queryEmpty = s != SearchingWithText;
@@ -48,6 +49,18 @@ TEST(KeyCommands, Table) {
         {"grave", {KeyCode::Grave, false, "`"}, context(Released), cmd(K::Move, 1, true)},
         {"left", {KeyCode::Left, false, {}}, context(Held), cmd(K::Move, -1, false)},
         {"right", {KeyCode::Right, false, {}}, context(Searching), cmd(K::Move, 1, false)},
+        // Cards that read from the right: Left goes on to the next, Tab still does.
+        {"left, right to left",
+         {KeyCode::Left, false, {}},
+         context(Held, false, true),
+         cmd(K::Move, 1, false)},
+        {"right, right to left", {KeyCode::Right, false, {}}, context(Held, false, true), cmd(K::Move, -1)},
+        {"tab, right to left",
+         {KeyCode::Tab, false, "\t"},
+         context(Held, false, true),
+         cmd(K::Move, 1, true)},
+        {"H with vim, right to left", {KeyCode::H, false, "h"}, context(Held, true, true), cmd(K::Move, 1)},
+        {"J with vim, right to left", {KeyCode::J, false, "j"}, context(Held, true, true), cmd(K::Move, 4)},
         {"down is a row", {KeyCode::Down, false, {}}, context(Held), cmd(K::Move, 4, false)},
         {"up is a row", {KeyCode::Up, false, {}}, context(Released), cmd(K::Move, -4, false)},
         {"delete outside search", {KeyCode::Delete, false, "\x7f"}, context(Released), cmd(K::Nothing)},

@@ -123,6 +123,22 @@ TEST_F(SearchTest, ArrowsAndRows) {
     ctl->cancel("test");
 }
 
+// Cards that read from the right: Left goes on in reading order, Right back.
+TEST_F(SearchTest, ArrowsFollowTheReadingOrderRightToLeft) {
+    pressHeld();
+    clock.advance(0.1);
+    surface->setLayoutDirection(Qt::RightToLeft);
+    ASSERT_EQ(ctl->selection(), 1);
+    key(KeyCode::Left);
+    EXPECT_EQ(ctl->selection(), 2);
+    key(KeyCode::Right);
+    key(KeyCode::Right);
+    EXPECT_EQ(ctl->selection(), 0);
+    key(KeyCode::Tab, "\t");
+    EXPECT_EQ(ctl->selection(), 1) << "Tab keeps going on";
+    ctl->cancel("test");
+}
+
 TEST_F(SearchTest, KeysOutsideASwitchAreNotConsumed) {
     KeyEvent e;
     e.keyCode = KeyCode::Tab;

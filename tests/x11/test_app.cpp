@@ -2,8 +2,12 @@
 // hot keys, the command line's "show", a second start and SIGTERM.
 #include "support/XDesktop.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -11,6 +15,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace bq::xtest;
@@ -51,6 +56,17 @@ int mappedPanels(XDesktop& desk, int64_t pid) {
     return n;
 }
 
+// The session's accessibility status, as screen readers and toolkits read it.
+std::optional<bool> accessibilityEnabled() {
+    QDBusMessage get = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
+                                                      "org.freedesktop.DBus.Properties", "Get");
+    get << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled");
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(get, QDBus::Block, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    return reply.arguments().first().value<QDBusVariant>().variant().toBool();
+}
+
 class App : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -64,6 +80,7 @@ protected:
         }
     }
     bool startApp() {
+        QFile::remove(cacheFile("shortcuts.txt"));
         app.setProgram(binary());
         app.setProcessChannelMode(QProcess::ForwardedChannels);
         app.start();
@@ -125,6 +142,48 @@ TEST_F(App, SwitchesShowsFromTheCommandLineAndEndsCleanly) {
     ASSERT_TRUE(app.waitForFinished(30000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
+}
+
+// The switcher turns the session's accessibility status on for the tab and
+// private-window scans. Killed, it cannot give it back: the next start does,
+// at once when nothing needs it any more, else when it quits.
+TEST_F(App, GivesTheAccessibilityStatusBackAfterAKill) {
+    if (!accessibilityEnabled())
+        GTEST_SKIP() << "no accessibility bus on this desktop";
+    const QString store = qEnvironmentVariable("XDG_CONFIG_HOME") + "/app.brisquander/app.brisquander.json";
+    struct Case {
+        const char* name;
+        QByteArray settings; // for the start after the kill
+        bool onWhileRunning;
+    } cases[] = {
+        {"tabs still wanted", "{}", true},
+        {"no tabs, private windows shown", R"({"tabs": "off", "privateWindows": "show"})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(store);
+        ASSERT_EQ(accessibilityEnabled(), false) << "the desktop starts without it";
+        ASSERT_TRUE(startApp());
+        ASSERT_TRUE(waitFor([] { return accessibilityEnabled() == true; })) << "awaited the status on";
+        app.kill();
+        ASSERT_TRUE(app.waitForFinished(30000));
+        ASSERT_EQ(accessibilityEnabled(), true) << "a kill leaves it on";
+
+        QDir().mkpath(QFileInfo(store).path());
+        QFile f(store);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.settings);
+        f.close();
+        ASSERT_TRUE(startApp());
+        if (!c.onWhileRunning) {
+            EXPECT_TRUE(waitFor([] { return accessibilityEnabled() == false; }))
+                << "awaited the status given back at start";
+        }
+        ::kill(pid_t(app.processId()), SIGTERM);
+        ASSERT_TRUE(app.waitForFinished(30000));
+        EXPECT_EQ(app.exitCode(), 0);
+        EXPECT_EQ(accessibilityEnabled(), false);
+    }
 }
 
 // Without a session bus the instance lock keeps one switcher: of ten starts
