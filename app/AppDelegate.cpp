@@ -492,7 +492,7 @@ void AppDelegate::installStatusItem() {
     statusItem_->setVisible(prefs.showMenuBarIcon());
     // A taken shortcut met before the icon existed, once it has docked.
     if (!takenNotice_.isEmpty())
-        Dispatch::after(1.0, life_.guard([](AppDelegate& d) { d.showTakenNotice(); }));
+        Dispatch::afterDetached(1.0, life_.guard([](AppDelegate& d) { d.showTakenNotice(); }));
     StatusPanelController::Services services;
     services.prefs = &prefs;
     services.health = health_.get();

@@ -105,7 +105,7 @@ void FinaleFilms::startFinaleIfAsked() {
         return;
     finaleStartedFlag = true;
     model_.setStep(OnboardingModel::Step::look);
-    Dispatch::after(finaleDelay, life_.guard([](FinaleFilms& f) { f.model_.advance(); }));
+    Dispatch::afterDetached(finaleDelay, life_.guard([](FinaleFilms& f) { f.model_.advance(); }));
 }
 
 bool FinaleFilms::canFilm() const {
@@ -130,7 +130,7 @@ void FinaleFilms::recordFinale() {
     finaleDir_ = *finaleFilmDirectory(arguments_);
     QDir().mkpath(finaleDir_); // a failure leaves the pictures out
     model_.setStep(OnboardingModel::Step::look);
-    Dispatch::after(lookWait, life_.guard([](FinaleFilms& f) {
+    Dispatch::afterDetached(lookWait, life_.guard([](FinaleFilms& f) {
         if (!f.canFilm()) {
             if (f.quit)
                 f.quit();
@@ -168,11 +168,11 @@ void FinaleFilms::finaleFrames() {
     // Aligned to the start: a slow picture delays the next one but never
     // skips an index.
     const double wait = finaleStart_ + finaleIndex_ * frameStep - Dispatch::time();
-    Dispatch::after(std::max(0.0, wait), life_.guard([](FinaleFilms& f) { f.finaleFrames(); }));
+    Dispatch::afterDetached(std::max(0.0, wait), life_.guard([](FinaleFilms& f) { f.finaleFrames(); }));
 }
 
 void FinaleFilms::finaleEnd() {
-    Dispatch::after(endWait, life_.guard([](FinaleFilms& f) {
+    Dispatch::afterDetached(endWait, life_.guard([](FinaleFilms& f) {
         f.take(2, f.path(f.finaleDir_, QStringLiteral("finale-end.png")));
         if (f.quit)
             f.quit();
@@ -191,7 +191,7 @@ void FinaleFilms::searchOpening() {
         return;
     }
     // A short wait between tries, so the search does not spin.
-    Dispatch::after(retryWait, life_.guard([](FinaleFilms& f) { f.searchOpening(); }));
+    Dispatch::afterDetached(retryWait, life_.guard([](FinaleFilms& f) { f.searchOpening(); }));
 }
 
 void FinaleFilms::openingFrames() {
@@ -207,7 +207,7 @@ void FinaleFilms::openingFrames() {
         ++openingIndex_;
     }
     // Back to the event loop between pictures, so the window animates.
-    Dispatch::after(0, life_.guard([](FinaleFilms& f) { f.openingFrames(); }));
+    Dispatch::afterDetached(0, life_.guard([](FinaleFilms& f) { f.openingFrames(); }));
 }
 
 } // namespace bq

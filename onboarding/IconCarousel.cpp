@@ -178,7 +178,7 @@ void IconCarousel::build(const std::vector<CoverArt::App>& apps) {
     }
     for (size_t k = 0; k < arrivals.size(); ++k) {
         int i = arrivals[k];
-        Dispatch::after(0.25 + 0.06 * double(k), life_.guard([i](IconCarousel& c) {
+        Dispatch::afterDetached(0.25 + 0.06 * double(k), life_.guard([i](IconCarousel& c) {
             c.spins_[i] -= twoPi;
             const int n = int(c.holders_.size());
             c.holders_[i]->setState(c.poseOf(i, offset(i, n, c.step_)), 1.2, Dispatch::time(), poseCurve());
@@ -208,7 +208,7 @@ void IconCarousel::depart() {
     ++departures_;
     for (int d = 0; d < n; ++d) {
         int t = offset(d, n, step_);
-        Dispatch::after((t + 6) * 0.022, life_.guard([d](IconCarousel& c) {
+        Dispatch::afterDetached((t + 6) * 0.022, life_.guard([d](IconCarousel& c) {
             if (d >= int(c.holders_.size()))
                 return;
             SceneNode& node = *c.holders_[d];

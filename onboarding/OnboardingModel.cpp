@@ -131,7 +131,7 @@ void OnboardingModel::go(Step target, int direction) {
         m.assign(m.departing_, false);
     });
     if (departing_)
-        Dispatch::after(departure, land);
+        Dispatch::afterDetached(departure, land);
     else
         Dispatch::onMain(land);
 }
@@ -245,7 +245,7 @@ void OnboardingModel::handlePractice(PracticeEvent event) {
 
 void OnboardingModel::flashKey() {
     assign(keyDown_, true);
-    Dispatch::after(keyFlash, life_.guard([](OnboardingModel& m) { m.assign(m.keyDown_, false); }));
+    Dispatch::afterDetached(keyFlash, life_.guard([](OnboardingModel& m) { m.assign(m.keyDown_, false); }));
 }
 
 void OnboardingModel::stopDemo() {

@@ -284,7 +284,7 @@ void OnboardingView::updateWords(const PageFrame& now) {
         gone.opacity = 0;
         applyLook(*old, gone, old->frame(), &fade);
         std::weak_ptr<Layer> weak = old;
-        Dispatch::after(0.6, [weak] {
+        Dispatch::afterDetached(0.6, [weak] {
             if (auto l = weak.lock())
                 l->removeFromSuperlayer();
         });
@@ -367,7 +367,7 @@ void OnboardingView::syncPage(bool animated) {
             applyLook(*leaving, Depart{1, double(model_.direction())}.look(), leaving->frame(), &s);
             std::weak_ptr<Layer> weak = leaving;
             std::shared_ptr<IconCarousel> flying(std::move(carousel));
-            Dispatch::after(0.6, [weak, flying] {
+            Dispatch::afterDetached(0.6, [weak, flying] {
                 if (auto l = weak.lock())
                     l->removeFromSuperlayer();
             });
@@ -421,7 +421,7 @@ void OnboardingView::showEvent(QShowEvent* e) {
         if (pageWidget_)
             pageWidget_->introStarted();
         // The page's content first; the footer a second later.
-        Dispatch::after(1.0, life_.guard([](OnboardingView& v) { v.footerShown_->setTarget(1); }));
+        Dispatch::afterDetached(1.0, life_.guard([](OnboardingView& v) { v.footerShown_->setTarget(1); }));
     }
     model_.playDemo();
     pollTimer_.cancel();

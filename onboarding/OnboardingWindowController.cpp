@@ -173,7 +173,7 @@ void OnboardingWindowController::finish(bool openAtLogin) {
         services_.loginItem->registerItem(); // a failure leaves the tour finished all the same
     if (window_)
         window_->close();
-    Dispatch::after(finishDelay, life_.guard([](OnboardingWindowController& c) {
+    Dispatch::afterDetached(finishDelay, life_.guard([](OnboardingWindowController& c) {
         if (c.onFinish)
             c.onFinish();
     }));

@@ -92,7 +92,7 @@ void PermissionDemo::setGranted(bool granted) {
 void PermissionDemo::after(double seconds, void (PermissionDemo::*step)()) {
     std::weak_ptr<PermissionDemo*> weak = self_;
     int generation = generation_;
-    Dispatch::after(seconds, [weak, generation, step] {
+    Dispatch::afterDetached(seconds, [weak, generation, step] {
         auto self = weak.lock();
         if (self && *self && (*self)->generation_ == generation)
             ((**self).*step)();

@@ -431,9 +431,9 @@ void PermissionGuide::shot(int index, QStringList paths, std::function<void(bool
         return;
     }
     setPhase(phases[index]);
-    Dispatch::after(0.8, life_.guard([index, paths, done](PermissionGuide& g) {
+    Dispatch::afterDetached(0.8, life_.guard([index, paths, done](PermissionGuide& g) {
         g.fitPanel();
-        Dispatch::after(0.3, g.life_.guard([index, paths, done](PermissionGuide& g2) {
+        Dispatch::afterDetached(0.3, g.life_.guard([index, paths, done](PermissionGuide& g2) {
             bool ok = true;
             QString error;
             if (g2.card_)

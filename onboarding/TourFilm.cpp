@@ -44,7 +44,7 @@ void TourFilm::start(QWidget* window) {
     if (QCoreApplication::instance())
         quitting_ = QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
                                      [this] { restore(); });
-    Dispatch::after(developerWait(startWait), life_.guard([](TourFilm& f) { f.turn(1); }));
+    Dispatch::afterDetached(developerWait(startWait), life_.guard([](TourFilm& f) { f.turn(1); }));
 }
 
 void TourFilm::turn(int n) {
@@ -59,11 +59,11 @@ void TourFilm::turn(int n) {
 
 void TourFilm::frame(int n, int k, double start) {
     if (k >= framesPerTurn) {
-        Dispatch::after(developerWait(turnRest), life_.guard([n](TourFilm& f) { f.turn(n + 1); }));
+        Dispatch::afterDetached(developerWait(turnRest), life_.guard([n](TourFilm& f) { f.turn(n + 1); }));
         return;
     }
     double due = start + k * developerWait(frameStep);
-    Dispatch::after(due - Dispatch::time(), life_.guard([n, k, start](TourFilm& f) {
+    Dispatch::afterDetached(due - Dispatch::time(), life_.guard([n, k, start](TourFilm& f) {
         QImage picture = f.window_ ? f.window_->grab().toImage() : QImage();
         int ms = int((Dispatch::time() - start) * 1000);
         if (!picture.isNull())
@@ -110,7 +110,7 @@ void TourFilm::look(int index) {
     }
     prefs.applyLayout(layouts[index]);
     LayoutStyle shown = layouts[index];
-    Dispatch::after(developerWait(lookWait), life_.guard([index, shown](TourFilm& f) {
+    Dispatch::afterDetached(developerWait(lookWait), life_.guard([index, shown](TourFilm& f) {
         f.snap(lookName(shown));
         f.look(index + 1);
     }));

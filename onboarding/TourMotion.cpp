@@ -101,7 +101,7 @@ void applyLook(Layer& layer, const MotionLook& look, const QRectF& rest, const T
         TourSpring now = *spring;
         now.delay = 0;
         std::weak_ptr<Layer> weak = layer.shared_from_this();
-        Dispatch::after(spring->delay, [weak, look, rest, now] {
+        Dispatch::afterDetached(spring->delay, [weak, look, rest, now] {
             if (auto l = weak.lock())
                 applyLook(*l, look, rest, &now);
         });

@@ -186,7 +186,7 @@ void AccessPage::sync() {
         if (seen_) {
             std::weak_ptr<AccessPage*> weak = self_;
             OnboardingModel* m = &model_;
-            Dispatch::after(autoContinue, [weak, m] {
+            Dispatch::afterDetached(autoContinue, [weak, m] {
                 auto self = weak.lock();
                 if (self && *self && m->step() == OnboardingModel::Step::access)
                     m->advance();

@@ -15,17 +15,31 @@ namespace bq {
 
 using Task = std::function<void()>;
 
-// Cancels a pending timer when cancel() is called or the handle is reset.
-// Copies share one timer; cancel() on any copy cancels it.
+// Owns a pending timer: cancel(), destroying the handle or assigning another
+// to it cancels the work, so an owner whose callback captures `this` is never
+// called after it died. Move-only; detach() lets the work outlive the handle.
 class Cancellable {
 public:
     Cancellable() = default;
     explicit Cancellable(std::shared_ptr<bool> alive) : alive_(std::move(alive)) {}
+    ~Cancellable() { cancel(); }
+    Cancellable(Cancellable&& other) noexcept = default;
+    Cancellable& operator=(Cancellable&& other) noexcept {
+        if (this != &other) {
+            cancel();
+            alive_ = std::move(other.alive_);
+        }
+        return *this;
+    }
+    Cancellable(const Cancellable&) = delete;
+    Cancellable& operator=(const Cancellable&) = delete;
+
     void cancel() {
         if (alive_)
             *alive_ = false;
         alive_.reset();
     }
+    void detach() { alive_.reset(); }
     bool pending() const { return alive_ && *alive_; }
 
 private:
@@ -40,8 +54,9 @@ public:
     virtual double now() const = 0;
     // Runs fn on the main thread, after everything already queued. Thread-safe.
     virtual void post(Task fn) = 0;
-    // Runs fn on the main thread `seconds` from now (clamped at 0).
-    virtual Cancellable schedule(double seconds, Task fn) = 0;
+    // Runs fn on the main thread `seconds` from now (clamped at 0), unless the
+    // returned handle is gone first.
+    [[nodiscard]] virtual Cancellable schedule(double seconds, Task fn) = 0;
 
     // The process-wide instance (QtDispatch unless a test installed another).
     static Dispatch& current();
@@ -50,7 +65,15 @@ public:
 
     static double time() { return current().now(); }
     static void onMain(Task fn) { current().post(std::move(fn)); }
-    static Cancellable after(double seconds, Task fn) { return current().schedule(seconds, std::move(fn)); }
+    [[nodiscard]] static Cancellable after(double seconds, Task fn) {
+        return current().schedule(seconds, std::move(fn));
+    }
+    // Fire and forget: fn runs even though no one keeps a handle. Only for
+    // work that checks its owner itself (a Lifetime guard, QPointer, weak_ptr)
+    // or captures nothing that can die.
+    static void afterDetached(double seconds, Task fn) {
+        current().schedule(seconds, std::move(fn)).detach();
+    }
     static bool isMainThread();
 };
 
@@ -84,7 +107,7 @@ class QtDispatch : public Dispatch {
 public:
     double now() const override;
     void post(Task fn) override;
-    Cancellable schedule(double seconds, Task fn) override;
+    [[nodiscard]] Cancellable schedule(double seconds, Task fn) override;
 };
 
 // Test dispatch: a virtual clock that only moves when the test says so.
@@ -96,7 +119,7 @@ public:
     ~VirtualDispatch() override;
     double now() const override;
     void post(Task fn) override;
-    Cancellable schedule(double seconds, Task fn) override;
+    [[nodiscard]] Cancellable schedule(double seconds, Task fn) override;
 
     // Runs everything queued for now, including what those tasks queue, after
     // letting the serial queues finish their work.

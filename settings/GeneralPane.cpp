@@ -265,7 +265,7 @@ void GeneralPane::copyPath() {
         path = QCoreApplication::applicationFilePath();
     QGuiApplication::clipboard()->setText(path);
     setCopied(true);
-    Dispatch::after(1.6, [self = QPointer<GeneralPane>(this)] {
+    Dispatch::afterDetached(1.6, [self = QPointer<GeneralPane>(this)] {
         if (self)
             self->setCopied(false);
     });

@@ -147,7 +147,7 @@ void SettingsWindowController::activate() {
 
 void SettingsWindowController::askAgain(uint32_t id, int64_t moves, int tries) {
     std::weak_ptr<SettingsWindowController*> weak = self_;
-    Dispatch::after(activationRetry, [weak, id, moves, tries] {
+    Dispatch::afterDetached(activationRetry, [weak, id, moves, tries] {
         auto self = weak.lock();
         if (!self || !*self || !(*self)->window_ || uint32_t((*self)->window_->winId()) != id)
             return;

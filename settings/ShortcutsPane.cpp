@@ -84,7 +84,7 @@ bool sameCombo(const ShortcutConfig& a, const ShortcutConfig& b) {
 // Runs `fn` after `seconds` unless `owner` is gone by then.
 void later(QObject* owner, double seconds, std::function<void()> fn) {
     QPointer<QObject> guard(owner);
-    Dispatch::after(seconds, [guard, fn = std::move(fn)] {
+    Dispatch::afterDetached(seconds, [guard, fn = std::move(fn)] {
         if (guard)
             fn();
     });

@@ -106,7 +106,7 @@ void SwitcherController::perform(ItemAction action, std::optional<int> at) {
             activateApp(*item.app, true);
             end(Ending::cancelled, QStringLiteral("perform(_:at:)"));
             WindowSource* source = s_.windows;
-            Dispatch::after(0.45, life_.guard([source, pid](SwitcherController&) {
+            Dispatch::afterDetached(0.45, life_.guard([source, pid](SwitcherController&) {
                 if (source)
                     source->toggleFullScreen(pid);
             }));
@@ -162,8 +162,9 @@ void SwitcherController::perform(ItemAction action, std::optional<int> at) {
     case ItemAction::fullScreen: {
         focus(item);
         end(Ending::cancelled, QStringLiteral("perform(_:at:)"));
-        Dispatch::after(fullScreenDelay(w.kind),
-                        life_.guard([w, pid](SwitcherController& c) { c.toggleWindowFullScreen(w, pid); }));
+        Dispatch::afterDetached(fullScreenDelay(w.kind), life_.guard([w, pid](SwitcherController& c) {
+            c.toggleWindowFullScreen(w, pid);
+        }));
         return;
     }
     default:
@@ -201,7 +202,7 @@ void SwitcherController::toggleWindowFullScreen(const WindowInfo& w, int32_t pid
 void SwitcherController::refreshWindowsLater(const std::vector<uint32_t>& ids, int32_t pid) {
     if (ids.empty())
         return;
-    Dispatch::after(kRefreshDelay, life_.guard([ids, pid](SwitcherController& c) {
+    Dispatch::afterDetached(kRefreshDelay, life_.guard([ids, pid](SwitcherController& c) {
         if (!c.isActive_ || !c.s_.windows)
             return;
         for (const WindowInfo& w : c.s_.windows->listWindows(WindowSource::onScreenOptions, {pid}))
@@ -215,7 +216,7 @@ void SwitcherController::refreshWindowsLater(const std::vector<uint32_t>& ids, i
 void SwitcherController::checkClosedLater(const std::vector<SwitchItem>& gone, int32_t pid) {
     if (gone.empty())
         return;
-    Dispatch::after(kCloseCheckDelay, life_.guard([gone, pid](SwitcherController& c) {
+    Dispatch::afterDetached(kCloseCheckDelay, life_.guard([gone, pid](SwitcherController& c) {
         if (!c.isActive_ || !c.s_.windows)
             return;
         std::set<uint32_t> alive;

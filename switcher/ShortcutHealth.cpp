@@ -135,13 +135,15 @@ void ShortcutHealth::quitRival() {
 
     Workspace* workspace = &workspace_;
     QPointer<ShortcutHealth> self(this);
-    Dispatch::after(forceDelay, [workspace, self, pid] {
+    // Detached: the rival is forced out even if this object goes first; the
+    // workspace is the platform's and outlives it.
+    Dispatch::afterDetached(forceDelay, [workspace, self, pid] {
         if (!workspace->isTerminated(pid)) {
             const bool forced = workspace->forceTerminate(pid);
             if (self)
                 self->lastQuit_ += QStringLiteral(" forced=") + word(forced);
         }
-        Dispatch::after(recheckDelay, [workspace, self, pid] {
+        Dispatch::afterDetached(recheckDelay, [workspace, self, pid] {
             if (!self)
                 return;
             self->lastQuit_ += QStringLiteral(" gone=") + word(workspace->isTerminated(pid));

@@ -763,13 +763,13 @@ void SwitcherController::runDemo() {
     const int n = int(items_.size());
     if (n > 1) {
         for (int h = 0; h < std::min(n - 1, 5); ++h)
-            Dispatch::after(0.9 + 0.75 * h, life_.guard([](SwitcherController& c) {
+            Dispatch::afterDetached(0.9 + 0.75 * h, life_.guard([](SwitcherController& c) {
                 if (c.isDemo_)
                     c.move(1, false);
             }));
     }
     const int k = std::min(std::max(n - 1, 0), 5);
-    Dispatch::after(1.3 + 0.75 * k, life_.guard([](SwitcherController& c) {
+    Dispatch::afterDetached(1.3 + 0.75 * k, life_.guard([](SwitcherController& c) {
         if (c.isActive_ && c.isDemo_)
             c.cancel(QStringLiteral("runDemo()"));
     }));
@@ -789,7 +789,7 @@ void SwitcherController::gestureCancelled() {
     const std::optional<int32_t> frontAtCancel = frontPID(s_.platform.workspace);
     end(Ending::committed, QStringLiteral("gestureCancelled()"));
     awaitingSpaceChange_ = true;
-    Dispatch::after(
+    Dispatch::afterDetached(
         kGestureFollowUp, life_.guard([originApp, frontAtCancel, frontPID](SwitcherController& c) {
             if (!c.awaitingSpaceChange_)
                 return;
@@ -819,8 +819,8 @@ void SwitcherController::gestureCancelled() {
 void SwitcherController::activeSpaceChanged() {
     if (awaitingSpaceChange_) {
         awaitingSpaceChange_ = false;
-        Dispatch::after(kSpaceFollowUp,
-                        life_.guard([](SwitcherController& c) { c.reactivateOnCurrentDesktop(); }));
+        Dispatch::afterDetached(kSpaceFollowUp,
+                                life_.guard([](SwitcherController& c) { c.reactivateOnCurrentDesktop(); }));
     } else if (isActive_) {
         if (openedByGesture) {
             end(Ending::committed, QStringLiteral("activeSpaceChanged()"));

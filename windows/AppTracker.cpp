@@ -134,7 +134,7 @@ void AppTracker::didActivate(const RunningApp& app) {
     mru_.insert(mru_.begin(), app.pid);
     appLastUsed_[app.pid] = now();
     prerenderCover(app);
-    Dispatch::after(windowStampDelay, life_.guard([pid = app.pid](AppTracker& t) {
+    Dispatch::afterDetached(windowStampDelay, life_.guard([pid = app.pid](AppTracker& t) {
         auto list = t.windows_.listWindows(windowListOnScreenOnly | windowListExcludeDesktopElements,
                                            std::set<int32_t>{pid});
         if (!list.empty())

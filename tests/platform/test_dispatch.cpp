@@ -13,8 +13,8 @@ TEST(VirtualDispatch, TimersRunInTimeOrderAndCancelledOnesNever) {
     VirtualDispatch vd;
     ScopedDispatch scope(vd);
     std::vector<int> ran;
-    Dispatch::after(0.5, [&] { ran.push_back(2); });
-    Dispatch::after(0.1, [&] { ran.push_back(1); });
+    Dispatch::afterDetached(0.5, [&] { ran.push_back(2); });
+    Dispatch::afterDetached(0.1, [&] { ran.push_back(1); });
     auto c = Dispatch::after(0.3, [&] { ran.push_back(99); });
     c.cancel();
     vd.advance(0.2);
@@ -22,6 +22,56 @@ TEST(VirtualDispatch, TimersRunInTimeOrderAndCancelledOnesNever) {
     EXPECT_DOUBLE_EQ(Dispatch::time(), 0.2);
     vd.advance(1);
     EXPECT_EQ(ran, std::vector<int>({1, 2}));
+}
+
+// An owner whose timer captures `this`: its work must die with it.
+struct Blinker {
+    explicit Blinker(std::vector<int>& log) : log_(log) {}
+    void arm(double seconds, int mark) {
+        timer_ = Dispatch::after(seconds, [this, mark] { log_.push_back(mark); });
+    }
+    std::vector<int>& log_;
+    Cancellable timer_;
+};
+
+TEST(VirtualDispatch, AHandleGoneOrReplacedTakesItsWorkWithIt) {
+    VirtualDispatch vd;
+    ScopedDispatch scope(vd);
+    std::vector<int> ran;
+    {
+        Cancellable dropped = Dispatch::after(0.1, [&] { ran.push_back(1); });
+    }
+    auto blinker = std::make_unique<Blinker>(ran);
+    blinker->arm(0.2, 2);
+    blinker->arm(0.3, 3); // replaces the 0.2 timer
+    Blinker dying(ran);
+    dying.arm(0.1, 4);
+    auto gone = std::make_unique<Blinker>(ran);
+    gone->arm(0.1, 5);
+    gone.reset();
+    vd.advance(1);
+    EXPECT_EQ(ran, std::vector<int>({4, 3}));
+    EXPECT_FALSE(blinker->timer_.pending());
+}
+
+TEST(VirtualDispatch, AMovedHandleKeepsItsWork) {
+    VirtualDispatch vd;
+    ScopedDispatch scope(vd);
+    std::vector<int> ran;
+    std::vector<Cancellable> kept;
+    {
+        Cancellable first = Dispatch::after(0.1, [&] { ran.push_back(1); });
+        kept.push_back(std::move(first));
+        Cancellable second = Dispatch::after(0.2, [&] { ran.push_back(2); });
+        Cancellable into;
+        into = std::move(second);
+        kept.push_back(std::move(into));
+    }
+    EXPECT_TRUE(kept[0].pending() && kept[1].pending());
+    kept.reserve(64); // moves the handles again
+    vd.advance(1);
+    EXPECT_EQ(ran, std::vector<int>({1, 2}));
+    EXPECT_FALSE(kept[0].pending());
 }
 
 TEST(VirtualDispatch, SerialQueueResultsComeBackThroughMain) {

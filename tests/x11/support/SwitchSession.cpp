@@ -65,12 +65,12 @@ bool xdotoolAsync(const QStringList& args, double seconds) {
 }
 
 // The application's own timers, seen on their way: each armed timer is noted
-// with its deadline and whether it has run.
+// with its deadline; it is done once it has run or its handle has let it go.
 struct SwitchSession::Timers : Dispatch {
     struct Armed {
         double due;
-        Cancellable handle;
-        std::shared_ptr<bool> ran;
+        std::shared_ptr<bool> alive;
+        std::shared_ptr<Cancellable> timer;
     };
     Dispatch& real = Dispatch::current();
     std::mutex lock;
@@ -79,14 +79,16 @@ struct SwitchSession::Timers : Dispatch {
     double now() const override { return real.now(); }
     void post(Task fn) override { real.post(std::move(fn)); }
     Cancellable schedule(double seconds, Task fn) override {
-        auto ran = std::make_shared<bool>(false);
-        Cancellable handle = real.schedule(seconds, [fn = std::move(fn), ran] {
-            *ran = true;
-            fn();
-        });
+        auto alive = std::make_shared<bool>(true);
+        auto timer = std::make_shared<Cancellable>(real.schedule(seconds, [fn = std::move(fn), alive] {
+            if (*alive) {
+                *alive = false;
+                fn();
+            }
+        }));
         std::lock_guard<std::mutex> g(lock);
-        armed.push_back({real.now() + seconds, handle, ran});
-        return handle;
+        armed.push_back({real.now() + seconds, alive, std::move(timer)});
+        return Cancellable(alive);
     }
     // The timers armed so far that are still to run and due within `limit`.
     std::vector<Armed> waiting(double limit) {
@@ -98,7 +100,7 @@ struct SwitchSession::Timers : Dispatch {
                 out.push_back(a);
         return out;
     }
-    static bool done(const Armed& a) { return *a.ran || !a.handle.pending(); }
+    static bool done(const Armed& a) { return !*a.alive; }
 };
 
 namespace {
