@@ -1436,6 +1436,10 @@
         <source>Hold Ctrl, Alt or Super too</source>
         <translation>اضغط مطولًا على Ctrl أو Alt أو Super أيضًا</translation>
     </message>
+    <message>
+        <source>This desktop asks for no permissions: every app may show window previews and bring windows forward.</source>
+        <translation>لا يطلب سطح المكتب هذا أي أذونات: يمكن لأي تطبيق عرض معاينات النوافذ وإحضار النوافذ إلى الأمام.</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1563,6 +1567,18 @@
     <message>
         <source>Allow Accessibility to switch to exact windows</source>
         <translation>اسمح بالإتاحة للتبديل إلى النوافذ بالضبط</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A card as a screen reader reads it: the window&apos;s title, then its app.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>SwitcherPanel</name>
+    <message>
+        <source>Window switcher</source>
+        <translation>مبدّل النوافذ</translation>
     </message>
 </context>
 <context>

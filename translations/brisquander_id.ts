@@ -1436,6 +1436,10 @@
         <source>Hold Ctrl, Alt or Super too</source>
         <translation>Tahan juga Ctrl, Alt, atau Super</translation>
     </message>
+    <message>
+        <source>This desktop asks for no permissions: every app may show window previews and bring windows forward.</source>
+        <translation>Desktop ini tidak meminta izin apa pun: setiap aplikasi boleh menampilkan pratinjau jendela dan membawa jendela ke depan.</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1563,6 +1567,18 @@
     <message>
         <source>Allow Accessibility to switch to exact windows</source>
         <translation>Izinkan Aksesibilitas untuk beralih ke jendela yang persis</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A card as a screen reader reads it: the window&apos;s title, then its app.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>SwitcherPanel</name>
+    <message>
+        <source>Window switcher</source>
+        <translation>Pengalih jendela</translation>
     </message>
 </context>
 <context>

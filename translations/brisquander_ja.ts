@@ -1436,6 +1436,10 @@
         <source>Hold Ctrl, Alt or Super too</source>
         <translation>Ctrl、Alt、Super のいずれかも押してください</translation>
     </message>
+    <message>
+        <source>This desktop asks for no permissions: every app may show window previews and bring windows forward.</source>
+        <translation>このデスクトップでは許可は不要です。どのアプリもウィンドウのプレビューを表示し、ウィンドウを前面に出せます。</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1563,6 +1567,18 @@
     <message>
         <source>Allow Accessibility to switch to exact windows</source>
         <translation>ウィンドウに正確に切り替えるにはアクセシビリティを許可してください</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A card as a screen reader reads it: the window&apos;s title, then its app.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>SwitcherPanel</name>
+    <message>
+        <source>Window switcher</source>
+        <translation>ウィンドウスイッチャー</translation>
     </message>
 </context>
 <context>

@@ -1436,6 +1436,10 @@
         <source>Hold Ctrl, Alt or Super too</source>
         <translation>Segure também Ctrl, Alt ou Super</translation>
     </message>
+    <message>
+        <source>This desktop asks for no permissions: every app may show window previews and bring windows forward.</source>
+        <translation>Este ambiente não pede permissões: qualquer aplicativo pode mostrar prévias de janelas e trazer janelas para a frente.</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1563,6 +1567,18 @@
     <message>
         <source>Allow Accessibility to switch to exact windows</source>
         <translation>Permita a Acessibilidade para alternar para a janela exata</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A card as a screen reader reads it: the window&apos;s title, then its app.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>SwitcherPanel</name>
+    <message>
+        <source>Window switcher</source>
+        <translation>Alternador de janelas</translation>
     </message>
 </context>
 <context>

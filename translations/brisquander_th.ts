@@ -1436,6 +1436,10 @@
         <source>Hold Ctrl, Alt or Super too</source>
         <translation>กด Ctrl, Alt หรือ Super ค้างไว้ด้วย</translation>
     </message>
+    <message>
+        <source>This desktop asks for no permissions: every app may show window previews and bring windows forward.</source>
+        <translation>เดสก์ท็อปนี้ไม่ขอสิทธิ์ใดๆ ทุกแอปแสดงภาพตัวอย่างหน้าต่างและนำหน้าต่างขึ้นมาด้านหน้าได้</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1563,6 +1567,18 @@
     <message>
         <source>Allow Accessibility to switch to exact windows</source>
         <translation>อนุญาตการช่วยการเข้าถึงเพื่อสลับไปยังหน้าต่างได้ตรงตัว</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A card as a screen reader reads it: the window&apos;s title, then its app.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>SwitcherPanel</name>
+    <message>
+        <source>Window switcher</source>
+        <translation>ตัวสลับหน้าต่าง</translation>
     </message>
 </context>
 <context>

@@ -1436,6 +1436,10 @@
         <source>Hold Ctrl, Alt or Super too</source>
         <translation>Ctrl, Alt veya Super tuşunu da basılı tutun</translation>
     </message>
+    <message>
+        <source>This desktop asks for no permissions: every app may show window previews and bring windows forward.</source>
+        <translation>Bu masaüstü hiçbir izin istemez: her uygulama pencere önizlemelerini gösterebilir ve pencereleri öne getirebilir.</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1563,6 +1567,18 @@
     <message>
         <source>Allow Accessibility to switch to exact windows</source>
         <translation>Tam olarak istediğiniz pencerelere geçmek için Erişilebilirlik&apos;e izin verin</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A card as a screen reader reads it: the window&apos;s title, then its app.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>SwitcherPanel</name>
+    <message>
+        <source>Window switcher</source>
+        <translation>Pencere değiştirici</translation>
     </message>
 </context>
 <context>

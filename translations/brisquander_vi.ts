@@ -1436,6 +1436,10 @@
         <source>Hold Ctrl, Alt or Super too</source>
         <translation>Giữ thêm Ctrl, Alt hoặc Super</translation>
     </message>
+    <message>
+        <source>This desktop asks for no permissions: every app may show window previews and bring windows forward.</source>
+        <translation>Màn hình nền này không yêu cầu quyền nào: mọi ứng dụng đều có thể hiện bản xem trước cửa sổ và đưa cửa sổ lên trước.</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1563,6 +1567,18 @@
     <message>
         <source>Allow Accessibility to switch to exact windows</source>
         <translation>Cho phép Trợ năng để chuyển đến đúng cửa sổ</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A card as a screen reader reads it: the window&apos;s title, then its app.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>SwitcherPanel</name>
+    <message>
+        <source>Window switcher</source>
+        <translation>Trình chuyển cửa sổ</translation>
     </message>
 </context>
 <context>

@@ -1436,6 +1436,10 @@
         <source>Hold Ctrl, Alt or Super too</source>
         <translation>還需按住 Ctrl、Alt 或 Super</translation>
     </message>
+    <message>
+        <source>This desktop asks for no permissions: every app may show window previews and bring windows forward.</source>
+        <translation>此桌面不需要任何權限：任何應用程式都可以顯示視窗預覽並將視窗移到最前面。</translation>
+    </message>
 </context>
 <context>
     <name>SwipeDirection</name>
@@ -1563,6 +1567,18 @@
     <message>
         <source>Allow Accessibility to switch to exact windows</source>
         <translation>允許無障礙權限以切換到確切的視窗</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A card as a screen reader reads it: the window&apos;s title, then its app.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>SwitcherPanel</name>
+    <message>
+        <source>Window switcher</source>
+        <translation>視窗切換器</translation>
     </message>
 </context>
 <context>
