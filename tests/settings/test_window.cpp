@@ -25,6 +25,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +114,19 @@ TEST_F(RootTest, WithoutTrustTheHeaderLeadsToAccessAndPrivacy) {
     dispatch.runPending();
     EXPECT_EQ(root->header()->status(), "On");
     EXPECT_TRUE(root->tryIt()->hint()->isHidden());
+}
+
+TEST_F(RootTest, AGermanStartNamesThePanesAndTheStateInGerman) {
+    QTranslator german;
+    ASSERT_TRUE(german.load(":/i18n/brisquander_de"));
+    QCoreApplication::installTranslator(&german);
+    prefs.setShortcuts({optionTab()});
+    trusted = true;
+    auto root = makeRoot();
+    EXPECT_EQ(root->row(SettingsPane::appearance)->text(), "Erscheinungsbild");
+    EXPECT_EQ(root->row(SettingsPane::permissions)->text(), "Zugriff & Datenschutz");
+    EXPECT_EQ(root->header()->status(), QString::fromUtf8("An · Alt+Tab"));
+    QCoreApplication::removeTranslator(&german);
 }
 
 TEST_F(RootTest, APaneRequestedBeforeTheRootIsHonouredAndCleared) {

@@ -2,6 +2,8 @@
 // Escape steps back, and recently quit apps take part.
 #include "SwitcherFixture.h"
 
+#include <QTranslator>
+
 using namespace bq;
 using bq::test::SwitcherFixture;
 
@@ -201,6 +203,22 @@ TEST_F(SearchTest, ClicksSelectOrCommitByLayout) {
     ctl->backgroundClicked();
     EXPECT_EQ(ctl->lastEndReason(), "cancel<-background click");
     EXPECT_TRUE(called("activate 12")) << "back to the app in front when it opened (two)";
+}
+
+TEST_F(SearchTest, AGermanStartPromptsInGerman) {
+    QTranslator german;
+    ASSERT_TRUE(german.load(":/i18n/brisquander_de"));
+    QCoreApplication::installTranslator(&german);
+    prefs.setTabs(ExtraItems::cards);
+    pressHeld();
+    surface->searchInline = true;
+    surface->clear();
+    key(49, " ");
+    ASSERT_TRUE(ctl->searchActive());
+    const QStringList shown = surface->calls.filter("showSearch(");
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().contains("Fenster, Tabs und Apps suchen")) << shown.last().toStdString();
+    QCoreApplication::removeTranslator(&german);
 }
 
 TEST_F(SearchTest, ThePromptNamesTabsOnlyAmongWindowsWithTabsOn) {
