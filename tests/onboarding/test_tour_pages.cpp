@@ -246,6 +246,24 @@ TEST_F(Pages, PracticeStatusPrecedence) {
     EXPECT_EQ(PracticePage::statusText(model), "That's all there is to it.");
 }
 
+TEST_F(Pages, APracticeStatusChangeSpringsInFromTheOldLine) {
+    OnboardingModel model(services());
+    model.startPractice();
+    PracticePage page(model, nullptr);
+    StatusLine* line = page.statusLine();
+    ASSERT_TRUE(line);
+    page.show();
+    EXPECT_TRUE(line->fadingText().isEmpty());
+    model.modifiersChanged(EventFlag::option);
+    page.sync();
+    EXPECT_EQ(page.shownStatus(), "Keep holding and tap again to move along.");
+    EXPECT_EQ(line->fadingText(), "Your turn.");
+    clock.advance(0.1);
+    EXPECT_EQ(line->fadingText(), "Your turn.") << "still crossing at 0.1 s";
+    clock.advance(0.5);
+    EXPECT_TRUE(line->fadingText().isEmpty()) << "settled well within 0.6 s";
+}
+
 TEST_F(Pages, LookPageRingsTheCurrentLayoutAndAppliesAClick) {
     OnboardingModel model(services());
     prefs.applyLayout(LayoutStyle::row);
