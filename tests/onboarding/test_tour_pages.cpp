@@ -371,3 +371,19 @@ TEST(PillButtonTitle, ANewTitleCrossFadesFromTheOldOne) {
     button.setTitle("Relaunch");
     EXPECT_TRUE(button.fadingTitle().isEmpty());
 }
+
+TEST(TourSwitchLook, DrawsItsStateAsTheSettingsSwitchDoes) {
+    bq::TourSwitch option("Open at login");
+    option.resize(option.sizeHint());
+    option.show();
+    option.setChecked(false);
+    const QImage off = option.grab().toImage();
+    option.click();
+    EXPECT_TRUE(option.isChecked());
+    const QImage on = option.grab().toImage();
+    const int y = option.height() / 2;
+    // The knob sits at the left when off and at the right when on; the track fills with the accent.
+    for (int x : {6, bq::TourSwitch::trackWidth - 7})
+        EXPECT_NE(on.pixelColor(x, y), off.pixelColor(x, y)) << x;
+    EXPECT_GT(on.pixelColor(6, y).blue(), on.pixelColor(6, y).red() + 60) << "accent track";
+}
