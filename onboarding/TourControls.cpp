@@ -5,6 +5,7 @@
 #include "platform/Dispatch.h"
 #include "platform/layers/Animation.h"
 #include "platform/layers/Fonts.h"
+#include "platform/layers/SmallSwitch.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -363,26 +364,9 @@ QSize TourSwitch::sizeHint() const {
 void TourSwitch::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const bool dark = TourPalette::dark();
     const QRectF track(0.5, (height() - trackHeight) / 2.0 + 0.5, trackWidth - 1.0, trackHeight - 1.0);
-    const double r = track.height() / 2;
-    QColor fill = isChecked() ? TourPalette::accent()
-                              : (dark ? QColor::fromRgbF(1, 1, 1, 0.16f) : QColor::fromRgbF(0, 0, 0, 0.12f));
-    if (!isEnabled())
-        fill.setAlphaF(fill.alphaF() * 0.5f);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawRoundedRect(track, r, r);
-    const double knob = track.height() - 3;
-    const double x = isChecked() ? track.right() - 1.5 - knob : track.left() + 1.5;
-    p.setBrush(dark ? QColor::fromRgbF(0.95f, 0.95f, 0.95f) : QColor(Qt::white));
-    p.setPen(QPen(QColor::fromRgbF(0, 0, 0, 0.12f), 0.5));
-    p.drawEllipse(QRectF(x, track.top() + 1.5, knob, knob));
-    if (hasFocus()) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(TourPalette::accent(), 1.5));
-        p.drawRoundedRect(track.adjusted(-0.5, -0.5, 0.5, 0.5), r, r);
-    }
+    paintSmallSwitch(p, track, isChecked(), isEnabled(), hasFocus(), TourPalette::dark(),
+                     TourPalette::accent());
     p.setPen(TourPalette::mutedInk());
     p.setFont(font());
     p.drawText(QRectF(trackWidth + gap, 0, width() - trackWidth - gap, height()),
