@@ -13,7 +13,6 @@
 #include "preferences/SettingRecords.h"
 #include "switcher/Keys.h"
 
-#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -65,9 +64,7 @@ OnboardingView::OnboardingView(OnboardingModel& model, Actions actions, QWidget*
     dots_->setFixedHeight(36);
     row->addWidget(dots_, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    openAtLogin_ = new QCheckBox(tr("Open at login"), footer_);
-    openAtLogin_->setFont(Fonts::system(13));
-    openAtLogin_->setContentsMargins(0, 0, 8, 0);
+    openAtLogin_ = new TourSwitch(tr("Open at login"), footer_);
     row->addWidget(openAtLogin_);
     row->addSpacing(8);
     secondary_ = new QuietButton(footer_);
@@ -84,7 +81,7 @@ OnboardingView::OnboardingView(OnboardingModel& model, Actions actions, QWidget*
 
     connect(primary_, &QPushButton::clicked, this, &OnboardingView::primaryAction);
     connect(secondary_, &QPushButton::clicked, this, &OnboardingView::secondaryAction);
-    connect(openAtLogin_, &QCheckBox::toggled, this, [this](bool on) {
+    connect(openAtLogin_, &QAbstractButton::toggled, this, [this](bool on) {
         if (on != model_.openAtLogin())
             model_.setOpenAtLogin(on);
     });

@@ -17,7 +17,6 @@
 #include <functional>
 #include <memory>
 
-class QCheckBox;
 class QGraphicsOpacityEffect;
 
 namespace bq {
@@ -28,6 +27,7 @@ class TourPage;
 class QuietButton;
 class StepDots;
 class TourValue;
+class TourSwitch;
 
 class OnboardingView : public QWidget {
     Q_OBJECT
@@ -90,7 +90,7 @@ private:
     QGraphicsOpacityEffect* footerFade_ = nullptr;
     std::unique_ptr<TourValue> footerShown_;
     StepDots* dots_ = nullptr;
-    QCheckBox* openAtLogin_ = nullptr;
+    TourSwitch* openAtLogin_ = nullptr;
     QuietButton* secondary_ = nullptr;
     PillButton* primary_ = nullptr;
     QWidget* finale_ = nullptr;

@@ -8,8 +8,10 @@
 #include "switcher/Keys.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace bq {
 
@@ -32,18 +34,7 @@ PracticePage::PracticePage(OnboardingModel& model, QWidget* parent) : TourPage(m
     setWidgetLook(key_, PopIn{0.32}.look(false));
     springWidgetLook(key_, PopIn{0.32}.look(true), PopIn{0.32}.spring());
 
-    status_ = new QWidget(this);
-    auto* row = new QHBoxLayout(status_);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(7);
-    mark_ = new QLabel(status_);
-    text_ = new QLabel(status_);
-    text_->setFont(Fonts::system(13, QFont::Medium));
-    mark_->setFont(Fonts::system(13, QFont::Medium));
-    row->addStretch(1);
-    row->addWidget(mark_);
-    row->addWidget(text_);
-    row->addStretch(1);
+    status_ = new StatusLine(this);
     // Full width and fixed, so a new text stays centred without moving it.
     status_->setGeometry(0, int(keysFrame().bottom() + 22), stageWidth, 22);
     sync();
@@ -86,24 +77,70 @@ QString PracticePage::statusText(const OnboardingModel& m) {
 }
 
 QString PracticePage::shownStatus() const {
-    return text_->text();
+    return status_->text();
 }
 
 void PracticePage::sync() {
     modifier_->setPressed(model_.modifierDown());
     key_->setPressed(model_.keyDown());
     const bool done = model_.practicedOnce();
-    QPalette pal = text_->palette();
-    pal.setColor(QPalette::WindowText, done ? TourPalette::ink() : TourPalette::mutedInk());
-    text_->setPalette(pal);
-    QPalette markPal = mark_->palette();
-    markPal.setColor(QPalette::WindowText,
-                     done ? QColor::fromRgbF(0.2f, 0.78f, 0.35f) : TourPalette::faintInk());
-    mark_->setPalette(markPal);
-    mark_->setText(done ? QStringLiteral("\u2714") : QStringLiteral("\u25CC"));
-    QString status = statusText(model_);
-    if (text_->text() != status)
-        text_->setText(status);
+    status_->setLine(done ? QStringLiteral("\u2714") : QStringLiteral("\u25CC"),
+                     done ? QColor::fromRgbF(0.2f, 0.78f, 0.35f) : TourPalette::faintInk(),
+                     statusText(model_), done ? TourPalette::ink() : TourPalette::mutedInk());
+}
+
+// --- StatusLine ------------------------------------------------------------------
+
+StatusLine::StatusLine(QWidget* parent)
+    : QWidget(parent), shown_(std::make_unique<TourValue>(0.2, 1, 1, this)) {
+    setFont(Fonts::system(13, QFont::Medium));
+}
+
+StatusLine::~StatusLine() = default;
+
+void StatusLine::setLine(const QString& mark, const QColor& markColor, const QString& text,
+                         const QColor& color) {
+    Line next{mark, text, markColor, color};
+    if (next.text == now_.text && next.mark == now_.mark && next.color == now_.color &&
+        next.markColor == now_.markColor)
+        return;
+    const bool fade = isVisible() && !now_.text.isEmpty() && next.text != now_.text;
+    before_ = now_;
+    now_ = next;
+    // A fresh value starts the spring from nothing to the new line.
+    shown_ = std::make_unique<TourValue>(0.2, 1, fade ? 0 : 1, this);
+    shown_->setTarget(1);
+    update();
+}
+
+QString StatusLine::fadingText() const {
+    return shown_->value() < 1 ? before_.text : QString();
+}
+
+void StatusLine::drawLine(QPainter& p, const Line& line) const {
+    QFontMetricsF fm(font());
+    const double gap = 7;
+    const double markWidth = fm.horizontalAdvance(line.mark), textWidth = fm.horizontalAdvance(line.text);
+    double x = (width() - markWidth - gap - textWidth) / 2;
+    const QRectF row(0, 0, width(), height());
+    p.setPen(line.markColor);
+    p.drawText(QRectF(x, 0, markWidth + 1, row.height()), Qt::AlignLeft | Qt::AlignVCenter, line.mark);
+    p.setPen(line.color);
+    p.drawText(QRectF(x + markWidth + gap, 0, textWidth + 1, row.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               line.text);
+}
+
+void StatusLine::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font());
+    const double shown = std::clamp(shown_->value(), 0.0, 1.0);
+    if (shown < 1) {
+        p.setOpacity(1 - shown);
+        drawLine(p, before_);
+    }
+    p.setOpacity(shown);
+    drawLine(p, now_);
 }
 
 } // namespace bq

@@ -5,11 +5,36 @@
 
 #include "onboarding/TourPage.h"
 
-class QLabel;
+#include <memory>
 
 namespace bq {
 
 class Keycap;
+class TourValue;
+
+// The status line: a mark and a text, centred; a new line cross-fades from
+// the one shown with a short spring (at once while hidden).
+class StatusLine : public QWidget {
+public:
+    explicit StatusLine(QWidget* parent);
+    ~StatusLine() override;
+    void setLine(const QString& mark, const QColor& markColor, const QString& text, const QColor& color);
+    QString text() const { return now_.text; }
+    // The line fading out; empty when none is.
+    QString fadingText() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    struct Line {
+        QString mark, text;
+        QColor markColor, color;
+    };
+    void drawLine(QPainter& p, const Line& line) const;
+    Line now_, before_;
+    std::unique_ptr<TourValue> shown_;
+};
 
 class PracticePage : public TourPage {
 public:
@@ -22,14 +47,13 @@ public:
     QString shownStatus() const;
     Keycap* modifierKey() const { return modifier_; }
     Keycap* key() const { return key_; }
+    StatusLine* statusLine() const { return status_; }
 
 private:
     QRectF keysFrame() const;
     Keycap* modifier_ = nullptr;
     Keycap* key_ = nullptr;
-    QWidget* status_ = nullptr;
-    QLabel* mark_ = nullptr;
-    QLabel* text_ = nullptr;
+    StatusLine* status_ = nullptr;
 };
 
 } // namespace bq

@@ -5,9 +5,11 @@
 #include "platform/Dispatch.h"
 #include "platform/layers/Animation.h"
 #include "platform/layers/Fonts.h"
+#include "platform/layers/SmallSwitch.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -337,6 +339,38 @@ void QuietButton::paintEvent(QPaintEvent*) {
         p.setPen(QPen(f, 1));
         p.drawRoundedRect(QRectF(rect()).adjusted(1, 4, -1, -4), 6, 6);
     }
+}
+
+} // namespace bq
+
+namespace bq {
+
+// --- TourSwitch ------------------------------------------------------------------
+
+TourSwitch::TourSwitch(const QString& title, QWidget* parent) : QAbstractButton(parent) {
+    setText(title);
+    setCheckable(true);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(Fonts::system(13));
+}
+
+QSize TourSwitch::sizeHint() const {
+    QFontMetricsF fm(font());
+    return {int(std::ceil(trackWidth + gap + fm.horizontalAdvance(text()) + 2)),
+            std::max(trackHeight + 4, int(std::ceil(fm.height())))};
+}
+
+void TourSwitch::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF track(0.5, (height() - trackHeight) / 2.0 + 0.5, trackWidth - 1.0, trackHeight - 1.0);
+    paintSmallSwitch(p, track, isChecked(), isEnabled(), hasFocus(), TourPalette::dark(),
+                     TourPalette::accent());
+    p.setPen(TourPalette::mutedInk());
+    p.setFont(font());
+    p.drawText(QRectF(trackWidth + gap, 0, width() - trackWidth - gap, height()),
+               Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 } // namespace bq

@@ -4,6 +4,7 @@
 // real push buttons, so Return, Tab and screen readers work with them.
 #pragma once
 
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -98,6 +99,19 @@ private:
 class QuietButton : public QPushButton {
 public:
     explicit QuietButton(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// A checkable option drawn as the settings' small switch, its title beside
+// it: legible on the tour's dark and light pages alike.
+class TourSwitch : public QAbstractButton {
+public:
+    static constexpr int trackWidth = 32, trackHeight = 18, gap = 8;
+    explicit TourSwitch(const QString& title, QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

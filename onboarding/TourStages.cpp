@@ -22,7 +22,14 @@ namespace bq {
 
 CoverStage::CoverStage(QWidget* parent, SurfaceMaker maker) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    surface_ = maker ? maker(this) : new CoverFlowView(CoverFlowView::Mode::flow, this);
+    if (maker) {
+        surface_ = maker(this);
+    } else {
+        // The page is white: a white window must still show its outline.
+        auto* flow = new CoverFlowView(CoverFlowView::Mode::flow, this);
+        flow->edgedCards = true;
+        surface_ = flow;
+    }
     surface_->acceptsMouse = false;
     surface_->setAttribute(Qt::WA_TransparentForMouseEvents);
     surface_->setGeometry(rect());

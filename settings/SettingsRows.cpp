@@ -1,6 +1,7 @@
 #include "settings/SettingsRows.h"
 
 #include "cards/Symbols.h"
+#include "platform/layers/SmallSwitch.h"
 #include "settings/SettingsAccessibility.h"
 #include "settings/SettingsPalette.h"
 
@@ -303,26 +304,9 @@ ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent) {
 
 void ToggleSwitch::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const bool dark = SettingsPalette::isDark(this);
-    const QRectF track(0.5, 0.5, width() - 1.0, height() - 1.0);
-    const double r = track.height() / 2;
-    QColor fill = isChecked() ? SettingsPalette::accent(dark) : (dark ? grey(1.0, 0.16) : grey(0.0, 0.12));
-    if (!isEnabled())
-        fill.setAlphaF(fill.alphaF() * 0.5f);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawRoundedRect(track, r, r);
-    const double knob = track.height() - 3;
-    const double x = isChecked() ? track.right() - 1.5 - knob : track.left() + 1.5;
-    p.setBrush(dark ? grey(0.95) : grey(1.0));
-    p.setPen(QPen(grey(0.0, 0.12), 0.5));
-    p.drawEllipse(QRectF(x, track.top() + 1.5, knob, knob));
-    if (hasFocus()) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(SettingsPalette::accent(dark), 1.5));
-        p.drawRoundedRect(track.adjusted(-0.5, -0.5, 0.5, 0.5), r, r);
-    }
+    paintSmallSwitch(p, QRectF(0.5, 0.5, width() - 1.0, height() - 1.0), isChecked(), isEnabled(), hasFocus(),
+                     dark, SettingsPalette::accent(dark));
 }
 
 ToggleRow::ToggleRow(const QString& title, const std::optional<QString>& subtitle,

@@ -1,6 +1,7 @@
 #include "surfaces/CardLayer.h"
 
 #include "cards/Badges.h"
+#include "platform/layers/RenderCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +68,16 @@ void CardLayer::configure(const SurfaceCard& card, QSizeF box, double r) {
     artwork->setFrame(picture_);
     artwork->setHidden(false);
     artwork->setContents(content.image);
+    const bool edge = edged && isFramed_;
+    artwork->setBorderWidth(edge ? 1 : 0);
+    artwork->setBorderColor(QColor(0, 0, 0, 46));
+    if (edge) {
+        setShadowColor(Qt::black);
+        setShadowOpacity(0.2);
+        setShadowRadius(8);
+        setShadowOffset(QPointF(0, -3));
+        setShadowPath(roundedPath(picture_, radius));
+    }
 
     shade->setHidden(!isFramed_);
     shade->setFrame(picture_);

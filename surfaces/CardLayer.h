@@ -28,6 +28,9 @@ public:
     QRectF picture() const { return picture_; }
 
     const LayerPtr artwork, shade, reflection, icon, badge;
+    // A hairline edge and a soft shadow on framed pictures, for cards shown
+    // on a light page without glass, where a white window would vanish.
+    bool edged = false;
 
 private:
     bool isFramed_ = false;

@@ -122,6 +122,7 @@ void CoverFlowView::rebuild(const std::vector<SurfaceCard>& cards, int selection
                 continue;
             }
             layer.setContentsScale(scale);
+            layer.edged = edgedCards;
             layer.configure(cards[i], box, style_.reflection);
             layer.setPosition(QPointF(W / 2, H / 2 - c * 0.5));
         }

@@ -38,6 +38,9 @@ public:
     explicit CoverFlowView(Mode mode, QWidget* parent = nullptr);
     ~CoverFlowView() override;
 
+    // Window pictures get an edge and a shadow (see CardLayer::edged).
+    bool edgedCards = false;
+
     int rowStep() const override { return 1; }
     bool clickCommits() const override { return false; }
     QSizeF cardSize(CardMode mode, const StyleParameters& style, int count) override;

@@ -246,6 +246,24 @@ TEST_F(Pages, PracticeStatusPrecedence) {
     EXPECT_EQ(PracticePage::statusText(model), "That's all there is to it.");
 }
 
+TEST_F(Pages, APracticeStatusChangeSpringsInFromTheOldLine) {
+    OnboardingModel model(services());
+    model.startPractice();
+    PracticePage page(model, nullptr);
+    StatusLine* line = page.statusLine();
+    ASSERT_TRUE(line);
+    page.show();
+    EXPECT_TRUE(line->fadingText().isEmpty());
+    model.modifiersChanged(EventFlag::option);
+    page.sync();
+    EXPECT_EQ(page.shownStatus(), "Keep holding and tap again to move along.");
+    EXPECT_EQ(line->fadingText(), "Your turn.");
+    clock.advance(0.1);
+    EXPECT_EQ(line->fadingText(), "Your turn.") << "still crossing at 0.1 s";
+    clock.advance(0.5);
+    EXPECT_TRUE(line->fadingText().isEmpty()) << "settled well within 0.6 s";
+}
+
 TEST_F(Pages, LookPageRingsTheCurrentLayoutAndAppliesAClick) {
     OnboardingModel model(services());
     prefs.applyLayout(LayoutStyle::row);
@@ -352,4 +370,20 @@ TEST(PillButtonTitle, ANewTitleCrossFadesFromTheOldOne) {
     button.hide();
     button.setTitle("Relaunch");
     EXPECT_TRUE(button.fadingTitle().isEmpty());
+}
+
+TEST(TourSwitchLook, DrawsItsStateAsTheSettingsSwitchDoes) {
+    bq::TourSwitch option("Open at login");
+    option.resize(option.sizeHint());
+    option.show();
+    option.setChecked(false);
+    const QImage off = option.grab().toImage();
+    option.click();
+    EXPECT_TRUE(option.isChecked());
+    const QImage on = option.grab().toImage();
+    const int y = option.height() / 2;
+    // The knob sits at the left when off and at the right when on; the track fills with the accent.
+    for (int x : {6, bq::TourSwitch::trackWidth - 7})
+        EXPECT_NE(on.pixelColor(x, y), off.pixelColor(x, y)) << x;
+    EXPECT_GT(on.pixelColor(6, y).blue(), on.pixelColor(6, y).red() + 60) << "accent track";
 }

@@ -469,3 +469,41 @@ TEST_F(CoverFlowTest, DrawsCardsInPerspectiveWithReflectionsAndCaption) {
                 EXPECT_EQ(view->label().string().plainText(), "App 1\nWindow 1 — a long document title");
             }
 }
+
+TEST_F(CoverFlowTest, EdgedCardsKeepAWhiteWindowApartFromAWhitePage) {
+    for (bool edged : {false, true}) {
+        auto view = makeView(CoverFlowMode::flow);
+        view->edgedCards = edged;
+        std::vector<SurfaceCard> cards = windowCards(1); // alone: no neighbour beside it
+        for (SurfaceCard& c : cards) {
+            c.content->image.fill(Qt::white);
+            c.icon.reset();
+        }
+        StyleParameters style = coverStyle();
+        style.background = BackgroundStyle::clear;
+        view->present(cards, 0, CardMode::windows, style, Appearance::light, 1);
+        QImage img = render(*view->rootLayer(), clock.now(), 1);
+        // Over a white page, as the tour shows it.
+        QImage page(img.size(), QImage::Format_ARGB32_Premultiplied);
+        page.fill(Qt::white);
+        QPainter(&page).drawImage(0, 0, img);
+        QImage darkPage(img.size(), QImage::Format_ARGB32_Premultiplied);
+        darkPage.fill(QColor(30, 30, 32));
+        QPainter(&darkPage).drawImage(0, 0, img);
+        const QString name = edged ? "cover-edged" : "cover-plain";
+        page.save(pngPath(name + "-light"));
+        darkPage.save(pngPath(name + "-dark"));
+        const auto q = view->cardQuad(0);
+        const double y = view->floorY() + view->box().height() * 0.5;
+        auto at = [&](double x) { return page.pixelColor(int(x), page.height() - 1 - int(y)); };
+        const double left = std::min(q[0].x(), q[1].x());
+        const int outside = at(left - 3).lightness(), edge = at(left + 0.5).lightness();
+        if (edged) {
+            EXPECT_LT(outside, 250) << "a shadow beside the card";
+            EXPECT_LT(edge, 250) << "an edge on the card";
+        } else {
+            EXPECT_GT(outside, 252);
+            EXPECT_GT(edge, 252) << "without an edge the card melts into the page";
+        }
+    }
+}
