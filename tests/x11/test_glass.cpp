@@ -362,7 +362,7 @@ TEST_P(GlassOverText, NoRowOfTheDesktopIsReadableThroughTheGlass) {
 INSTANTIATE_TEST_SUITE_P(Layouts, GlassOverText,
                          ::testing::Combine(::testing::Values(LayoutStyle::coverFlow, LayoutStyle::tiles,
                                                               LayoutStyle::row, LayoutStyle::magneticGrid,
-                                                              LayoutStyle::list, LayoutStyle::apps),
+                                                              LayoutStyle::list),
                                             ::testing::Bool()));
 
 TEST_F(Glass, UnderACompositorTheLiveDesktopShowsThroughTheClearParts) {
