@@ -142,10 +142,14 @@ protected:
     // after their windows appear).
     TabSource::Scan scanUntil(const std::function<bool(const TabSource::Scan&)>& done, double seconds = 30) {
         TabSource::Scan s;
+        // What a whole tree holds, however long a loaded machine takes to read it.
+        TabSource::ScanLimits roomy;
+        roomy.seconds = 10;
         // The window list follows X events: the loop must run between scans.
         spinUntil(
             [&] {
-                s = TabSource::scan(*ax, true, {appKey("xfce4-terminal"), appKey("chromium")}, true, true);
+                s = TabSource::scan(*ax, true, {appKey("xfce4-terminal"), appKey("chromium")}, true, true,
+                                    roomy);
                 return done(s);
             },
             seconds);

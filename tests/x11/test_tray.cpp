@@ -276,8 +276,12 @@ TEST(Tray, TheIconStandsOutOnLightAndDarkTrays) {
         const std::optional<Box> icon = dockedIcon(desk, tray, app);
         ASSERT_TRUE(icon) << "the icon did not dock";
         double contrast = 0;
-        EXPECT_TRUE(waitFor([&] { return (contrast = iconContrast(desk, *icon)) >= 3; }))
-            << "contrast " << contrast << ":1";
+        // Read where the icon is each time: the tray may still be placing it.
+        EXPECT_TRUE(waitFor([&] {
+            const std::optional<Box> now = dockedIcon(desk, tray, app);
+            return now && (contrast = iconContrast(desk, *now)) >= 3;
+        })) << "contrast "
+            << contrast << ":1";
         if (const QString dir = qEnvironmentVariable("BQ_SHOT_DIR"); !dir.isEmpty())
             QProcess::execute("import", {"-window", "root", "-crop", "200x40+1720+0",
                                          dir + "/tray-icon-" + QString::fromLatin1(tint) + ".png"});
