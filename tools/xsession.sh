@@ -58,23 +58,27 @@ done
 [ -n "${num:-}" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$num"
 
-eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>"$work/dbus.log" | {
-  read -r addr; read -r pid; echo "export DBUS_SESSION_BUS_ADDRESS='$addr' DBUS_SESSION_BUS_PID='$pid'"; })"
-
-# Keep per-run state out of the user's home.
+# Keep per-run state out of the user's home, also for what the session bus
+# starts on demand (dconf-service, a second accessibility bus launcher): they
+# take the bus daemon's environment, and through a shared dconf database one
+# desktop's accessibility status would reach another.
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+
+eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>"$work/dbus.log" | {
+  read -r addr; read -r pid; echo "export DBUS_SESSION_BUS_ADDRESS='$addr' DBUS_SESSION_BUS_PID='$pid'"; })"
 
 # The accessibility bus (AT-SPI) beside the session bus, so that toolkits
 # expose their trees; it lives as long as the session bus.
 if [ -x /usr/libexec/at-spi-bus-launcher ]; then
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-      >/dev/null 2>&1 && break
+  # Asked by name, the bus would start a second launcher: wait for the owner.
+  for _ in $(seq 600); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && break
     sleep 0.05
   done
 fi
