@@ -303,8 +303,10 @@ TEST(FeedUpdater, ChecksOverHttpsAndShowsOnlyWhatVerifies) {
         if (c.trusted)
             config.extraAuthorities = {authority.authority()};
         config.store = &store;
-        config.timeoutSeconds = 0.5;
-        config.deadlineSeconds = 2;
+        // Short limits only where they are the case: a loaded machine may take
+        // seconds over a good handshake.
+        config.timeoutSeconds = c.silent ? 0.5 : 30;
+        config.deadlineSeconds = c.drip ? 3 : 60;
         FeedUpdater updater(config, delegate);
         QList<bool> canCheck;
         QObject::connect(&updater, &Updater::canCheckForUpdatesChanged, [&](bool v) { canCheck << v; });
