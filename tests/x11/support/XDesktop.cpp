@@ -147,6 +147,17 @@ std::optional<xcb_window_t> XDesktop::waitForWindowOf(int64_t pid, double second
             return false;
         },
         seconds);
+    if (!found) {
+        // Say what was seen, so that a miss on a loaded machine can be told
+        // from a program that never started or left early.
+        std::string seen;
+        for (const auto& p : started_)
+            if (p->processId() == pid && p->state() == QProcess::NotRunning)
+                seen = " (the program ended with status " + std::to_string(p->exitCode()) + ")";
+        const std::vector<xcb_window_t> listed = clientList();
+        ADD_FAILURE() << "no window of process " << pid << " in the client list after " << seconds << " s"
+                      << seen << "; the list holds " << listed.size() << " windows";
+    }
     return found;
 }
 
