@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -149,14 +150,16 @@ std::optional<xcb_window_t> XDesktop::waitForWindowOf(int64_t pid, double second
         seconds);
     if (!found) {
         // Say what was seen, so that a miss on a loaded machine can be told
-        // from a program that never started or left early.
+        // from a program that never started or left early (a caller may
+        // expect no window: only the caller fails).
         std::string seen;
         for (const auto& p : started_)
             if (p->processId() == pid && p->state() == QProcess::NotRunning)
                 seen = " (the program ended with status " + std::to_string(p->exitCode()) + ")";
         const std::vector<xcb_window_t> listed = clientList();
-        ADD_FAILURE() << "no window of process " << pid << " in the client list after " << seconds << " s"
-                      << seen << "; the list holds " << listed.size() << " windows";
+        std::fprintf(
+            stderr, "no window of process %lld in the client list after %g s%s; the list holds %zu windows\n",
+            static_cast<long long>(pid), seconds, seen.c_str(), listed.size());
     }
     return found;
 }
