@@ -293,6 +293,7 @@ private:
     // may have started; a new switch ends the wait.
     Cancellable gestureFollowUp_;
     Cancellable offscreenRescan_;
+    // The panel's look: set at each open, and read by the warm-up between switches.
     double screenScale_ = 1;
     StyleParameters style_;
     bool isDark_ = true;
