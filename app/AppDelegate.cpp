@@ -295,7 +295,7 @@ void AppDelegate::applicationDidFinishLaunching() {
         if (switcher_->isActive())
             return false;
         switcher_->open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
-        switcher_->openedByGesture = switcher_->isActive();
+        switcher_->setOpenedByGesture();
         return switcher_->isActive();
     };
     gestures_->onStep = [this](int n) {

@@ -40,10 +40,12 @@ double fullScreenDelay(WindowInfo::Kind kind) {
 } // namespace
 
 void SwitcherController::perform(ItemAction action, std::optional<int> at) {
-    const int index = at.value_or(selection_);
-    if (index < 0 || index >= int(items_.size()))
+    if (!switch_)
         return;
-    const SwitchItem item = items_[size_t(index)];
+    const int index = at.value_or(switch_->selection);
+    if (index < 0 || index >= int(switch_->items.size()))
+        return;
+    const SwitchItem item = switch_->items[size_t(index)];
     if (!item.app) {
         beep();
         return;
@@ -65,7 +67,7 @@ void SwitcherController::perform(ItemAction action, std::optional<int> at) {
         // app may ask to save; no process is killed.
         std::vector<SwitchItem> gone;
         std::set<uint32_t> asked;
-        for (const SwitchItem& it : allItems_)
+        for (const SwitchItem& it : switch_->allItems)
             if (it.app && it.app->pid == pid && it.window && asked.insert(it.window->id).second) {
                 closeWindowPolitely(*it.window, pid);
                 gone.push_back(it);
@@ -83,7 +85,7 @@ void SwitcherController::perform(ItemAction action, std::optional<int> at) {
         if (ws)
             ws->unhide(pid);
         std::vector<uint32_t> ids;
-        for (const SwitchItem& it : std::vector<SwitchItem>(allItems_)) {
+        for (const SwitchItem& it : std::vector<SwitchItem>(switch_->allItems)) {
             if (it.window && it.window->pid == pid && it.window->kind == WindowInfo::Kind::hidden) {
                 WindowInfo w = *it.window;
                 w.kind = WindowInfo::Kind::visible;
@@ -202,8 +204,8 @@ void SwitcherController::toggleWindowFullScreen(const WindowInfo& w, int32_t pid
 void SwitcherController::refreshWindowsLater(const std::vector<uint32_t>& ids, int32_t pid) {
     if (ids.empty())
         return;
-    Dispatch::afterDetached(kRefreshDelay, life_.guard([ids, pid](SwitcherController& c) {
-        if (!c.isActive_ || !c.s_.windows)
+    afterInSwitch(kRefreshDelay, life_.guard([ids, pid](SwitcherController& c) {
+        if (!c.s_.windows)
             return;
         for (const WindowInfo& w : c.s_.windows->listWindows(WindowSource::onScreenOptions, {pid}))
             if (std::find(ids.begin(), ids.end(), w.id) != ids.end())
@@ -216,8 +218,8 @@ void SwitcherController::refreshWindowsLater(const std::vector<uint32_t>& ids, i
 void SwitcherController::checkClosedLater(const std::vector<SwitchItem>& gone, int32_t pid) {
     if (gone.empty())
         return;
-    Dispatch::afterDetached(kCloseCheckDelay, life_.guard([gone, pid](SwitcherController& c) {
-        if (!c.isActive_ || !c.s_.windows)
+    afterInSwitch(kCloseCheckDelay, life_.guard([gone, pid](SwitcherController& c) {
+        if (!c.s_.windows)
             return;
         std::set<uint32_t> alive;
         for (const WindowInfo& w : c.s_.windows->windows({pid}, true, {}))
@@ -226,24 +228,23 @@ void SwitcherController::checkClosedLater(const std::vector<SwitchItem>& gone, i
             for (const WindowInfo& w : c.s_.tracker->offscreenWindows())
                 if (w.pid == pid)
                     alive.insert(w.id);
-        std::optional<QString> key;
-        if (c.selection_ >= 0 && c.selection_ < int(c.items_.size()))
-            key = c.items_[size_t(c.selection_)].identityKey();
+        Switch& sw = *c.switch_;
+        const std::optional<QString> key = sw.selectedKey();
         bool changed = false;
         for (const SwitchItem& it : gone) {
             if (!it.window || !alive.count(it.window->id))
                 continue;
             const bool listed =
-                std::any_of(c.windowList_.begin(), c.windowList_.end(),
+                std::any_of(sw.windowList.begin(), sw.windowList.end(),
                             [&](const SwitchItem& x) { return x.window && x.window->id == it.window->id; });
             if (listed)
                 continue;
-            c.windowList_.push_back(it);
+            sw.windowList.push_back(it);
             changed = true;
         }
         if (!changed)
             return;
-        c.rebuildAllItems();
+        c.rebuildAllItems(sw);
         c.refilter(key);
     }));
 }
@@ -252,9 +253,9 @@ void SwitcherController::checkClosedLater(const std::vector<SwitchItem>& gone, i
 // Context menu
 
 void SwitcherController::showContextMenu(int index, const SurfaceMouseEvent& e) {
-    if (index < 0 || index >= int(items_.size()) || !presenter_->surface())
+    if (!switch_ || index < 0 || index >= int(switch_->items.size()) || !presenter_->surface())
         return;
-    const SwitchItem& item = items_[size_t(index)];
+    const SwitchItem& item = switch_->items[size_t(index)];
     if (!item.app)
         return;
     const QString name = item.app->localizedName;
@@ -288,7 +289,7 @@ void SwitcherController::showContextMenu(int index, const SurfaceMouseEvent& e) 
     QObject::connect(menu_, &QMenu::aboutToHide, life_.guard([](SwitcherController& c) {
         // Taken back on the next turn, after the menu has let go of its own grab.
         Dispatch::onMain(c.life_.guard([](SwitcherController& c) {
-            if (c.isActive_ && !c.passive)
+            if (!c.passive)
                 c.takeKeyboard();
         }));
     }));
@@ -296,10 +297,10 @@ void SwitcherController::showContextMenu(int index, const SurfaceMouseEvent& e) 
 }
 
 void SwitcherController::runMenuAction(ItemAction action, const QString& key) {
-    if (!isActive_)
+    if (!switch_)
         return;
-    for (size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i].identityKey() == key) {
+    for (size_t i = 0; i < switch_->items.size(); ++i) {
+        if (switch_->items[i].identityKey() == key) {
             perform(action, int(i));
             return;
         }

@@ -68,10 +68,11 @@ QSize SwitchPictures::captureSize(const WindowInfo& window, QSizeF cardSize, dou
     return QSize(int(pw), int(ph));
 }
 
-void SwitchPictures::startCaptures(const std::vector<SwitchItem>& all, bool missingOnly) {
+CaptureBatch SwitchPictures::startCaptures(const std::vector<SwitchItem>& all, bool missingOnly,
+                                           std::weak_ptr<const void> forSwitch) {
     SwitcherSurface* surface = hooks_.surface();
     if (!surface || isTileGrid(hooks_.settings().layout) || !capture_)
-        return;
+        return {};
     if (!missingOnly) {
         std::set<uint32_t> listed;
         for (const SwitchItem& it : all)
@@ -94,15 +95,15 @@ void SwitchPictures::startCaptures(const std::vector<SwitchItem>& all, bool miss
         requests.push_back({it.window->id, QSizeF(captureSize(*it.window, card, scale)), card});
     }
     if (requests.empty())
-        return;
-    switchBatches_.push_back(capture_->captureCards(
+        return {};
+    return capture_->captureCards(
         offscreen, std::move(requests),
-        life_.guard([generation = generation_](SwitchPictures& p, uint32_t id, const CardContent& content) {
-            p.thumbnailArrived(id, content, generation);
-        })));
+        life_.guard([forSwitch](SwitchPictures& p, uint32_t id, const CardContent& content) {
+            p.thumbnailArrived(id, content, !forSwitch.expired());
+        }));
 }
 
-void SwitchPictures::thumbnailArrived(uint32_t id, const CardContent& content, int generation) {
+void SwitchPictures::thumbnailArrived(uint32_t id, const CardContent& content, bool forRunningSwitch) {
     // A window that did not change since its last picture: the card already
     // shows this one, and fading it in again would only redraw the card.
     auto kept = thumbnails_.find(id);
@@ -114,7 +115,7 @@ void SwitchPictures::thumbnailArrived(uint32_t id, const CardContent& content, i
         return;
     // A picture of an ended switch only refreshes the store.
     SwitcherSurface* surface = hooks_.surface();
-    if (generation != generation_ || !hooks_.visible() || !surface)
+    if (!forRunningSwitch || !hooks_.visible() || !surface)
         return;
     const auto& items = hooks_.items();
     for (size_t i = 0; i < items.size(); ++i) {
@@ -150,10 +151,6 @@ void SwitchPictures::updateLivePreview() {
 }
 
 void SwitchPictures::switchEnded() {
-    ++generation_;
-    for (CaptureBatch& batch : switchBatches_)
-        batch.cancel();
-    switchBatches_.clear();
     liveWork_.cancel();
     if (live_)
         live_->stop();

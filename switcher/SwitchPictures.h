@@ -60,14 +60,15 @@ public:
     QSize captureSize(const WindowInfo& window, QSizeF cardSize, double scale) const;
 
     // Captures the windows of `all` (only those without a picture when
-    // `missingOnly`; otherwise pictures of unlisted windows are dropped).
-    void startCaptures(const std::vector<SwitchItem>& all, bool missingOnly);
+    // `missingOnly`; otherwise pictures of unlisted windows are dropped) for
+    // the switch `forSwitch`, which keeps the batch: its pictures reach the
+    // cards only while that switch lives.
+    CaptureBatch startCaptures(const std::vector<SwitchItem>& all, bool missingOnly,
+                               std::weak_ptr<const void> forSwitch);
     // Follows the selection: starts the selected window's stream after a
     // short settle, or stops it.
     void updateLivePreview();
-    // The switch ended: its captures not yet taken are cancelled (a quick
-    // press included), pictures already on their way only refresh the
-    // store, the stream stops.
+    // The switch ended: the stream stops.
     void switchEnded();
     // The view was replaced: its pictures go with it.
     void clear() { thumbnails_.clear(); }
@@ -82,7 +83,7 @@ public:
     int liveRawFrames() const { return liveRawFrames_; }
 
 private:
-    void thumbnailArrived(uint32_t id, const CardContent& content, int generation);
+    void thumbnailArrived(uint32_t id, const CardContent& content, bool forRunningSwitch);
     void startLivePreview(uint32_t id);
     void liveFrameArrived(uint32_t id, const QImage& picture, const std::optional<QImage>& reflection);
     void liveFinished(uint32_t id, const QImage& image);
@@ -94,10 +95,7 @@ private:
     Hooks hooks_;
     std::unique_ptr<LivePreview> live_; // null without a capture facility
     std::map<uint32_t, CardContent> thumbnails_;
-    int generation_ = 0;
     Cancellable liveWork_, warmUpWork_;
-    // The capture batches of the switch on screen.
-    std::vector<CaptureBatch> switchBatches_;
     std::optional<uint32_t> liveShownID_;
     int liveFrames_ = 0, liveRawFrames_ = 0;
     Lifetime<SwitchPictures> life_{this};

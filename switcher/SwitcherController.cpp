@@ -59,10 +59,10 @@ SwitcherController::SwitcherController(Services services)
     wantTrees();
     SwitchPictures::Hooks pictures;
     pictures.surface = [this] { return presenter_->surface(); };
-    pictures.items = [this]() -> const std::vector<SwitchItem>& { return items_; };
-    pictures.selection = [this] { return selection_; };
-    pictures.visible = [this] { return isVisible_; };
-    pictures.mode = [this] { return mode_; };
+    pictures.items = [this]() -> const std::vector<SwitchItem>& { return current().items; };
+    pictures.selection = [this] { return current().selection; };
+    pictures.visible = [this] { return isVisible(); };
+    pictures.mode = [this] { return current().mode; };
     pictures.style = [this]() -> const StyleParameters& { return style_; };
     pictures.scale = [this] { return screenScale_; };
     pictures.settings = [this]() -> const SwitchSettings& { return settings_; };
@@ -74,7 +74,7 @@ SwitcherController::SwitcherController(Services services)
     };
     pictures_ = std::make_unique<SwitchPictures>(s_.capture, s_.platform.screenCapture, s_.windows,
                                                  std::move(pictures));
-    presenter_->visible = [this] { return isVisible_; };
+    presenter_->visible = [this] { return isVisible(); };
     makeOverlays(); // hover buttons, spotlight and pointer glide
     presenter_->onPermissionClick = life_.guard([](SwitcherController& c) {
         c.end(Ending::cancelled, QStringLiteral("init(tracker:prefs:)"));
@@ -104,8 +104,8 @@ SwitcherController::SwitcherController(Services services)
     // list instead, so the next switch (a quick press too) lists them.
     if (WindowServer* server = s_.platform.windowServer) {
         windowListSignal_ = server->windowListChanged.connect(life_.guard([](SwitcherController& c) {
-            if (c.isActive_ && !c.isVisible_)
-                c.listChangedBeforeShow_ = true;
+            if (c.switch_ && !c.switch_->visible)
+                c.switch_->listChangedBeforeShow = true;
             c.offscreenRescan_.cancel();
             c.offscreenRescan_ =
                 Dispatch::after(kOffscreenRescanDelay, c.life_.guard([](SwitcherController& c) {
@@ -126,7 +126,7 @@ SwitcherController::SwitcherController(Services services)
 SwitcherController::~SwitcherController() {
     life_.end();
     *tabScansStop_ = true; // quitting waits for no scan
-    releaseKeyboard();
+    switch_.reset();       // gives the keyboard back
     if (Workspace* ws = s_.platform.workspace) {
         ws->activeSpaceDidChange.disconnect(spaceSignal_);
         ws->didActivateApplication.disconnect(activateSignal_);
@@ -189,15 +189,26 @@ void SwitcherController::report(PracticeEvent e) const {
         practice(e);
 }
 
-void SwitcherController::mark(const QString& name) {
-    timings_.emplace_back(name, (Dispatch::time() - timingStart_) * 1000.0);
+const Switch& SwitcherController::current() const {
+    static const Switch none(SwitchScope::allWindows, std::nullopt, nullptr);
+    return switch_ ? *switch_ : none;
+}
+
+void SwitcherController::afterInSwitch(double seconds, Task fn) {
+    if (switch_)
+        switch_->later.push_back(Dispatch::after(seconds, std::move(fn)));
+}
+
+void SwitcherController::setOpenedByGesture() {
+    if (switch_)
+        switch_->openedByGesture = true;
 }
 
 // ---------------------------------------------------------------------------
 // Opening
 
 void SwitcherController::shortcutPressed(SwitchDirection direction, SwitchScope scope, uint64_t holdFlags) {
-    if (isActive_)
+    if (switch_)
         move(direction == SwitchDirection::forward ? 1 : -1, true);
     else
         open(direction, scope, holdFlags);
@@ -205,64 +216,62 @@ void SwitcherController::shortcutPressed(SwitchDirection direction, SwitchScope 
 
 void SwitcherController::open(SwitchDirection direction, SwitchScope scope,
                               std::optional<uint64_t> holdFlags) {
-    if (isActive_)
+    if (switch_)
         return;
     flushPendingFocus();
-    timings_.clear();
-    timingStart_ = Dispatch::time();
+    auto opening = std::make_shared<Switch>(scope, holdFlags, s_.input);
     settings_ = SwitchSettings::read(*s_.prefs);
     wantTrees();
     std::optional<RunningApp> front;
     if (s_.platform.workspace)
         front = s_.platform.workspace->frontmostApplication();
-    scope_ = scope;
-    if (!buildList(direction, front))
+    if (!buildList(*opening, direction, front)) {
+        lastTimings_ = std::move(opening->timings);
         return;
-
-    holdFlag_ = holdFlags;
-    released_ = !holdFlags.has_value();
-    isActive_ = true;
+    }
+    gestureFollowUp_.cancel();
+    switch_ = std::move(opening);
+    Switch& sw = *switch_;
     report(PracticeEvent::began);
-    openedOver_ = front ? std::optional<int32_t>(front->pid) : std::nullopt;
-    broughtForwardAt_.reset();
     // The keyboard grab stands in for bringing this process forward: every key
     // of the switch comes here while the origin keeps its focus.
     if (!passive)
         takeKeyboard();
     if (holdFlags)
         startModifierPoll();
-    if (mode_ == CardMode::windows) {
+    if (sw.mode == CardMode::windows) {
         if (s_.tracker)
             s_.tracker->scanOffscreenWindows();
-        mark(QStringLiteral("offscreen"));
+        sw.mark(QStringLiteral("offscreen"));
         startTabScan();
-        mark(QStringLiteral("tabs"));
+        sw.mark(QStringLiteral("tabs"));
     }
     double delay = 0;
     if (holdFlags)
-        delay = std::max(0.0, settings_.showDelay - (Dispatch::time() - timingStart_));
-    picturesStarted_ = false;
+        delay = std::max(0.0, settings_.showDelay - (Dispatch::time() - sw.openedAt));
     if (delay > kPictureLead)
-        pictureWork_ = Dispatch::after(delay - kPictureLead,
-                                       life_.guard([](SwitcherController& c) { c.startPictures(); }));
+        sw.pictureWork = Dispatch::after(delay - kPictureLead,
+                                         life_.guard([](SwitcherController& c) { c.startPictures(); }));
     else
         startPictures();
-    showWork_ = Dispatch::after(delay, life_.guard([](SwitcherController& c) { c.showPanel(); }));
+    sw.showWork = Dispatch::after(delay, life_.guard([](SwitcherController& c) { c.showPanel(); }));
 }
 
 void SwitcherController::startPictures() {
-    pictureWork_.cancel();
-    if (!isActive_ || picturesStarted_)
+    if (!switch_ || switch_->picturesStarted)
         return;
-    picturesStarted_ = true;
+    Switch& sw = *switch_;
+    sw.pictureWork.cancel();
+    sw.picturesStarted = true;
     presenter_->startBackdropCapture();
-    if (mode_ == CardMode::windows)
-        pictures_->startCaptures(allItems_, false);
+    if (sw.mode == CardMode::windows)
+        sw.captures.push_back(pictures_->startCaptures(sw.allItems, false, switch_));
     spotlight_->prefetch();
-    mark(QStringLiteral("capture"));
+    sw.mark(QStringLiteral("capture"));
 }
 
-DesktopSnapshot SwitcherController::readDesktop(bool withWindows, bool otherDesktops) const {
+DesktopSnapshot SwitcherController::readDesktop(const SessionApps& session, bool withWindows,
+                                                bool otherDesktops) const {
     DesktopSnapshot d;
     if (s_.tracker) {
         d.apps = s_.tracker->appsByRecency();
@@ -272,36 +281,35 @@ DesktopSnapshot SwitcherController::readDesktop(bool withWindows, bool otherDesk
     }
     if (s_.windows) {
         if (withWindows)
-            d.windows = s_.windows->windows(session_.pids, otherDesktops, d.recency);
+            d.windows = s_.windows->windows(session.pids, otherDesktops, d.recency);
         if (settings_.windowlessApps)
             d.pidsWithWindows = s_.windows->pidsWithWindows();
     }
     return d;
 }
 
-bool SwitcherController::buildList(SwitchDirection direction, std::optional<RunningApp> front) {
+bool SwitcherController::buildList(Switch& sw, SwitchDirection direction, std::optional<RunningApp> front) {
     const std::optional<int32_t> frontPID = front ? std::optional<int32_t>(front->pid) : std::nullopt;
 
     // The app set and the scope.
     const std::vector<RunningApp> apps = s_.tracker ? s_.tracker->appsByRecency() : std::vector<RunningApp>{};
-    std::optional<SessionApps> session = sessionApps(apps, settings_.excludedApps, scope_, frontPID);
+    std::optional<SessionApps> session = sessionApps(apps, settings_.excludedApps, sw.scope, frontPID);
     if (!session) {
         qCDebug(switchLog) << "no switch: no switchable app in front for this scope";
         beep();
         return false;
     }
-    session_ = std::move(*session);
-    mark(QStringLiteral("apps"));
+    sw.session = std::move(*session);
+    sw.mark(QStringLiteral("apps"));
 
     // Surface, style and screen.
     attachSurface();
     readDockBadges();
-    mark(QStringLiteral("surface"));
+    sw.mark(QStringLiteral("surface"));
     QScreen* screen = chooseScreen(frontPID);
     const QRect screenFrame = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
-    screenFrame_ = screenFrame;
-    openFront_ = frontPID;
-    listChangedBeforeShow_ = false;
+    sw.screenFrame = screenFrame;
+    sw.front = frontPID;
     if (screen)
         screenScale_ = screen->devicePixelRatio();
     presenter_->setScreen(screenFrame);
@@ -311,53 +319,47 @@ bool SwitcherController::buildList(SwitchDirection direction, std::optional<Runn
     isDark_ = settings_.prefersDark;
 
     // Window mode or app mode: windows need the permission to picture them.
-    const CardMode wanted = listsWindows(scope_, settings_.layout) && screenRecordingAllowed()
+    const CardMode wanted = listsWindows(sw.scope, settings_.layout) && screenRecordingAllowed()
                                 ? CardMode::windows
                                 : CardMode::apps;
     const DesktopSnapshot desktop =
-        readDesktop(wanted == CardMode::windows, listsOtherDesktops(settings_, scope_));
-    ListedItems listed =
-        listedItems(desktop, session_, settings_, scope_, wanted, frontPID, screenFrame, privateWindowIDs_);
+        readDesktop(sw.session, wanted == CardMode::windows, listsOtherDesktops(settings_, sw.scope));
+    ListedItems listed = listedItems(desktop, sw.session, settings_, sw.scope, wanted, frontPID, screenFrame,
+                                     privateWindowIDs_);
     privateWindowIDs_.insert(listed.privateWindows.begin(), listed.privateWindows.end());
     if (listed.failure != ListedItems::Failure::none) {
         qCDebug(switchLog) << "no switch: nothing to list" << desktop.windows.size() << "windows of"
-                           << session_.pids.size() << "apps";
+                           << sw.session.pids.size() << "apps";
         if (listed.failure == ListedItems::Failure::beep)
             beep();
         return false;
     }
-    windowList_ = std::move(listed.windowList);
-    mode_ = listed.mode;
-    appWindowCounts_.clear();
-    if (mode_ == CardMode::apps && s_.windows)
-        appWindowCounts_ = countWindowsPerApp(s_.windows->windows(session_.pids, settings_.allSpaces, {}),
-                                              desktop.offscreen, session_.pids);
-    mark(QStringLiteral("windows"));
+    sw.windowList = std::move(listed.windowList);
+    sw.mode = listed.mode;
+    if (sw.mode == CardMode::apps && s_.windows)
+        sw.appWindowCounts = countWindowsPerApp(s_.windows->windows(sw.session.pids, settings_.allSpaces, {}),
+                                                desktop.offscreen, sw.session.pids);
+    sw.mark(QStringLiteral("windows"));
 
-    recentList_ = recentItems(desktop, settings_, scope_);
-    seedTabs();
-    rebuildAllItems();
-    mark(QStringLiteral("list"));
-    query_.clear();
-    searchActive_ = false;
-    awaitingSpaceChange_ = false;
-    openedByGesture = false;
-    spaceChanged_ = false;
-    items_ = shownItems(allItems_);
+    sw.recentList = recentItems(desktop, settings_, sw.scope);
+    seedTabs(sw);
+    rebuildAllItems(sw);
+    sw.mark(QStringLiteral("list"));
+    sw.items = shownItems(sw.allItems);
 
     // Origin and start selection.
-    const StartSelection start = startSelection(windowList_, items_, mode_, listed.frontWindow, direction);
-    origin_ = start.origin;
-    selection_ = start.selection;
+    const StartSelection start =
+        startSelection(sw.windowList, sw.items, sw.mode, listed.frontWindow, direction);
+    sw.origin = start.origin;
+    sw.selection = start.selection;
 
     QString target = QStringLiteral("-");
-    if (selection_ >= 0 && selection_ < int(items_.size()))
-        target = items_[size_t(selection_)].window ? QString::number(items_[size_t(selection_)].window->id)
-                                                   : QStringLiteral("app");
+    if (const SwitchItem* selected = sw.selected())
+        target = selected->window ? QString::number(selected->window->id) : QStringLiteral("app");
     selfTestOpening_ =
         QStringLiteral("front=") + QString::number(frontPID.value_or(-1)) + QStringLiteral(" focused=") +
         (listed.frontWindow ? QString::number(*listed.frontWindow) : QStringLiteral("none")) +
-        QStringLiteral(" target=") + target + QStringLiteral(" list=") + describeList(windowList_);
+        QStringLiteral(" target=") + target + QStringLiteral(" list=") + describeList(sw.windowList);
     return true;
 }
 
@@ -380,10 +382,10 @@ void SwitcherController::readDockBadges() {
         });
 }
 
-void SwitcherController::rebuildAllItems() {
-    allItems_ = buildAllItems(windowList_, tabsByWindow_,
-                              mode_ == CardMode::windows ? settings_.tabs : ExtraItems::off, recentList_,
-                              settings_.recentApps == ExtraItems::search);
+void SwitcherController::rebuildAllItems(Switch& sw) {
+    sw.allItems = buildAllItems(sw.windowList, sw.tabsByWindow,
+                                sw.mode == CardMode::windows ? settings_.tabs : ExtraItems::off,
+                                sw.recentList, settings_.recentApps == ExtraItems::search);
 }
 
 void SwitcherController::attachSurface() {
@@ -455,19 +457,16 @@ QScreen* SwitcherController::chooseScreen(std::optional<int32_t> frontPID) const
 // The held modifiers
 
 void SwitcherController::takeKeyboard() {
-    if (!s_.input || keyboardHeld_)
+    if (!s_.input || !switch_)
         return;
-    keyboardHeld_ =
-        s_.input->grabKeyboard(life_.guard([](SwitcherController& c, const KeyEvent& e) { c.handleKey(e); }));
-    if (!keyboardHeld_)
+    if (!switch_->keyboard.take(
+            life_.guard([](SwitcherController& c, const KeyEvent& e) { c.handleKey(e); })))
         qCDebug(switchLog) << "the keyboard grab was refused; the switch goes on by the modifier poll";
 }
 
 void SwitcherController::releaseKeyboard() {
-    if (!s_.input || !keyboardHeld_)
-        return;
-    keyboardHeld_ = false;
-    s_.input->ungrabKeyboard();
+    if (switch_)
+        switch_->keyboard.release();
 }
 
 void SwitcherController::startModifierPoll() {
@@ -478,42 +477,46 @@ void SwitcherController::startModifierPoll() {
 // The 1/120 s poll as a chain of one-shots on the current dispatch, so tests
 // drive it on a virtual clock; ending the switch cancels the pending one.
 void SwitcherController::schedulePoll() {
-    pollTimer_ = Dispatch::after(modifierPollInterval, life_.guard([](SwitcherController& c) {
+    if (!switch_)
+        return;
+    switch_->pollTimer = Dispatch::after(modifierPollInterval, life_.guard([](SwitcherController& c) {
         c.schedulePoll();
         c.pollModifiers();
     }));
 }
 
 void SwitcherController::stopModifierPoll() {
-    pollTimer_.cancel();
+    if (switch_)
+        switch_->pollTimer.cancel();
 }
 
 void SwitcherController::pollModifiers() {
-    if (!isActive_ || released_ || !holdFlag_ || !s_.input)
+    if (!switch_ || switch_->released || !switch_->holdFlag || !s_.input)
         return;
+    Switch& sw = *switch_;
     const uint64_t now = s_.input->modifiers();
-    if ((now & *holdFlag_) == *holdFlag_)
+    if ((now & *sw.holdFlag) == *sw.holdFlag)
         return;
     // The server's key state can be ahead of the key events still queued for
     // this switch (an Escape pressed just before the release): let those be
     // handled first, then act on the release.
-    if (releasePending_.pending())
+    if (sw.releasePending.pending())
         return;
-    releasePending_ =
+    sw.releasePending =
         Dispatch::after(kReleaseSettle, life_.guard([](SwitcherController& c) { c.modifiersReleased(); }));
 }
 
 void SwitcherController::modifiersReleased() {
-    if (!isActive_ || released_)
+    if (!switch_ || switch_->released)
         return;
     if (settings_.releaseAction == ReleaseAction::switchWindow) {
         commit();
         return;
     }
-    released_ = true;
+    switch_->released = true;
     stopModifierPoll();
-    if (!isVisible_) {
-        showWork_.cancel();
+    if (!switch_->visible) {
+        switch_->showWork.cancel();
         showPanel();
     }
 }
@@ -522,19 +525,20 @@ void SwitcherController::modifiersReleased() {
 // Commit, cancel, end
 
 void SwitcherController::commit() {
-    if (!isActive_)
+    if (!switch_)
         return;
     if (practice) {
         end(Ending::committed, QStringLiteral("commit()")); // reports the release
         return;
     }
-    if (selection_ >= 0 && selection_ < int(items_.size())) {
-        const SwitchItem item = items_[size_t(selection_)];
-        const bool ownApp = item.app ? (openedOver_ && item.app->pid == *openedOver_) : !openedOver_;
+    const Switch& sw = *switch_;
+    if (const SwitchItem* selected = sw.selected()) {
+        const SwitchItem item = *selected;
+        const bool ownApp = item.app ? (sw.front && item.app->pid == *sw.front) : !sw.front;
         double remaining = 0;
-        if (broughtForwardAt_)
-            remaining = *broughtForwardAt_ + kHandOffWait - Dispatch::time();
-        if (item.window && ownApp && !accessibilityTrusted() && broughtForwardAt_ && remaining > 0) {
+        if (sw.broughtForwardAt)
+            remaining = *sw.broughtForwardAt + kHandOffWait - Dispatch::time();
+        if (item.window && ownApp && !accessibilityTrusted() && sw.broughtForwardAt && remaining > 0) {
             selfTestHandOff_ =
                 QStringLiteral("waited ") + QString::number(int(remaining * 1000)) + QStringLiteral(" ms");
             scheduleFocus(item, remaining);
@@ -547,46 +551,41 @@ void SwitcherController::commit() {
 }
 
 void SwitcherController::cancel(const QString& reason) {
-    if (!isActive_)
+    if (!switch_)
         return;
     if (practice) {
         end(Ending::cancelled, QStringLiteral("cancel(reason:)")); // reports the cancellation
         return;
     }
     if (!passive) {
-        if (spaceChanged_)
+        if (switch_->spaceChanged)
             reactivateOnCurrentDesktop();
-        else if (origin_ && origin_->app)
-            activateApp(*origin_->app, true);
+        else if (switch_->origin && switch_->origin->app)
+            activateApp(*switch_->origin->app, true);
     }
     end(Ending::cancelled, QStringLiteral("cancel<-") + reason);
 }
 
 void SwitcherController::end(Ending ending, const QString& reason) {
-    const bool wasActive = isActive_;
-    if (wasActive && !isVisible_)
+    const bool wasActive = switch_ != nullptr;
+    const bool wasVisible = isVisible();
+    if (wasActive && !wasVisible)
         qCDebug(switchLog).noquote() << "switch ended before its panel showed:" << reason
                                      << (ending == Ending::committed ? "(committed)" : "(cancelled)");
     lastEndReason_ = reason;
-    isActive_ = false;
-    ++tabGeneration_; // a scan still running keeps out of the next list
-    isDemo_ = false;
-    released_ = false;
-    searchActive_ = false;
-    openedByGesture = false;
-    query_.clear();
+    if (wasActive) {
+        lastTimings_ = std::move(switch_->timings);
+        lastItemCount_ = int(switch_->allItems.size());
+    }
     pictures_->switchEnded();
-    showWork_.cancel();
-    pictureWork_.cancel();
-    stopModifierPoll();
-    releasePending_.cancel();
-    scrollAccumulator_ = 0;
-    // Every way out gives the keyboard back; a crash gives it back too, as
-    // the X server drops a dead client's grab.
-    releaseKeyboard();
+    // The switch goes with its timers, its captures and its hold on the
+    // keyboard: every way out gives the keyboard back; a crash gives it back
+    // too, as the X server drops a dead client's grab. A scan still running
+    // finds it gone and keeps out of the next list.
+    switch_.reset();
     if (menu_)
         menu_->close();
-    hidePanel(ending);
+    hidePanel(ending, wasVisible);
     spotlight_->clearCaptures();
     // The tour hears of every ending, also of those that come straight here
     // (a card action, the list running empty, a desktop change).
@@ -730,55 +729,48 @@ void SwitcherController::reactivateOnCurrentDesktop() {
 // Gestures, the command line, the demonstration and desktop changes
 
 void SwitcherController::gestureBegan() {
-    if (isActive_)
+    if (switch_)
         return;
     open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
-    openedByGesture = isActive_;
+    setOpenedByGesture();
 }
 
 void SwitcherController::gestureStep(int delta) {
-    if (isActive_)
+    if (switch_)
         move(delta, false);
 }
 
 void SwitcherController::gestureEnded() {
-    if (isActive_ && !searchActive_)
+    if (switch_ && !switch_->searchActive)
         commit();
 }
 
 void SwitcherController::showFromCommandLine() {
-    if (!isActive_)
+    if (!switch_)
         open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
 }
 
 void SwitcherController::runDemo() {
-    if (isActive_)
+    if (switch_)
         return;
-    isDemo_ = true;
     open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
-    if (!isActive_) {
-        isDemo_ = false;
+    if (!switch_)
         return;
-    }
-    const int n = int(items_.size());
+    // The demonstration's steps are its switch's own: they go when it ends.
+    const int n = int(switch_->items.size());
     if (n > 1) {
         for (int h = 0; h < std::min(n - 1, 5); ++h)
-            Dispatch::afterDetached(0.9 + 0.75 * h, life_.guard([](SwitcherController& c) {
-                if (c.isDemo_)
-                    c.move(1, false);
-            }));
+            afterInSwitch(0.9 + 0.75 * h, life_.guard([](SwitcherController& c) { c.move(1, false); }));
     }
     const int k = std::min(std::max(n - 1, 0), 5);
-    Dispatch::afterDetached(1.3 + 0.75 * k, life_.guard([](SwitcherController& c) {
-        if (c.isActive_ && c.isDemo_)
-            c.cancel(QStringLiteral("runDemo()"));
-    }));
+    afterInSwitch(1.3 + 0.75 * k,
+                  life_.guard([](SwitcherController& c) { c.cancel(QStringLiteral("runDemo()")); }));
 }
 
 void SwitcherController::gestureCancelled() {
-    if (!isActive_ || !openedByGesture)
+    if (!switch_ || !switch_->openedByGesture)
         return;
-    std::optional<RunningApp> originApp = origin_ ? origin_->app : std::nullopt;
+    std::optional<RunningApp> originApp = switch_->origin ? switch_->origin->app : std::nullopt;
     // The switcher never takes the front on X11 (it grabs the keyboard
     // instead), so "still in front" means the app in front now.
     auto frontPID = [](Workspace* ws) -> std::optional<int32_t> {
@@ -788,13 +780,9 @@ void SwitcherController::gestureCancelled() {
     };
     const std::optional<int32_t> frontAtCancel = frontPID(s_.platform.workspace);
     end(Ending::committed, QStringLiteral("gestureCancelled()"));
-    awaitingSpaceChange_ = true;
-    Dispatch::afterDetached(
+    gestureFollowUp_ = Dispatch::after(
         kGestureFollowUp, life_.guard([originApp, frontAtCancel, frontPID](SwitcherController& c) {
-            if (!c.awaitingSpaceChange_)
-                return;
-            c.awaitingSpaceChange_ = false;
-            if (c.isActive_)
+            if (c.switch_)
                 return;
             Workspace* ws = c.s_.platform.workspace;
             if (!ws)
@@ -817,16 +805,16 @@ void SwitcherController::gestureCancelled() {
 }
 
 void SwitcherController::activeSpaceChanged() {
-    if (awaitingSpaceChange_) {
-        awaitingSpaceChange_ = false;
+    if (gestureFollowUp_.pending()) {
+        gestureFollowUp_.cancel();
         Dispatch::afterDetached(kSpaceFollowUp,
                                 life_.guard([](SwitcherController& c) { c.reactivateOnCurrentDesktop(); }));
-    } else if (isActive_) {
-        if (openedByGesture) {
+    } else if (switch_) {
+        if (switch_->openedByGesture) {
             end(Ending::committed, QStringLiteral("activeSpaceChanged()"));
             reactivateOnCurrentDesktop();
         } else {
-            spaceChanged_ = true;
+            switch_->spaceChanged = true;
         }
     }
 }

@@ -3,9 +3,10 @@
 // keyboard, watches the held modifiers, moves the selection, searches,
 // performs card actions, commits, cancels, ends and focuses the chosen item.
 // The list itself (ItemList), the cards (SwitchCards), the pictures
-// (SwitchPictures) and the panel (SwitcherPresenter) live apart. One
-// instance lives for the whole process; everything here runs on the main
-// thread.
+// (SwitchPictures) and the panel (SwitcherPresenter) live apart; the state of
+// the running switch lives on its Switch, made by open() and gone at end().
+// One instance lives for the whole process with the services, the caches
+// and the panel; everything here runs on the main thread.
 #pragma once
 
 #include "platform/Dispatch.h"
@@ -17,6 +18,7 @@
 #include "surfaces/SwitcherSurface.h"
 #include "switcher/ItemList.h"
 #include "switcher/KeyCommands.h"
+#include "switcher/Switch.h"
 #include "switcher/SwitchCards.h"
 #include "switcher/SwitchItem.h"
 #include "switcher/SwitchSettings.h"
@@ -115,21 +117,24 @@ public:
     // Called when the permission hint is clicked.
     std::function<void()> onOpenPermissions;
     bool passive = false; // self-tests: no grab, no reactivation
-    bool openedByGesture = false;
+    // The running switch was opened by a swipe (its end and a desktop change end it).
+    bool openedByGesture() const { return current().openedByGesture; }
+    void setOpenedByGesture();
 
     // --- state, read by the wiring, the tests and the diagnostics.
-    bool isActive() const { return isActive_; }
+    bool isActive() const { return switch_ != nullptr; }
     // How long one tab scan may take before it settles for what it found.
     void setTabScanBudget(double seconds) { tabScanBudget_ = seconds; }
-    bool isVisible() const { return isVisible_; }
-    bool searchActive() const { return searchActive_; }
-    const QString& query() const { return query_; }
-    int selection() const { return selection_; }
-    bool windowMode() const { return mode_ == CardMode::windows; }
-    const std::vector<SwitchItem>& items() const { return items_; }
-    const std::vector<SwitchItem>& allItems() const { return allItems_; }
-    const std::vector<SwitchItem>& windowList() const { return windowList_; }
-    const std::optional<SwitchItem>& origin() const { return origin_; }
+    // Between switches these read as a switch with nothing in it.
+    bool isVisible() const { return current().visible; }
+    bool searchActive() const { return current().searchActive; }
+    const QString& query() const { return current().query; }
+    int selection() const { return current().selection; }
+    bool windowMode() const { return current().mode == CardMode::windows; }
+    const std::vector<SwitchItem>& items() const { return current().items; }
+    const std::vector<SwitchItem>& allItems() const { return current().allItems; }
+    const std::vector<SwitchItem>& windowList() const { return current().windowList; }
+    const std::optional<SwitchItem>& origin() const { return current().origin; }
     SwitcherSurface* surface() const;
     SwitcherPresenter& presenter() const { return *presenter_; }
     SwitcherPanel* panel() const;
@@ -144,7 +149,10 @@ public:
     // The settings of the running (or last) switch.
     const SwitchSettings& settings() const { return settings_; }
     const QString& lastEndReason() const { return lastEndReason_; }
-    const std::vector<std::pair<QString, double>>& timings() const { return timings_; }
+    // The opening steps of the running switch, else of the last one.
+    const std::vector<std::pair<QString, double>>& timings() const {
+        return switch_ ? switch_->timings : lastTimings_;
+    }
     const QString& selfTestOpening() const { return selfTestOpening_; }
     const QString& selfTestHandOff() const { return selfTestHandOff_; }
     double warmUpTime() const { return warmUpTime_; }
@@ -186,10 +194,12 @@ public:
     void startTabScan();
     // The screen picture and the cards' pictures of this switch, once.
     void startPictures();
-    void tabsArrived(const TabSource::Scan& scan, const std::set<int32_t>& pids, int generation);
+    // A scan's result; it changes the open list only while `asked` runs.
+    void tabsArrived(const TabSource::Scan& scan, const std::set<int32_t>& pids,
+                     const std::weak_ptr<Switch>& asked);
     void storeTabShot(uint32_t windowID, const QString& title, const CardContent& picture);
     std::optional<QString> tabShotTitle(uint32_t windowID) const;
-    const std::map<uint32_t, std::vector<TabInfo>>& tabsByWindow() const { return tabsByWindow_; }
+    const std::map<uint32_t, std::vector<TabInfo>>& tabsByWindow() const { return current().tabsByWindow; }
     const std::set<uint32_t>& privacyChecked() const { return privacyChecked_; }
     // Waits for the scans queued so far (tests, shutdown).
     void waitForTabScans();
@@ -213,15 +223,19 @@ public:
     static constexpr double modifierPollInterval = 1.0 / 120;
 
 private:
+    // The running switch, or an empty one between switches.
+    const Switch& current() const;
+    // Runs fn `seconds` from now unless the running switch has ended by then
+    // (nothing without a running switch).
+    void afterInSwitch(double seconds, Task fn);
     // open, in steps
-    bool buildList(SwitchDirection direction, std::optional<RunningApp> front);
+    bool buildList(Switch& sw, SwitchDirection direction, std::optional<RunningApp> front);
     void attachSurface();
     QScreen* chooseScreen(std::optional<int32_t> frontPID) const;
-    DesktopSnapshot readDesktop(bool withWindows, bool otherDesktops) const;
-    void rebuildAllItems();
+    DesktopSnapshot readDesktop(const SessionApps& session, bool withWindows, bool otherDesktops) const;
+    void rebuildAllItems(Switch& sw);
     SwitcherPresenter::Look look() const;
     void readDockBadges();
-    void mark(const QString& name);
     void startModifierPoll();
     void schedulePoll();
     void stopModifierPoll();
@@ -244,7 +258,7 @@ private:
     void showPanel();
     // The window list changed after the list was read: read it again.
     void refreshListForShow();
-    void hidePanel(Ending ending);
+    void hidePanel(Ending ending, bool wasVisible);
     void updateTitle(bool animated);
     void updateSearchBar();
     void updatePermissionHint();
@@ -272,34 +286,20 @@ private:
     std::unique_ptr<SwitchPictures> pictures_;
     QMenu* menu_ = nullptr;
 
-    std::vector<SwitchItem> windowList_, allItems_, items_;
-    std::vector<RecentApp> recentList_;
-    std::optional<SwitchItem> origin_;
-    int selection_ = 0;
-    CardMode mode_ = CardMode::apps;
-    SwitchScope scope_ = SwitchScope::allWindows;
-    SessionApps session_;
-    std::optional<uint64_t> holdFlag_;
-    bool isActive_ = false, isVisible_ = false, isDemo_ = false, released_ = false;
-    bool spaceChanged_ = false, awaitingSpaceChange_ = false;
-    Cancellable showWork_, pictureWork_, pollTimer_, offscreenRescan_, releasePending_;
-    bool picturesStarted_ = false;
-    // The window list changed while the panel was still to show; what the
-    // list was read with: the front app and the screen.
-    bool listChangedBeforeShow_ = false;
-    std::optional<int32_t> openFront_;
-    QRect screenFrame_;
-    double scrollAccumulator_ = 0;
-    QString query_;
-    bool searchActive_ = false;
+    // Null between switches. Only this holds it: work for one switch keeps a
+    // weak handle (or is the switch's own and goes with it).
+    std::shared_ptr<Switch> switch_;
+    // After a cancelled gesture switch: the wait for the desktop change it
+    // may have started; a new switch ends the wait.
+    Cancellable gestureFollowUp_;
+    Cancellable offscreenRescan_;
+    // The panel's look: set at each open, and read by the warm-up between switches.
     double screenScale_ = 1;
     StyleParameters style_;
     bool isDark_ = true;
     std::set<uint32_t> privateWindowIDs_;
-    // Tabs: kept across switches, this switch's, and their pictures.
-    int tabGeneration_ = 0;
-    std::map<uint32_t, std::vector<TabInfo>> tabCache_, tabsByWindow_;
-    bool tabsScannedThisSession_ = false;
+    // Tabs kept across switches, and their pictures.
+    std::map<uint32_t, std::vector<TabInfo>> tabCache_;
     std::set<uint32_t> privacyChecked_;
     std::map<QString, CardContent> tabShots_;
     std::vector<QString> tabShotOrder_;
@@ -309,23 +309,20 @@ private:
     double tabScanBudget_ = TabSource::scanBudget;
     std::optional<bool> treesWanted_;
     void wantTrees();
-    void seedTabs();
+    void seedTabs(Switch& sw);
     void selectTab(const TabInfo& tab);
     std::map<QString, QString> badges_; // launcher badge label by app id
     bool badgeRead_ = false;
-    std::vector<std::pair<QString, double>> timings_;
-    double timingStart_ = 0;
+    // What the last switch leaves: its opening steps and its item count (the warm-up's card size).
+    std::vector<std::pair<QString, double>> lastTimings_;
+    int lastItemCount_ = 0;
     double warmUpTime_ = 0;
-    std::map<int32_t, int> appWindowCounts_;
-    std::optional<int32_t> openedOver_;
-    std::optional<double> broughtForwardAt_;
     struct PendingFocus {
         SwitchItem item;
         Cancellable work;
     };
     std::optional<PendingFocus> pendingFocus_;
     QString lastEndReason_, selfTestOpening_, selfTestHandOff_;
-    bool keyboardHeld_ = false;
     int32_t lastActivePID_ = 0;
     int spaceSignal_ = 0, activateSignal_ = 0, windowListSignal_ = 0, terminateSignal_ = 0,
         offscreenSignal_ = 0;

@@ -34,7 +34,7 @@ QString kindOf(const SwitchItem& item) {
 
 QString SwitcherController::debugSummary() const {
     const auto* tiles = dynamic_cast<const TileSwitcherView*>(presenter_->surface());
-    return QStringLiteral("visible=") + boolText(isVisible_) + QStringLiteral(" panel=") +
+    return QStringLiteral("visible=") + boolText(isVisible()) + QStringLiteral(" panel=") +
            boolText(panel()->isOrderedIn()) + QStringLiteral(" ") +
            (tiles ? tiles->debugSummary() : QString());
 }
@@ -52,33 +52,33 @@ QString SwitcherController::selfTestState() const {
     const QString liveText = (liveID ? QString::number(*liveID) : QStringLiteral("-")) + QStringLiteral("/") +
                              QString::number(pictures_->liveFrames()) + QStringLiteral("f/raw") +
                              QString::number(pictures_->liveRawFrames());
+    const Switch& sw = current();
     std::map<QString, int> kinds;
-    for (const SwitchItem& it : items_)
+    for (const SwitchItem& it : sw.items)
         ++kinds[kindOf(it)];
     QStringList counted;
     for (const auto& [kind, n] : kinds)
         counted << kind + QStringLiteral("=") + QString::number(n);
-    const bool valid = selection_ >= 0 && selection_ < int(items_.size());
+    const SwitchItem* sel = sw.selected();
     QString selKind = QStringLiteral("-");
-    if (valid) {
-        const SwitchItem& sel = items_[size_t(selection_)];
-        selKind = sel.window ? QStringLiteral("Optional(") + kindName(sel.window->kind) + QStringLiteral(")")
-                             : QStringLiteral("nil");
-    }
-    return QStringLiteral("visible=") + boolText(isVisible_) + QStringLiteral(" shown[") +
+    if (sel)
+        selKind = sel->window
+                      ? QStringLiteral("Optional(") + kindName(sel->window->kind) + QStringLiteral(")")
+                      : QStringLiteral("nil");
+    return QStringLiteral("visible=") + boolText(sw.visible) + QStringLiteral(" shown[") +
            counted.join(QLatin1Char(' ')) + QStringLiteral("]") + QStringLiteral(" all=") +
-           QString::number(allItems_.size()) + QStringLiteral(" tabWindows=") +
-           QString::number(tabsByWindow_.size()) + QStringLiteral(" ") + QStringLiteral("selected=") +
-           QString::number(selection_) + QStringLiteral(":") +
-           (valid ? kindOf(items_[size_t(selection_)]) : QStringLiteral("-")) + QStringLiteral(" live=") +
-           liveText + QStringLiteral(" thumbs=") + QString::number(thumbnails().size()) +
-           QStringLiteral(" selKind=") + selKind + QStringLiteral(" query=") +
-           QString::number(query_.size()) + QStringLiteral("ch ended=") + lastEndReason_;
+           QString::number(sw.allItems.size()) + QStringLiteral(" tabWindows=") +
+           QString::number(sw.tabsByWindow.size()) + QStringLiteral(" ") + QStringLiteral("selected=") +
+           QString::number(sw.selection) + QStringLiteral(":") + (sel ? kindOf(*sel) : QStringLiteral("-")) +
+           QStringLiteral(" live=") + liveText + QStringLiteral(" thumbs=") +
+           QString::number(thumbnails().size()) + QStringLiteral(" selKind=") + selKind +
+           QStringLiteral(" query=") + QString::number(sw.query.size()) + QStringLiteral("ch ended=") +
+           lastEndReason_;
 }
 
 QString SwitcherController::settingsSummary() const {
     int windowless = 0;
-    for (const SwitchItem& it : items_)
+    for (const SwitchItem& it : items())
         if (it.app && !it.window && !it.recent)
             ++windowless;
     return QStringLiteral("dockBadges=") + QString::number(badges_.size()) + QStringLiteral(" windowless=") +
@@ -87,7 +87,7 @@ QString SwitcherController::settingsSummary() const {
 
 QStringList SwitcherController::itemDescriptions() const {
     QStringList out;
-    for (const SwitchItem& it : items_)
+    for (const SwitchItem& it : items())
         out << describeItem(it);
     return out;
 }
@@ -104,7 +104,7 @@ QString SwitcherController::describeItem(const SwitchItem& item) const {
     if (!item.window)
         return head + QStringLiteral(" app-only");
     const WindowInfo& w = *item.window;
-    const bool inList = std::any_of(windowList_.begin(), windowList_.end(),
+    const bool inList = std::any_of(windowList().begin(), windowList().end(),
                                     [&](const SwitchItem& x) { return x.window && x.window->id == w.id; });
     return head + QStringLiteral(" ") + kindName(w.kind) + QStringLiteral(" thumb=") +
            boolText(thumbnails().count(w.id) > 0) + QStringLiteral(" mayPicture=") +
@@ -117,7 +117,7 @@ QString SwitcherController::describeItem(const SwitchItem& item) const {
 void SwitcherController::applyFakeDockBadges() {
     const QString labels[] = {QStringLiteral("3"), QStringLiteral("128"), QStringLiteral("12")};
     std::vector<QString> ids;
-    for (const SwitchItem& it : items_)
+    for (const SwitchItem& it : items())
         if (it.app && !it.app->bundleIdentifier.isEmpty())
             ids.push_back(it.app->bundleIdentifier);
     for (size_t i = 0; i < ids.size() && i < 3; ++i)

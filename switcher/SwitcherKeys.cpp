@@ -23,7 +23,7 @@ constexpr double kRecentPenalty = 15; // a recently quit app ranks below a runni
 
 bool SwitcherController::handleKey(const KeyEvent& e) {
     SwitcherSurface* surface = presenter_->surface();
-    if (!isActive_ || !surface)
+    if (!switch_ || !surface)
         return false;
     if (e.type != KeyEvent::Type::keyDown) {
         // With the keyboard grabbed, the release of a held modifier arrives
@@ -36,10 +36,12 @@ bool SwitcherController::handleKey(const KeyEvent& e) {
     key.keyCode = e.keyCode;
     key.shift = (e.flags & EventFlag::shift) != 0;
     key.text = e.text;
+    const Switch& sw = *switch_;
     KeyContext ctx;
-    ctx.searchActive = searchActive_;
-    ctx.queryEmpty = query_.isEmpty();
-    ctx.held = holdFlag_ && !searchActive_ && s_.input && (s_.input->modifiers() & *holdFlag_) == *holdFlag_;
+    ctx.searchActive = sw.searchActive;
+    ctx.queryEmpty = sw.query.isEmpty();
+    ctx.held =
+        sw.holdFlag && !sw.searchActive && s_.input && (s_.input->modifiers() & *sw.holdFlag) == *sw.holdFlag;
     ctx.vimKeys = settings_.vimKeys;
     ctx.rowStep = surface->rowStep();
     ctx.rightToLeft = surface->layoutDirection() == Qt::RightToLeft;
@@ -48,6 +50,9 @@ bool SwitcherController::handleKey(const KeyEvent& e) {
 }
 
 void SwitcherController::typed(const KeyCommand& c) {
+    if (!switch_)
+        return;
+    Switch& sw = *switch_;
     switch (c.kind) {
     case KeyCommand::Nothing:
         return;
@@ -58,20 +63,20 @@ void SwitcherController::typed(const KeyCommand& c) {
         move(c.step, c.wrap);
         return;
     case KeyCommand::DeleteChar:
-        if (!query_.isEmpty()) {
+        if (!sw.query.isEmpty()) {
             // Drop one whole character (grapheme), not one code point of it.
-            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, query_);
+            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, sw.query);
             finder.toEnd();
-            query_.truncate(std::max<qsizetype>(0, finder.toPreviousBoundary()));
+            sw.query.truncate(std::max<qsizetype>(0, finder.toPreviousBoundary()));
         }
         refilter(std::nullopt);
         return;
     case KeyCommand::ClearQuery:
-        query_.clear();
+        sw.query.clear();
         refilter(std::nullopt);
         return;
     case KeyCommand::LeaveSearch:
-        searchActive_ = false;
+        sw.searchActive = false;
         updateSearchBar();
         return;
     case KeyCommand::Cancel:
@@ -82,9 +87,9 @@ void SwitcherController::typed(const KeyCommand& c) {
         return;
     case KeyCommand::ActionKey: {
         const std::optional<ActionKeys::Action> action = settings_.actionKeys.action(c.keyCode);
-        if (!action || selection_ < 0 || selection_ >= int(items_.size()))
+        if (!action || !sw.selected())
             return;
-        const SwitchItem& item = items_[size_t(selection_)];
+        const SwitchItem& item = *sw.selected();
         ItemAction a = ItemAction::close;
         switch (*action) {
         case ActionKeys::Action::close:
@@ -110,21 +115,20 @@ void SwitcherController::typed(const KeyCommand& c) {
         return;
     }
     case KeyCommand::AppendText:
-        if (!searchActive_)
+        if (!sw.searchActive)
             beginSearch();
-        query_ += c.text;
+        sw.query += c.text;
         refilter(std::nullopt);
         return;
     }
 }
 
 void SwitcherController::move(int delta, bool wrap) {
-    if (items_.empty())
+    if (!switch_ || switch_->items.empty())
         return;
-    if (isActive_)
-        report(PracticeEvent::moved);
-    const int n = int(items_.size());
-    int target = selection_ + delta;
+    report(PracticeEvent::moved);
+    const int n = int(switch_->items.size());
+    int target = switch_->selection + delta;
     if (wrap)
         target = ((target % n) + n) % n;
     else
@@ -133,10 +137,10 @@ void SwitcherController::move(int delta, bool wrap) {
 }
 
 void SwitcherController::select(int index) {
-    if (index < 0 || index >= int(items_.size()) || index == selection_)
+    if (!switch_ || index < 0 || index >= int(switch_->items.size()) || index == switch_->selection)
         return;
-    selection_ = index;
-    if (!isVisible_)
+    switch_->selection = index;
+    if (!switch_->visible)
         return;
     if (SwitcherSurface* surface = presenter_->surface())
         surface->select(index);
@@ -148,41 +152,43 @@ void SwitcherController::select(int index) {
 
 void SwitcherController::hoverSelect(QPointF point) {
     SwitcherSurface* surface = presenter_->surface();
-    if (!settings_.selectOnHover || !isVisible_ || is3D(settings_.layout) || !surface)
+    if (!settings_.selectOnHover || !isVisible() || is3D(settings_.layout) || !surface)
         return;
     if (auto hover = surface->cardHover(point))
-        if (hover->index != selection_ && hover->index >= 0 && hover->index < int(items_.size()))
-            select(hover->index);
+        select(hover->index);
 }
 
 // ---------------------------------------------------------------------------
 // Search
 
 void SwitcherController::refilter(std::optional<QString> keeping) {
-    const FuzzyMatcher matcher(query_);
+    if (!switch_)
+        return;
+    Switch& sw = *switch_;
+    const FuzzyMatcher matcher(sw.query);
     const bool hasTokens = !matcher.tokens().empty();
     if (hasTokens) {
         const CardContext context = cardContext();
         std::vector<std::pair<double, size_t>> scored;
-        for (size_t i = 0; i < allItems_.size(); ++i) {
-            std::optional<double> s = matcher.score(searchFields(allItems_[i], context));
+        for (size_t i = 0; i < sw.allItems.size(); ++i) {
+            std::optional<double> s = matcher.score(searchFields(sw.allItems[i], context));
             if (!s)
                 continue;
-            scored.emplace_back(allItems_[i].recent ? *s - kRecentPenalty : *s, i);
+            scored.emplace_back(sw.allItems[i].recent ? *s - kRecentPenalty : *s, i);
         }
         std::stable_sort(scored.begin(), scored.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
-        items_.clear();
+        sw.items.clear();
         for (const auto& [score, i] : scored)
-            items_.push_back(allItems_[i]);
+            sw.items.push_back(sw.allItems[i]);
     } else {
-        items_ = shownItems(allItems_);
+        sw.items = shownItems(sw.allItems);
     }
     bool kept = false;
     if (keeping) {
-        for (size_t i = 0; i < items_.size(); ++i) {
-            if (items_[i].identityKey() == *keeping) {
-                selection_ = int(i);
+        for (size_t i = 0; i < sw.items.size(); ++i) {
+            if (sw.items[i].identityKey() == *keeping) {
+                sw.selection = int(i);
                 kept = true;
                 break;
             }
@@ -190,9 +196,9 @@ void SwitcherController::refilter(std::optional<QString> keeping) {
     }
     if (!kept) {
         if (hasTokens)
-            selection_ = 0;
+            sw.selection = 0;
         else
-            selection_ = std::clamp(selection_, 0, std::max(0, int(items_.size()) - 1));
+            sw.selection = std::clamp(sw.selection, 0, std::max(0, int(sw.items.size()) - 1));
     }
     refreshSurface();
     // The count follows every change of the shown list, a closed window's too.
@@ -200,22 +206,24 @@ void SwitcherController::refilter(std::optional<QString> keeping) {
 }
 
 void SwitcherController::beginSearch() {
-    searchActive_ = true;
-    released_ = true;
+    if (!switch_)
+        return;
+    switch_->searchActive = true;
+    switch_->released = true;
     stopModifierPoll();
-    if (!isVisible_) {
-        showWork_.cancel();
+    if (!switch_->visible) {
+        switch_->showWork.cancel();
         showPanel();
     }
     updateSearchBar();
 }
 
 void SwitcherController::typeQuery(const QString& text) {
-    if (!isActive_)
+    if (!switch_)
         return;
-    if (!searchActive_)
+    if (!switch_->searchActive)
         beginSearch();
-    query_ = text;
+    switch_->query = text;
     refilter(std::nullopt);
 }
 
@@ -223,14 +231,14 @@ void SwitcherController::typeQuery(const QString& text) {
 // Pointer
 
 void SwitcherController::cardClicked(int index) {
-    if (index < 0 || index >= int(items_.size()))
+    if (!switch_ || index < 0 || index >= int(switch_->items.size()))
         return;
     if (presenter_->surface() && presenter_->surface()->clickCommits()) {
-        selection_ = index;
+        switch_->selection = index;
         commit();
         return;
     }
-    if (index == selection_)
+    if (index == switch_->selection)
         commit();
     else
         select(index);
@@ -241,33 +249,32 @@ void SwitcherController::backgroundClicked() {
 }
 
 void SwitcherController::scrolled(const SurfaceScrollEvent& e, bool phaseEnded) {
-    if (!isVisible_)
+    if (!isVisible())
         return;
+    Switch& sw = *switch_;
     const double delta = std::abs(e.delta.x()) > std::abs(e.delta.y()) ? e.delta.x() : e.delta.y();
     if (!e.precise) {
         if (delta != 0)
             move(delta < 0 ? 1 : -1, false);
         return;
     }
-    scrollAccumulator_ -= delta;
-    while (scrollAccumulator_ > kScrollStep) {
-        scrollAccumulator_ -= kScrollStep;
-        if (!items_.empty()) {
-            if (isActive_)
-                report(PracticeEvent::moved);
-            select(std::min(selection_ + 1, int(items_.size()) - 1));
+    sw.scrollAccumulator -= delta;
+    while (sw.scrollAccumulator > kScrollStep) {
+        sw.scrollAccumulator -= kScrollStep;
+        if (!sw.items.empty()) {
+            report(PracticeEvent::moved);
+            select(std::min(sw.selection + 1, int(sw.items.size()) - 1));
         }
     }
-    while (scrollAccumulator_ < -kScrollStep) {
-        scrollAccumulator_ += kScrollStep;
-        if (!items_.empty()) {
-            if (isActive_)
-                report(PracticeEvent::moved);
-            select(std::max(selection_ - 1, 0));
+    while (sw.scrollAccumulator < -kScrollStep) {
+        sw.scrollAccumulator += kScrollStep;
+        if (!sw.items.empty()) {
+            report(PracticeEvent::moved);
+            select(std::max(sw.selection - 1, 0));
         }
     }
     if (phaseEnded)
-        scrollAccumulator_ = 0;
+        sw.scrollAccumulator = 0;
 }
 
 } // namespace bq

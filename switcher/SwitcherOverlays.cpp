@@ -21,9 +21,9 @@ namespace bq {
 
 void SwitcherController::makeOverlays() {
     CardButtonsBinding::Hooks hooks;
-    hooks.enabled = [this] { return s_.prefs->hoverButtons() && isVisible_; };
+    hooks.enabled = [this] { return s_.prefs->hoverButtons() && isVisible(); };
     hooks.surface = [this] { return presenter_->surface(); };
-    hooks.items = [this]() -> const std::vector<SwitchItem>& { return items_; };
+    hooks.items = [this]() -> const std::vector<SwitchItem>& { return current().items; };
     hooks.trusted = [this] { return accessibilityTrusted(); };
     hooks.dark = [this] { return isDark_; };
     hooks.perform = [this](CardButtons::Action action, int index) { perform(itemActionFor(action), index); };
@@ -35,10 +35,10 @@ void SwitcherController::makeOverlays() {
         c.layout = s_.prefs->layout();
         c.background = style_.background;
         c.highlightWindow = s_.prefs->highlightWindow();
-        c.panelVisible = isVisible_;
-        c.windowMode = mode_ == CardMode::windows;
-        if (selection_ >= 0 && selection_ < int(items_.size())) {
-            c.selected = &items_[size_t(selection_)];
+        c.panelVisible = isVisible();
+        c.windowMode = windowMode();
+        if (const SwitchItem* selected = current().selected()) {
+            c.selected = selected;
             if (c.selected->window) {
                 c.isPrivate = !mayShowPicture(*c.selected); // until checked, as good as private
                 if (auto t = pictures_->thumbnails().find(c.selected->window->id);

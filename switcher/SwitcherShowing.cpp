@@ -52,17 +52,18 @@ bool SwitcherController::mayShowPicture(const SwitchItem& item) const {
 }
 
 CardContext SwitcherController::cardContext() const {
+    const Switch& sw = current();
     CardContext c;
     c.tracker = s_.tracker;
     c.settings = &settings_;
-    c.mode = mode_;
+    c.mode = sw.mode;
     c.scale = screenScale_;
     c.thumbnails = &pictures_->thumbnails();
     c.privateWindows = &privateWindowIDs_;
     c.tabShots = &tabShots_;
-    c.tabsByWindow = &tabsByWindow_;
+    c.tabsByWindow = &sw.tabsByWindow;
     c.dockBadges = &badges_;
-    c.windowCounts = &appWindowCounts_;
+    c.windowCounts = &sw.appWindowCounts;
     c.trusted = accessibilityTrusted();
     c.now = s_.tracker ? s_.tracker->now() : QDateTime::currentDateTime();
     return c;
@@ -73,20 +74,21 @@ CardContext SwitcherController::cardContext() const {
 
 void SwitcherController::refreshSurface() {
     SwitcherSurface* surface = presenter_->surface();
-    if (!isVisible_ || !surface)
+    if (!isVisible() || !surface)
         return;
-    const QSizeF size = surface->cardSize(mode_, style_, int(items_.size()));
+    const Switch& sw = *switch_;
+    const QSizeF size = surface->cardSize(sw.mode, style_, int(sw.items.size()));
     const CardContext context = cardContext();
     std::vector<SurfaceCard> cards;
-    cards.reserve(items_.size());
-    for (const SwitchItem& item : items_)
+    cards.reserve(sw.items.size());
+    for (const SwitchItem& item : sw.items)
         cards.push_back(makeCard(item, size, context));
-    presenter_->present(cards, selection_, mode_, look());
+    presenter_->present(cards, sw.selection, sw.mode, look());
     std::vector<SpokenCard> spoken;
-    spoken.reserve(items_.size());
-    for (const SwitchItem& item : items_)
+    spoken.reserve(sw.items.size());
+    for (const SwitchItem& item : sw.items)
         spoken.push_back(spokenCard(item, context));
-    surface->describeCards(std::move(spoken), selection_);
+    surface->describeCards(std::move(spoken), sw.selection);
     updateTitle(false);
     pictures_->updateLivePreview();
     cardButtons_->refilled();
@@ -98,92 +100,92 @@ void SwitcherController::updateTitle(bool animated) {
     if (!surface)
         return;
     // Nothing selected (a search that matches nothing): no card's title stays.
-    if (selection_ < 0 || selection_ >= int(items_.size())) {
+    const SwitchItem* selected = current().selected();
+    if (!selected) {
         surface->setTitle(QString(), std::nullopt, animated);
         surface->describeSelection(-1);
         return;
     }
     const CardContext context = cardContext();
-    const SwitchItem& item = items_[size_t(selection_)];
+    const SwitchItem& item = *selected;
     const auto [primary, detail] = titleLine(item, context);
     surface->setTitle(primary, detail, animated);
     // A screen reader hears the caption with the newly selected item.
     const bool reader = s_.platform.workspace && s_.platform.workspace->screenReaderRunning();
-    surface->describeSelection(selection_, reader ? announcement(item, context) : QString());
+    surface->describeSelection(current().selection, reader ? announcement(item, context) : QString());
 }
 
 // ---------------------------------------------------------------------------
 // Showing and hiding
 
 void SwitcherController::refreshListForShow() {
-    listChangedBeforeShow_ = false;
+    Switch& sw = *switch_;
+    sw.listChangedBeforeShow = false;
     // A search has its own list; and only windows come and go this fast.
-    if (searchActive_ || mode_ != CardMode::windows)
+    if (sw.searchActive || sw.mode != CardMode::windows)
         return;
-    const DesktopSnapshot desktop = readDesktop(true, listsOtherDesktops(settings_, scope_));
-    ListedItems listed =
-        listedItems(desktop, session_, settings_, scope_, mode_, openFront_, screenFrame_, privateWindowIDs_);
+    const DesktopSnapshot desktop = readDesktop(sw.session, true, listsOtherDesktops(settings_, sw.scope));
+    ListedItems listed = listedItems(desktop, sw.session, settings_, sw.scope, sw.mode, sw.front,
+                                     sw.screenFrame, privateWindowIDs_);
     // Nothing left to list: the cards read at opening stay (the release
     // still commits, and a window gone by then is simply not found).
-    if (listed.failure != ListedItems::Failure::none || listed.mode != mode_ || listed.windowList.empty()) {
+    if (listed.failure != ListedItems::Failure::none || listed.mode != sw.mode || listed.windowList.empty()) {
         qCDebug(switchLog)
             << "the window list changed before the panel showed; kept the list read at opening";
         return;
     }
     privateWindowIDs_.insert(listed.privateWindows.begin(), listed.privateWindows.end());
-    std::optional<QString> key;
-    if (selection_ >= 0 && selection_ < int(items_.size()))
-        key = items_[size_t(selection_)].identityKey();
-    windowList_ = std::move(listed.windowList);
-    rebuildAllItems();
-    items_ = shownItems(allItems_);
+    const std::optional<QString> key = sw.selectedKey();
+    sw.windowList = std::move(listed.windowList);
+    rebuildAllItems(sw);
+    sw.items = shownItems(sw.allItems);
     // The chosen item stays chosen; one that has gone leaves its place to the next.
     int found = -1;
-    for (size_t i = 0; key && i < items_.size(); ++i)
-        if (items_[i].identityKey() == *key)
+    for (size_t i = 0; key && i < sw.items.size(); ++i)
+        if (sw.items[i].identityKey() == *key)
             found = int(i);
-    selection_ = found >= 0 ? found : std::clamp(selection_, 0, std::max(0, int(items_.size()) - 1));
-    if (picturesStarted_)
-        pictures_->startCaptures(allItems_, true);
+    sw.selection = found >= 0 ? found : std::clamp(sw.selection, 0, std::max(0, int(sw.items.size()) - 1));
+    if (sw.picturesStarted)
+        sw.captures.push_back(pictures_->startCaptures(sw.allItems, true, switch_));
 }
 
 void SwitcherController::showPanel() {
-    if (!isActive_ || isVisible_)
+    if (!switch_ || switch_->visible)
         return;
-    if (listChangedBeforeShow_)
+    Switch& sw = *switch_;
+    if (sw.listChangedBeforeShow)
         refreshListForShow();
     startPictures(); // shown early (a search, a release that keeps it open)
-    mark(QStringLiteral("show"));
-    isVisible_ = true;
+    sw.mark(QStringLiteral("show"));
+    sw.visible = true;
     presenter_->showBackdrops(look());
     refreshSurface();
-    mark(QStringLiteral("cards"));
+    sw.mark(QStringLiteral("cards"));
     updateSearchBar();
     updatePermissionHint();
-    mark(QStringLiteral("extras"));
-    mark(QStringLiteral("key"));
+    sw.mark(QStringLiteral("extras"));
+    sw.mark(QStringLiteral("key"));
     presenter_->orderFront(passive);
     // Told again now that the panel is there to be read.
     if (SwitcherSurface* surface = presenter_->surface())
         surface->describeSelection(surface->spokenSelection(), surface->announcement());
-    mark(QStringLiteral("ordered"));
+    sw.mark(QStringLiteral("ordered"));
     if (settings_.animations && presenter_->surface())
         presenter_->surface()->animateEnter();
-    mark(QStringLiteral("on screen"));
+    sw.mark(QStringLiteral("on screen"));
 }
 
-void SwitcherController::hidePanel(Ending ending) {
+void SwitcherController::hidePanel(Ending ending, bool wasVisible) {
     cardButtons_->panelHidden();
     spotlight_->hide(ending == Ending::committed || !settings_.animations);
     presenter_->hideExtras();
-    if (!isVisible_)
+    if (!wasVisible)
         return;
-    isVisible_ = false;
     presenter_->hide(settings_.animations);
     if (ending == Ending::cancelled && settings_.animations)
         scheduleMemoryRelief();
     // The presenter is this controller's own: it asks only while both live.
-    presenter_->scheduleParking([this] { return !isVisible_ && !isActive_; });
+    presenter_->scheduleParking([this] { return !switch_; });
 }
 
 void SwitcherController::scheduleMemoryRelief() {
@@ -196,17 +198,19 @@ void SwitcherController::scheduleMemoryRelief() {
 }
 
 void SwitcherController::updateSearchBar() {
+    const Switch& sw = current();
     // The prompt names what search finds: tabs only among windows.
     const QString prompt =
-        mode_ == CardMode::windows && settings_.tabs != ExtraItems::off
+        sw.mode == CardMode::windows && settings_.tabs != ExtraItems::off
             ? QCoreApplication::translate("SwitcherController", "Search windows, tabs and apps")
             : QCoreApplication::translate("SwitcherController", "Search windows and apps");
-    presenter_->updateSearchBar(query_, prompt, int(items_.size()), searchActive_ && isVisible_, look());
+    presenter_->updateSearchBar(sw.query, prompt, int(sw.items.size()), sw.searchActive && sw.visible,
+                                look());
 }
 
 void SwitcherController::updatePermissionHint() {
     std::optional<QString> message;
-    if (scope_ != SwitchScope::apps) {
+    if (current().scope != SwitchScope::apps) {
         if (!screenRecordingAllowed())
             message = QCoreApplication::translate("SwitcherController",
                                                   "Allow Screen Recording to see window previews");
@@ -224,7 +228,7 @@ void SwitcherController::schedulePrewarm(std::optional<std::set<int32_t>> pids, 
     // The pictures belong to this controller and run these only while it lives.
     SwitchPictures::WarmUp warmUp;
     warmUp.allowed = [this] {
-        if (isActive_)
+        if (switch_)
             return false;
         // Idle: the settings of the next switch.
         settings_ = SwitchSettings::read(*s_.prefs);
@@ -242,12 +246,12 @@ void SwitcherController::schedulePrewarm(std::optional<std::set<int32_t>> pids, 
                 set.insert(a.pid);
         return set;
     };
-    warmUp.itemCount = [this] { return int(allItems_.size()); };
+    warmUp.itemCount = [this] { return lastItemCount_; };
     pictures_->scheduleWarmUp(std::move(pids), after, std::move(warmUp));
 }
 
 void SwitcherController::prewarm() {
-    if (isActive_)
+    if (switch_)
         return;
     const double start = Dispatch::time();
     settings_ = SwitchSettings::read(*s_.prefs);
@@ -263,15 +267,12 @@ void SwitcherController::prewarm() {
         presenter_->setScreen(screen->geometry());
     }
     std::vector<RunningApp> apps = s_.tracker ? s_.tracker->appsByRecency() : std::vector<RunningApp>{};
-    session_ = SessionApps{};
-    for (const RunningApp& a : apps) {
-        session_.byPID[a.pid] = a;
-        session_.pids.insert(a.pid);
-    }
-    const CardMode savedMode = mode_;
-    mode_ = CardMode::apps;
+    std::set<int32_t> pids;
+    for (const RunningApp& a : apps)
+        pids.insert(a.pid);
+    // Between switches the cards are made as app cards (current() lists apps).
     const StyleParameters style = settings_.style;
-    const std::vector<SwitchItem> list = appItems(apps, session_.pids, std::nullopt);
+    const std::vector<SwitchItem> list = appItems(apps, pids, std::nullopt);
     const QSizeF size = surface->cardSize(CardMode::apps, style, int(list.size()));
     const CardContext context = cardContext();
     std::vector<SurfaceCard> cards;
@@ -288,12 +289,11 @@ void SwitcherController::prewarm() {
         for (const RunningApp& a : apps)
             s_.tracker->placeholderCover(a, windowCard.width(), windowCard.height(), screenScale_);
     }
-    mode_ = savedMode;
     // Creating the native window and its backing store now keeps them off
     // the first switch.
     presenter_->park();
     if (screenRecordingAllowed() && s_.windows)
-        s_.windows->windows(session_.pids, settings_.allSpaces,
+        s_.windows->windows(pids, settings_.allSpaces,
                             s_.tracker ? s_.tracker->windowRecency() : std::unordered_map<uint32_t, int>{});
     warmUpTime_ = (Dispatch::time() - start) * 1000.0;
 }
@@ -302,34 +302,34 @@ void SwitcherController::prewarm() {
 // List changes while open
 
 void SwitcherController::remove(const std::function<bool(const SwitchItem&)>& where) {
-    if (!isActive_)
+    if (!switch_)
         return;
-    std::optional<QString> key;
-    if (selection_ >= 0 && selection_ < int(items_.size()))
-        key = items_[size_t(selection_)].identityKey();
-    std::erase_if(windowList_, where);
-    rebuildAllItems();
+    Switch& sw = *switch_;
+    const std::optional<QString> key = sw.selectedKey();
+    std::erase_if(sw.windowList, where);
+    rebuildAllItems(sw);
     int before = 0;
-    for (int i = 0; i < selection_ && i < int(items_.size()); ++i)
-        before += where(items_[size_t(i)]) ? 1 : 0;
-    const size_t oldCount = items_.size();
-    std::erase_if(items_, where);
+    for (int i = 0; i < sw.selection && i < int(sw.items.size()); ++i)
+        before += where(sw.items[size_t(i)]) ? 1 : 0;
+    const size_t oldCount = sw.items.size();
+    std::erase_if(sw.items, where);
     // allItems is rebuilt without the search filter; keep a running search's view.
-    if (items_.size() == oldCount && !allItems_.empty())
+    if (sw.items.size() == oldCount && !sw.allItems.empty())
         return;
-    if (!allItems_.empty() && !windowList_.empty()) {
+    if (!sw.allItems.empty() && !sw.windowList.empty()) {
         bool found = false;
         if (key) {
-            for (size_t i = 0; i < items_.size(); ++i) {
-                if (items_[i].identityKey() == *key) {
-                    selection_ = int(i);
+            for (size_t i = 0; i < sw.items.size(); ++i) {
+                if (sw.items[i].identityKey() == *key) {
+                    sw.selection = int(i);
                     found = true;
                     break;
                 }
             }
         }
         if (!found)
-            selection_ = items_.empty() ? 0 : std::clamp(selection_ - before, 0, int(items_.size()) - 1);
+            sw.selection =
+                sw.items.empty() ? 0 : std::clamp(sw.selection - before, 0, int(sw.items.size()) - 1);
         refreshSurface();
         updateSearchBar();
         return;
@@ -340,7 +340,9 @@ void SwitcherController::remove(const std::function<bool(const SwitchItem&)>& wh
 void SwitcherController::replaceWindow(uint32_t id, const WindowInfo& with) {
     if (TabSource::isPrivateTitle(with.title))
         privateWindowIDs_.insert(id);
-    for (auto* list : {&windowList_, &allItems_, &items_})
+    if (!switch_)
+        return;
+    for (auto* list : {&switch_->windowList, &switch_->allItems, &switch_->items})
         for (SwitchItem& it : *list)
             if (it.window && it.window->id == id) {
                 it.window = with;
@@ -354,14 +356,13 @@ void SwitcherController::appTerminated(int32_t pid) {
 }
 
 void SwitcherController::offscreenWindowsChanged() {
-    if (!isActive_ || mode_ != CardMode::windows || scope_ == SwitchScope::currentScreen)
+    if (!switch_ || switch_->mode != CardMode::windows || switch_->scope == SwitchScope::currentScreen)
         return;
-    std::optional<QString> key;
-    if (selection_ >= 0 && selection_ < int(items_.size()))
-        key = items_[size_t(selection_)].identityKey();
+    Switch& sw = *switch_;
+    const std::optional<QString> key = sw.selectedKey();
     std::vector<SwitchItem> appOnly;
     std::vector<SwitchItem> kept;
-    for (SwitchItem& it : windowList_) {
+    for (SwitchItem& it : sw.windowList) {
         if (!it.window) {
             appOnly.push_back(std::move(it));
             continue;
@@ -378,7 +379,7 @@ void SwitcherController::offscreenWindowsChanged() {
         desktop.offscreen = s_.tracker->offscreenWindows();
         desktop.recency = s_.tracker->windowRecency();
     }
-    std::vector<SwitchItem> added = offscreenItems(desktop, session_, settings_, listed);
+    std::vector<SwitchItem> added = offscreenItems(desktop, sw.session, settings_, listed);
     for (const SwitchItem& it : added)
         if (TabSource::isPrivateTitle(it.window->title))
             privateWindowIDs_.insert(it.window->id);
@@ -386,17 +387,18 @@ void SwitcherController::offscreenWindowsChanged() {
     for (SwitchItem& it : added)
         if (it.app)
             kept.push_back(std::move(it));
-    windowList_ = orderedItems(kept, itemOrder(settings_));
+    sw.windowList = orderedItems(kept, itemOrder(settings_));
     for (SwitchItem& a : appOnly) {
-        const bool hasWindow = std::any_of(windowList_.begin(), windowList_.end(), [&](const SwitchItem& it) {
-            return it.window && it.app && it.app->pid == a.app->pid;
-        });
+        const bool hasWindow =
+            std::any_of(sw.windowList.begin(), sw.windowList.end(), [&](const SwitchItem& it) {
+                return it.window && it.app && it.app->pid == a.app->pid;
+            });
         if (!hasWindow)
-            windowList_.push_back(std::move(a));
+            sw.windowList.push_back(std::move(a));
     }
-    rebuildAllItems();
+    rebuildAllItems(sw);
     refilter(key);
-    pictures_->startCaptures(allItems_, true);
+    sw.captures.push_back(pictures_->startCaptures(sw.allItems, true, switch_));
 }
 
 } // namespace bq

@@ -29,26 +29,25 @@ void SwitcherController::wantTrees() {
     s_.platform.accessibility->setTreesWanted(wanted);
 }
 
-void SwitcherController::seedTabs() {
-    tabsByWindow_.clear();
-    tabsScannedThisSession_ = false;
-    if (mode_ != CardMode::windows || settings_.tabs == ExtraItems::off)
+void SwitcherController::seedTabs(Switch& sw) {
+    if (sw.mode != CardMode::windows || settings_.tabs == ExtraItems::off)
         return;
-    for (const SwitchItem& item : windowList_)
+    for (const SwitchItem& item : sw.windowList)
         if (item.window && !privateWindowIDs_.count(item.window->id))
             if (auto it = tabCache_.find(item.window->id); it != tabCache_.end())
-                tabsByWindow_[it->first] = it->second;
+                sw.tabsByWindow[it->first] = it->second;
 }
 
 void SwitcherController::startTabScan() {
-    if (mode_ != CardMode::windows || !accessibilityTrusted() || !s_.platform.accessibility)
+    if (!switch_ || switch_->mode != CardMode::windows || !accessibilityTrusted() ||
+        !s_.platform.accessibility)
         return;
     const bool findTabs = settings_.tabs != ExtraItems::off;
     const bool findPrivate = settings_.privateWindows != PrivateWindows::show;
     if (!findTabs && !findPrivate)
         return;
     std::vector<int32_t> pids;
-    for (const SwitchItem& item : windowList_) {
+    for (const SwitchItem& item : switch_->windowList) {
         if (!item.app || (item.window && item.window->kind == WindowInfo::Kind::otherDesktop))
             continue;
         if (!TabSource::supportsTabs(item.app->bundleIdentifier))
@@ -58,25 +57,24 @@ void SwitcherController::startTabScan() {
     }
     if (pids.empty())
         return;
-    const int generation = ++tabGeneration_;
     Accessibility* ax = s_.platform.accessibility;
-    auto done =
-        life_.guard([](SwitcherController& c, const TabSource::Scan& scan, const std::set<int32_t>& pids,
-                       int generation) { c.tabsArrived(scan, pids, generation); });
+    // The result comes back to the switch that asked, only while it runs.
+    auto done = life_.guard([asked = std::weak_ptr<Switch>(switch_)](
+                                SwitcherController& c, const TabSource::Scan& scan,
+                                const std::set<int32_t>& pids) { c.tabsArrived(scan, pids, asked); });
     TabSource::ScanLimits limits;
     limits.seconds = tabScanBudget_;
     limits.stop = tabScansStop_;
-    tabQueue_->async([ax, pids, findTabs, findPrivate, generation, done, limits] {
+    tabQueue_->async([ax, pids, findTabs, findPrivate, done, limits] {
         // Trust was checked on the main thread when the switch opened.
         TabSource::Scan scan = TabSource::scan(*ax, true, pids, findTabs, findPrivate, limits);
         const std::set<int32_t> scanned(pids.begin(), pids.end());
-        Dispatch::onMain(
-            [done, scan = std::move(scan), scanned, generation] { done(scan, scanned, generation); });
+        Dispatch::onMain([done, scan = std::move(scan), scanned] { done(scan, scanned); });
     });
 }
 
 void SwitcherController::tabsArrived(const TabSource::Scan& scan, const std::set<int32_t>& pids,
-                                     int generation) {
+                                     const std::weak_ptr<Switch>& asked) {
     // What lives for the process, whatever became of the switch.
     if (privacyChecked_.size() > maxPrivacyChecked) {
         privacyChecked_.clear();
@@ -100,30 +98,31 @@ void SwitcherController::tabsArrived(const TabSource::Scan& scan, const std::set
     }
 
     // The open list, only for the switch that asked.
-    if (!isActive_ || generation != tabGeneration_ || mode_ != CardMode::windows)
+    if (!switch_ || asked.lock() != switch_ || switch_->mode != CardMode::windows)
         return;
     if (settings_.privateWindows == PrivateWindows::hide && !scan.privateWindows.empty()) {
         remove([&](const SwitchItem& item) {
             return item.window && scan.privateWindows.count(item.window->id);
         });
-        if (!isActive_)
+        if (!switch_)
             return;
     }
-    pictures_->startCaptures(allItems_, true);
+    Switch& sw = *switch_;
+    sw.captures.push_back(pictures_->startCaptures(sw.allItems, true, switch_));
     if (settings_.tabs == ExtraItems::off) {
         refreshSurface();
         return;
     }
-    tabsByWindow_.clear();
-    for (const SwitchItem& item : windowList_) {
+    sw.tabsByWindow.clear();
+    for (const SwitchItem& item : sw.windowList) {
         if (!item.window || privateWindowIDs_.count(item.window->id))
             continue;
         if (auto it = scan.tabs.find(item.window->id); it != scan.tabs.end())
-            tabsByWindow_[it->first] = it->second;
+            sw.tabsByWindow[it->first] = it->second;
     }
-    tabsScannedThisSession_ = true;
+    sw.tabsScanned = true;
     const auto& thumbnails = pictures_->thumbnails();
-    for (const auto& [id, tabs] : tabsByWindow_) {
+    for (const auto& [id, tabs] : sw.tabsByWindow) {
         auto picture = thumbnails.find(id);
         if (picture == thumbnails.end())
             continue;
@@ -131,10 +130,8 @@ void SwitcherController::tabsArrived(const TabSource::Scan& scan, const std::set
         if (selected != tabs.end())
             storeTabShot(id, selected->title, picture->second);
     }
-    std::optional<QString> key;
-    if (selection_ >= 0 && selection_ < int(items_.size()))
-        key = items_[size_t(selection_)].identityKey();
-    rebuildAllItems();
+    const std::optional<QString> key = sw.selectedKey();
+    rebuildAllItems(sw);
     refilter(key);
 }
 
@@ -152,18 +149,19 @@ void SwitcherController::storeTabShot(uint32_t windowID, const QString& title, c
 }
 
 std::optional<QString> SwitcherController::tabShotTitle(uint32_t windowID) const {
-    auto item = std::find_if(windowList_.begin(), windowList_.end(),
+    const Switch& sw = current();
+    auto item = std::find_if(sw.windowList.begin(), sw.windowList.end(),
                              [&](const SwitchItem& i) { return i.window && i.window->id == windowID; });
-    if (item == windowList_.end() || !item->app || !TabSource::supportsTabs(item->app->bundleIdentifier))
+    if (item == sw.windowList.end() || !item->app || !TabSource::supportsTabs(item->app->bundleIdentifier))
         return std::nullopt;
-    auto known = tabsByWindow_.find(windowID);
+    auto known = sw.tabsByWindow.find(windowID);
     const std::vector<TabInfo> none;
-    const std::vector<TabInfo>& tabs = known == tabsByWindow_.end() ? none : known->second;
+    const std::vector<TabInfo>& tabs = known == sw.tabsByWindow.end() ? none : known->second;
     const QString& title = item->window->title;
     for (const TabInfo& t : tabs)
         if (t.title == title)
             return title;
-    if (tabsScannedThisSession_ && !tabs.empty()) {
+    if (sw.tabsScanned && !tabs.empty()) {
         auto selected = std::find_if(tabs.begin(), tabs.end(), [](const TabInfo& t) { return t.isSelected; });
         return selected != tabs.end() ? std::optional<QString>(selected->title) : std::nullopt;
     }

@@ -49,6 +49,19 @@ TEST_F(ActionsTest, RefusedCloseComesBack) {
     EXPECT_TRUE(ctl->isActive());
 }
 
+TEST_F(ActionsTest, ARefusedCloseOfAnEndedSwitchStaysOutOfTheNext) {
+    desk.window(102)->refusesClose = true;
+    openShown();
+    key(13, "w");
+    ctl->cancel("test");
+    pressHeld(true, SwitchScope::currentApp); // only the front app's window
+    ASSERT_EQ(itemNames(), (std::vector<QString>{"three"}));
+    clock.advance(1);
+    EXPECT_EQ(itemNames(), (std::vector<QString>{"three"}))
+        << "the earlier switch's check keeps out of this one";
+    ctl->cancel("test");
+}
+
 TEST_F(ActionsTest, ClosingTheLastWindowEndsTheSwitch) {
     prefs.setWindowlessApps(false);
     desk.removeWindow(101);

@@ -115,9 +115,10 @@ TEST_F(ControllerTest, AnUnchangedWindowsPictureIsNotFadedInAgain) {
     hooks.settings = [&]() -> const SwitchSettings& { return settings; };
     hooks.mayShowPicture = [](const SwitchItem&) { return true; };
     SwitchPictures pictures(&cards, &capture, nullptr, hooks);
+    const auto running = std::make_shared<int>(0); // the switch the pictures are for
     auto updates = [&] {
         view.calls.clear();
-        pictures.startCaptures(items, false);
+        pictures.startCaptures(items, false, running);
         SerialQueue::waitAllIdle();
         clock.advance(0.01);
         return int(view.calls.filter(QStringLiteral("updateCard")).size());
@@ -412,7 +413,7 @@ TEST_F(ControllerTest, DemonstrationStepsAndCancels) {
 TEST_F(ControllerTest, GestureSwitchEndsOnADesktopChange) {
     ctl->gestureBegan();
     ASSERT_TRUE(ctl->isActive());
-    EXPECT_TRUE(ctl->openedByGesture);
+    EXPECT_TRUE(ctl->openedByGesture());
     ctl->gestureStep(1);
     desk.calls.clear();
     desk.setCurrentDesktop(0, 1);

@@ -1,6 +1,6 @@
 // Tab items during a switch on the sim desktop: the scan's tabs become items
 // after their window, a result that comes after its switch ended changes no
-// list but seeds the next switch, with private windows hidden a window
+// list (not the next switch's either) but seeds the next switch, with private windows hidden a window
 // the scan finds private leaves the open list, and a browser window is
 // pictured only once the scan has found it not private.
 #include "SwitcherFixture.h"
@@ -142,6 +142,26 @@ TEST_F(TabsTest, ALateResultChangesNoListButSeedsTheNext) {
     pressHeld();
     EXPECT_EQ(tabItems(), (QStringList{"a", "c"}));
     scanArrives();
+}
+
+TEST_F(TabsTest, AResultArrivingInTheNextSwitchLeavesItsListAlone) {
+    pressHeld();
+    ctl->cancel(QStringLiteral("test"));
+    ctl->waitForTabScans(); // the first switch's result waits for the main thread
+    // The next switch may not look inside windows: it starts no scan of its own.
+    desk.accessibilityTrusted = false;
+    pressHeld();
+    ASSERT_TRUE(ctl->isActive());
+    ASSERT_TRUE(tabItems().isEmpty()) << "nothing cached yet";
+    clock.runPending();
+    EXPECT_TRUE(tabItems().isEmpty()) << "the earlier switch's tabs stay out of this one";
+    ctl->cancel(QStringLiteral("test"));
+    // They still seed the switch after.
+    desk.accessibilityTrusted = true;
+    pressHeld();
+    EXPECT_EQ(tabItems(), (QStringList{"a", "c"}));
+    scanArrives();
+    ctl->cancel(QStringLiteral("test"));
 }
 
 TEST_F(TabsTest, TheDiagnosticsCountAndNameTabs) {
