@@ -101,3 +101,11 @@ done
 export BQ_OPENBOX_PID=${pids[-1]} BQ_OPENBOX_RC="$rc"
 
 "$@"
+status=$?
+# A failed run says when the desktop itself went away under it (a test that
+# replaces openbox leaves a log of its own).
+if [ $status -ne 0 ]; then
+  kill -0 "$BQ_OPENBOX_PID" 2>/dev/null || { echo "xsession: openbox had ended:" >&2; cat "$work/openbox.log" >&2; }
+  kill -0 "${pids[0]}" 2>/dev/null || { echo "xsession: Xvfb had ended:" >&2; cat "$work/xvfb.log" >&2; }
+fi
+exit $status
