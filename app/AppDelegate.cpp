@@ -472,7 +472,7 @@ void AppDelegate::handleTermination(int) {
 void AppDelegate::updateKeysGoToApp() {
     QString front;
     if (auto app = platform_.workspace->frontmostApplication())
-        front = app->bundleIdentifier;
+        front = app->desktopID;
     bool passes = !front.isEmpty() && prefs.passthroughApps().contains(front);
     if (passes == keysGoToApp_)
         return;
@@ -583,9 +583,8 @@ QString AppDelegate::shortcutStatusText(const QList<ShortcutConfig>& shortcuts,
                                               : QStringLiteral("ok");
         lines << shortcutLabel(s) + " " + rawValue(s.scope) + ": " + state;
     }
-    QString rival = health_->rival() && !health_->rival()->bundleIdentifier.isEmpty()
-                        ? health_->rival()->bundleIdentifier
-                        : QStringLiteral("none");
+    QString rival = health_->rival() && !health_->rival()->desktopID.isEmpty() ? health_->rival()->desktopID
+                                                                               : QStringLiteral("none");
     if (!health_->rival() && !blocked.empty())
         if (const QString wm = platform_.workspace->windowManagerName(); !wm.isEmpty())
             rival = wm + QStringLiteral(" (window manager)");

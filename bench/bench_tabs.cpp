@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
 
     auto pidOf = [&](const QString& id) {
         for (const RunningApp& a : backend->workspace->runningApplications())
-            if (a.bundleIdentifier == id)
+            if (a.desktopID == id)
                 return a.pid;
         return 0;
     };

@@ -698,7 +698,7 @@ void SwitcherController::openRecent(const RecentApp& recent) {
         return;
     // When a copy runs again meanwhile, bring it forward instead of starting another.
     for (const RunningApp& a : ws->runningApplications()) {
-        if (!a.isTerminated && !recent.bundleID.isEmpty() && a.bundleIdentifier == recent.bundleID &&
+        if (!a.isTerminated && !recent.bundleID.isEmpty() && a.desktopID == recent.bundleID &&
             a.activationPolicy == ActivationPolicy::regular) {
             ws->activate(a.pid);
             return;

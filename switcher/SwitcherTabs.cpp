@@ -51,7 +51,7 @@ void SwitcherController::startTabScan() {
     for (const SwitchItem& item : windowList_) {
         if (!item.app || (item.window && item.window->kind == WindowInfo::Kind::otherDesktop))
             continue;
-        if (!TabSource::supportsTabs(item.app->bundleIdentifier))
+        if (!TabSource::supportsTabs(item.app->desktopID))
             continue;
         if (std::find(pids.begin(), pids.end(), item.app->pid) == pids.end())
             pids.push_back(item.app->pid);
@@ -154,7 +154,7 @@ void SwitcherController::storeTabShot(uint32_t windowID, const QString& title, c
 std::optional<QString> SwitcherController::tabShotTitle(uint32_t windowID) const {
     auto item = std::find_if(windowList_.begin(), windowList_.end(),
                              [&](const SwitchItem& i) { return i.window && i.window->id == windowID; });
-    if (item == windowList_.end() || !item->app || !TabSource::supportsTabs(item->app->bundleIdentifier))
+    if (item == windowList_.end() || !item->app || !TabSource::supportsTabs(item->app->desktopID))
         return std::nullopt;
     auto known = tabsByWindow_.find(windowID);
     const std::vector<TabInfo> none;

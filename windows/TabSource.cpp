@@ -561,7 +561,7 @@ void labelLines(Accessibility& ax, const RunningApp& app, QStringList& lines) {
     for (AXElement w : axElements(ax, ax.applicationElement(app.pid).withTimeout(selectTimeout),
                                   AXElementsAttribute::windows)) {
         w = w.withTimeout(selectTimeout);
-        lines << app.bundleIdentifier + QStringLiteral(" window: ") +
+        lines << app.desktopID + QStringLiteral(" window: ") +
                      axString(ax, w, AXStringAttribute::title).left(60);
         QStringList labels;
         std::deque<std::pair<AXElement, int>> queue{{w, 0}};
@@ -602,7 +602,7 @@ QString tabReport(Accessibility& ax, bool trusted, const std::vector<RunningApp>
     const bool verbose =
         qEnvironmentVariableIsSet("BRISQUANDER_TAB_ATTRS") || arguments.contains(QStringLiteral("--verbose"));
     for (const RunningApp& app : apps) {
-        if (app.activationPolicy != ActivationPolicy::regular || !supportsTabs(app.bundleIdentifier))
+        if (app.activationPolicy != ActivationPolicy::regular || !supportsTabs(app.desktopID))
             continue;
         if (labels) {
             if (trusted)
@@ -616,7 +616,7 @@ QString tabReport(Accessibility& ax, bool trusted, const std::vector<RunningApp>
         QStringList priv;
         for (uint32_t id : s.privateWindows)
             priv << QString::number(id);
-        lines << app.bundleIdentifier + QStringLiteral(" windows=") + QString::number(s.checked.size()) +
+        lines << app.desktopID + QStringLiteral(" windows=") + QString::number(s.checked.size()) +
                      QStringLiteral(" private=[") + priv.join(QStringLiteral(", ")) +
                      QStringLiteral("] windows-with-tabs=") + QString::number(s.tabs.size()) +
                      QLatin1Char(' ') + QString::number(ms) + QStringLiteral("ms");

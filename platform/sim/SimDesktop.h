@@ -34,7 +34,7 @@ namespace bq::sim {
 
 struct SimApp {
     int32_t pid = 0;
-    QString bundleIdentifier;
+    QString desktopID;
     QString bundlePath;
     QString name;
     ActivationPolicy policy = ActivationPolicy::regular;
@@ -80,7 +80,7 @@ public:
     SimDesktop& operator=(const SimDesktop&) = delete;
 
     // --- building. New windows go to the front of the stacking order.
-    SimApp& addApp(int32_t pid, const QString& name, const QString& bundleIdentifier = {},
+    SimApp& addApp(int32_t pid, const QString& name, const QString& desktopID = {},
                    ActivationPolicy policy = ActivationPolicy::regular);
     SimWindow& addWindow(uint32_t id, int32_t pid, const QString& title, QRectF bounds = {0, 0, 800, 600});
     SimDisplay& addDisplay(QRectF frame, int desktops);

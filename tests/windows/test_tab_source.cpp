@@ -308,7 +308,7 @@ TEST(TabSource, ReportListsTabsAsPlainLines) {
     f.desk.accessibility.setParts(1, {tabList({"Inbox\nInjected line", "News"}, 1)});
     RunningApp app;
     app.pid = 10;
-    app.bundleIdentifier = "chromium";
+    app.desktopID = "chromium";
     app.activationPolicy = ActivationPolicy::regular;
     const QString report = TabSource::tabReport(f.desk.accessibility, true, {app}, {});
     const QStringList lines = report.split('\n');

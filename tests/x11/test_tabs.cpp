@@ -133,7 +133,7 @@ protected:
     // The app key of the program with this desktop-file id.
     int32_t appKey(const QString& id) {
         for (const RunningApp& a : session->backend->workspace->runningApplications())
-            if (a.bundleIdentifier == id)
+            if (a.desktopID == id)
                 return a.pid;
         return 0;
     }
@@ -163,7 +163,7 @@ protected:
         for (const RunningApp& a : apps)
             ids += QStringLiteral("app %1 %2 policy %3\n")
                        .arg(a.pid)
-                       .arg(a.bundleIdentifier)
+                       .arg(a.desktopID)
                        .arg(int(a.activationPolicy));
         return (ids + TabSource::tabReport(*ax, true, apps, {"--chrome-labels"})).toStdString();
     }
@@ -355,7 +355,7 @@ TEST_F(Tabs, AProgramFrozenMidScanHoldsNeitherTheScanNorTheEnd) {
     clock.start();
     std::vector<int32_t> keys; // the terminals may be one app or two
     for (const RunningApp& a : session->backend->workspace->runningApplications())
-        if (a.bundleIdentifier == "xfce4-terminal")
+        if (a.desktopID == "xfce4-terminal")
             keys.push_back(a.pid);
     keys.push_back(appKey("chromium"));
     TabSource::ScanLimits roomy; // what the freeze costs, not the budget

@@ -45,7 +45,7 @@ TEST(X11Backend, AnnouncesLaunchActivationHideAndQuitOfRealApps) {
     EXPECT_GT(listChanges, 0);
     auto app = ws.application(multi);
     ASSERT_TRUE(app);
-    EXPECT_EQ(app->bundleIdentifier, QString("bq-multiwindow"));
+    EXPECT_EQ(app->desktopID, QString("bq-multiwindow"));
     EXPECT_EQ(app->activationPolicy, ActivationPolicy::regular);
 
     QImage icon = ws.icon(multi, 32);
