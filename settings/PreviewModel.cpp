@@ -49,7 +49,8 @@ std::vector<WindowInfo> previewWindows(WindowSource& source, const std::vector<R
                 browsers.push_back(a.pid);
         }
         if (!browsers.empty()) {
-            const TabSource::Scan scan = TabSource::scan(source.accessibility(), true, browsers, false, true);
+            const TabSource::Scan scan =
+                TabSource::scan(source.accessibility(), true, browsers, {.privateWindows = true});
             std::erase_if(out, [&](const WindowInfo& w) { return scan.privateWindows.count(w.id) > 0; });
         }
     }

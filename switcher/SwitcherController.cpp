@@ -627,19 +627,17 @@ void SwitcherController::focus(const SwitchItem& item) {
             selectTab(*item.tab);
         // One activation request: the window server's raises the window,
         // focuses it and brings it back when minimized, after showing its
-        // desktop when needed. Asking again (through the accessibility
-        // interface, which on this desktop sends the same request) would
-        // only make the window manager do it all twice more.
+        // desktop when needed. Asking again would only make the window
+        // manager do it all twice more.
         if (s_.privateAPI && s_.privateAPI->focusWindow(w.id, pid))
             return;
         // No activation: bring the window itself back or up once, then its app.
-        if (trusted && s_.windows && s_.platform.accessibility)
-            if (auto e = s_.windows->axWindow(w.id, pid)) {
-                if (w.kind == WindowInfo::Kind::minimized)
-                    s_.platform.accessibility->setBoolAttribute(*e, AXBoolAttribute::minimized, false);
-                else
-                    s_.platform.accessibility->performAction(*e, AXAction::raise);
-            }
+        if (trusted && s_.windows) {
+            if (w.kind == WindowInfo::Kind::minimized)
+                s_.windows->server().restoreWindow(w.id);
+            else
+                s_.windows->server().raiseWindow(w.id);
+        }
         activateApp(*item.app, true);
         return;
     }
@@ -647,12 +645,10 @@ void SwitcherController::focus(const SwitchItem& item) {
     // windows on this desktop, in their stacking order (the front one last,
     // so it ends up on top and focused).
     ws->activate(pid);
-    if (s_.windows && s_.platform.accessibility && accessibilityTrusted()) {
+    if (s_.windows && accessibilityTrusted()) {
         std::vector<WindowInfo> shown = s_.windows->listWindows(WindowSource::onScreenOptions, {pid});
-        Accessibility* ax = s_.platform.accessibility;
         for (auto w = shown.rbegin(); w != shown.rend(); ++w)
-            if (auto e = s_.windows->axWindow(w->id, pid))
-                ax->performAction(*e, AXAction::raise);
+            s_.windows->server().raiseWindow(w->id);
     }
 }
 

@@ -68,7 +68,8 @@ void SwitcherController::startTabScan() {
     limits.stop = tabScansStop_;
     tabQueue_->async([ax, pids, findTabs, findPrivate, generation, done, limits] {
         // Trust was checked on the main thread when the switch opened.
-        TabSource::Scan scan = TabSource::scan(*ax, true, pids, findTabs, findPrivate, limits);
+        TabSource::Scan scan =
+            TabSource::scan(*ax, true, pids, {.tabs = findTabs, .privateWindows = findPrivate}, limits);
         const std::set<int32_t> scanned(pids.begin(), pids.end());
         Dispatch::onMain(
             [done, scan = std::move(scan), scanned, generation] { done(scan, scanned, generation); });

@@ -1,6 +1,5 @@
 #include "app/cli/CommandLine.h"
 
-#include "platform/Accessibility.h"
 #include "platform/DistributedNotifications.h"
 #include "platform/Permissions.h"
 #include "platform/WindowServer.h"
@@ -160,13 +159,9 @@ int CommandLine::focus(const std::optional<std::string>& id) {
             p->workspace->activate(*pid);
     if (!p->permissions->accessibilityTrusted())
         return 0;
-    std::optional<AXElement> element = source.axWindow(*window, *pid);
-    if (!element)
-        return 0;
-    Accessibility& ax = *p->accessibility;
-    ax.setBoolAttribute(*element, AXBoolAttribute::minimized, false);
-    ax.setBoolAttribute(*element, AXBoolAttribute::main, true);
-    ax.performAction(*element, AXAction::raise);
+    // Back from minimized where it is, and above the others.
+    p->windowServer->restoreWindow(*window);
+    p->windowServer->raiseWindow(*window);
     return 0;
 }
 
@@ -198,7 +193,7 @@ struct Desktop {
             return false;
         clients = std::make_unique<x11::X11Clients>(*connection);
         windowServer = std::make_unique<x11::X11WindowServer>(*clients);
-        accessibility = std::make_unique<x11::X11Accessibility>(*clients, *windowServer);
+        accessibility = std::make_unique<x11::X11Accessibility>(*clients);
         workspace = std::make_unique<x11::X11Workspace>(*clients, *windowServer);
         permissions = std::make_unique<x11::X11Permissions>();
         return true;

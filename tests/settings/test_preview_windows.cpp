@@ -15,8 +15,8 @@ using namespace bq;
 
 namespace {
 
-sim::SimAXNode node(const QString& role, const QString& name) {
-    sim::SimAXNode n;
+sim::SimPartNode node(const QString& role, const QString& name) {
+    sim::SimPartNode n;
     n.role = role;
     n.name = name;
     return n;
