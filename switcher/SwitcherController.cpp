@@ -17,7 +17,7 @@
 #include "switcher/SwitcherPanel.h"
 #include "switcher/WindowSpotlight.h"
 #include "windows/AppTracker.h"
-#include "windows/PrivateAPI.h"
+#include "windows/DesktopSpaces.h"
 #include "windows/ScreenRecordingPermission.h"
 #include "windows/TabSource.h"
 #include "windows/WindowSource.h"
@@ -629,7 +629,7 @@ void SwitcherController::focus(const SwitchItem& item) {
         // focuses it and brings it back when minimized, after showing its
         // desktop when needed. Asking again would only make the window
         // manager do it all twice more.
-        if (s_.privateAPI && s_.privateAPI->focusWindow(w.id, pid))
+        if (s_.desktopSpaces && s_.desktopSpaces->focusWindow(w.id, pid))
             return;
         // No activation: bring the window itself back or up once, then its app.
         if (trusted && s_.windows) {

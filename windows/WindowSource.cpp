@@ -9,8 +9,8 @@
 namespace bq {
 
 WindowSource::WindowSource(WindowServer& server, Accessibility& ax, Permissions& permissions,
-                           PrivateAPI& privateAPI)
-    : server_(server), ax_(ax), permissions_(permissions), private_(privateAPI) {}
+                           DesktopSpaces& desktopSpaces)
+    : server_(server), ax_(ax), permissions_(permissions), spaces_(desktopSpaces) {}
 
 std::vector<WindowInfo> WindowSource::listWindows(uint32_t options, const std::set<int32_t>& pids) {
     std::vector<WindowInfo> out;
@@ -43,7 +43,7 @@ std::vector<WindowInfo> WindowSource::windows(const std::set<int32_t>& pids, boo
     std::vector<WindowInfo> result = listWindows(onScreenOptions, pids);
     if (!includeOtherDesktops)
         return result;
-    std::map<uint64_t, PrivateAPI::SpaceInfo> spaces = private_.managedSpaces();
+    std::map<uint64_t, DesktopSpaces::SpaceInfo> spaces = spaces_.managedSpaces();
     if (spaces.empty())
         return result;
     std::unordered_set<uint32_t> shown;
@@ -61,8 +61,8 @@ std::vector<WindowInfo> WindowSource::windows(const std::set<int32_t>& pids, boo
         WindowInfo w = all[p];
         if (shown.count(w.id) || w.title.isEmpty())
             continue;
-        const PrivateAPI::SpaceInfo* first = nullptr;
-        for (uint64_t id : private_.spaceIDs(w.id)) {
+        const DesktopSpaces::SpaceInfo* first = nullptr;
+        for (uint64_t id : spaces_.spaceIDs(w.id)) {
             auto it = spaces.find(id);
             if (it != spaces.end()) {
                 first = &it->second;
@@ -136,7 +136,7 @@ std::set<int32_t> WindowSource::pidsWithWindows() {
             continue;
         if (e.isOnscreen)
             out.insert(*e.ownerPID);
-        else if (e.number && !private_.spaceIDs(*e.number).empty())
+        else if (e.number && !spaces_.spaceIDs(*e.number).empty())
             out.insert(*e.ownerPID);
     }
     return out;

@@ -6,7 +6,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Workspace.h"
-#include "windows/PrivateAPI.h"
+#include "windows/DesktopSpaces.h"
 #include "windows/WindowInfo.h"
 
 #include <QRectF>
@@ -34,7 +34,8 @@ public:
     static constexpr uint32_t allOptions = windowListExcludeDesktopElements; // 16
 
     // All references must outlive the source.
-    WindowSource(WindowServer& server, Accessibility& ax, Permissions& permissions, PrivateAPI& privateAPI);
+    WindowSource(WindowServer& server, Accessibility& ax, Permissions& permissions,
+                 DesktopSpaces& desktopSpaces);
 
     // Ordinary windows (layer 0, at least 120x80, alpha not below 0.05) of
     // the given processes, in the window server's order (front first), all
@@ -70,7 +71,7 @@ public:
     WindowServer& server() { return server_; }
     Accessibility& accessibility() { return ax_; }
     Permissions& permissions() { return permissions_; }
-    PrivateAPI& privateAPI() { return private_; }
+    DesktopSpaces& desktopSpaces() { return spaces_; }
 
 private:
     // The app's focused window, else its front ordinary one that is not minimized.
@@ -79,7 +80,7 @@ private:
     WindowServer& server_;
     Accessibility& ax_;
     Permissions& permissions_;
-    PrivateAPI& private_;
+    DesktopSpaces& spaces_;
 };
 
 } // namespace bq

@@ -11,7 +11,7 @@
 #include "platform/x11/X11Permissions.h"
 #include "platform/x11/X11WindowServer.h"
 #include "platform/x11/X11Workspace.h"
-#include "windows/PrivateAPI.h"
+#include "windows/DesktopSpaces.h"
 #include "windows/ScreenRecordingPermission.h"
 #include "windows/WindowSource.h"
 
@@ -100,8 +100,8 @@ int CommandLine::list() {
         pids.insert(app.pid);
         names[app.pid] = app.localizedName.isEmpty() ? "?" : app.localizedName.toStdString();
     }
-    PrivateAPI privateAPI(*p->windowServer);
-    WindowSource source(*p->windowServer, *p->accessibility, *p->permissions, privateAPI);
+    DesktopSpaces desktopSpaces(*p->windowServer);
+    WindowSource source(*p->windowServer, *p->accessibility, *p->permissions, desktopSpaces);
     std::vector<WindowInfo> windows = source.windows(pids, true, {});
     std::unordered_set<uint32_t> seen;
     for (const WindowInfo& w : windows)
@@ -147,14 +147,14 @@ int CommandLine::focus(const std::optional<std::string>& id) {
         err_(std::string(program) + ": " + error + "\n");
         return 1;
     }
-    PrivateAPI privateAPI(*p->windowServer);
-    WindowSource source(*p->windowServer, *p->accessibility, *p->permissions, privateAPI);
+    DesktopSpaces desktopSpaces(*p->windowServer);
+    WindowSource source(*p->windowServer, *p->accessibility, *p->permissions, desktopSpaces);
     std::optional<int32_t> pid = source.ownerPID(*window);
     if (!pid) {
         out_(focusUsage + "\n");
         return 1;
     }
-    if (!privateAPI.focusWindow(*window, *pid))
+    if (!desktopSpaces.focusWindow(*window, *pid))
         if (p->workspace->application(*pid))
             p->workspace->activate(*pid);
     if (!p->permissions->accessibilityTrusted())

@@ -3,7 +3,7 @@
 #include "platform/Dispatch.h"
 #include "platform/sim/SimDesktop.h"
 #include "windows/AppTracker.h"
-#include "windows/PrivateAPI.h"
+#include "windows/DesktopSpaces.h"
 #include "windows/WindowSource.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ protected:
     VirtualDispatch clock;
     ScopedDispatch scoped{clock};
     SimDesktop desk;
-    PrivateAPI api{desk.windowServer};
+    DesktopSpaces api{desk.windowServer};
     WindowSource source{desk.windowServer, desk.accessibility, desk.permissions, api};
     std::unique_ptr<AppTracker> tracker;
 };

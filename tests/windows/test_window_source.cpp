@@ -13,7 +13,7 @@ namespace {
 
 struct Fixture {
     SimDesktop desk;
-    PrivateAPI api{desk.windowServer};
+    DesktopSpaces api{desk.windowServer};
     WindowSource source{desk.windowServer, desk.accessibility, desk.permissions, api};
 
     Fixture() {

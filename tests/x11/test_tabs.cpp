@@ -368,7 +368,7 @@ TEST_F(Tabs, AProgramFrozenMidScanHoldsNeitherTheScanNorTheEnd) {
     services.platform.accessibility = &freezing;
     services.input = session->backend->input.get();
     services.windows = session->windows.get();
-    services.privateAPI = session->privateAPI.get();
+    services.desktopSpaces = session->desktopSpaces.get();
     services.tracker = session->tracker.get();
     services.prefs = session->prefs.get();
     services.capture = session->capture.get();
