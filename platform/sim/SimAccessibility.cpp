@@ -109,6 +109,12 @@ PartError SimAccessibility::onFrame(const Part& p, PartError answer) {
     return err == PartError::none ? answer : err;
 }
 
+template <class T> PartResult<T> SimAccessibility::field(const Part& p, T SimPartNode::*member) {
+    PartError err;
+    Node* n = reach(p, err);
+    return n ? PartResult<T>::ok(n->node.*member) : PartResult<T>::fail(err);
+}
+
 PartResult<std::vector<Part>> SimAccessibility::frames(int32_t pid, double timeout) {
     using R = PartResult<std::vector<Part>>;
     const Part app{pid, 0, 0, timeout};
@@ -156,9 +162,7 @@ PartResult<QString> SimAccessibility::role(const Part& p) {
         PartError err = reachable(p);
         return err == PartError::none ? R::ok(frameRole) : R::fail(err);
     }
-    PartError err;
-    Node* n = reach(p, err);
-    return n ? R::ok(n->node.role) : R::fail(err);
+    return field(p, &SimPartNode::role);
 }
 
 PartResult<QString> SimAccessibility::name(const Part& p) {
@@ -172,27 +176,19 @@ PartResult<QString> SimAccessibility::name(const Part& p) {
             return R::fail(PartError::gone);
         return w->title.isNull() ? R::fail(PartError::noValue) : R::ok(w->title);
     }
-    PartError err;
-    Node* n = reach(p, err);
-    return n ? R::ok(n->node.name) : R::fail(err);
+    return field(p, &SimPartNode::name);
 }
 
 PartResult<QString> SimAccessibility::description(const Part& p) {
-    using R = PartResult<QString>;
     if (p.isFrame())
-        return R::fail(onFrame(p, PartError::unsupported));
-    PartError err;
-    Node* n = reach(p, err);
-    return n ? R::ok(n->node.description) : R::fail(err);
+        return PartResult<QString>::fail(onFrame(p, PartError::unsupported));
+    return field(p, &SimPartNode::description);
 }
 
 PartResult<bool> SimAccessibility::selected(const Part& p) {
-    using R = PartResult<bool>;
     if (p.isFrame())
-        return R::fail(onFrame(p, PartError::unsupported));
-    PartError err;
-    Node* n = reach(p, err);
-    return n ? R::ok(n->node.selected) : R::fail(err);
+        return PartResult<bool>::fail(onFrame(p, PartError::unsupported));
+    return field(p, &SimPartNode::selected);
 }
 
 PartError SimAccessibility::press(const Part& p) {

@@ -73,6 +73,8 @@ private:
     PartError onFrame(const Part& p, PartError answer);
     // The node of a part below the frame, or why a call on it fails.
     Node* reach(const Part& p, PartError& error);
+    // One field of the part's node, or why it cannot be read.
+    template <class T> PartResult<T> field(const Part& p, T SimPartNode::*member);
     void wait(const Part& p);
     std::vector<Part> partsOf(const Part& inside, const std::vector<uint64_t>& ids) const;
     void selectAmongSiblings(uint64_t id);
