@@ -191,30 +191,26 @@ PartResult<bool> SimAccessibility::selected(const Part& p) {
     return field(p, &SimPartNode::selected);
 }
 
-PartError SimAccessibility::press(const Part& p) {
+PartError SimAccessibility::selectWhen(const Part& p, const std::function<bool(const Node&)>& allowed) {
     if (p.isFrame())
         return onFrame(p, PartError::unsupported);
     PartError err;
     Node* n = reach(p, err);
     if (!n)
         return err;
-    if (!n->node.pressable)
+    if (!allowed(*n))
         return PartError::unsupported;
     selectAmongSiblings(p.handle);
     return PartError::none;
 }
 
+// A tab's action selects it among its siblings.
+PartError SimAccessibility::press(const Part& p) {
+    return selectWhen(p, [](const Node& n) { return n.node.pressable; });
+}
+
 PartError SimAccessibility::select(const Part& p) {
-    if (p.isFrame())
-        return onFrame(p, PartError::unsupported);
-    PartError err;
-    Node* n = reach(p, err);
-    if (!n)
-        return err;
-    if (!n->parent || !parts_[n->parent].node.selectable)
-        return PartError::unsupported;
-    selectAmongSiblings(p.handle);
-    return PartError::none;
+    return selectWhen(p, [this](const Node& n) { return n.parent && parts_[n.parent].node.selectable; });
 }
 
 } // namespace bq::sim

@@ -8,8 +8,8 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
-#include <string>
 #include <vector>
 
 namespace bq::sim {
@@ -78,6 +78,8 @@ private:
     void wait(const Part& p);
     std::vector<Part> partsOf(const Part& inside, const std::vector<uint64_t>& ids) const;
     void selectAmongSiblings(uint64_t id);
+    // Selects the part among its siblings when `allowed`.
+    PartError selectWhen(const Part& p, const std::function<bool(const Node&)>& allowed);
 
     std::map<uint64_t, Node> parts_;
     std::map<uint32_t, std::vector<uint64_t>> roots_;
