@@ -39,7 +39,7 @@
 #include "switcher/SwitcherController.h"
 #include "switcher/TrackpadGestures.h"
 #include "windows/AppTracker.h"
-#include "windows/PrivateAPI.h"
+#include "windows/DesktopSpaces.h"
 #include "windows/ScreenRecordingPermission.h"
 #include "windows/WindowCapture.h"
 #include "windows/WindowSource.h"
@@ -68,9 +68,9 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
         screenPermission_ = std::make_unique<ScreenRecordingPermission>(*platform_.permissions);
         ScreenRecordingPermission::setShared(screenPermission_.get());
     }
-    privateAPI_ = std::make_unique<PrivateAPI>(*platform_.windowServer);
+    spaces_ = std::make_unique<DesktopSpaces>(*platform_.windowServer);
     windows_ = std::make_unique<WindowSource>(*platform_.windowServer, *platform_.accessibility,
-                                              *platform_.permissions, *privateAPI_);
+                                              *platform_.permissions, *spaces_);
     if (platform_.screenCapture)
         capture_ = std::make_unique<WindowCapture>(*platform_.screenCapture, *platform_.permissions);
 
@@ -205,7 +205,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     services.platform = platform_;
     services.input = platform_.input;
     services.windows = windows_.get();
-    services.privateAPI = privateAPI_.get();
+    services.desktopSpaces = spaces_.get();
     services.tracker = tracker_.get();
     services.prefs = &prefs;
     services.capture = capture_.get();
@@ -452,8 +452,8 @@ bool AppDelegate::applicationShouldHandleReopen() {
 }
 
 void AppDelegate::applicationWillTerminate() {
-    if (privateAPI_->hasSymbolicHotKeys())
-        privateAPI_->setSystemSwitcherEnabled(true);
+    if (spaces_->hasSystemSwitcherKeys())
+        spaces_->setSystemSwitcherEnabled(true);
 }
 
 void AppDelegate::showFromCommandLine() {
@@ -464,15 +464,15 @@ void AppDelegate::showFromCommandLine() {
 void AppDelegate::handleTermination(int) {
     if (developerJobs_)
         developerJobs_->abandon();
-    if (privateAPI_->hasSymbolicHotKeys())
-        privateAPI_->setSystemSwitcherEnabled(true);
+    if (spaces_->hasSystemSwitcherKeys())
+        spaces_->setSystemSwitcherEnabled(true);
     exitProcess(0);
 }
 
 void AppDelegate::updateKeysGoToApp() {
     QString front;
     if (auto app = platform_.workspace->frontmostApplication())
-        front = app->bundleIdentifier;
+        front = app->desktopID;
     bool passes = !front.isEmpty() && prefs.passthroughApps().contains(front);
     if (passes == keysGoToApp_)
         return;
@@ -511,8 +511,8 @@ void AppDelegate::installStatusItem() {
 
 void AppDelegate::setSystemSwitcher(bool enabled) {
     systemSwitcherEnabled_ = enabled;
-    if (privateAPI_->hasSymbolicHotKeys())
-        privateAPI_->setSystemSwitcherEnabled(enabled);
+    if (spaces_->hasSystemSwitcherKeys())
+        spaces_->setSystemSwitcherEnabled(enabled);
 }
 
 void AppDelegate::applyShortcuts(const QList<ShortcutConfig>& shortcuts) {
@@ -583,9 +583,8 @@ QString AppDelegate::shortcutStatusText(const QList<ShortcutConfig>& shortcuts,
                                               : QStringLiteral("ok");
         lines << shortcutLabel(s) + " " + rawValue(s.scope) + ": " + state;
     }
-    QString rival = health_->rival() && !health_->rival()->bundleIdentifier.isEmpty()
-                        ? health_->rival()->bundleIdentifier
-                        : QStringLiteral("none");
+    QString rival = health_->rival() && !health_->rival()->desktopID.isEmpty() ? health_->rival()->desktopID
+                                                                               : QStringLiteral("none");
     if (!health_->rival() && !blocked.empty())
         if (const QString wm = platform_.workspace->windowManagerName(); !wm.isEmpty())
             rival = wm + QStringLiteral(" (window manager)");

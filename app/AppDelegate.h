@@ -29,7 +29,7 @@ class PreviewModel;
 struct PreviewSources;
 struct OnboardingServices;
 class Preferences;
-class PrivateAPI;
+class DesktopSpaces;
 class ScreenRecordingPermission;
 class SettingsWindowController;
 class StatusPanelController;
@@ -102,7 +102,7 @@ private:
     QStringList arguments_;
     // Stateless window-model services the tracker and the switcher share.
     std::unique_ptr<ScreenRecordingPermission> screenPermission_;
-    std::unique_ptr<PrivateAPI> privateAPI_;
+    std::unique_ptr<DesktopSpaces> spaces_;
     std::unique_ptr<WindowSource> windows_;
     std::unique_ptr<WindowCapture> capture_;
 

@@ -46,7 +46,7 @@ Round scanOnce(Accessibility& ax, const std::vector<int32_t>& pids) {
     std::thread worker([&] {
         QElapsedTimer wall;
         wall.start();
-        const TabSource::Scan s = TabSource::scan(ax, true, pids, true, true);
+        const TabSource::Scan s = TabSource::scan(ax, true, pids, {.tabs = true, .privateWindows = true});
         r.scanMs = double(wall.nsecsElapsed()) / 1e6;
         for (const auto& [id, tabs] : s.tabs)
             r.tabs += tabs.size();
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
 
     auto pidOf = [&](const QString& id) {
         for (const RunningApp& a : backend->workspace->runningApplications())
-            if (a.bundleIdentifier == id)
+            if (a.desktopID == id)
                 return a.pid;
         return 0;
     };
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
             pids = {pidOf("xfce4-terminal"), pidOf("chromium")};
             if (!pids[0] || !pids[1])
                 return false;
-            found = TabSource::scan(ax, true, pids, true, false);
+            found = TabSource::scan(ax, true, pids, {.tabs = true});
             if (!secondStarted && found.tabs.size() == 2) {
                 // A second browser window, in the running browser's process.
                 second.start("chromium",

@@ -12,9 +12,9 @@ namespace bq::Jobs {
 namespace {
 
 QString rivalIdentifier(ShortcutHealth* health) {
-    if (!health || !health->rival() || health->rival()->bundleIdentifier.isEmpty())
+    if (!health || !health->rival() || health->rival()->desktopID.isEmpty())
         return QStringLiteral("none");
-    return health->rival()->bundleIdentifier;
+    return health->rival()->desktopID;
 }
 
 } // namespace

@@ -93,10 +93,10 @@ std::vector<App> apps(Workspace* workspace, int limit,
         own = workspace->ownPID();
         taken.insert(QStringLiteral("app.brisquander"));
         for (const RunningApp& a : workspace->runningApplications()) {
-            if (a.activationPolicy != ActivationPolicy::regular || a.pid == own ||
-                a.bundleIdentifier.isEmpty() || taken.contains(a.bundleIdentifier))
+            if (a.activationPolicy != ActivationPolicy::regular || a.pid == own || a.desktopID.isEmpty() ||
+                taken.contains(a.desktopID))
                 continue;
-            taken.insert(a.bundleIdentifier);
+            taken.insert(a.desktopID);
             QImage icon = workspace->icon(a.pid, iconSide);
             if (icon.isNull())
                 continue;

@@ -122,7 +122,7 @@ std::optional<int32_t> PermissionGuide::settingsProcess() const {
     if (services_.settingsApp.isEmpty() || !services_.workspace)
         return std::nullopt;
     for (const RunningApp& app : services_.workspace->runningApplications())
-        if (app.bundleIdentifier == services_.settingsApp && !app.isTerminated)
+        if (app.desktopID == services_.settingsApp && !app.isTerminated)
             return app.pid;
     return std::nullopt;
 }
@@ -348,7 +348,7 @@ void PermissionGuide::finish(bool closeSettings) {
         return;
     if (services_.workspace && !services_.settingsApp.isEmpty())
         for (const RunningApp& app : services_.workspace->runningApplications())
-            if (app.bundleIdentifier == services_.settingsApp)
+            if (app.desktopID == services_.settingsApp)
                 services_.workspace->terminate(app.pid);
     bringAppForward();
 }

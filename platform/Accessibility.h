@@ -1,14 +1,16 @@
-// Accessibility: the elements of other applications, their attributes and
-// actions, typed.
+// Accessibility: the parts inside other programs' windows (tabs, buttons,
+// labels) as their toolkits publish them on the AT-SPI bus, under the bus's
+// own role names ("page tab list", "page tab", "push button").
 //
-// An element is a small value handle; the backend gives it meaning. Every
-// call can fail (not trusted, no answer within the element's messaging
-// timeout, attribute not there, wrong type), and reports which, so callers
-// treat any failure as "missing". Trust itself is asked through Permissions.
+// What the window manager does for a whole window (activate, minimize,
+// close, full screen) is the WindowServer's; this is only what AT-SPI can
+// tell about the inside of a window. A part is a small value handle; the
+// backend gives it meaning. Every call can fail (no bus, no answer within
+// the part's timeout, the part has gone, the call does not apply) and
+// reports which, so callers treat any failure as "missing". Whether the bus
+// may be read at all is asked through Permissions.
 #pragma once
 
-#include <QPointF>
-#include <QSizeF>
 #include <QString>
 
 #include <cstdint>
@@ -17,88 +19,75 @@
 
 namespace bq {
 
-enum class AXError {
-    success,
-    apiDisabled,          // this process is not trusted for Accessibility
-    cannotComplete,       // the application did not answer in time
-    invalidElement,       // the element has gone
-    attributeUnsupported, // no such attribute on this element
-    noValue,              // the attribute exists but holds nothing
-    actionUnsupported,
-    illegalArgument,
+enum class PartError {
+    none,
+    noBus,       // the accessibility bus cannot be reached
+    timedOut,    // the program did not answer in time
+    gone,        // the part (or its window) has gone
+    unsupported, // the part has no such property or action
+    noValue,     // the property exists but holds nothing
 };
 
-enum class AXRole { unknown, application, window, button, other };
-
-// A handle on one element: an application, one of its windows, or a part of
-// a window. Copyable and comparable; meaningful only to the backend that
-// made it. `timeout` is the messaging timeout used for calls on it.
-struct AXElement {
-    AXRole role = AXRole::unknown;
-    int32_t pid = 0;
-    uint64_t window = 0; // backend's window handle (X11: the client window id)
-    uint64_t part = 0;   // backend's id of a part inside the window (0: the window)
+// One part of one window; handle 0 is the window's frame itself, whose
+// children are the window's top parts. Copyable and comparable; meaningful
+// only to the backend that made it. `timeout` is the messaging timeout used
+// for calls on it.
+struct Part {
+    int32_t pid = 0;     // the owning app's key
+    uint32_t window = 0; // the window that holds it
+    uint64_t handle = 0; // the backend's id of the part (0: the frame)
     double timeout = 0;  // seconds; 0 = the backend's default
 
-    AXElement withTimeout(double seconds) const {
-        AXElement e = *this;
-        e.timeout = seconds;
-        return e;
+    bool isFrame() const { return handle == 0; }
+    Part withTimeout(double seconds) const {
+        Part p = *this;
+        p.timeout = seconds;
+        return p;
     }
-    bool operator==(const AXElement& o) const {
-        return role == o.role && pid == o.pid && window == o.window && part == o.part;
-    }
+    bool operator==(const Part& o) const { return pid == o.pid && window == o.window && handle == o.handle; }
 };
 
+// The frame of `window` of app `pid` (no call is made).
+inline Part framePart(int32_t pid, uint32_t window, double timeout = 0) {
+    return Part{pid, window, 0, timeout};
+}
+
 // A value or the reason there is none.
-template <class T> struct AXResult {
-    AXError error = AXError::noValue;
+template <class T> struct PartResult {
+    PartError error = PartError::noValue;
     std::optional<T> value;
 
-    static AXResult ok(T v) { return {AXError::success, std::move(v)}; }
-    static AXResult fail(AXError e) { return {e, std::nullopt}; }
+    static PartResult ok(T v) { return {PartError::none, std::move(v)}; }
+    static PartResult fail(PartError e) { return {e, std::nullopt}; }
     explicit operator bool() const { return value.has_value(); }
 };
 
-// Attributes by type. Add new ones at the end of their group.
-enum class AXBoolAttribute { minimized, main, fullScreen, focused, selected };
-enum class AXStringAttribute { title, subrole, role, description };
-enum class AXElementAttribute { focusedWindow, mainWindow, closeButton, parent };
-enum class AXElementsAttribute { windows, children };
-enum class AXSizeAttribute { size };
-enum class AXPointAttribute { position };
-enum class AXAction { raise, press };
-
-// Subroles the window model compares against.
-inline const QString axStandardWindowSubrole = QStringLiteral("AXStandardWindow");
-inline const QString axDialogSubrole = QStringLiteral("AXDialog");
-inline const QString axFloatingWindowSubrole = QStringLiteral("AXFloatingWindow");
+// The AT-SPI role name of a window's frame.
+inline const QString frameRole = QStringLiteral("frame");
 
 class Accessibility {
 public:
     virtual ~Accessibility() = default;
 
-    // The element of a running application (no call is made yet).
-    virtual AXElement applicationElement(int32_t pid) = 0;
+    // The frames of the app's windows, front first (each with `timeout`).
+    virtual PartResult<std::vector<Part>> frames(int32_t pid, double timeout) = 0;
 
-    // Attribute reads; any failure leaves `value` empty.
-    virtual AXResult<bool> boolAttribute(const AXElement& e, AXBoolAttribute a) = 0;
-    virtual AXResult<QString> stringAttribute(const AXElement& e, AXStringAttribute a) = 0;
-    virtual AXResult<AXElement> elementAttribute(const AXElement& e, AXElementAttribute a) = 0;
-    virtual AXResult<std::vector<AXElement>> elementsAttribute(const AXElement& e, AXElementsAttribute a) = 0;
-    virtual AXResult<QSizeF> sizeAttribute(const AXElement& e, AXSizeAttribute a) = 0;
-    virtual AXResult<QPointF> pointAttribute(const AXElement& e, AXPointAttribute a) = 0;
+    virtual PartResult<std::vector<Part>> children(const Part& p) = 0;
+    virtual PartResult<Part> parent(const Part& p) = 0;
+    // The role's name, never the translated one ("page tab"; frameRole).
+    virtual PartResult<QString> role(const Part& p) = 0;
+    virtual PartResult<QString> name(const Part& p) = 0; // a frame's is its window's title
+    virtual PartResult<QString> description(const Part& p) = 0;
+    virtual PartResult<bool> selected(const Part& p) = 0;
 
-    // Attribute writes and actions; the result says whether it was accepted
-    // (not whether the application has done it yet).
-    virtual AXError setBoolAttribute(const AXElement& e, AXBoolAttribute a, bool value) = 0;
-    virtual AXError performAction(const AXElement& e, AXAction action) = 0;
+    // Requests; the result says whether it was accepted (not whether the
+    // program has done it yet). press: the part's first action; select:
+    // through its parent's selection.
+    virtual PartError press(const Part& p) = 0;
+    virtual PartError select(const Part& p) = 0;
 
-    // The window-server window number of a window element.
-    virtual AXResult<uint32_t> windowNumber(const AXElement& window) = 0;
-
-    // Whether the parts inside other applications' windows are wanted (the
-    // toolkits publish them only while assistive technology is on).
+    // Whether the parts are wanted (the toolkits publish them only while
+    // assistive technology is on).
     virtual void setTreesWanted(bool) {}
 };
 

@@ -232,13 +232,13 @@ AppIdentity identifyApp(DesktopEntryIndex& entries, const ProgramFacts& facts) {
            found(entries.byExecutable(facts.executable), AppMatch::executable));
 
     if (out.entry) {
-        out.bundleIdentifier = out.entry->id;
+        out.desktopID = out.entry->id;
         out.groupKey = QStringLiteral("entry:") + out.entry->id;
     } else if (!facts.wmClass.isEmpty()) {
-        out.bundleIdentifier = facts.wmClass;
+        out.desktopID = facts.wmClass;
         out.groupKey = QStringLiteral("class:") + facts.wmClass;
     } else if (!facts.executable.isEmpty()) {
-        out.bundleIdentifier = facts.executable;
+        out.desktopID = facts.executable;
         out.groupKey = QStringLiteral("exe:") + facts.executable;
     } else if (facts.process > 0) {
         out.groupKey = QStringLiteral("process:") + QString::number(facts.process);

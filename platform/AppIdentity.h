@@ -83,8 +83,8 @@ struct ProgramFacts {
 enum class AppMatch { startupWMClass, wmClass, wmInstance, executable, none };
 
 struct AppIdentity {
-    QString groupKey;         // windows with equal keys belong to one app
-    QString bundleIdentifier; // desktop-file id, else class, else executable; may be empty
+    QString groupKey;  // windows with equal keys belong to one app
+    QString desktopID; // desktop-file id, else class, else executable; may be empty
     std::optional<DesktopEntry> entry;
     AppMatch match = AppMatch::none;
 };

@@ -1,5 +1,6 @@
-// The window server: the window list, the desktops and bringing a window
-// forward, as a Linux desktop offers them (EWMH on X11).
+// The window server: the window list, the desktops and the window verbs
+// (activate, minimize, restore, close, full screen, raise), as a Linux
+// desktop offers them (EWMH on X11).
 //
 // Each facility may be missing (the sim can take any away); callers check
 // has() before relying on one, and a missing one answers with its failure
@@ -42,6 +43,8 @@ struct WindowListEntry {
     bool fullScreen = false; // covers its monitor (_NET_WM_STATE_FULLSCREEN)
     // Minimized, or hidden with its app: shown on no desktop until restored.
     bool minimized = false;
+    // A top-level window of its own: not a dialog, transient, splash or tool window.
+    bool standard = false;
     // Order of creation: a window created later has a larger rank; 0 unknown.
     uint64_t createdRank = 0;
 };
@@ -108,6 +111,19 @@ public:
     // it stays mapped, so that nothing the window manager sends it meanwhile
     // (a close request) is lost. False when not sent.
     virtual bool moveWindowToDesktop(uint32_t window, uint32_t desktop) = 0;
+
+    // The window verbs, as a pager asks them of the manager for the user.
+    // Each returns false, having sent nothing, when the window has gone.
+    virtual bool minimizeWindow(uint32_t window) = 0;
+    // Brings a minimized window back where it is.
+    virtual bool restoreWindow(uint32_t window) = 0;
+    // Asks the window's program to close it, as the window's close button
+    // does: the program may ask to save first, or keep it.
+    virtual bool closeWindow(uint32_t window) = 0;
+    virtual bool setFullScreen(uint32_t window, bool fullScreen) = 0;
+    // Puts the window above the others (the manager may focus it too).
+    virtual bool raiseWindow(uint32_t window) = 0;
+
     // Turns the system's own window switcher keys on or off. False when not
     // possible.
     virtual bool setSystemSwitcherEnabled(bool enabled) = 0;

@@ -31,7 +31,7 @@ enum class ActivationPolicy {
 struct RunningApp {
     int32_t pid = 0;                // the app's key: one of its processes, else a number above them all
     std::vector<int32_t> processes; // its running local processes; empty when none is known
-    QString bundleIdentifier;       // desktop-file id, else WM_CLASS class; may be empty
+    QString desktopID;              // desktop-file id, else WM_CLASS class; may be empty
     QString bundlePath;             // the desktop file, when there is one
     QString localizedName;          // empty when the app has no name
     ActivationPolicy activationPolicy = ActivationPolicy::prohibited;

@@ -135,10 +135,9 @@ QStringList AppCatalog::runningApps(const QStringList& exceptions) const {
         if (app.activationPolicy != ActivationPolicy::regular || app.pid == own ||
             std::find(app.processes.begin(), app.processes.end(), own) != app.processes.end())
             continue;
-        if (app.bundleIdentifier.isEmpty() || exceptions.contains(app.bundleIdentifier) ||
-            ids.contains(app.bundleIdentifier))
+        if (app.desktopID.isEmpty() || exceptions.contains(app.desktopID) || ids.contains(app.desktopID))
             continue;
-        ids << app.bundleIdentifier;
+        ids << app.desktopID;
     }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);

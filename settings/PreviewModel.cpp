@@ -43,13 +43,14 @@ std::vector<WindowInfo> previewWindows(WindowSource& source, const std::vector<R
     if (conceal && source.permissions().accessibilityTrusted()) {
         std::vector<int32_t> browsers;
         for (const RunningApp& a : apps) {
-            if (!TabSource::supportsTabs(a.bundleIdentifier))
+            if (!TabSource::supportsTabs(a.desktopID))
                 continue;
             if (std::any_of(out.begin(), out.end(), [&](const WindowInfo& w) { return w.pid == a.pid; }))
                 browsers.push_back(a.pid);
         }
         if (!browsers.empty()) {
-            const TabSource::Scan scan = TabSource::scan(source.accessibility(), true, browsers, false, true);
+            const TabSource::Scan scan =
+                TabSource::scan(source.accessibility(), true, browsers, {.privateWindows = true});
             std::erase_if(out, [&](const WindowInfo& w) { return scan.privateWindows.count(w.id) > 0; });
         }
     }

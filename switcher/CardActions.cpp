@@ -2,7 +2,7 @@
 // close front) and the context menu of a card.
 #include "switcher/SwitcherController.h"
 
-#include "platform/Accessibility.h"
+#include "platform/WindowServer.h"
 #include "platform/Workspace.h"
 #include "preferences/Preferences.h"
 #include "switcher/SwitcherPanel.h"
@@ -174,31 +174,25 @@ void SwitcherController::perform(ItemAction action, std::optional<int> at) {
     }
 }
 
-void SwitcherController::closeWindowPolitely(const WindowInfo& w, int32_t pid) {
-    if (!s_.windows || !s_.platform.accessibility)
-        return;
-    auto e = s_.windows->axWindow(w.id, pid);
-    if (!e)
-        return;
-    if (auto button = s_.windows->axElementAttribute(*e, AXElementAttribute::closeButton))
-        s_.platform.accessibility->performAction(*button, AXAction::press);
+// The program may ask to save first, or keep the window: checkClosedLater
+// puts a window that stays back in the list.
+void SwitcherController::closeWindowPolitely(const WindowInfo& w, int32_t) {
+    if (s_.windows)
+        s_.windows->server().closeWindow(w.id);
 }
 
-void SwitcherController::setMinimized(const WindowInfo& w, int32_t pid, bool minimized) {
-    if (!s_.windows || !s_.platform.accessibility)
+void SwitcherController::setMinimized(const WindowInfo& w, int32_t, bool minimized) {
+    if (!s_.windows)
         return;
-    if (auto e = s_.windows->axWindow(w.id, pid))
-        s_.platform.accessibility->setBoolAttribute(*e, AXBoolAttribute::minimized, minimized);
+    if (minimized)
+        s_.windows->server().minimizeWindow(w.id);
+    else
+        s_.windows->server().restoreWindow(w.id);
 }
 
-void SwitcherController::toggleWindowFullScreen(const WindowInfo& w, int32_t pid) {
-    if (!s_.windows || !s_.platform.accessibility)
-        return;
-    auto e = s_.windows->axWindow(w.id, pid);
-    if (!e)
-        return;
-    const std::optional<bool> now = s_.windows->axBoolAttribute(*e, AXBoolAttribute::fullScreen);
-    s_.platform.accessibility->setBoolAttribute(*e, AXBoolAttribute::fullScreen, !(now && *now));
+void SwitcherController::toggleWindowFullScreen(const WindowInfo& w, int32_t) {
+    if (s_.windows)
+        s_.windows->toggleFullScreenOf(w.id);
 }
 
 void SwitcherController::refreshWindowsLater(const std::vector<uint32_t>& ids, int32_t pid) {

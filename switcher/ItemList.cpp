@@ -233,7 +233,7 @@ std::optional<SessionApps> sessionApps(const std::vector<RunningApp>& byRecency,
     const std::set<QString> excludedSet(excluded.begin(), excluded.end());
     SessionApps session;
     for (const RunningApp& a : byRecency) {
-        if (!a.bundleIdentifier.isEmpty() && excludedSet.count(a.bundleIdentifier))
+        if (!a.desktopID.isEmpty() && excludedSet.count(a.desktopID))
             continue;
         session.byPID[a.pid] = a;
         session.pids.insert(a.pid);

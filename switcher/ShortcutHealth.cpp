@@ -93,7 +93,7 @@ QString ShortcutHealth::rivalName() const {
 void ShortcutHealth::detectRival() {
     rival_.reset();
     for (const RunningApp& app : workspace_.runningApplications()) {
-        if (isRival(app.bundleIdentifier) && !app.isTerminated && !workspace_.isTerminated(app.pid)) {
+        if (isRival(app.desktopID) && !app.isTerminated && !workspace_.isTerminated(app.pid)) {
             rival_ = app;
             break;
         }
@@ -102,7 +102,7 @@ void ShortcutHealth::detectRival() {
 }
 
 void ShortcutHealth::appLaunched(const RunningApp& app) {
-    if (!isRival(app.bundleIdentifier))
+    if (!isRival(app.desktopID))
         return;
     detectRival();
     if (onRivalChange)
@@ -111,8 +111,8 @@ void ShortcutHealth::appLaunched(const RunningApp& app) {
 
 void ShortcutHealth::appTerminated(const RunningApp& app) {
     // Another copy of this application gave its keys back.
-    const bool otherCopy = app.bundleIdentifier == ownIdentifier_ && app.pid != workspace_.ownPID();
-    if (!otherCopy && !isRival(app.bundleIdentifier))
+    const bool otherCopy = app.desktopID == ownIdentifier_ && app.pid != workspace_.ownPID();
+    if (!otherCopy && !isRival(app.desktopID))
         return;
     detectRival();
     if (onRivalChange)

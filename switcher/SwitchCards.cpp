@@ -73,9 +73,9 @@ bool isPrivate(const WindowInfo& w, const CardContext& c) {
 } // namespace
 
 std::optional<QString> dockBadgeLabel(const RunningApp& app, const CardContext& c) {
-    if (!c.settings->dockBadges || app.bundleIdentifier.isEmpty() || !c.dockBadges)
+    if (!c.settings->dockBadges || app.desktopID.isEmpty() || !c.dockBadges)
         return std::nullopt;
-    auto it = c.dockBadges->find(app.bundleIdentifier);
+    auto it = c.dockBadges->find(app.desktopID);
     if (it == c.dockBadges->end())
         return std::nullopt;
     return it->second;

@@ -17,7 +17,7 @@
 #include "switcher/SwitcherPanel.h"
 #include "switcher/WindowSpotlight.h"
 #include "windows/AppTracker.h"
-#include "windows/PrivateAPI.h"
+#include "windows/DesktopSpaces.h"
 #include "windows/ScreenRecordingPermission.h"
 #include "windows/TabSource.h"
 #include "windows/WindowSource.h"
@@ -626,19 +626,17 @@ void SwitcherController::focus(const SwitchItem& item) {
             selectTab(*item.tab);
         // One activation request: the window server's raises the window,
         // focuses it and brings it back when minimized, after showing its
-        // desktop when needed. Asking again (through the accessibility
-        // interface, which on this desktop sends the same request) would
-        // only make the window manager do it all twice more.
-        if (s_.privateAPI && s_.privateAPI->focusWindow(w.id, pid))
+        // desktop when needed. Asking again would only make the window
+        // manager do it all twice more.
+        if (s_.desktopSpaces && s_.desktopSpaces->focusWindow(w.id, pid))
             return;
         // No activation: bring the window itself back or up once, then its app.
-        if (trusted && s_.windows && s_.platform.accessibility)
-            if (auto e = s_.windows->axWindow(w.id, pid)) {
-                if (w.kind == WindowInfo::Kind::minimized)
-                    s_.platform.accessibility->setBoolAttribute(*e, AXBoolAttribute::minimized, false);
-                else
-                    s_.platform.accessibility->performAction(*e, AXAction::raise);
-            }
+        if (trusted && s_.windows) {
+            if (w.kind == WindowInfo::Kind::minimized)
+                s_.windows->server().restoreWindow(w.id);
+            else
+                s_.windows->server().raiseWindow(w.id);
+        }
         activateApp(*item.app, true);
         return;
     }
@@ -646,12 +644,10 @@ void SwitcherController::focus(const SwitchItem& item) {
     // windows on this desktop, in their stacking order (the front one last,
     // so it ends up on top and focused).
     ws->activate(pid);
-    if (s_.windows && s_.platform.accessibility && accessibilityTrusted()) {
+    if (s_.windows && accessibilityTrusted()) {
         std::vector<WindowInfo> shown = s_.windows->listWindows(WindowSource::onScreenOptions, {pid});
-        Accessibility* ax = s_.platform.accessibility;
         for (auto w = shown.rbegin(); w != shown.rend(); ++w)
-            if (auto e = s_.windows->axWindow(w->id, pid))
-                ax->performAction(*e, AXAction::raise);
+            s_.windows->server().raiseWindow(w->id);
     }
 }
 
@@ -697,7 +693,7 @@ void SwitcherController::openRecent(const RecentApp& recent) {
         return;
     // When a copy runs again meanwhile, bring it forward instead of starting another.
     for (const RunningApp& a : ws->runningApplications()) {
-        if (!a.isTerminated && !recent.bundleID.isEmpty() && a.bundleIdentifier == recent.bundleID &&
+        if (!a.isTerminated && !recent.bundleID.isEmpty() && a.desktopID == recent.bundleID &&
             a.activationPolicy == ActivationPolicy::regular) {
             ws->activate(a.pid);
             return;

@@ -48,7 +48,7 @@ class GlassView;
 class PermissionHint;
 class SearchBar;
 class Preferences;
-class PrivateAPI;
+class DesktopSpaces;
 class SwitchPictures;
 class SwitcherPanel;
 class SwitcherPresenter;
@@ -70,7 +70,7 @@ public:
         Platform platform;
         Input* input = nullptr;
         WindowSource* windows = nullptr;
-        PrivateAPI* privateAPI = nullptr;
+        DesktopSpaces* desktopSpaces = nullptr;
         AppTracker* tracker = nullptr;
         Preferences* prefs = nullptr;
         WindowCapture* capture = nullptr; // null: no window pictures

@@ -118,8 +118,8 @@ void SwitcherController::applyFakeDockBadges() {
     const QString labels[] = {QStringLiteral("3"), QStringLiteral("128"), QStringLiteral("12")};
     std::vector<QString> ids;
     for (const SwitchItem& it : items())
-        if (it.app && !it.app->bundleIdentifier.isEmpty())
-            ids.push_back(it.app->bundleIdentifier);
+        if (it.app && !it.app->desktopID.isEmpty())
+            ids.push_back(it.app->desktopID);
     for (size_t i = 0; i < ids.size() && i < 3; ++i)
         badges_[ids[i]] = labels[i];
     refreshSurface();

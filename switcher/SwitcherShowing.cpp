@@ -46,7 +46,7 @@ bool SwitcherController::mayShowPicture(const SwitchItem& item) const {
     const Kind kind = item.window->kind;
     const bool scanned = kind == Kind::visible || kind == Kind::minimized || kind == Kind::hidden;
     if (scanned && s_.platform.accessibility && accessibilityTrusted() &&
-        TabSource::supportsTabs(item.app->bundleIdentifier))
+        TabSource::supportsTabs(item.app->desktopID))
         return privacyChecked_.count(item.window->id) > 0;
     return true;
 }

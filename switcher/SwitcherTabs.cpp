@@ -50,7 +50,7 @@ void SwitcherController::startTabScan() {
     for (const SwitchItem& item : switch_->windowList) {
         if (!item.app || (item.window && item.window->kind == WindowInfo::Kind::otherDesktop))
             continue;
-        if (!TabSource::supportsTabs(item.app->bundleIdentifier))
+        if (!TabSource::supportsTabs(item.app->desktopID))
             continue;
         if (std::find(pids.begin(), pids.end(), item.app->pid) == pids.end())
             pids.push_back(item.app->pid);
@@ -67,7 +67,8 @@ void SwitcherController::startTabScan() {
     limits.stop = tabScansStop_;
     tabQueue_->async([ax, pids, findTabs, findPrivate, done, limits] {
         // Trust was checked on the main thread when the switch opened.
-        TabSource::Scan scan = TabSource::scan(*ax, true, pids, findTabs, findPrivate, limits);
+        TabSource::Scan scan =
+            TabSource::scan(*ax, true, pids, {.tabs = findTabs, .privateWindows = findPrivate}, limits);
         const std::set<int32_t> scanned(pids.begin(), pids.end());
         Dispatch::onMain([done, scan = std::move(scan), scanned] { done(scan, scanned); });
     });
@@ -152,7 +153,7 @@ std::optional<QString> SwitcherController::tabShotTitle(uint32_t windowID) const
     const Switch& sw = current();
     auto item = std::find_if(sw.windowList.begin(), sw.windowList.end(),
                              [&](const SwitchItem& i) { return i.window && i.window->id == windowID; });
-    if (item == sw.windowList.end() || !item->app || !TabSource::supportsTabs(item->app->bundleIdentifier))
+    if (item == sw.windowList.end() || !item->app || !TabSource::supportsTabs(item->app->desktopID))
         return std::nullopt;
     auto known = sw.tabsByWindow.find(windowID);
     const std::vector<TabInfo> none;

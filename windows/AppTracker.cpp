@@ -161,14 +161,14 @@ void AppTracker::didLaunch(const RunningApp& app) {
 
 void AppTracker::didTerminate(const RunningApp& app) {
     scheduleSwitchableRefresh();
-    const bool ownBundle = !ownBundleID_.isEmpty() && app.bundleIdentifier == ownBundleID_;
-    if (app.activationPolicy == ActivationPolicy::regular && !app.bundleIdentifier.isEmpty() &&
+    const bool ownBundle = !ownBundleID_.isEmpty() && app.desktopID == ownBundleID_;
+    if (app.activationPolicy == ActivationPolicy::regular && !app.desktopID.isEmpty() &&
         !app.bundlePath.isEmpty() && !ownBundle) {
         quit_.erase(std::remove_if(quit_.begin(), quit_.end(),
-                                   [&](const RecentApp& r) { return r.bundleID == app.bundleIdentifier; }),
+                                   [&](const RecentApp& r) { return r.bundleID == app.desktopID; }),
                     quit_.end());
         RecentApp record;
-        record.bundleID = app.bundleIdentifier;
+        record.bundleID = app.desktopID;
         record.bundleURL = app.bundlePath;
         record.name =
             !app.localizedName.isEmpty() ? app.localizedName : QFileInfo(app.bundlePath).completeBaseName();
@@ -216,8 +216,8 @@ void AppTracker::noteWindowUsed(uint32_t window) {
 std::vector<RecentApp> AppTracker::recentlyQuitApps() {
     std::unordered_set<QString> running;
     for (const RunningApp& app : switchableApps())
-        if (!app.bundleIdentifier.isEmpty())
-            running.insert(app.bundleIdentifier);
+        if (!app.desktopID.isEmpty())
+            running.insert(app.desktopID);
     const QDateTime t = now();
     quit_.erase(std::remove_if(quit_.begin(), quit_.end(),
                                [&](const RecentApp& r) {

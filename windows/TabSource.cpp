@@ -18,107 +18,95 @@ namespace {
 
 Q_LOGGING_CATEGORY(tabLog, "brisquander.tabs", QtInfoMsg)
 
-// The apps searched for tabs: each family by its identifier on the system
-// it came from, then by the desktop-file ids (and Flatpak ids) it has here.
-struct TabApp {
-    QString id;
-    QStringList linuxIDs;
-};
-
-const std::vector<TabApp>& tabAppTable() {
-    static const std::vector<TabApp> table = {
-        {"com.apple.Safari", {"org.gnome.Epiphany", "epiphany"}},
-        {"com.apple.SafariTechnologyPreview", {}},
-        {"com.google.Chrome", {"google-chrome"}},
-        {"org.chromium.Chromium", {"chromium"}},
-        {"com.brave.Browser", {"brave-browser"}},
-        {"com.microsoft.edgemac", {"microsoft-edge", "com.microsoft.Edge"}},
-        {"com.vivaldi.Vivaldi", {"vivaldi"}},
-        {"com.operasoftware.Opera", {"opera", "com.opera.Opera"}},
-        {"com.yandex.desktop.yandex-browser", {"yandex-browser"}},
-        {"ru.yandex.desktop.yandex-browser", {}},
-        {"company.thebrowser.", {}},
-        {"ai.perplexity.comet", {}},
-        {"org.mozilla.", {"firefox", "firefox-esr"}},
-        {"app.zen-browser.zen", {"app.zen_browser.zen", "zen-browser"}},
-        {"net.waterfox.waterfox", {"waterfox"}},
-        {"io.gitlab.librewolf-community", {"librewolf"}},
-        {"com.kagi.kagimacOS", {}},
-        {"com.apple.finder",
-         {"org.gnome.Nautilus", "thunar", "org.xfce.thunar", "org.kde.dolphin", "nemo", "caja"}},
-        {"com.apple.Terminal",
-         {"org.gnome.Terminal", "xfce4-terminal", "org.xfce.terminal", "org.kde.konsole", "mate-terminal",
-          "org.gnome.Console", "lxterminal", "qterminal"}},
-        {"com.googlecode.iterm2", {"com.gexperts.Tilix", "terminator"}},
-        {"com.apple.TextEdit",
-         {"org.gnome.gedit", "org.gnome.TextEditor", "org.xfce.mousepad", "org.kde.kate", "pluma"}},
-        {"com.apple.Preview", {"org.gnome.Evince", "org.kde.okular"}},
+// The programs searched for tabs, by desktop-file id (or Flatpak id), the
+// WM_CLASS class of a program without one being its name too; an entry
+// ending in a dot stands for every id under it.
+const QStringList& tabAppTable() {
+    static const QStringList table = {
+        // Browsers.
+        "org.gnome.Epiphany",
+        "epiphany",
+        "google-chrome",
+        "chromium",
+        "brave-browser",
+        "microsoft-edge",
+        "com.microsoft.Edge",
+        "vivaldi",
+        "opera",
+        "com.opera.Opera",
+        "yandex-browser",
+        "org.mozilla.",
+        "firefox",
+        "firefox-esr",
+        "app.zen_browser.zen",
+        "zen-browser",
+        "waterfox",
+        "librewolf",
+        // File managers.
+        "org.gnome.Nautilus",
+        "thunar",
+        "org.xfce.thunar",
+        "org.kde.dolphin",
+        "nemo",
+        "caja",
+        // Terminals.
+        "org.gnome.Terminal",
+        "xfce4-terminal",
+        "org.xfce.terminal",
+        "org.kde.konsole",
+        "mate-terminal",
+        "org.gnome.Console",
+        "lxterminal",
+        "qterminal",
+        "com.gexperts.Tilix",
+        "terminator",
+        // Editors and viewers.
+        "org.gnome.gedit",
+        "org.gnome.TextEditor",
+        "org.xfce.mousepad",
+        "org.kde.kate",
+        "pluma",
+        "org.gnome.Evince",
+        "org.kde.okular",
     };
     return table;
 }
 
-// Roles whose text is compared with privateWords().
+// The bus's role names the walk looks for.
+const QString tabListRole = QStringLiteral("page tab list");
+const QString tabRole = QStringLiteral("page tab");
+const QString radioButtonRole = QStringLiteral("radio button");
+
+// Buttons and labels: their text is compared with privateWords().
 const std::set<QString>& privateWordRoles() {
-    static const std::set<QString> roles = {"AXButton", "AXPopUpButton", "AXMenuButton", "AXStaticText"};
+    static const std::set<QString> roles = {"push button", "toggle button", "push button menu", "combo box",
+                                            "label",       "static",        "caption"};
+    return roles;
+}
+
+// Text-only roles the report still labels though the walk does not enter them.
+const std::set<QString>& labelOnlyRoles() {
+    static const std::set<QString> roles = {"label", "static", "caption", "image", "icon"};
     return roles;
 }
 
 // Roles whose children the walk does not visit: web content, tables,
 // lists, text and menus.
 const std::set<QString>& stopRoles() {
-    static const std::set<QString> roles = {"AXWebArea",  "AXTable",     "AXOutline", "AXBrowser",
-                                            "AXTextArea", "AXTextField", "AXList",    "AXScrollBar",
-                                            "AXMenuBar",  "AXMenu",      "AXImage",   "AXStaticText",
-                                            "AXLink",     "AXCell",      "AXRow"};
+    static const std::set<QString> roles = {
+        "document web", "document frame", "html container", "table",         "tree table", "tree",
+        "list",         "list box",       "scroll bar",     "menu bar",      "menu",       "popup menu",
+        "image",        "icon",           "label",          "static",        "caption",    "link",
+        "table cell",   "table row",      "entry",          "password text", "text",       "terminal"};
     return roles;
 }
 
 // Roles labelled by the report's "--chrome-labels" mode.
 const std::set<QString>& labelRoles() {
-    static const std::set<QString> roles = {"AXButton", "AXMenuButton", "AXPopUpButton", "AXStaticText",
-                                            "AXImage"};
+    static const std::set<QString> roles = {"push button", "toggle button", "push button menu",
+                                            "combo box",   "label",         "static",
+                                            "caption",     "image",         "icon"};
     return roles;
-}
-
-// The accessibility bus's role names as the walk knows them.
-const std::unordered_map<QString, QString>& roleTable() {
-    static const std::unordered_map<QString, QString> table = {
-        {"page tab list", "AXTabGroup"},
-        {"page tab", "AXTab"},
-        {"radio button", "AXRadioButton"},
-        {"push button", "AXButton"},
-        {"toggle button", "AXButton"},
-        {"push button menu", "AXMenuButton"},
-        {"combo box", "AXPopUpButton"},
-        {"label", "AXStaticText"},
-        {"static", "AXStaticText"},
-        {"caption", "AXStaticText"},
-        {"document web", "AXWebArea"},
-        {"document frame", "AXWebArea"},
-        {"html container", "AXWebArea"},
-        {"table", "AXTable"},
-        {"tree table", "AXOutline"},
-        {"tree", "AXOutline"},
-        {"list", "AXList"},
-        {"list box", "AXList"},
-        {"scroll bar", "AXScrollBar"},
-        {"menu bar", "AXMenuBar"},
-        {"menu", "AXMenu"},
-        {"popup menu", "AXMenu"},
-        {"image", "AXImage"},
-        {"icon", "AXImage"},
-        {"link", "AXLink"},
-        {"table cell", "AXCell"},
-        {"table row", "AXRow"},
-        {"entry", "AXTextField"},
-        {"password text", "AXTextField"},
-        {"text", "AXTextArea"},
-        {"terminal", "AXTextArea"},
-        {"frame", "AXWindow"},
-        {"window", "AXWindow"},
-        {"dialog", "AXWindow"},
-    };
-    return table;
 }
 
 const std::vector<QRegularExpression>& titleNoisePatterns() {
@@ -153,31 +141,25 @@ QString trimBlanks(const QString& s) {
     return s.mid(start, end - start);
 }
 
-QString axString(Accessibility& ax, const AXElement& e, AXStringAttribute a) {
-    auto r = ax.stringAttribute(e, a);
+QString readText(PartResult<QString> r) {
     return r ? *r.value : QString();
 }
 
-QString roleOf(Accessibility& ax, const AXElement& e) {
-    auto r = ax.stringAttribute(e, AXStringAttribute::role);
-    return r ? partRole(*r.value) : QString();
+std::vector<Part> childrenOf(Accessibility& ax, const Part& p) {
+    auto r = ax.children(p);
+    return r ? *r.value : std::vector<Part>();
 }
 
-std::vector<AXElement> axElements(Accessibility& ax, const AXElement& e, AXElementsAttribute a) {
-    auto r = ax.elementsAttribute(e, a);
-    return r ? *r.value : std::vector<AXElement>();
-}
-
-// The title, else the description.
-QString ownText(Accessibility& ax, const AXElement& e) {
-    QString t = axString(ax, e, AXStringAttribute::title);
+// The name, else the description.
+QString ownText(Accessibility& ax, const Part& p) {
+    QString t = readText(ax.name(p));
     if (t.isEmpty())
-        t = axString(ax, e, AXStringAttribute::description);
+        t = readText(ax.description(p));
     return t;
 }
 
-QString tabTitle(Accessibility& ax, const AXElement& e) {
-    return cleanTitle(ownText(ax, e));
+QString tabTitle(Accessibility& ax, const Part& p) {
+    return cleanTitle(ownText(ax, p));
 }
 
 using Clock = std::chrono::steady_clock;
@@ -214,63 +196,70 @@ public:
         return unresponsive || outOfTime;
     }
 
-    QString string(const AXElement& e, AXStringAttribute a) {
-        if (stopped())
-            return {};
-        auto r = ax_.stringAttribute(e, a);
-        note(r.error);
-        return r ? *r.value : QString();
-    }
-    QString role(const AXElement& e) { return partRole(string(e, AXStringAttribute::role)); }
-    // The title, else the description.
-    QString text(const AXElement& e) {
-        QString t = string(e, AXStringAttribute::title);
+    QString role(const Part& p) { return text(&Accessibility::role, p); }
+    // The name, else the description.
+    QString text(const Part& p) {
+        QString t = text(&Accessibility::name, p);
         if (t.isEmpty())
-            t = string(e, AXStringAttribute::description);
+            t = text(&Accessibility::description, p);
         return t;
     }
-    std::vector<AXElement> elements(const AXElement& e, AXElementsAttribute a) {
+    QString name(const Part& p) { return text(&Accessibility::name, p); }
+    std::vector<Part> children(const Part& p) {
         if (stopped())
             return {};
-        auto r = ax_.elementsAttribute(e, a);
+        auto r = ax_.children(p);
         note(r.error);
-        return r ? *r.value : std::vector<AXElement>();
+        return r ? *r.value : std::vector<Part>();
     }
-    bool selected(const AXElement& e) {
+    std::vector<Part> frames(int32_t pid, double timeout) {
+        if (stopped())
+            return {};
+        auto r = ax_.frames(pid, timeout);
+        note(r.error);
+        return r ? *r.value : std::vector<Part>();
+    }
+    bool selected(const Part& p) {
         if (stopped())
             return false;
-        auto r = ax_.boolAttribute(e, AXBoolAttribute::selected);
+        auto r = ax_.selected(p);
         note(r.error);
         return r ? *r.value : false;
     }
 
 private:
-    void note(AXError error) { unresponsive = unresponsive || error == AXError::cannotComplete; }
+    QString text(PartResult<QString> (Accessibility::*read)(const Part&), const Part& p) {
+        if (stopped())
+            return {};
+        auto r = (ax_.*read)(p);
+        note(r.error);
+        return r ? *r.value : QString();
+    }
+    void note(PartError error) { unresponsive = unresponsive || error == PartError::timedOut; }
     Accessibility& ax_;
     const Deadline& deadline_;
 };
 
-bool isTabLike(Reader& r, const AXElement& e) {
-    const QString role = r.role(e);
-    return role == QLatin1String("AXRadioButton") || role == QLatin1String("AXTab") ||
-           r.string(e, AXStringAttribute::subrole) == QLatin1String("AXTabButton");
+bool isTabLike(Reader& r, const Part& p) {
+    const QString role = r.role(p);
+    return role == tabRole || role == radioButtonRole;
 }
 
-std::vector<FoundTab> tabsInGroup(Reader& r, const AXElement& group) {
-    std::vector<AXElement> candidates = r.elements(group, AXElementsAttribute::children);
+std::vector<FoundTab> tabsInGroup(Reader& r, const Part& group) {
+    std::vector<Part> candidates = r.children(group);
     bool anyTab = false;
-    for (const AXElement& c : candidates)
+    for (const Part& c : candidates)
         if ((anyTab = isTabLike(r, c.withTimeout(scanTimeout))))
             break;
     if (!anyTab) {
-        std::vector<AXElement> grand;
-        for (const AXElement& c : candidates)
-            for (const AXElement& g : r.elements(c.withTimeout(scanTimeout), AXElementsAttribute::children))
+        std::vector<Part> grand;
+        for (const Part& c : candidates)
+            for (const Part& g : r.children(c.withTimeout(scanTimeout)))
                 grand.push_back(g);
         candidates = std::move(grand);
     }
     std::vector<FoundTab> out;
-    for (AXElement c : candidates) {
+    for (Part c : candidates) {
         c = c.withTimeout(scanTimeout);
         if (!isTabLike(r, c))
             continue;
@@ -287,47 +276,29 @@ std::vector<FoundTab> tabsInGroup(Reader& r, const AXElement& group) {
     return out;
 }
 
-bool press(Accessibility& ax, AXElement e) {
-    e = e.withTimeout(selectTimeout);
-    if (ax.performAction(e, AXAction::press) == AXError::success)
-        return true;
-    return ax.setBoolAttribute(e, AXBoolAttribute::selected, true) == AXError::success;
+bool press(Accessibility& ax, Part p) {
+    p = p.withTimeout(selectTimeout);
+    return ax.press(p) == PartError::none || ax.select(p) == PartError::none;
 }
 
 // Presses the element when it still shows `expected`.
-bool pressTab(Accessibility& ax, const AXElement& e, const QString& expected) {
+bool pressTab(Accessibility& ax, const Part& e, const QString& expected) {
     if (expected.isEmpty() || tabTitle(ax, e.withTimeout(selectTimeout)) != expected)
         return false;
     return press(ax, e);
 }
 
-std::optional<AXElement> windowElement(Accessibility& ax, int32_t pid, uint32_t windowID, double timeout) {
-    for (const AXElement& w :
-         axElements(ax, ax.applicationElement(pid).withTimeout(timeout), AXElementsAttribute::windows)) {
-        auto n = ax.windowNumber(w.withTimeout(timeout));
-        if (n && *n.value == windowID)
-            return w.withTimeout(timeout);
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 const QStringList& tabApps() {
-    static const QStringList ids = [] {
-        QStringList out;
-        for (const TabApp& a : tabAppTable())
-            out << a.id << a.linuxIDs;
-        return out;
-    }();
-    return ids;
+    return tabAppTable();
 }
 
 bool supportsTabs(const std::optional<QString>& appID) {
     if (!appID || appID->isEmpty())
         return false;
     for (const QString& p : tabApps())
-        if (appID->startsWith(p))
+        if (appID->startsWith(p, Qt::CaseInsensitive))
             return true;
     return false;
 }
@@ -412,29 +383,24 @@ QString cleanTitle(const QString& title) {
     return t.trimmed().left(maxTitleLength);
 }
 
-QString partRole(const QString& platformRole) {
-    auto it = roleTable().find(platformRole);
-    return it == roleTable().end() ? platformRole : it->second;
-}
-
 namespace {
 
-WalkResult walkWithin(Reader& r, const AXElement& window, const QString& title, bool findTabs,
-                      bool findPrivate) {
+WalkResult walkWithin(Reader& r, const Part& window, const QString& title, Find find) {
+    const bool findTabs = find.tabs, findPrivate = find.privateWindows;
     WalkResult out;
     if (findPrivate && isPrivateTitle(title)) {
         out.isPrivate = true;
         return out;
     }
     struct Entry {
-        AXElement element;
+        Part part;
         int depth;
     };
     std::deque<Entry> queue{{window, 0}};
     for (int visited = 0; !queue.empty() && visited < maxVisited && !r.stopped(); ++visited) {
         const Entry entry = queue.front();
         queue.pop_front();
-        const AXElement e = entry.element.withTimeout(scanTimeout);
+        const Part e = entry.part.withTimeout(scanTimeout);
         const QString role = r.role(e);
         if (findPrivate && privateWordRoles().count(role)) {
             if (privateWords().count(trimBlanks(r.text(e)).toLower())) {
@@ -443,7 +409,7 @@ WalkResult walkWithin(Reader& r, const AXElement& window, const QString& title, 
                 return out;
             }
         }
-        if (findTabs && out.tabs.empty() && role == QLatin1String("AXTabGroup")) {
+        if (findTabs && out.tabs.empty() && role == tabListRole) {
             std::vector<FoundTab> tabs = tabsInGroup(r, e);
             if (tabs.size() >= 2) {
                 out.tabs = std::move(tabs);
@@ -454,7 +420,7 @@ WalkResult walkWithin(Reader& r, const AXElement& window, const QString& title, 
         const int limit = findTabs && out.tabs.empty() ? tabDepth : privateDepth;
         if (entry.depth >= limit || stopRoles().count(role))
             continue;
-        std::vector<AXElement> children = r.elements(e, AXElementsAttribute::children);
+        std::vector<Part> children = r.children(e);
         for (size_t i = 0; i < children.size() && i < size_t(maxChildren); ++i)
             queue.push_back({children[i], entry.depth + 1});
     }
@@ -465,14 +431,14 @@ WalkResult walkWithin(Reader& r, const AXElement& window, const QString& title, 
 
 } // namespace
 
-WalkResult walk(Accessibility& ax, const AXElement& window, const QString& title, bool findTabs,
-                bool findPrivate, const ScanLimits& limits) {
+WalkResult walk(Accessibility& ax, const Part& window, const QString& title, Find find,
+                const ScanLimits& limits) {
     const Deadline deadline(limits);
     Reader r(ax, deadline);
-    return walkWithin(r, window, title, findTabs, findPrivate);
+    return walkWithin(r, window, title, find);
 }
 
-Scan scan(Accessibility& ax, bool trusted, const std::vector<int32_t>& pids, bool findTabs, bool findPrivate,
+Scan scan(Accessibility& ax, bool trusted, const std::vector<int32_t>& pids, Find find,
           const ScanLimits& limits) {
     Scan result;
     if (!trusted)
@@ -481,22 +447,18 @@ Scan scan(Accessibility& ax, bool trusted, const std::vector<int32_t>& pids, boo
     size_t left = 0; // windows not decided when the scan ended
     for (int32_t pid : pids) {
         Reader r(ax, deadline);
-        std::vector<AXElement> windows =
-            r.elements(ax.applicationElement(pid).withTimeout(scanTimeout), AXElementsAttribute::windows);
+        std::vector<Part> windows = r.frames(pid, scanTimeout);
         if (windows.size() > size_t(maxWindows))
             windows.resize(maxWindows);
-        for (AXElement w : windows) {
-            w = w.withTimeout(scanTimeout);
-            auto number = ax.windowNumber(w);
-            if (!number || *number.value == 0)
+        for (const Part& w : windows) {
+            const uint32_t id = w.window;
+            if (id == 0)
                 continue;
-            const uint32_t id = *number.value;
             if (r.stopped()) {
                 ++left;
                 continue;
             }
-            const WalkResult found =
-                walkWithin(r, w, r.string(w, AXStringAttribute::title), findTabs, findPrivate);
+            const WalkResult found = walkWithin(r, w, r.name(w), find);
             if (found.isPrivate) {
                 result.privateWindows.insert(id);
                 result.checked.insert(id);
@@ -507,7 +469,7 @@ Scan scan(Accessibility& ax, bool trusted, const std::vector<int32_t>& pids, boo
             else
                 ++left;
             // Tabs of a window that may yet prove private stay unlisted.
-            if (findTabs && found.tabs.size() >= 2 && (found.finished() || !findPrivate)) {
+            if (find.tabs && found.tabs.size() >= 2 && (found.finished() || !find.privateWindows)) {
                 std::vector<TabInfo>& tabs = result.tabs[id];
                 for (size_t i = 0; i < found.tabs.size(); ++i)
                     tabs.push_back({id, pid, found.tabs[i].title, int(i), found.tabs[i].selected,
@@ -526,10 +488,8 @@ Scan scan(Accessibility& ax, bool trusted, const std::vector<int32_t>& pids, boo
 bool select(Accessibility& ax, const TabInfo& tab) {
     if (pressTab(ax, tab.element, tab.title))
         return true;
-    std::optional<AXElement> window = windowElement(ax, tab.pid, tab.windowID, selectTimeout);
-    if (!window)
-        return false;
-    const WalkResult found = walk(ax, *window, QString(), true, false);
+    const WalkResult found =
+        walk(ax, framePart(tab.pid, tab.windowID, selectTimeout), QString(), Find{.tabs = true});
     std::vector<size_t> same;
     for (size_t i = 0; i < found.tabs.size(); ++i)
         if (found.tabs[i].title == tab.title)
@@ -544,47 +504,44 @@ bool select(Accessibility& ax, const TabInfo& tab) {
 
 namespace {
 
-QString describeAttributes(Accessibility& ax, const AXElement& e) {
+QString describeAttributes(Accessibility& ax, const Part& p) {
     auto show = [](const QString& s) {
         return QString(s).replace(QLatin1Char('\n'), QLatin1Char(' ')).left(60);
     };
     QStringList parts;
-    auto role = ax.stringAttribute(e, AXStringAttribute::role);
-    parts << QStringLiteral("AXRole=") + (role ? show(*role.value) : QStringLiteral("nil"));
-    auto sel = ax.boolAttribute(e, AXBoolAttribute::selected);
-    parts << QStringLiteral("AXSelected=") +
+    auto role = ax.role(p);
+    parts << QStringLiteral("role=") + (role ? show(*role.value) : QStringLiteral("nil"));
+    auto sel = ax.selected(p);
+    parts << QStringLiteral("selected=") +
                  (sel ? (*sel.value ? QStringLiteral("1") : QStringLiteral("0")) : QStringLiteral("nil"));
     return parts.join(QStringLiteral(" | "));
 }
 
 void labelLines(Accessibility& ax, const RunningApp& app, QStringList& lines) {
-    for (AXElement w : axElements(ax, ax.applicationElement(app.pid).withTimeout(selectTimeout),
-                                  AXElementsAttribute::windows)) {
-        w = w.withTimeout(selectTimeout);
-        lines << app.bundleIdentifier + QStringLiteral(" window: ") +
-                     axString(ax, w, AXStringAttribute::title).left(60);
+    auto frames = ax.frames(app.pid, selectTimeout);
+    for (const Part& w : frames ? *frames.value : std::vector<Part>()) {
+        lines << app.desktopID + QStringLiteral(" window: ") + readText(ax.name(w)).left(60);
         QStringList labels;
-        std::deque<std::pair<AXElement, int>> queue{{w, 0}};
+        std::deque<std::pair<Part, int>> queue{{w, 0}};
         for (int visited = 0; !queue.empty() && visited < 500; ++visited) {
             auto [e, depth] = queue.front();
             queue.pop_front();
             e = e.withTimeout(scanTimeout);
-            const QString role = roleOf(ax, e);
+            const QString role = readText(ax.role(e));
             if (labelRoles().count(role)) {
                 QStringList texts;
-                for (AXStringAttribute a : {AXStringAttribute::title, AXStringAttribute::description}) {
-                    const QString t = cleanTitle(axString(ax, e, a));
+                for (const QString& text : {readText(ax.name(e)), readText(ax.description(e))}) {
+                    const QString t = cleanTitle(text);
                     if (!t.isEmpty())
                         texts << t;
                 }
                 if (!texts.isEmpty())
-                    labels << role.mid(2) + QStringLiteral(":") + texts.join(QStringLiteral(" / ")).left(40);
+                    labels << role + QStringLiteral(":") + texts.join(QStringLiteral(" / ")).left(40);
             }
-            const bool stop = stopRoles().count(role) && role != QLatin1String("AXStaticText") &&
-                              role != QLatin1String("AXImage");
+            const bool stop = stopRoles().count(role) && !labelOnlyRoles().count(role);
             if (depth > 7 || stop)
                 continue;
-            const std::vector<AXElement> children = axElements(ax, e, AXElementsAttribute::children);
+            const std::vector<Part> children = childrenOf(ax, e);
             for (size_t i = 0; i < children.size() && i < 60; ++i)
                 queue.push_back({children[i], depth + 1});
         }
@@ -602,7 +559,7 @@ QString tabReport(Accessibility& ax, bool trusted, const std::vector<RunningApp>
     const bool verbose =
         qEnvironmentVariableIsSet("BRISQUANDER_TAB_ATTRS") || arguments.contains(QStringLiteral("--verbose"));
     for (const RunningApp& app : apps) {
-        if (app.activationPolicy != ActivationPolicy::regular || !supportsTabs(app.bundleIdentifier))
+        if (app.activationPolicy != ActivationPolicy::regular || !supportsTabs(app.desktopID))
             continue;
         if (labels) {
             if (trusted)
@@ -611,12 +568,12 @@ QString tabReport(Accessibility& ax, bool trusted, const std::vector<RunningApp>
         }
         QElapsedTimer clock;
         clock.start();
-        const Scan s = scan(ax, trusted, {app.pid}, true, true);
+        const Scan s = scan(ax, trusted, {app.pid}, Find{.tabs = true, .privateWindows = true});
         const qint64 ms = clock.elapsed();
         QStringList priv;
         for (uint32_t id : s.privateWindows)
             priv << QString::number(id);
-        lines << app.bundleIdentifier + QStringLiteral(" windows=") + QString::number(s.checked.size()) +
+        lines << app.desktopID + QStringLiteral(" windows=") + QString::number(s.checked.size()) +
                      QStringLiteral(" private=[") + priv.join(QStringLiteral(", ")) +
                      QStringLiteral("] windows-with-tabs=") + QString::number(s.tabs.size()) +
                      QLatin1Char(' ') + QString::number(ms) + QStringLiteral("ms");
@@ -631,7 +588,7 @@ QString tabReport(Accessibility& ax, bool trusted, const std::vector<RunningApp>
             for (size_t i = 0; i < tabs.size() && i < 3; ++i) {
                 QString line = QStringLiteral("    attrs #") + QString::number(tabs[i].index) +
                                QStringLiteral(": ") + describeAttributes(ax, tabs[i].element);
-                auto parent = ax.elementAttribute(tabs[i].element, AXElementAttribute::parent);
+                auto parent = ax.parent(tabs[i].element);
                 if (parent)
                     line += QStringLiteral(" PARENT: ") + describeAttributes(ax, *parent.value);
                 lines << line;

@@ -33,7 +33,7 @@ struct TabInfo {
     QString title;         // cleaned, plain, bounded; never empty
     int index = 0;         // position among the tabs found in the window
     bool isSelected = false;
-    AXElement element; // used to select it
+    Part element; // used to select it
 
     bool operator==(const TabInfo& o) const {
         return windowID == o.windowID && pid == o.pid && title == o.title && index == o.index &&
@@ -74,8 +74,9 @@ struct ScanLimits {
     std::shared_ptr<const std::atomic<bool>> stop;
 };
 
-// The apps whose windows are searched: by app identifier (desktop-file id)
-// prefix, an entry ending in a dot standing for every identifier under it.
+// The apps whose windows are searched: by desktop-file id (or WM_CLASS
+// class) prefix, in any case, an entry ending in a dot standing for every
+// id under it.
 const QStringList& tabApps();
 bool supportsTabs(const std::optional<QString>& appID);
 
@@ -93,14 +94,15 @@ bool isPrivateTitle(const QString& title);
 // characters become spaces and the result is cut to maxTitleLength.
 QString cleanTitle(const QString& title);
 
-// The walk's name for a platform role (the accessibility bus's role names,
-// "page tab list" -> "AXTabGroup"); other names are returned unchanged.
-QString partRole(const QString& platformRole);
-
 struct FoundTab {
     QString title;
     bool selected = false;
-    AXElement element;
+    Part element;
+};
+// What a walk or a scan looks for.
+struct Find {
+    bool tabs = false;
+    bool privateWindows = false;
 };
 struct WalkResult {
     std::vector<FoundTab> tabs;
@@ -111,12 +113,12 @@ struct WalkResult {
 };
 // The bounded walk of one window (`title` its raw title). It ends at the
 // first call that times out, and when `limits` say so.
-WalkResult walk(Accessibility& ax, const AXElement& window, const QString& title, bool findTabs,
-                bool findPrivate, const ScanLimits& limits = {});
+WalkResult walk(Accessibility& ax, const Part& window, const QString& title, Find find,
+                const ScanLimits& limits = {});
 
 // The tabs and private windows of the apps (by key), in order. Empty
 // without accessibility trust. Within `limits`: what was found by then.
-Scan scan(Accessibility& ax, bool trusted, const std::vector<int32_t>& pids, bool findTabs, bool findPrivate,
+Scan scan(Accessibility& ax, bool trusted, const std::vector<int32_t>& pids, Find find,
           const ScanLimits& limits = {});
 
 // Selects the tab: its element when it still shows the title, else the tab

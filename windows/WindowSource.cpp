@@ -9,8 +9,8 @@
 namespace bq {
 
 WindowSource::WindowSource(WindowServer& server, Accessibility& ax, Permissions& permissions,
-                           PrivateAPI& privateAPI)
-    : server_(server), ax_(ax), permissions_(permissions), private_(privateAPI) {}
+                           DesktopSpaces& desktopSpaces)
+    : server_(server), ax_(ax), permissions_(permissions), spaces_(desktopSpaces) {}
 
 std::vector<WindowInfo> WindowSource::listWindows(uint32_t options, const std::set<int32_t>& pids) {
     std::vector<WindowInfo> out;
@@ -43,7 +43,7 @@ std::vector<WindowInfo> WindowSource::windows(const std::set<int32_t>& pids, boo
     std::vector<WindowInfo> result = listWindows(onScreenOptions, pids);
     if (!includeOtherDesktops)
         return result;
-    std::map<uint64_t, PrivateAPI::SpaceInfo> spaces = private_.managedSpaces();
+    std::map<uint64_t, DesktopSpaces::SpaceInfo> spaces = spaces_.managedSpaces();
     if (spaces.empty())
         return result;
     std::unordered_set<uint32_t> shown;
@@ -61,8 +61,8 @@ std::vector<WindowInfo> WindowSource::windows(const std::set<int32_t>& pids, boo
         WindowInfo w = all[p];
         if (shown.count(w.id) || w.title.isEmpty())
             continue;
-        const PrivateAPI::SpaceInfo* first = nullptr;
-        for (uint64_t id : private_.spaceIDs(w.id)) {
+        const DesktopSpaces::SpaceInfo* first = nullptr;
+        for (uint64_t id : spaces_.spaceIDs(w.id)) {
             auto it = spaces.find(id);
             if (it != spaces.end()) {
                 first = &it->second;
@@ -89,41 +89,22 @@ std::vector<WindowInfo> WindowSource::offscreenWindows(const std::vector<Running
     std::vector<WindowInfo> out;
     if (!permissions_.accessibilityTrusted())
         return out;
-    std::unordered_map<uint32_t, uint64_t> created;
-    for (const WindowListEntry& e : server_.windowList(allOptions))
-        if (e.number)
-            created[*e.number] = e.createdRank;
+    const std::vector<WindowListEntry> list = server_.windowList(allOptions);
     for (const RunningApp& app : apps) {
         if (app.isTerminated)
             continue;
-        bool hidden = app.isHidden;
-        AXElement element = ax_.applicationElement(app.pid).withTimeout(offscreenScanTimeout);
-        auto windows = ax_.elementsAttribute(element, AXElementsAttribute::windows);
-        if (!windows.value)
-            continue;
-        for (const AXElement& win : *windows.value) {
-            AXElement w = win.withTimeout(offscreenScanTimeout);
-            auto subrole = ax_.stringAttribute(w, AXStringAttribute::subrole);
-            if (!subrole.value || *subrole.value != axStandardWindowSubrole)
+        for (const WindowListEntry& e : list) {
+            if (e.ownerPID != app.pid || !e.number || *e.number == 0 || !e.standard)
                 continue;
-            if (!hidden) {
-                auto minimized = ax_.boolAttribute(w, AXBoolAttribute::minimized);
-                if (!minimized.value || !*minimized.value)
-                    continue;
-            }
-            auto number = ax_.windowNumber(w);
-            if (!number.value || *number.value == 0)
+            if (!app.isHidden && !e.minimized)
                 continue;
-            auto size = ax_.sizeAttribute(w, AXSizeAttribute::size);
-            auto title = ax_.stringAttribute(w, AXStringAttribute::title);
             WindowInfo info;
-            info.id = *number.value;
+            info.id = *e.number;
             info.pid = app.pid;
-            info.bounds = QRectF(QPointF(0, 0), size.value.value_or(QSizeF(0, 0)));
-            info.title = title.value.value_or(QString());
-            info.kind = hidden ? WindowInfo::Kind::hidden : WindowInfo::Kind::minimized;
-            if (auto it = created.find(info.id); it != created.end())
-                info.createdRank = it->second;
+            info.bounds = QRectF(QPointF(0, 0), e.bounds ? e.bounds->size() : QSizeF(0, 0));
+            info.title = e.name.value_or(QString());
+            info.kind = app.isHidden ? WindowInfo::Kind::hidden : WindowInfo::Kind::minimized;
+            info.createdRank = e.createdRank;
             out.push_back(info);
         }
     }
@@ -155,63 +136,35 @@ std::set<int32_t> WindowSource::pidsWithWindows() {
             continue;
         if (e.isOnscreen)
             out.insert(*e.ownerPID);
-        else if (e.number && !private_.spaceIDs(*e.number).empty())
+        else if (e.number && !spaces_.spaceIDs(*e.number).empty())
             out.insert(*e.ownerPID);
     }
     return out;
 }
 
-std::optional<AXElement> WindowSource::axWindow(uint32_t window, int32_t pid) {
-    AXElement app = ax_.applicationElement(pid).withTimeout(appWindowsTimeout);
-    auto windows = axElementsAttribute(app, AXElementsAttribute::windows);
-    if (!windows)
-        return std::nullopt;
-    for (const AXElement& w : *windows) {
-        auto number = ax_.windowNumber(w);
-        if (number.value && *number.value == window)
-            return w;
-    }
-    return std::nullopt;
-}
-
-std::optional<AXElement> WindowSource::focusedOrMainWindow(int32_t pid) {
-    AXElement app = ax_.applicationElement(pid).withTimeout(appWindowsTimeout);
-    if (auto w = axElementAttribute(app, AXElementAttribute::focusedWindow))
-        return w->withTimeout(appWindowsTimeout);
-    if (auto w = axElementAttribute(app, AXElementAttribute::mainWindow))
-        return w->withTimeout(appWindowsTimeout);
+std::optional<uint32_t> WindowSource::frontWindow(int32_t pid) {
+    if (std::optional<uint32_t> active = server_.activeWindow())
+        if (ownerPID(*active) == pid)
+            return active;
+    for (const WindowListEntry& e : server_.windowList(allOptions))
+        if (e.ownerPID == pid && e.number && e.layer == windowLayerNormal && !e.minimized)
+            return e.number;
     return std::nullopt;
 }
 
 void WindowSource::closeWindow(int32_t pid) {
-    auto window = focusedOrMainWindow(pid);
-    if (!window)
-        return;
-    auto button = axElementAttribute(*window, AXElementAttribute::closeButton);
-    if (!button)
-        return;
-    ax_.performAction(button->withTimeout(appWindowsTimeout), AXAction::press);
+    if (std::optional<uint32_t> window = frontWindow(pid))
+        server_.closeWindow(*window);
 }
 
 void WindowSource::toggleFullScreen(int32_t pid) {
-    auto window = focusedOrMainWindow(pid);
-    if (!window)
-        return;
-    auto full = axBoolAttribute(*window, AXBoolAttribute::fullScreen);
-    ax_.setBoolAttribute(*window, AXBoolAttribute::fullScreen, !(full && *full));
+    if (std::optional<uint32_t> window = frontWindow(pid))
+        toggleFullScreenOf(*window);
 }
 
-std::optional<std::vector<AXElement>> WindowSource::axElementsAttribute(const AXElement& e,
-                                                                        AXElementsAttribute a) {
-    return ax_.elementsAttribute(e, a).value;
-}
-
-std::optional<bool> WindowSource::axBoolAttribute(const AXElement& e, AXBoolAttribute a) {
-    return ax_.boolAttribute(e, a).value;
-}
-
-std::optional<AXElement> WindowSource::axElementAttribute(const AXElement& e, AXElementAttribute a) {
-    return ax_.elementAttribute(e, a).value;
+void WindowSource::toggleFullScreenOf(uint32_t window) {
+    const std::vector<WindowListEntry> list = server_.windowList(windowListIncludingWindow, window);
+    server_.setFullScreen(window, list.empty() || !list.front().fullScreen);
 }
 
 } // namespace bq

@@ -1,12 +1,12 @@
-// The read side of the window model: window-server entries, desktops and
-// Accessibility turned into WindowInfo values, plus the few direct window
-// operations the switcher needs. Holds no state: every call reads afresh, so
+// The read side of the window model: window-server entries and desktops
+// turned into WindowInfo values, plus the few direct window operations the
+// switcher needs. Holds no state: every call reads afresh, so
 // any thread may call it (the facilities it is given must allow that).
 #pragma once
 
 #include "platform/Accessibility.h"
 #include "platform/Workspace.h"
-#include "windows/PrivateAPI.h"
+#include "windows/DesktopSpaces.h"
 #include "windows/WindowInfo.h"
 
 #include <QRectF>
@@ -32,12 +32,10 @@ public:
     static constexpr uint32_t onScreenOptions =
         windowListOnScreenOnly | windowListExcludeDesktopElements;           // 17
     static constexpr uint32_t allOptions = windowListExcludeDesktopElements; // 16
-    // Accessibility messaging timeouts, seconds.
-    static constexpr double offscreenScanTimeout = 0.15;
-    static constexpr double appWindowsTimeout = 0.3;
 
     // All references must outlive the source.
-    WindowSource(WindowServer& server, Accessibility& ax, Permissions& permissions, PrivateAPI& privateAPI);
+    WindowSource(WindowServer& server, Accessibility& ax, Permissions& permissions,
+                 DesktopSpaces& desktopSpaces);
 
     // Ordinary windows (layer 0, at least 120x80, alpha not below 0.05) of
     // the given processes, in the window server's order (front first), all
@@ -52,7 +50,8 @@ public:
                                     const std::unordered_map<uint32_t, int>& recency);
 
     // Minimized standard windows of the apps, and every standard window of a
-    // hidden app (as `hidden`), through Accessibility; empty when not trusted.
+    // hidden app (as `hidden`), each app's front first; empty when not
+    // trusted. Their bounds carry only the size.
     std::vector<WindowInfo> offscreenWindows(const std::vector<RunningApp>& apps);
 
     // Owner and bounds of one window; nothing when it has gone.
@@ -62,32 +61,26 @@ public:
     // Processes owning at least one real window on any desktop.
     std::set<int32_t> pidsWithWindows();
 
-    // The Accessibility element of window number `window` of process `pid`.
-    std::optional<AXElement> axWindow(uint32_t window, int32_t pid);
-
-    // Presses the close button of the app's focused (else main) window.
+    // Asks the program to close the app's focused (else front) window.
     void closeWindow(int32_t pid);
-    // Flips full screen on the app's focused (else main) window; an unreadable
-    // state counts as "not full screen".
+    // Flips full screen on the app's focused (else front) window.
     void toggleFullScreen(int32_t pid);
-
-    // Attribute readers: nothing when the read fails or has another type.
-    std::optional<std::vector<AXElement>> axElementsAttribute(const AXElement& e, AXElementsAttribute a);
-    std::optional<bool> axBoolAttribute(const AXElement& e, AXBoolAttribute a);
-    std::optional<AXElement> axElementAttribute(const AXElement& e, AXElementAttribute a);
+    // Flips full screen on `window`; an unreadable state counts as "not full screen".
+    void toggleFullScreenOf(uint32_t window);
 
     WindowServer& server() { return server_; }
     Accessibility& accessibility() { return ax_; }
     Permissions& permissions() { return permissions_; }
-    PrivateAPI& privateAPI() { return private_; }
+    DesktopSpaces& desktopSpaces() { return spaces_; }
 
 private:
-    std::optional<AXElement> focusedOrMainWindow(int32_t pid);
+    // The app's focused window, else its front ordinary one that is not minimized.
+    std::optional<uint32_t> frontWindow(int32_t pid);
 
     WindowServer& server_;
     Accessibility& ax_;
     Permissions& permissions_;
-    PrivateAPI& private_;
+    DesktopSpaces& spaces_;
 };
 
 } // namespace bq

@@ -1,6 +1,5 @@
 #include "app/cli/CommandLine.h"
 
-#include "platform/Accessibility.h"
 #include "platform/DistributedNotifications.h"
 #include "platform/Permissions.h"
 #include "platform/WindowServer.h"
@@ -12,7 +11,7 @@
 #include "platform/x11/X11Permissions.h"
 #include "platform/x11/X11WindowServer.h"
 #include "platform/x11/X11Workspace.h"
-#include "windows/PrivateAPI.h"
+#include "windows/DesktopSpaces.h"
 #include "windows/ScreenRecordingPermission.h"
 #include "windows/WindowSource.h"
 
@@ -101,8 +100,8 @@ int CommandLine::list() {
         pids.insert(app.pid);
         names[app.pid] = app.localizedName.isEmpty() ? "?" : app.localizedName.toStdString();
     }
-    PrivateAPI privateAPI(*p->windowServer);
-    WindowSource source(*p->windowServer, *p->accessibility, *p->permissions, privateAPI);
+    DesktopSpaces desktopSpaces(*p->windowServer);
+    WindowSource source(*p->windowServer, *p->accessibility, *p->permissions, desktopSpaces);
     std::vector<WindowInfo> windows = source.windows(pids, true, {});
     std::unordered_set<uint32_t> seen;
     for (const WindowInfo& w : windows)
@@ -148,25 +147,21 @@ int CommandLine::focus(const std::optional<std::string>& id) {
         err_(std::string(program) + ": " + error + "\n");
         return 1;
     }
-    PrivateAPI privateAPI(*p->windowServer);
-    WindowSource source(*p->windowServer, *p->accessibility, *p->permissions, privateAPI);
+    DesktopSpaces desktopSpaces(*p->windowServer);
+    WindowSource source(*p->windowServer, *p->accessibility, *p->permissions, desktopSpaces);
     std::optional<int32_t> pid = source.ownerPID(*window);
     if (!pid) {
         out_(focusUsage + "\n");
         return 1;
     }
-    if (!privateAPI.focusWindow(*window, *pid))
+    if (!desktopSpaces.focusWindow(*window, *pid))
         if (p->workspace->application(*pid))
             p->workspace->activate(*pid);
     if (!p->permissions->accessibilityTrusted())
         return 0;
-    std::optional<AXElement> element = source.axWindow(*window, *pid);
-    if (!element)
-        return 0;
-    Accessibility& ax = *p->accessibility;
-    ax.setBoolAttribute(*element, AXBoolAttribute::minimized, false);
-    ax.setBoolAttribute(*element, AXBoolAttribute::main, true);
-    ax.performAction(*element, AXAction::raise);
+    // Back from minimized where it is, and above the others.
+    p->windowServer->restoreWindow(*window);
+    p->windowServer->raiseWindow(*window);
     return 0;
 }
 
@@ -198,7 +193,7 @@ struct Desktop {
             return false;
         clients = std::make_unique<x11::X11Clients>(*connection);
         windowServer = std::make_unique<x11::X11WindowServer>(*clients);
-        accessibility = std::make_unique<x11::X11Accessibility>(*clients, *windowServer);
+        accessibility = std::make_unique<x11::X11Accessibility>(*clients);
         workspace = std::make_unique<x11::X11Workspace>(*clients, *windowServer);
         permissions = std::make_unique<x11::X11Permissions>();
         return true;

@@ -9,7 +9,7 @@
 #include "switcher/HotKeyCenter.h"
 #include "switcher/SwitcherController.h"
 #include "windows/AppTracker.h"
-#include "windows/PrivateAPI.h"
+#include "windows/DesktopSpaces.h"
 #include "windows/ScreenRecordingPermission.h"
 #include "windows/WindowCapture.h"
 #include "windows/WindowSource.h"
@@ -50,8 +50,9 @@ int runSwitcherHost(int argc, char** argv) {
     FileDefaults defaults(Defaults::appDomain(), store.path());
     LinuxTrackpadSettings trackpad;
     Preferences prefs(defaults, trackpad);
-    PrivateAPI privateAPI(*backend->windowServer);
-    WindowSource windows(*backend->windowServer, *backend->accessibility, *backend->permissions, privateAPI);
+    DesktopSpaces desktopSpaces(*backend->windowServer);
+    WindowSource windows(*backend->windowServer, *backend->accessibility, *backend->permissions,
+                         desktopSpaces);
     ScreenRecordingPermission permission(*backend->permissions);
     ScreenRecordingPermission::setShared(&permission);
     AppTracker tracker(*backend->workspace, windows, *backend->permissions);
@@ -63,7 +64,7 @@ int runSwitcherHost(int argc, char** argv) {
     s.platform = backend->platform();
     s.input = backend->input.get();
     s.windows = &windows;
-    s.privateAPI = &privateAPI;
+    s.desktopSpaces = &desktopSpaces;
     s.tracker = &tracker;
     s.prefs = &prefs;
     s.capture = capture.get();

@@ -11,12 +11,12 @@ SimDesktop::SimDesktop() : windowServer(*this), accessibility(*this), workspace(
     ownPID = int32_t(getpid());
 }
 
-SimApp& SimDesktop::addApp(int32_t pid, const QString& name, const QString& bundleIdentifier,
+SimApp& SimDesktop::addApp(int32_t pid, const QString& name, const QString& desktopID,
                            ActivationPolicy policy) {
     SimApp a;
     a.pid = pid;
     a.name = name;
-    a.bundleIdentifier = bundleIdentifier;
+    a.desktopID = desktopID;
     a.policy = policy;
     apps.push_back(a);
     return apps.back();
@@ -156,7 +156,7 @@ Platform SimDesktop::platform() {
 RunningApp SimDesktop::runningApp(const SimApp& a) const {
     RunningApp r;
     r.pid = a.pid;
-    r.bundleIdentifier = a.bundleIdentifier;
+    r.desktopID = a.desktopID;
     r.bundlePath = a.bundlePath;
     r.localizedName = a.name;
     r.activationPolicy = a.policy;

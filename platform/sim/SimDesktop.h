@@ -1,7 +1,7 @@
 // An in-memory desktop for unit tests: apps, windows in a stacking order,
 // displays with desktops, minimized / full-screen / hidden windows,
-// permission flags, Accessibility refusals and unresponsive apps, and
-// window-server facilities that can be taken away.
+// permission flags, the parts inside windows and programs that do not
+// answer for them, and window-server facilities that can be taken away.
 //
 // Tests build the desktop with the add* calls, change it with the plain
 // mutators (which announce the change through the facilities' signals, as a
@@ -9,7 +9,6 @@
 // code under test. Everything runs on the calling thread.
 #pragma once
 
-#include "platform/Accessibility.h"
 #include "platform/Platform.h"
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
@@ -34,16 +33,16 @@ namespace bq::sim {
 
 struct SimApp {
     int32_t pid = 0;
-    QString bundleIdentifier;
+    QString desktopID;
     QString bundlePath;
     QString name;
     ActivationPolicy policy = ActivationPolicy::regular;
     bool hidden = false;
     bool terminated = false;
     QImage icon;
-    // Accessibility answers of this app: false = it never answers, so every
-    // call on its elements fails with cannotComplete after the timeout.
-    bool axResponds = true;
+    // Whether it answers for the parts of its windows: false = never, so
+    // every call on them fails with timedOut after the timeout.
+    bool partsRespond = true;
 };
 
 struct SimWindow {
@@ -58,10 +57,8 @@ struct SimWindow {
     bool minimized = false;
     bool fullScreen = false; // covers its display, on its desktop
     bool desktopElement = false;
-    QString subrole = axStandardWindowSubrole;
-    bool inAXTree = true; // listed in its app's AXWindows
-    bool hasCloseButton = true;
-    bool refusesClose = false; // pressing close leaves it open (the app asks to save)
+    bool dialog = false;       // a dialog, not a window of its own
+    bool refusesClose = false; // a close request leaves it open (the app asks to save)
 };
 
 struct SimDisplay {
@@ -80,7 +77,7 @@ public:
     SimDesktop& operator=(const SimDesktop&) = delete;
 
     // --- building. New windows go to the front of the stacking order.
-    SimApp& addApp(int32_t pid, const QString& name, const QString& bundleIdentifier = {},
+    SimApp& addApp(int32_t pid, const QString& name, const QString& desktopID = {},
                    ActivationPolicy policy = ActivationPolicy::regular);
     SimWindow& addWindow(uint32_t id, int32_t pid, const QString& title, QRectF bounds = {0, 0, 800, 600});
     SimDisplay& addDisplay(QRectF frame, int desktops);
@@ -113,8 +110,8 @@ public:
     // --- what the code under test did.
     std::vector<std::string> calls; // e.g. "setCurrentDesktop 1", "activateWindow 0x5"
     int screenCapturePreflights = 0;
-    double axTimeWaited = 0;        // seconds spent waiting on unresponsive apps
-    std::vector<double> axTimeouts; // the timeout of every call to an unresponsive app
+    double partTimeWaited = 0;        // seconds spent waiting on unresponsive apps
+    std::vector<double> partTimeouts; // the timeout of every call to an unresponsive app
 
     // Whether a window is on screen now.
     bool isOnscreen(const SimWindow& w) const;

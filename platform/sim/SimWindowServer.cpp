@@ -28,6 +28,7 @@ std::vector<WindowListEntry> SimWindowServer::windowList(uint32_t options, uint3
         e.fullScreen = w.fullScreen;
         const SimApp* a = desk_.app(w.pid);
         e.minimized = w.minimized || (a && a->hidden);
+        e.standard = !w.dialog;
         out.push_back(e);
     }
     return out;
@@ -87,6 +88,51 @@ bool SimWindowServer::moveWindowToDesktop(uint32_t window, uint32_t desktop) {
         return false;
     w->desktop = int(desktop) + 1;
     windowListChanged.notify();
+    return true;
+}
+
+// Each verb is logged as "<verb> 0x<window>" and changes the window at once.
+bool SimWindowServer::logged(const char* verb, uint32_t window) {
+    char buf[64];
+    snprintf(buf, sizeof buf, "%s 0x%x", verb, window);
+    desk_.calls.push_back(buf);
+    return desk_.window(window) != nullptr;
+}
+
+bool SimWindowServer::minimizeWindow(uint32_t window) {
+    if (!logged("minimizeWindow", window))
+        return false;
+    desk_.setMinimized(window, true);
+    return true;
+}
+
+bool SimWindowServer::restoreWindow(uint32_t window) {
+    if (!logged("restoreWindow", window))
+        return false;
+    desk_.setMinimized(window, false);
+    return true;
+}
+
+bool SimWindowServer::closeWindow(uint32_t window) {
+    if (!logged("closeWindow", window))
+        return false;
+    if (!desk_.window(window)->refusesClose)
+        desk_.removeWindow(window);
+    return true;
+}
+
+bool SimWindowServer::setFullScreen(uint32_t window, bool fullScreen) {
+    if (!logged("setFullScreen", window))
+        return false;
+    desk_.window(window)->fullScreen = fullScreen;
+    windowListChanged.notify();
+    return true;
+}
+
+bool SimWindowServer::raiseWindow(uint32_t window) {
+    if (!logged("raiseWindow", window))
+        return false;
+    desk_.raiseWindow(window);
     return true;
 }
 

@@ -19,12 +19,20 @@ public:
     bool setCurrentDesktop(uint32_t desktop) override;
     bool activateWindow(uint32_t window) override;
     bool moveWindowToDesktop(uint32_t window, uint32_t desktop) override;
+    bool minimizeWindow(uint32_t window) override;
+    bool restoreWindow(uint32_t window) override;
+    bool closeWindow(uint32_t window) override;
+    bool setFullScreen(uint32_t window, bool fullScreen) override;
+    bool raiseWindow(uint32_t window) override;
     bool setSystemSwitcherEnabled(bool enabled) override;
 
     // The system's switcher keys as last set (on at start).
     bool systemSwitcherEnabled = true;
 
 private:
+    // Logs the request; whether the window is there.
+    bool logged(const char* verb, uint32_t window);
+
     SimDesktop& desk_;
 };
 

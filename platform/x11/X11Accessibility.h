@@ -1,10 +1,8 @@
-// Accessibility on X11: an application element is a process id, its window
-// elements are its managed client windows, and the attributes map to EWMH:
-// minimized = iconic, main / raise = _NET_ACTIVE_WINDOW, full screen =
-// _NET_WM_STATE_FULLSCREEN, the close button = _NET_CLOSE_WINDOW. The X
-// server answers for the applications, so there is no messaging timeout.
-// The children of a window are the parts its toolkit publishes on the
-// accessibility bus (AccessibilityTree); those calls do carry the timeout.
+// Accessibility on X11: an app's frames are its managed client windows,
+// and a frame's parts are what its toolkit publishes on the accessibility
+// bus (AccessibilityTree), found by the window's process, title and
+// geometry. The X server answers for the frames themselves, so only the
+// calls on parts carry the timeout.
 #pragma once
 
 #include "platform/Accessibility.h"
@@ -13,36 +11,26 @@
 
 namespace bq::x11 {
 
-class X11WindowServer;
-
 class X11Accessibility : public Accessibility {
 public:
-    X11Accessibility(X11Clients& clients, X11WindowServer& server);
+    explicit X11Accessibility(X11Clients& clients);
 
-    AXElement applicationElement(int32_t pid) override;
-    AXResult<bool> boolAttribute(const AXElement& e, AXBoolAttribute a) override;
-    AXResult<QString> stringAttribute(const AXElement& e, AXStringAttribute a) override;
-    AXResult<AXElement> elementAttribute(const AXElement& e, AXElementAttribute a) override;
-    AXResult<std::vector<AXElement>> elementsAttribute(const AXElement& e, AXElementsAttribute a) override;
-    AXResult<QSizeF> sizeAttribute(const AXElement& e, AXSizeAttribute a) override;
-    AXResult<QPointF> pointAttribute(const AXElement& e, AXPointAttribute a) override;
-    AXError setBoolAttribute(const AXElement& e, AXBoolAttribute a, bool value) override;
-    AXError performAction(const AXElement& e, AXAction action) override;
-    AXResult<uint32_t> windowNumber(const AXElement& window) override;
+    PartResult<std::vector<Part>> frames(int32_t pid, double timeout) override;
+    PartResult<std::vector<Part>> children(const Part& p) override;
+    PartResult<Part> parent(const Part& p) override;
+    PartResult<QString> role(const Part& p) override;
+    PartResult<QString> name(const Part& p) override;
+    PartResult<QString> description(const Part& p) override;
+    PartResult<bool> selected(const Part& p) override;
+    PartError press(const Part& p) override;
+    PartError select(const Part& p) override;
     void setTreesWanted(bool wanted) override;
 
-    // The part id of a window's close button.
-    static constexpr uint64_t closeButtonPart = 1;
-
 private:
-    // A part inside a window, read through the accessibility bus.
-    static bool isTreePart(const AXElement& e) { return e.part >= AccessibilityTree::firstHandle; }
-    AXElement treePart(const AXElement& inside, uint64_t handle) const;
-    AXResult<std::vector<AXElement>> treeParts(const AXElement& inside,
-                                               const AXResult<std::vector<uint64_t>>& handles) const;
+    // What a call on a frame answers: `error` once the window is there.
+    PartError frameError(const Part& frame, PartError error);
 
     X11Clients& clients_;
-    X11WindowServer& server_;
     AccessibilityTree tree_;
 };
 

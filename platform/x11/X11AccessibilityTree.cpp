@@ -227,7 +227,7 @@ struct AccessibilityTree::Worker {
 
     // One call with the current timeout; the reply or the reason there is none.
     struct Reply {
-        AXError error = AXError::success;
+        PartError error = PartError::none;
         QList<QVariant> args;
     };
     Reply call(const Ref& r, const QString& iface, const QString& method, const QList<QVariant>& args = {}) {
@@ -235,21 +235,21 @@ struct AccessibilityTree::Worker {
         m.setArguments(args);
         const QDBusMessage reply = bus->call(m, QDBus::Block, timeoutMs);
         if (reply.type() == QDBusMessage::ReplyMessage)
-            return {AXError::success, reply.arguments()};
+            return {PartError::none, reply.arguments()};
         const QString name = reply.errorName();
         if (name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
             name == QLatin1String("org.freedesktop.DBus.Error.Timeout") ||
             name == QLatin1String("org.freedesktop.DBus.Error.TimedOut"))
-            return {AXError::cannotComplete, {}};
+            return {PartError::timedOut, {}};
         if (name == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod") ||
             name == QLatin1String("org.freedesktop.DBus.Error.UnknownInterface"))
-            return {AXError::attributeUnsupported, {}};
-        return {AXError::invalidElement, {}};
+            return {PartError::unsupported, {}};
+        return {PartError::gone, {}};
     }
     // A property read; variants arrive unwrapped.
     Reply property(const Ref& r, const QString& iface, const QString& name) {
         Reply out = call(r, propertiesIface, QStringLiteral("Get"), {iface, name});
-        if (out.error == AXError::success && !out.args.isEmpty())
+        if (out.error == PartError::none && !out.args.isEmpty())
             out.args.first() = out.args.first().value<QDBusVariant>().variant();
         return out;
     }
@@ -280,8 +280,8 @@ struct AccessibilityTree::Worker {
         return it == byHandle.end() ? nullptr : &it->second;
     }
 
-    AXResult<std::vector<uint64_t>> childrenOf(const Ref& r) {
-        using R = AXResult<std::vector<uint64_t>>;
+    PartResult<std::vector<uint64_t>> childrenOf(const Ref& r) {
+        using R = PartResult<std::vector<uint64_t>>;
         std::vector<Ref> refs;
         const uint64_t self = adopt(r);
         if (auto it = kidsOf.find(self); it != kidsOf.end() && Clock::now() - it->second.at <= nameLifetime) {
@@ -289,7 +289,7 @@ struct AccessibilityTree::Worker {
             kidsOf.erase(it);
         } else {
             const Reply reply = call(r, accessibleIface, QStringLiteral("GetChildren"));
-            if (reply.error != AXError::success)
+            if (reply.error != PartError::none)
                 return R::fail(reply.error);
             refs = refList(reply.args.value(0), maxChildren);
         }
@@ -366,7 +366,7 @@ struct AccessibilityTree::Worker {
         const Reply reply = call(
             {QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus")},
             QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"), {service});
-        if (reply.error != AXError::success || reply.args.isEmpty())
+        if (reply.error != PartError::none || reply.args.isEmpty())
             return std::nullopt;
         const int32_t pid = int32_t(reply.args.first().toUInt());
         if (pidOf.size() > size_t(4 * maxApps))
@@ -387,23 +387,23 @@ struct AccessibilityTree::Worker {
                name.startsWith(w.title + QStringLiteral(" (")) && name.endsWith(QLatin1Char(')'));
     }
 
-    AXResult<std::vector<uint64_t>> frameChildren(const WindowFacts& w) {
-        using R = AXResult<std::vector<uint64_t>>;
+    PartResult<std::vector<uint64_t>> frameChildren(const WindowFacts& w) {
+        using R = PartResult<std::vector<uint64_t>>;
         const Reply apps = call({registryService, rootPath}, accessibleIface, QStringLiteral("GetChildren"));
-        if (apps.error != AXError::success)
-            return R::fail(apps.error == AXError::cannotComplete ? apps.error : AXError::apiDisabled);
+        if (apps.error != PartError::none)
+            return R::fail(apps.error == PartError::timedOut ? apps.error : PartError::noBus);
         std::vector<Ref> frames, annotated;
         for (const Ref& app : refList(apps.args.value(0), maxApps)) {
             if (processOf(app.service) != w.process)
                 continue;
             const Reply children = call(app, accessibleIface, QStringLiteral("GetChildren"));
-            if (children.error == AXError::cannotComplete)
+            if (children.error == PartError::timedOut)
                 return R::fail(children.error);
             for (const Ref& f : refList(children.args.value(0), maxFrames)) {
                 const Reply name = property(f, accessibleIface, QStringLiteral("Name"));
-                if (name.error == AXError::cannotComplete)
+                if (name.error == PartError::timedOut)
                     return R::fail(name.error);
-                if (name.error != AXError::success)
+                if (name.error != PartError::none)
                     continue;
                 const QString text = bounded(name.args.value(0).toString());
                 if (titleMatches(text, w))
@@ -423,7 +423,7 @@ struct AccessibilityTree::Worker {
             for (size_t k = 0; k < frames.size(); ++k) {
                 const Reply extents =
                     call(frames[k], componentIface, QStringLiteral("GetExtents"), {coordScreen});
-                if (extents.error != AXError::success || extents.args.isEmpty())
+                if (extents.error != PartError::none || extents.args.isEmpty())
                     continue;
                 const QDBusArgument arg = extents.args.first().value<QDBusArgument>();
                 int x = 0, y = 0, width = 0, height = 0;
@@ -446,7 +446,7 @@ struct AccessibilityTree::Worker {
                 chosen = frames[size_t(best)];
         }
         if (!chosen)
-            return R::fail(AXError::noValue);
+            return R::fail(PartError::noValue);
         adopt(*chosen);
         return childrenOf(*chosen);
     }
@@ -470,7 +470,7 @@ R onWorker(const std::shared_ptr<AccessibilityTree::Worker>& worker, double time
     worker->post({deadline,
                   [promise, fn = std::move(fn), w, t] {
                       if (!w->connect()) {
-                          promise->set_value(R::fail(AXError::apiDisabled));
+                          promise->set_value(R::fail(PartError::noBus));
                           return;
                       }
                       w->setTimeout(t);
@@ -482,20 +482,20 @@ R onWorker(const std::shared_ptr<AccessibilityTree::Worker>& worker, double time
     return future.get();
 }
 
-template <class T> AXResult<T> timedOut() {
-    return AXResult<T>::fail(AXError::cannotComplete);
+template <class T> PartResult<T> timedOut() {
+    return PartResult<T>::fail(PartError::timedOut);
 }
 
 struct ErrorResult {
-    AXError error = AXError::cannotComplete;
-    static ErrorResult fail(AXError e) { return {e}; }
+    PartError error = PartError::timedOut;
+    static ErrorResult fail(PartError e) { return {e}; }
 };
 
 // A call that answers a Boolean: whether it was done.
-AXError doneOrNot(const AccessibilityTree::Worker::Reply& r) {
-    if (r.error != AXError::success)
-        return r.error == AXError::attributeUnsupported ? AXError::actionUnsupported : r.error;
-    return !r.args.isEmpty() && r.args.first().toBool() ? AXError::success : AXError::actionUnsupported;
+PartError doneOrNot(const AccessibilityTree::Worker::Reply& r) {
+    if (r.error != PartError::none)
+        return r.error;
+    return !r.args.isEmpty() && r.args.first().toBool() ? PartError::none : PartError::unsupported;
 }
 
 } // namespace
@@ -530,89 +530,88 @@ void AccessibilityTree::setWanted(bool wanted) {
                    [w = worker_.get(), wanted] { w->status.want(wanted); }, [] {}});
 }
 
-AXResult<std::vector<uint64_t>> AccessibilityTree::windowChildren(const WindowFacts& window, double timeout) {
-    using R = AXResult<std::vector<uint64_t>>;
+PartResult<std::vector<uint64_t>> AccessibilityTree::windowChildren(const WindowFacts& window,
+                                                                    double timeout) {
+    using R = PartResult<std::vector<uint64_t>>;
     return onWorker<R>(
         worker_, timeout, [window](Worker& w) { return w.frameChildren(window); },
         timedOut<std::vector<uint64_t>>());
 }
 
-AXResult<std::vector<uint64_t>> AccessibilityTree::children(uint64_t part, double timeout) {
-    using R = AXResult<std::vector<uint64_t>>;
+PartResult<std::vector<uint64_t>> AccessibilityTree::children(uint64_t part, double timeout) {
+    using R = PartResult<std::vector<uint64_t>>;
     return onWorker<R>(
         worker_, timeout,
         [part](Worker& w) {
             const Ref* r = w.find(part);
-            return r ? w.childrenOf(*r) : R::fail(AXError::invalidElement);
+            return r ? w.childrenOf(*r) : R::fail(PartError::gone);
         },
         timedOut<std::vector<uint64_t>>());
 }
 
-AXResult<uint64_t> AccessibilityTree::parent(uint64_t part, double timeout) {
-    using R = AXResult<uint64_t>;
+PartResult<uint64_t> AccessibilityTree::parent(uint64_t part, double timeout) {
+    using R = PartResult<uint64_t>;
     return onWorker<R>(
         worker_, timeout,
         [part](Worker& w) {
             const Ref* r = w.find(part);
             if (!r)
-                return R::fail(AXError::invalidElement);
+                return R::fail(PartError::gone);
             const Worker::Reply reply = w.property(*r, accessibleIface, QStringLiteral("Parent"));
-            if (reply.error != AXError::success)
+            if (reply.error != PartError::none)
                 return R::fail(reply.error);
             const std::optional<Ref> p = oneRef(reply.args.value(0));
-            return p ? R::ok(w.adopt(*p)) : R::fail(AXError::noValue);
+            return p ? R::ok(w.adopt(*p)) : R::fail(PartError::noValue);
         },
         timedOut<uint64_t>());
 }
 
-AXResult<QString> AccessibilityTree::text(uint64_t part, AXStringAttribute attr, double timeout) {
-    using R = AXResult<QString>;
+PartResult<QString> AccessibilityTree::text(uint64_t part, Text which, double timeout) {
+    using R = PartResult<QString>;
     return onWorker<R>(
         worker_, timeout,
-        [part, attr](Worker& w) {
+        [part, which](Worker& w) {
             const Ref* r = w.find(part);
             if (!r)
-                return R::fail(AXError::invalidElement);
+                return R::fail(PartError::gone);
             Worker::Reply reply;
-            switch (attr) {
-            case AXStringAttribute::title:
+            switch (which) {
+            case Text::name:
                 if (auto name = w.freshName(part))
                     return R::ok(*name);
                 reply = w.property(*r, accessibleIface, QStringLiteral("Name"));
                 break;
-            case AXStringAttribute::description:
+            case Text::description:
                 reply = w.property(*r, accessibleIface, QStringLiteral("Description"));
                 break;
-            case AXStringAttribute::role:
+            case Text::role:
                 if (auto it = w.roleOf.find(part); it != w.roleOf.end())
                     return R::ok(it->second);
                 // The role's name, never the translated one.
                 reply = w.call(*r, accessibleIface, QStringLiteral("GetRoleName"));
-                if (reply.error == AXError::success && !reply.args.isEmpty())
+                if (reply.error == PartError::none && !reply.args.isEmpty())
                     w.roleOf[part] = bounded(reply.args.first().toString());
                 break;
-            case AXStringAttribute::subrole:
-                return R::fail(AXError::attributeUnsupported);
             }
-            if (reply.error != AXError::success)
+            if (reply.error != PartError::none)
                 return R::fail(reply.error);
             if (reply.args.isEmpty())
-                return R::fail(AXError::noValue);
+                return R::fail(PartError::noValue);
             return R::ok(bounded(reply.args.first().toString()));
         },
         timedOut<QString>());
 }
 
-AXResult<bool> AccessibilityTree::selected(uint64_t part, double timeout) {
-    using R = AXResult<bool>;
+PartResult<bool> AccessibilityTree::selected(uint64_t part, double timeout) {
+    using R = PartResult<bool>;
     return onWorker<R>(
         worker_, timeout,
         [part](Worker& w) {
             const Ref* r = w.find(part);
             if (!r)
-                return R::fail(AXError::invalidElement);
+                return R::fail(PartError::gone);
             const Worker::Reply reply = w.call(*r, accessibleIface, QStringLiteral("GetState"));
-            if (reply.error != AXError::success)
+            if (reply.error != PartError::none)
                 return R::fail(reply.error);
             uint32_t low = 0;
             if (!reply.args.isEmpty() && reply.args.first().canConvert<QDBusArgument>()) {
@@ -624,49 +623,48 @@ AXResult<bool> AccessibilityTree::selected(uint64_t part, double timeout) {
                 low = reply.args.first().value<QList<uint32_t>>().value(0);
             }
             if (low & stateDefunct)
-                return R::fail(AXError::invalidElement);
+                return R::fail(PartError::gone);
             return R::ok((low & stateSelected) != 0);
         },
         timedOut<bool>());
 }
 
-AXError AccessibilityTree::press(uint64_t part, double timeout) {
+PartError AccessibilityTree::press(uint64_t part, double timeout) {
     return onWorker<ErrorResult>(
                worker_, timeout,
                [part](Worker& w) {
                    const Ref* r = w.find(part);
                    if (!r)
-                       return ErrorResult{AXError::invalidElement};
+                       return ErrorResult{PartError::gone};
                    const Worker::Reply n = w.property(*r, actionIface, QStringLiteral("NActions"));
-                   if (n.error != AXError::success)
-                       return ErrorResult{n.error == AXError::invalidElement ? AXError::actionUnsupported
-                                                                             : n.error};
+                   if (n.error != PartError::none)
+                       return ErrorResult{n.error == PartError::gone ? PartError::unsupported : n.error};
                    if (n.args.value(0).toInt() <= 0)
-                       return ErrorResult{AXError::actionUnsupported};
+                       return ErrorResult{PartError::unsupported};
                    return ErrorResult{doneOrNot(w.call(*r, actionIface, QStringLiteral("DoAction"), {0}))};
                },
                ErrorResult{})
         .error;
 }
 
-AXError AccessibilityTree::selectInParent(uint64_t part, double timeout) {
+PartError AccessibilityTree::selectInParent(uint64_t part, double timeout) {
     return onWorker<ErrorResult>(
                worker_, timeout,
                [part](Worker& w) {
                    const Ref* r = w.find(part);
                    if (!r)
-                       return ErrorResult{AXError::invalidElement};
+                       return ErrorResult{PartError::gone};
                    const Worker::Reply index =
                        w.call(*r, accessibleIface, QStringLiteral("GetIndexInParent"));
-                   if (index.error != AXError::success)
+                   if (index.error != PartError::none)
                        return ErrorResult{index.error};
                    const Worker::Reply parent = w.property(*r, accessibleIface, QStringLiteral("Parent"));
-                   if (parent.error != AXError::success)
+                   if (parent.error != PartError::none)
                        return ErrorResult{parent.error};
                    const std::optional<Ref> p = oneRef(parent.args.value(0));
                    const int i = index.args.value(0).toInt();
                    if (!p || i < 0)
-                       return ErrorResult{AXError::invalidElement};
+                       return ErrorResult{PartError::gone};
                    return ErrorResult{
                        doneOrNot(w.call(*p, selectionIface, QStringLiteral("SelectChild"), {i}))};
                },

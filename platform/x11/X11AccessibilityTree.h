@@ -24,8 +24,8 @@ namespace bq::x11 {
 
 class AccessibilityTree {
 public:
-    // Handles start here, clear of the backend's own part ids.
-    static constexpr uint64_t firstHandle = uint64_t(1) << 32;
+    // Handles start here: 0 is a window's frame.
+    static constexpr uint64_t firstHandle = 1;
     // Texts read from other programs are cut to this many characters.
     static constexpr int maxText = 1024;
 
@@ -46,16 +46,17 @@ public:
     // waiting.
     void setWanted(bool wanted);
 
-    AXResult<std::vector<uint64_t>> windowChildren(const WindowFacts& window, double timeout);
-    AXResult<std::vector<uint64_t>> children(uint64_t part, double timeout);
-    AXResult<uint64_t> parent(uint64_t part, double timeout);
-    // role: the AT-SPI role name ("page tab list"); title: the name.
-    AXResult<QString> text(uint64_t part, AXStringAttribute a, double timeout);
-    AXResult<bool> selected(uint64_t part, double timeout);
+    PartResult<std::vector<uint64_t>> windowChildren(const WindowFacts& window, double timeout);
+    PartResult<std::vector<uint64_t>> children(uint64_t part, double timeout);
+    PartResult<uint64_t> parent(uint64_t part, double timeout);
+    // The texts of a part; role: the AT-SPI role name ("page tab list").
+    enum class Text { name, description, role };
+    PartResult<QString> text(uint64_t part, Text which, double timeout);
+    PartResult<bool> selected(uint64_t part, double timeout);
     // The part's first action.
-    AXError press(uint64_t part, double timeout);
+    PartError press(uint64_t part, double timeout);
     // Selects the part through its parent's selection.
-    AXError selectInParent(uint64_t part, double timeout);
+    PartError selectInParent(uint64_t part, double timeout);
 
     struct Worker; // the thread that owns the client
 

@@ -12,7 +12,7 @@ std::unique_ptr<X11Backend> X11Backend::create(std::string* error, const char* d
     b->connection = std::move(connection);
     b->clients = std::make_unique<X11Clients>(*b->connection);
     b->windowServer = std::make_unique<X11WindowServer>(*b->clients);
-    b->accessibility = std::make_unique<X11Accessibility>(*b->clients, *b->windowServer);
+    b->accessibility = std::make_unique<X11Accessibility>(*b->clients);
     b->workspace = std::make_unique<X11Workspace>(*b->clients, *b->windowServer);
     b->workspace->iconSource = appIcon;
     b->permissions = std::make_unique<X11Permissions>();

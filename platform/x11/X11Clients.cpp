@@ -363,9 +363,15 @@ bool X11Clients::update() {
     }
     if (!m.marked())
         return false;
-    const bool list = m.list, active = m.activeChanged, desktops = m.desktops, stacking = m.stacking;
+    uint32_t properties = 0;
+    for (auto [marked, property] : {std::pair{m.list, rootClientList},
+                                    {m.activeChanged, rootActive},
+                                    {m.desktops, rootDesktops},
+                                    {m.stacking, rootStacking}})
+        if (marked)
+            properties |= property;
     m.list = m.activeChanged = m.desktops = m.stacking = false;
-    std::vector<xcb_window_t> added = readRoot(list, active, desktops, stacking);
+    std::vector<xcb_window_t> added = readRoot(properties);
     std::unordered_map<xcb_window_t, uint32_t> fields;
     fields.swap(m.fields);
     for (xcb_window_t w : added)
@@ -394,7 +400,7 @@ void X11Clients::readAll() {
     m.clientList.clear();
     m.clients.clear();
     m.clientOfFrame.clear();
-    readRoot(true, true, true, true);
+    readRoot(rootAll);
     std::vector<std::pair<xcb_window_t, uint32_t>> todo;
     todo.reserve(m.clientList.size());
     for (xcb_window_t w : m.clientList)
@@ -402,7 +408,9 @@ void X11Clients::readAll() {
     readFields(todo, m.clients, watching_);
 }
 
-std::vector<xcb_window_t> X11Clients::readRoot(bool list, bool active, bool desktops, bool stacking) {
+std::vector<xcb_window_t> X11Clients::readRoot(uint32_t properties) {
+    const bool list = properties & rootClientList, active = properties & rootActive,
+               desktops = properties & rootDesktops, stacking = properties & rootStacking;
     Model& m = *model_;
     xcb_connection_t* c = conn_.conn();
     xcb_ewmh_connection_t* e = conn_.ewmh();

@@ -144,8 +144,16 @@ private:
     // Applies the marks; caller holds mutex_. Returns whether anything was read.
     bool update();
     void readAll();
-    // Reads what is asked of the root; returns the clients new in the list.
-    std::vector<xcb_window_t> readRoot(bool list, bool active, bool desktops, bool stacking);
+    // What readRoot reads of the root window, combinable.
+    enum RootProperty : uint32_t {
+        rootClientList = 1, // _NET_CLIENT_LIST
+        rootActive = 2,     // _NET_ACTIVE_WINDOW
+        rootDesktops = 4,   // _NET_CURRENT_DESKTOP, _NET_NUMBER_OF_DESKTOPS
+        rootStacking = 8,   // the root's children, bottom to top
+        rootAll = 15,
+    };
+    // Reads the `properties` of the root; returns the clients new in the list.
+    std::vector<xcb_window_t> readRoot(uint32_t properties);
     // Reads `fields` of each window into `into` (selecting its events first
     // when `select`); windows that have gone are dropped.
     void readFields(const std::vector<std::pair<xcb_window_t, uint32_t>>& todo,

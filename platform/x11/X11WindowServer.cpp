@@ -3,6 +3,7 @@
 #include "platform/x11/XcbReply.h"
 
 #include <xcb/randr.h>
+#include <xcb/xcb_icccm.h>
 
 namespace bq::x11 {
 
@@ -59,6 +60,7 @@ std::vector<WindowListEntry> X11WindowServer::windowList(uint32_t options, uint3
         e.desktop = c.desktop;
         e.fullScreen = c.fullScreen;
         e.minimized = c.iconic || c.appHidden;
+        e.standard = c.type == ClientType::normal && !c.transientFor && !c.modal;
         e.createdRank = c.created;
         out.push_back(std::move(e));
     }
@@ -114,27 +116,80 @@ bool X11WindowServer::setCurrentDesktop(uint32_t desktop) {
     return true;
 }
 
-bool X11WindowServer::activateWindow(uint32_t window) {
+template <class Send> bool X11WindowServer::request(uint32_t window, Send send) {
     if (!clients_.snapshot()->find(window))
         return false;
     X11Connection& x = clients_.connection();
-    // Source 2: a pager acting for the user, which managers honour at once.
-    xcb_ewmh_request_change_active_window(x.ewmh(), x.screenNumber(), window,
-                                          XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, XCB_CURRENT_TIME, XCB_NONE);
+    send(x);
     x.flush();
     clients_.invalidate();
     return true;
 }
 
+bool X11WindowServer::activateWindow(uint32_t window) {
+    return request(window, [&](X11Connection& x) {
+        // Source 2: a pager acting for the user, which managers honour at once.
+        xcb_ewmh_request_change_active_window(x.ewmh(), x.screenNumber(), window,
+                                              XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, XCB_CURRENT_TIME, XCB_NONE);
+    });
+}
+
 bool X11WindowServer::moveWindowToDesktop(uint32_t window, uint32_t desktop) {
-    if (!clients_.snapshot()->find(window))
+    return request(window, [&](X11Connection& x) {
+        xcb_ewmh_request_change_wm_desktop(x.ewmh(), x.screenNumber(), window, desktop,
+                                           XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    });
+}
+
+bool X11WindowServer::minimizeWindow(uint32_t window) {
+    auto snap = clients_.snapshot();
+    const Client* c = snap->find(window);
+    if (!c)
         return false;
-    X11Connection& x = clients_.connection();
-    xcb_ewmh_request_change_wm_desktop(x.ewmh(), x.screenNumber(), window, desktop,
-                                       XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
-    x.flush();
-    clients_.invalidate();
-    return true;
+    if (c->iconic)
+        return true;
+    return request(window, [&](X11Connection& x) {
+        // ICCCM: the client asks the manager to iconify it.
+        xcb_client_message_event_t m{};
+        m.response_type = XCB_CLIENT_MESSAGE;
+        m.format = 32;
+        m.window = window;
+        m.type = x.atom("WM_CHANGE_STATE");
+        m.data.data32[0] = XCB_ICCCM_WM_STATE_ICONIC;
+        xcb_send_event(x.conn(), 0, x.root(),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&m));
+    });
+}
+
+bool X11WindowServer::restoreWindow(uint32_t window) {
+    auto snap = clients_.snapshot();
+    const Client* c = snap->find(window);
+    if (!c)
+        return false;
+    // Activation de-iconifies, where the window is.
+    return !c->iconic || activateWindow(window);
+}
+
+bool X11WindowServer::closeWindow(uint32_t window) {
+    return request(window, [&](X11Connection& x) {
+        xcb_ewmh_request_close_window(x.ewmh(), x.screenNumber(), window, XCB_CURRENT_TIME,
+                                      XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    });
+}
+
+bool X11WindowServer::setFullScreen(uint32_t window, bool fullScreen) {
+    return request(window, [&](X11Connection& x) {
+        xcb_ewmh_request_change_wm_state(
+            x.ewmh(), x.screenNumber(), window, fullScreen ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE,
+            x.ewmh()->_NET_WM_STATE_FULLSCREEN, XCB_NONE, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    });
+}
+
+bool X11WindowServer::raiseWindow(uint32_t window) {
+    return request(window, [&](X11Connection& x) {
+        xcb_ewmh_request_restack_window(x.ewmh(), x.screenNumber(), window, XCB_NONE, XCB_STACK_MODE_ABOVE);
+    });
 }
 
 void X11WindowServer::focus(xcb_window_t window, std::optional<uint32_t> desktop) {

@@ -1,7 +1,9 @@
 // The window server on X11: the window list, EWMH desktops
 // (_NET_NUMBER_OF_DESKTOPS, _NET_CURRENT_DESKTOP, _NET_WM_DESKTOP), RandR
-// monitors as displays, and activation through _NET_ACTIVE_WINDOW. X11 has
-// no system switcher keys of its own to turn off.
+// monitors as displays, and the window verbs as client messages to the
+// manager: _NET_ACTIVE_WINDOW, WM_CHANGE_STATE (iconify), _NET_CLOSE_WINDOW,
+// _NET_WM_STATE_FULLSCREEN and _NET_RESTACK_WINDOW. X11 has no system
+// switcher keys of its own to turn off.
 #pragma once
 
 #include "platform/WindowServer.h"
@@ -21,6 +23,11 @@ public:
     bool setCurrentDesktop(uint32_t desktop) override;
     bool activateWindow(uint32_t window) override;
     bool moveWindowToDesktop(uint32_t window, uint32_t desktop) override;
+    bool minimizeWindow(uint32_t window) override;
+    bool restoreWindow(uint32_t window) override;
+    bool closeWindow(uint32_t window) override;
+    bool setFullScreen(uint32_t window, bool fullScreen) override;
+    bool raiseWindow(uint32_t window) override;
     bool setSystemSwitcherEnabled(bool) override { return false; }
 
     // Shows `desktop` (0-based) when another is shown, then activates
@@ -32,6 +39,9 @@ public:
     void announce(const X11Clients::Changes& changes);
 
 private:
+    // Sends one EWMH request about `window`, when it is still managed.
+    template <class Send> bool request(uint32_t window, Send send);
+
     X11Clients& clients_;
 };
 

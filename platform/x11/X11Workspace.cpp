@@ -98,7 +98,7 @@ RunningApp X11Workspace::describe(int32_t key, const std::vector<const Client*>&
                           : ActivationPolicy::accessory;
     if (auto known = clients_.apps().app(key)) {
         app.processes.assign(known->processes.begin(), known->processes.end());
-        app.bundleIdentifier = known->identity.bundleIdentifier;
+        app.desktopID = known->identity.desktopID;
         if (known->identity.entry) {
             app.bundlePath = known->identity.entry->path;
             app.localizedName = known->identity.entry->name;
@@ -107,7 +107,7 @@ RunningApp X11Workspace::describe(int32_t key, const std::vector<const Client*>&
     if (app.localizedName.isEmpty() && first)
         app.localizedName = !first->wmClass.isEmpty() ? first->wmClass : first->wmInstance;
     if (app.localizedName.isEmpty())
-        app.localizedName = app.bundleIdentifier;
+        app.localizedName = app.desktopID;
     // Hidden: windows were put away with the app and none has come back.
     app.isHidden = anyMarked && !anyShown;
     if (const Client* active = s.find(s.activeWindow))

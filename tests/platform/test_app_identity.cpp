@@ -47,7 +47,7 @@ protected:
 struct Row {
     const char* what;
     ProgramFacts facts;
-    const char* bundleIdentifier;
+    const char* desktopID;
     AppMatch match;
     const char* groupKey;
 };
@@ -96,7 +96,7 @@ TEST_F(AppIdentityTest, GroupingTable) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         AppIdentity id = identifyApp(entries, row.facts);
-        EXPECT_EQ(id.bundleIdentifier, QString::fromLatin1(row.bundleIdentifier));
+        EXPECT_EQ(id.desktopID, QString::fromLatin1(row.desktopID));
         EXPECT_EQ(id.match, row.match);
         EXPECT_EQ(id.groupKey, QString::fromLatin1(row.groupKey));
         EXPECT_EQ(id.entry.has_value(), row.match != AppMatch::none);
@@ -130,7 +130,7 @@ TEST_F(AppIdentityTest, EarlierFoldersWinAndOnlyTheMainGroupCounts) {
     ProgramFacts terminal;
     terminal.wmClass = QStringLiteral("Xfce4-terminal");
     terminal.executable = QStringLiteral("xfce4-terminal");
-    EXPECT_EQ(identifyApp(entries, terminal).bundleIdentifier, QStringLiteral("xfce4-terminal"));
+    EXPECT_EQ(identifyApp(entries, terminal).desktopID, QStringLiteral("xfce4-terminal"));
 }
 
 TEST(DesktopEntryFile, OversizedAndForeignFilesAreNotRead) {

@@ -4,7 +4,7 @@
 #include "settings/PreviewModel.h"
 
 #include "platform/sim/SimDesktop.h"
-#include "windows/PrivateAPI.h"
+#include "windows/DesktopSpaces.h"
 #include "windows/WindowSource.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,8 @@ using namespace bq;
 
 namespace {
 
-sim::SimAXNode node(const QString& role, const QString& name) {
-    sim::SimAXNode n;
+sim::SimPartNode node(const QString& role, const QString& name) {
+    sim::SimPartNode n;
     n.role = role;
     n.name = name;
     return n;
@@ -41,8 +41,8 @@ TEST(PreviewWindows, PrivateWindowsAreLeftOutByTitleAndByTheirMarkers) {
     desk.accessibility.setParts(3, {node("push button", "Incognito")});
     // Not tab-capable: its tree is never asked.
     desk.accessibility.setParts(4, {node("push button", "Incognito")});
-    PrivateAPI privateAPI(desk.windowServer);
-    WindowSource source(desk.windowServer, desk.accessibility, desk.permissions, privateAPI);
+    DesktopSpaces desktopSpaces(desk.windowServer);
+    WindowSource source(desk.windowServer, desk.accessibility, desk.permissions, desktopSpaces);
     const std::vector<RunningApp> apps = desk.workspace.runningApplications();
 
     EXPECT_EQ(ids(previewWindows(source, apps, true, 10)), (std::vector<uint32_t>{1, 4}));

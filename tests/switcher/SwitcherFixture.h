@@ -13,7 +13,7 @@
 #include "switcher/SwitcherPanel.h"
 #include "tests/support/RecordingSurface.h"
 #include "windows/AppTracker.h"
-#include "windows/PrivateAPI.h"
+#include "windows/DesktopSpaces.h"
 #include "windows/ScreenRecordingPermission.h"
 #include "windows/WindowCapture.h"
 #include "windows/WindowSource.h"
@@ -34,8 +34,8 @@ struct SwitcherFixture : ::testing::Test {
     sim::SimDefaults defaults;
     sim::SimTrackpadSettings trackpad;
     Preferences prefs{defaults, trackpad};
-    PrivateAPI privateAPI{desk.windowServer};
-    WindowSource windows{desk.windowServer, desk.accessibility, desk.permissions, privateAPI};
+    DesktopSpaces desktopSpaces{desk.windowServer};
+    WindowSource windows{desk.windowServer, desk.accessibility, desk.permissions, desktopSpaces};
     ScreenRecordingPermission permission{desk.permissions};
     AppTracker tracker{desk.workspace, windows, desk.permissions};
     std::unique_ptr<SwitcherController> ctl;
@@ -71,7 +71,7 @@ struct SwitcherFixture : ::testing::Test {
         s.capture = windowCapture;
         s.input = &input;
         s.windows = &windows;
-        s.privateAPI = &privateAPI;
+        s.desktopSpaces = &desktopSpaces;
         s.tracker = &tracker;
         s.prefs = &prefs;
         s.makeSurface = [this](LayoutStyle, QWidget* parent) {

@@ -27,8 +27,7 @@ struct ActionsTest : SwitcherFixture {
 TEST_F(ActionsTest, CloseKeyClosesTheSelectedWindowAndStaysOpen) {
     openShown();
     key(13, "w"); // the default close key, Option held
-    EXPECT_TRUE(called("ax press close 102"));
-    EXPECT_EQ(desk.window(102), nullptr);
+    EXPECT_EQ(desk.window(102), nullptr) << "closed";
     EXPECT_TRUE(ctl->isActive());
     EXPECT_EQ(itemNames(), (std::vector<QString>{"three", "one"}));
     EXPECT_EQ(selectedName(), "one") << "the position of the removed item";
@@ -77,10 +76,10 @@ TEST_F(ActionsTest, ClosingTheLastWindowEndsTheSwitch) {
 TEST_F(ActionsTest, MinimizeAndRestoreFollowThePlacement) {
     openShown();
     key(46, "m");
-    EXPECT_TRUE(called("ax set 0 102 true"));
+    EXPECT_TRUE(desk.window(102)->minimized);
     EXPECT_EQ(ctl->items()[1].window->kind, WindowInfo::Kind::minimized) << "shown as minimized";
     key(46, "m"); // on a minimized window the same key restores it
-    EXPECT_TRUE(called("ax set 0 102 false"));
+    EXPECT_FALSE(desk.window(102)->minimized);
     EXPECT_EQ(ctl->items()[1].window->kind, WindowInfo::Kind::visible);
     clock.advance(1); // corrected from the window list
     EXPECT_EQ(ctl->items()[1].window->kind, WindowInfo::Kind::visible);
@@ -111,8 +110,8 @@ TEST_F(ActionsTest, HideAndQuitTakeEveryCardOfTheApp) {
     openShown();
     key(12, "q");
     // A polite quit: every window of the app is asked to close; no signal is sent.
-    EXPECT_TRUE(called("ax press close 102"));
-    EXPECT_TRUE(called("ax press close 104"));
+    EXPECT_FALSE(desk.window(102));
+    EXPECT_FALSE(desk.window(104));
     EXPECT_FALSE(calledPrefix("terminate"));
     EXPECT_EQ(itemNames(), (std::vector<QString>{"three", "one"}));
 }
@@ -125,7 +124,7 @@ TEST_F(ActionsTest, RefusalsBeep) {
     ctl->perform(Action::close);
     EXPECT_EQ(beeps, 2);
     EXPECT_EQ(ctl->items().size(), 3u);
-    EXPECT_FALSE(calledPrefix("ax"));
+    EXPECT_TRUE(desk.window(102)) << "not closed";
 }
 
 TEST_F(ActionsTest, FullScreenFocusesEndsAndTogglesLater) {
@@ -134,9 +133,9 @@ TEST_F(ActionsTest, FullScreenFocusesEndsAndTogglesLater) {
     EXPECT_FALSE(ctl->isActive());
     EXPECT_EQ(ctl->lastEndReason(), "perform(_:at:)");
     EXPECT_TRUE(calledPrefix("activateWindow 0x66"));
-    EXPECT_FALSE(calledPrefix("ax set 2"));
+    EXPECT_FALSE(desk.window(102)->fullScreen);
     clock.advance(0.31);
-    EXPECT_TRUE(called("ax set 2 102 true"));
+    EXPECT_TRUE(desk.window(102)->fullScreen);
 }
 
 TEST_F(ActionsTest, ContextMenu) {
@@ -150,7 +149,7 @@ TEST_F(ActionsTest, ContextMenu) {
     EXPECT_EQ(titles, (QStringList{"Close Window", "Minimize", "Full Screen", "-", "Hide two", "Quit two"}));
     EXPECT_FALSE(input.keyboardGrabbed()) << "the menu has the keyboard while open";
     menu->actions()[0]->trigger();
-    EXPECT_TRUE(called("ax press close 102"));
+    EXPECT_FALSE(desk.window(102)) << "closed";
     menu->close();
     clock.runPending();
     EXPECT_TRUE(input.keyboardGrabbed()) << "taken back after the menu";

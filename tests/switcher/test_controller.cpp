@@ -238,7 +238,7 @@ TEST_F(ControllerTest, PracticeHookOnlyReports) {
     EXPECT_EQ(practiced, (std::vector<PE>{PE::began, PE::cancelled}));
     EXPECT_EQ(ctl->lastEndReason(), "cancel(reason:)");
     EXPECT_FALSE(calledPrefix("activate"));
-    EXPECT_FALSE(calledPrefix("ax press"));
+    EXPECT_TRUE(desk.window(101) && desk.window(102) && desk.window(103)) << "nothing closed";
 
     // Endings that do not go through commit or cancel are reported too.
     practiced.clear();
@@ -272,7 +272,7 @@ TEST_F(ControllerTest, MinimizedAndOtherDesktopWindowsAreFocused) {
 std::vector<std::string> activations(const std::vector<std::string>& calls) {
     std::vector<std::string> out;
     for (const std::string& c : calls)
-        for (const char* kind : {"activateWindow ", "activate ", "ax raise ", "ax set 0 ", "ax set 1 "})
+        for (const char* kind : {"activateWindow ", "activate ", "raiseWindow ", "restoreWindow "})
             if (c.rfind(kind, 0) == 0)
                 out.push_back(c);
     return out;

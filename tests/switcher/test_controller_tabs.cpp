@@ -11,24 +11,24 @@
 #include <QMenu>
 #include <QRegularExpression>
 
-using bq::sim::SimAXNode;
+using bq::sim::SimPartNode;
 using bq::test::SwitcherFixture;
 
 namespace bq {
 namespace {
 
-SimAXNode node(const QString& role, const QString& name = {}) {
-    SimAXNode n;
+SimPartNode node(const QString& role, const QString& name = {}) {
+    SimPartNode n;
     n.role = role;
     n.name = name;
     return n;
 }
 
-SimAXNode tabList(const QStringList& titles, int selected) {
-    SimAXNode list = node("page tab list");
+SimPartNode tabList(const QStringList& titles, int selected) {
+    SimPartNode list = node("page tab list");
     list.selectable = true;
     for (int i = 0; i < titles.size(); ++i) {
-        SimAXNode t = node("page tab", titles[i]);
+        SimPartNode t = node("page tab", titles[i]);
         t.selected = i == selected;
         list.children.push_back(t);
     }
@@ -197,7 +197,7 @@ TEST_F(TabsTest, HiddenPrivateWindowsLeaveTheOpenList) {
 TEST_F(TabsTest, ABrowserWindowIsPicturedOnlyOnceFoundNotPrivate) {
     struct Case {
         const char* what;
-        std::vector<SimAXNode> parts;
+        std::vector<SimPartNode> parts;
         bool pictured;
     };
     const std::vector<Case> cases = {

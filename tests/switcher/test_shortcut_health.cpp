@@ -91,7 +91,7 @@ TEST_F(Health, RivalRunningAtStartAndNamelessRival) {
     desk.addApp(witchPID, "", "com.bahoom.HyperSwitch");
     auto h = make(desk.workspace);
     ASSERT_TRUE(h->rival());
-    EXPECT_EQ(h->rival()->bundleIdentifier, "com.bahoom.HyperSwitch");
+    EXPECT_EQ(h->rival()->desktopID, "com.bahoom.HyperSwitch");
     EXPECT_EQ(h->rivalName(), "AltTab");
     // The list compares exactly.
     EXPECT_FALSE(ShortcutHealth::isRival("com.manytricks.witch"));

@@ -7,24 +7,24 @@
 #include <gtest/gtest.h>
 
 using namespace bq;
-using bq::sim::SimAXNode;
 using bq::sim::SimDesktop;
+using bq::sim::SimPartNode;
 
 namespace {
 
-SimAXNode node(const QString& role, const QString& name = {}, std::vector<SimAXNode> children = {}) {
-    SimAXNode n;
+SimPartNode node(const QString& role, const QString& name = {}, std::vector<SimPartNode> children = {}) {
+    SimPartNode n;
     n.role = role;
     n.name = name;
     n.children = std::move(children);
     return n;
 }
 
-SimAXNode tabList(const QStringList& titles, int selected = 0) {
-    SimAXNode list = node("page tab list");
+SimPartNode tabList(const QStringList& titles, int selected = 0) {
+    SimPartNode list = node("page tab list");
     list.selectable = true;
     for (int i = 0; i < titles.size(); ++i) {
-        SimAXNode t = node("page tab", titles[i]);
+        SimPartNode t = node("page tab", titles[i]);
         t.selected = i == selected;
         list.children.push_back(t);
     }
@@ -33,7 +33,7 @@ SimAXNode tabList(const QStringList& titles, int selected = 0) {
 
 // `inner` under `depth` - 1 nested panels, so that it sits at `depth`
 // (the window being depth 0).
-std::vector<SimAXNode> atDepth(int depth, SimAXNode inner) {
+std::vector<SimPartNode> atDepth(int depth, SimPartNode inner) {
     for (int d = depth; d > 1; --d)
         inner = node("panel", {}, {inner});
     return {inner};
@@ -48,7 +48,8 @@ struct Fixture {
         desk.addWindow(2, 20, "shell");
     }
     TabSource::Scan scan(bool findTabs = true, bool findPrivate = true) {
-        return TabSource::scan(desk.accessibility, true, {10, 20}, findTabs, findPrivate);
+        return TabSource::scan(desk.accessibility, true, {10, 20},
+                               {.tabs = findTabs, .privateWindows = findPrivate});
     }
     QStringList titles(uint32_t window) {
         QStringList out;
@@ -96,10 +97,10 @@ TEST(TabSource, PrivateTitlesEndWithAMarker) {
     EXPECT_EQ(TabSource::privateWords().size(), 20u);
 }
 
-TEST(TabSource, KnowsTabAppsByPrefix) {
-    for (const char* id :
-         {"org.mozilla.firefox", "firefox-esr", "chromium", "com.apple.SafariTechnologyPreview",
-          "xfce4-terminal", "org.gnome.Terminal", "org.kde.konsole"})
+// By desktop-file id, or by the WM_CLASS class of a program without one.
+TEST(TabSource, KnowsTabAppsByIDPrefixInAnyCase) {
+    for (const char* id : {"org.mozilla.firefox", "firefox-esr", "chromium", "Chromium", "org.gnome.Epiphany",
+                           "xfce4-terminal", "Xfce4-terminal", "org.gnome.Terminal", "org.kde.konsole"})
         EXPECT_TRUE(TabSource::supportsTabs(QString(id))) << id;
     for (const std::optional<QString>& id :
          {std::optional<QString>(), std::optional<QString>(""), std::optional<QString>("xterm"),
@@ -128,7 +129,7 @@ TEST(TabSource, FindsTheFirstGroupOfTwoTabsAndCleansTheirTitles) {
 
 TEST(TabSource, TabsUnderWrappersAreFound) {
     Fixture f;
-    SimAXNode list = node("page tab list");
+    SimPartNode list = node("page tab list");
     for (const char* t : {"one", "two"})
         list.children.push_back(node("panel", {}, {node("page tab", t)}));
     f.desk.accessibility.setParts(2, {list});
@@ -138,16 +139,16 @@ TEST(TabSource, TabsUnderWrappersAreFound) {
 TEST(TabSource, WalkLimits) {
     struct Case {
         const char* what;
-        std::vector<SimAXNode> parts;
+        std::vector<SimPartNode> parts;
         bool found;
     };
-    std::vector<SimAXNode> wide;
+    std::vector<SimPartNode> wide;
     for (int i = 0; i < TabSource::maxChildren; ++i)
         wide.push_back(node("filler"));
     wide.push_back(tabList({"a", "b"})); // the 81st child
-    std::vector<SimAXNode> many;
+    std::vector<SimPartNode> many;
     for (int i = 0; i < 12; ++i) {
-        std::vector<SimAXNode> leaves(60, node("filler"));
+        std::vector<SimPartNode> leaves(60, node("filler"));
         many.push_back(node("panel", {}, leaves));
     }
     many.push_back(node("panel", {}, {tabList({"a", "b"})})); // beyond 600 visited elements
@@ -220,28 +221,28 @@ TEST(TabSource, AHungApplicationCostsOneTimeout) {
     Fixture f;
     auto& ax = f.desk.accessibility;
     f.desk.addWindow(3, 10, "second");
-    SimAXNode stuck = node("panel");
+    SimPartNode stuck = node("panel");
     stuck.hangs = true;
     ax.setParts(1, {node("panel", {}, {stuck, tabList({"a", "b"})})});
     ax.setParts(3, {node("panel", {}, {stuck, tabList({"c", "d"})})});
     ax.setParts(2, {tabList({"s1", "s2"})});
     const auto s = f.scan();
-    EXPECT_EQ(f.desk.axTimeouts.size(), 1u); // the app is not asked again
-    EXPECT_LE(f.desk.axTimeWaited, TabSource::scanTimeout + 1e-9);
+    EXPECT_EQ(f.desk.partTimeouts.size(), 1u); // the app is not asked again
+    EXPECT_LE(f.desk.partTimeWaited, TabSource::scanTimeout + 1e-9);
     EXPECT_EQ(s.tabs.count(1) + s.tabs.count(3), 0u);
     EXPECT_EQ(s.tabs.count(2), 1u); // the other app still is
 
     Fixture g;
-    g.desk.app(10)->axResponds = false;
+    g.desk.app(10)->partsRespond = false;
     g.desk.accessibility.setParts(2, {tabList({"s1", "s2"})});
     const auto t = g.scan();
-    EXPECT_LE(g.desk.axTimeWaited, TabSource::scanTimeout + 1e-9);
+    EXPECT_LE(g.desk.partTimeWaited, TabSource::scanTimeout + 1e-9);
     EXPECT_EQ(t.tabs.count(2), 1u);
 }
 
 TEST(TabSource, AFreezeInsideATabListCostsOneTimeout) {
     // The program stops answering at its third tab: the walk ends there.
-    SimAXNode list = tabList({"a", "b", "c", "d", "e"}, 0);
+    SimPartNode list = tabList({"a", "b", "c", "d", "e"}, 0);
     list.children[2].hangs = true;
     struct Case {
         bool findPrivate;
@@ -251,7 +252,7 @@ TEST(TabSource, AFreezeInsideATabListCostsOneTimeout) {
         Fixture f;
         f.desk.accessibility.setParts(1, {list});
         const auto s = f.scan(true, c.findPrivate);
-        EXPECT_EQ(f.desk.axTimeouts.size(), 1u) << c.findPrivate;
+        EXPECT_EQ(f.desk.partTimeouts.size(), 1u) << c.findPrivate;
         QStringList listed;
         if (auto it = s.tabs.find(1); it != s.tabs.end())
             for (const TabInfo& t : it->second)
@@ -269,7 +270,7 @@ TEST(TabSource, AScanEndsWithinItsBudgetWithWhatItFound) {
     ax.setParts(2, {tabList({"s1", "s2"})});
     // Between them, programs that each cost one timeout.
     std::vector<int32_t> pids = {10};
-    SimAXNode stuck = node("panel");
+    SimPartNode stuck = node("panel");
     stuck.hangs = true;
     for (int32_t pid = 30; pid < 40; ++pid) {
         f.desk.addApp(pid, "Slow", "chromium");
@@ -279,9 +280,9 @@ TEST(TabSource, AScanEndsWithinItsBudgetWithWhatItFound) {
     }
     pids.push_back(20);
     TabSource::ScanLimits limits;
-    limits.clock = [&] { return f.desk.axTimeWaited; }; // the sim's waits are its only time
-    const auto s = TabSource::scan(ax, true, pids, true, true, limits);
-    EXPECT_LE(f.desk.axTimeWaited, limits.seconds + TabSource::scanTimeout + 1e-9);
+    limits.clock = [&] { return f.desk.partTimeWaited; }; // the sim's waits are its only time
+    const auto s = TabSource::scan(ax, true, pids, {.tabs = true, .privateWindows = true}, limits);
+    EXPECT_LE(f.desk.partTimeWaited, limits.seconds + TabSource::scanTimeout + 1e-9);
     EXPECT_EQ(s.tabs.count(1), 1u) << "found before the budget ran out";
     EXPECT_EQ(s.checked, std::set<uint32_t>{1});
     EXPECT_EQ(s.tabs.count(2), 0u) << "left for the next scan";
@@ -291,14 +292,15 @@ TEST(TabSource, AScanEndsWithinItsBudgetWithWhatItFound) {
     g.desk.accessibility.setParts(1, {tabList({"a", "b"})});
     TabSource::ScanLimits gone;
     gone.stop = std::make_shared<std::atomic<bool>>(true);
-    const auto t = TabSource::scan(g.desk.accessibility, true, {10, 20}, true, true, gone);
+    const auto t =
+        TabSource::scan(g.desk.accessibility, true, {10, 20}, {.tabs = true, .privateWindows = true}, gone);
     EXPECT_TRUE(t.tabs.empty() && t.checked.empty());
 }
 
 TEST(TabSource, NothingWithoutTrust) {
     Fixture f;
     f.desk.accessibility.setParts(1, {tabList({"a", "b"})});
-    const auto s = TabSource::scan(f.desk.accessibility, false, {10}, true, true);
+    const auto s = TabSource::scan(f.desk.accessibility, false, {10}, {.tabs = true, .privateWindows = true});
     EXPECT_TRUE(s.tabs.empty() && s.checked.empty() && s.privateWindows.empty());
     EXPECT_EQ(f.desk.accessibility.partCalls, 0);
 }
@@ -308,7 +310,7 @@ TEST(TabSource, ReportListsTabsAsPlainLines) {
     f.desk.accessibility.setParts(1, {tabList({"Inbox\nInjected line", "News"}, 1)});
     RunningApp app;
     app.pid = 10;
-    app.bundleIdentifier = "chromium";
+    app.desktopID = "chromium";
     app.activationPolicy = ActivationPolicy::regular;
     const QString report = TabSource::tabReport(f.desk.accessibility, true, {app}, {});
     const QStringList lines = report.split('\n');

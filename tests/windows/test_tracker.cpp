@@ -3,7 +3,7 @@
 #include "platform/Dispatch.h"
 #include "platform/sim/SimDesktop.h"
 #include "windows/AppTracker.h"
-#include "windows/PrivateAPI.h"
+#include "windows/DesktopSpaces.h"
 #include "windows/WindowSource.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ protected:
     VirtualDispatch clock;
     ScopedDispatch scoped{clock};
     SimDesktop desk;
-    PrivateAPI api{desk.windowServer};
+    DesktopSpaces api{desk.windowServer};
     WindowSource source{desk.windowServer, desk.accessibility, desk.permissions, api};
     std::unique_ptr<AppTracker> tracker;
 };
@@ -175,8 +175,8 @@ TEST_F(Tracker, AQuitAppIsRecordedOnceNewestFirstAndAtMostEight) {
 TEST_F(Tracker, OnlyRegularAppsWithAnIdentityAndALocationAreRecorded) {
     add(1, "Tray", Qt::red, ActivationPolicy::accessory);
     add(2, "NoPath").bundlePath.clear();
-    add(3, "NoID").bundleIdentifier.clear();
-    add(4, "Copy").bundleIdentifier = "app.brisquander"; // a second copy of this app
+    add(3, "NoID").desktopID.clear();
+    add(4, "Copy").desktopID = "app.brisquander"; // a second copy of this app
     add(5, "").bundlePath = "/opt/apps/Nameless.desktop";
     startWith({}, 0);
     for (int32_t pid : {1, 2, 3, 4, 5})

@@ -1,6 +1,5 @@
 // Window listing on the sim desktop: the filter, other desktops and their
-// order, the Accessibility scan of minimized and hidden windows, and the
-// window actions.
+// order, minimized and hidden windows, and the window actions.
 #include "platform/sim/SimDesktop.h"
 #include "windows/WindowSource.h"
 
@@ -14,7 +13,7 @@ namespace {
 
 struct Fixture {
     SimDesktop desk;
-    PrivateAPI api{desk.windowServer};
+    DesktopSpaces api{desk.windowServer};
     WindowSource source{desk.windowServer, desk.accessibility, desk.permissions, api};
 
     Fixture() {
@@ -86,12 +85,12 @@ TEST(WindowSource, WithoutDesktopsOnlyOnScreenWindowsAreListed) {
     EXPECT_EQ(f.ids(f.source.windows({10}, true, {})), (std::vector<uint32_t>{1}));
 }
 
-TEST(WindowSource, MinimizedAndHiddenWindowsComeFromAccessibilityOnly) {
+TEST(WindowSource, MinimizedAndHiddenWindowsComeFromTheOffscreenListOnly) {
     Fixture f;
     f.desk.addWindow(1, 10, "mini").minimized = true;
     auto& dialog = f.desk.addWindow(2, 10, "dialog");
     dialog.minimized = true;
-    dialog.subrole = axDialogSubrole;
+    dialog.dialog = true;
     f.desk.addWindow(3, 10, "open");
     f.desk.addWindow(4, 20, "page", {50, 60, 640, 480});
     f.desk.addWindow(5, 20, "also minimized").minimized = true;
@@ -107,30 +106,27 @@ TEST(WindowSource, MinimizedAndHiddenWindowsComeFromAccessibilityOnly) {
     EXPECT_EQ(off[2].bounds, QRectF(0, 0, 640, 480));
 }
 
-TEST(WindowSource, OffscreenScanIsEmptyWhenRefusedAndSkipsAnAppThatDoesNotAnswer) {
+TEST(WindowSource, OffscreenListIsEmptyWhenRefusedAndNeedsNoAnswerFromTheApps) {
     Fixture f;
     f.desk.addWindow(1, 10, "mini").minimized = true;
     f.desk.addWindow(2, 20, "mini too").minimized = true;
-    f.desk.app(10)->axResponds = false;
+    f.desk.app(10)->partsRespond = false; // the window manager answers for its windows
     auto off = f.source.offscreenWindows(f.desk.workspace.runningApplications());
-    EXPECT_EQ(f.ids(off), (std::vector<uint32_t>{2}));
-    EXPECT_EQ(f.desk.axTimeouts, (std::vector<double>{WindowSource::offscreenScanTimeout}));
+    EXPECT_EQ(f.ids(off), (std::vector<uint32_t>{1, 2}));
+    EXPECT_TRUE(f.desk.partTimeouts.empty());
 
     f.desk.accessibilityTrusted = false;
     EXPECT_TRUE(f.source.offscreenWindows(f.desk.workspace.runningApplications()).empty());
 }
 
-TEST(WindowSource, OwnerBoundsAndElementOfAWindowThatHasGoneAreNothing) {
+TEST(WindowSource, OwnerAndBoundsOfAWindowThatHasGoneAreNothing) {
     Fixture f;
     f.desk.addWindow(7, 10, "doc", {10, 20, 300, 200});
     EXPECT_EQ(f.source.ownerPID(7), 10);
     EXPECT_EQ(f.source.windowBounds(7), QRectF(10, 20, 300, 200));
-    ASSERT_TRUE(f.source.axWindow(7, 10));
-    EXPECT_EQ(f.source.axWindow(7, 10)->window, 7u);
     f.desk.removeWindow(7);
     EXPECT_FALSE(f.source.ownerPID(7));
     EXPECT_FALSE(f.source.windowBounds(7));
-    EXPECT_FALSE(f.source.axWindow(7, 10));
 }
 
 TEST(WindowSource, PidsWithWindowsCountsEveryDesktop) {
@@ -152,13 +148,21 @@ TEST(WindowSource, CloseAndFullScreenActOnTheFocusedWindow) {
     f.source.toggleFullScreen(10);
     EXPECT_FALSE(f.desk.window(2)->fullScreen);
 
-    f.desk.window(2)->hasCloseButton = false;
+    f.desk.window(2)->refusesClose = true;
     f.source.closeWindow(10);
-    EXPECT_TRUE(f.desk.window(2)) << "no close button: nothing happens";
-    f.desk.window(2)->hasCloseButton = true;
+    EXPECT_TRUE(f.desk.window(2)) << "the program keeps it: asked, not forced";
+    f.desk.window(2)->refusesClose = false;
     f.source.closeWindow(10);
     EXPECT_FALSE(f.desk.window(2));
     EXPECT_TRUE(f.desk.window(1));
+
+    // Focus elsewhere: the app's front window that is not minimized.
+    f.desk.addWindow(3, 10, "minimized").minimized = true;
+    f.desk.addWindow(4, 20, "other app");
+    f.desk.raiseWindow(4);
+    f.source.toggleFullScreen(10);
+    EXPECT_TRUE(f.desk.window(1)->fullScreen);
+    EXPECT_FALSE(f.desk.window(3)->fullScreen);
 }
 
 TEST(WindowInfo, PlaceLabels) {

@@ -287,9 +287,9 @@ TEST(GuidePanel, StandsBesideTheWindowAboveItOnEveryDesktopWithoutTakingFocus) {
     std::optional<RunningApp> program;
     ASSERT_TRUE(spinUntil([&] {
         program = backend->workspace->application(int32_t(desk.windowPID(*settings).value_or(0)));
-        return program && !program->bundleIdentifier.isEmpty();
+        return program && !program->desktopID.isEmpty();
     }));
-    services.settingsApp = program->bundleIdentifier;
+    services.settingsApp = program->desktopID;
     guide.setServices(services);
     guide.begin({PermissionGuide::Kind::accessibility});
     EXPECT_FALSE(guide.openedSettings()) << "the program was running already";

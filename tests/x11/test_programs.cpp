@@ -133,7 +133,7 @@ TEST_F(Programs, OneAppPerProgramAcrossProcesses) {
     std::map<QString, RunningApp> apps;
     for (const RunningApp& app : workspace().runningApplications())
         if (app.pid == xterm || app.pid == terminal)
-            apps[app.bundleIdentifier] = app;
+            apps[app.desktopID] = app;
     ASSERT_EQ(apps.size(), 2u);
     ASSERT_TRUE(apps.count("debian-xterm")) << "the id of the desktop file naming StartupWMClass=XTerm";
     ASSERT_TRUE(apps.count("xfce4-terminal")) << "the desktop file named after the class";
@@ -152,8 +152,7 @@ TEST_F(Programs, AppsLayoutShowsOneTilePerProgramWithItsWindowCount) {
     for (const SwitchItem& it : ctl().items()) {
         ASSERT_TRUE(it.app);
         EXPECT_FALSE(it.window) << "app tiles, not windows";
-        counts[it.app->bundleIdentifier] =
-            makeCard(it, QSizeF(128, 128), ctl().cardContext()).count.value_or(0);
+        counts[it.app->desktopID] = makeCard(it, QSizeF(128, 128), ctl().cardContext()).count.value_or(0);
         EXPECT_FALSE(makeCard(it, QSizeF(128, 128), ctl().cardContext()).iconForDrawing().isNull())
             << "the tile has an icon";
     }
@@ -203,7 +202,7 @@ TEST_F(Programs, QuitClosesEveryWindowOfTheProgram) {
     })) << "all six xterms closed";
     EXPECT_TRUE(spinUntil([&] { return !ended.empty(); })) << "the program has quit";
     ASSERT_EQ(ended.size(), 1u) << "one quit for the program, not one per process";
-    EXPECT_EQ(ended[0].bundleIdentifier, "debian-xterm");
+    EXPECT_EQ(ended[0].desktopID, "debian-xterm");
     EXPECT_EQ(ownerOf(terminals[0]), ownerOf(terminals[1])) << "the other program stays";
     EXPECT_FALSE(workspace().isTerminated(ownerOf(terminals[0])));
     workspace().didTerminateApplication.disconnect(connection);
@@ -223,7 +222,7 @@ TEST_F(Programs, AClientOfAnotherMachineIsItsOwnAppWithoutAProcess) {
     const int32_t remote = ownerOf(xterms[5]);
     auto app = workspace().application(remote);
     ASSERT_TRUE(app);
-    EXPECT_EQ(app->bundleIdentifier, "debian-xterm") << "still the same program";
+    EXPECT_EQ(app->desktopID, "debian-xterm") << "still the same program";
     EXPECT_TRUE(app->processes.empty());
     EXPECT_FALSE(workspace().forceTerminate(remote)) << "no local process to end";
     Result list = runBrisquander({"list"});

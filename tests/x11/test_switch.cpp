@@ -1,6 +1,6 @@
 // Real switches on the private desktop: three xterms "one", "two", "three"
 // activated in that order, the switcher wired with Option-Tab, and xdotool
-// pressing the keys as a user would.
+// pressing the keys as a user would; and what a card's window actions do.
 #include "support/SwitchSession.h"
 #include "support/XDesktop.h"
 
@@ -15,8 +15,10 @@
 #include <QString>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 
 using namespace bq;
 using namespace bq::xtest;
@@ -301,3 +303,48 @@ TEST(SwitchCrash, KeyboardIsFreeAfterACrash) {
 }
 
 } // namespace
+
+// A card's window actions: each leaves the chosen window as asked, read back
+// from what openbox publishes.
+TEST_F(RealSwitch, CardActionsLeaveTheWindowAsAsked) {
+    using Action = SwitcherController::ItemAction;
+    // Opens a switch and acts on the card of `window`; false when the switch
+    // never listed it.
+    auto perform = [&](Action action, xcb_window_t window) {
+        if (!ctl().isActive())
+            ctl().showFromCommandLine();
+        int index = -1;
+        const bool listed = spinUntil([&] {
+            const std::vector<SwitchItem>& items = ctl().items();
+            auto it = std::find_if(items.begin(), items.end(),
+                                   [&](const SwitchItem& i) { return i.window && i.window->id == window; });
+            index = it == items.end() ? -1 : int(it - items.begin());
+            return index >= 0;
+        });
+        if (listed)
+            ctl().perform(action, index);
+        return listed;
+    };
+    auto closed = [&](xcb_window_t w) {
+        const std::vector<xcb_window_t> list = desk->clientList();
+        return std::find(list.begin(), list.end(), w) == list.end();
+    };
+    struct Case {
+        const char* what;
+        Action action;
+        const char* window;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"minimized", Action::minimize, "two", [&] { return desk->isIconic(xterm["two"]); }},
+        {"restored", Action::restore, "two", [&] { return !desk->isIconic(xterm["two"]); }},
+        {"closed", Action::close, "one", [&] { return closed(xterm["one"]); }},
+        {"full screen", Action::fullScreen, "three", [&] { return desk->isFullScreen(xterm["three"]); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(perform(c.action, xterm[c.window])) << "the switch lists " << c.window;
+        EXPECT_TRUE(spinUntil(c.done)) << "awaited: " << c.window << " " << c.what;
+    }
+    EXPECT_FALSE(ctl().isActive()) << "full screen ends the switch";
+}

@@ -43,36 +43,23 @@ public:
     }
     std::atomic<bool> frozen = false;
 
-    AXElement applicationElement(int32_t pid) override { return inner_.applicationElement(pid); }
-    AXResult<bool> boolAttribute(const AXElement& e, AXBoolAttribute a) override {
-        if (a == AXBoolAttribute::selected && e.window == window_ && e.part != 0 && armed_.exchange(false)) {
+    PartResult<std::vector<Part>> frames(int32_t pid, double timeout) override {
+        return inner_.frames(pid, timeout);
+    }
+    PartResult<std::vector<Part>> children(const Part& p) override { return inner_.children(p); }
+    PartResult<Part> parent(const Part& p) override { return inner_.parent(p); }
+    PartResult<QString> role(const Part& p) override { return inner_.role(p); }
+    PartResult<QString> name(const Part& p) override { return inner_.name(p); }
+    PartResult<QString> description(const Part& p) override { return inner_.description(p); }
+    PartResult<bool> selected(const Part& p) override {
+        if (p.window == window_ && !p.isFrame() && armed_.exchange(false)) {
             kill(pid_, SIGSTOP);
             frozen = true;
         }
-        return inner_.boolAttribute(e, a);
+        return inner_.selected(p);
     }
-    AXResult<QString> stringAttribute(const AXElement& e, AXStringAttribute a) override {
-        return inner_.stringAttribute(e, a);
-    }
-    AXResult<AXElement> elementAttribute(const AXElement& e, AXElementAttribute a) override {
-        return inner_.elementAttribute(e, a);
-    }
-    AXResult<std::vector<AXElement>> elementsAttribute(const AXElement& e, AXElementsAttribute a) override {
-        return inner_.elementsAttribute(e, a);
-    }
-    AXResult<QSizeF> sizeAttribute(const AXElement& e, AXSizeAttribute a) override {
-        return inner_.sizeAttribute(e, a);
-    }
-    AXResult<QPointF> pointAttribute(const AXElement& e, AXPointAttribute a) override {
-        return inner_.pointAttribute(e, a);
-    }
-    AXError setBoolAttribute(const AXElement& e, AXBoolAttribute a, bool value) override {
-        return inner_.setBoolAttribute(e, a, value);
-    }
-    AXError performAction(const AXElement& e, AXAction action) override {
-        return inner_.performAction(e, action);
-    }
-    AXResult<uint32_t> windowNumber(const AXElement& window) override { return inner_.windowNumber(window); }
+    PartError press(const Part& p) override { return inner_.press(p); }
+    PartError select(const Part& p) override { return inner_.select(p); }
     void setTreesWanted(bool wanted) override { inner_.setTreesWanted(wanted); }
 
 private:
@@ -133,7 +120,7 @@ protected:
     // The app key of the program with this desktop-file id.
     int32_t appKey(const QString& id) {
         for (const RunningApp& a : session->backend->workspace->runningApplications())
-            if (a.bundleIdentifier == id)
+            if (a.desktopID == id)
                 return a.pid;
         return 0;
     }
@@ -148,8 +135,8 @@ protected:
         // The window list follows X events: the loop must run between scans.
         spinUntil(
             [&] {
-                s = TabSource::scan(*ax, true, {appKey("xfce4-terminal"), appKey("chromium")}, true, true,
-                                    roomy);
+                s = TabSource::scan(*ax, true, {appKey("xfce4-terminal"), appKey("chromium")},
+                                    {.tabs = true, .privateWindows = true}, roomy);
                 return done(s);
             },
             seconds);
@@ -163,7 +150,7 @@ protected:
         for (const RunningApp& a : apps)
             ids += QStringLiteral("app %1 %2 policy %3\n")
                        .arg(a.pid)
-                       .arg(a.bundleIdentifier)
+                       .arg(a.desktopID)
                        .arg(int(a.activationPolicy));
         return (ids + TabSource::tabReport(*ax, true, apps, {"--chrome-labels"})).toStdString();
     }
@@ -219,8 +206,10 @@ protected:
 } // namespace
 
 TEST_F(Tabs, ScanListsEveryTabWithItsTitle) {
+    // A background tab is named by its file until its page has loaded.
     const auto s = scanUntil([&](const TabSource::Scan& s) {
-        return titles(s, *terminalWindow).size() == 3 && titles(s, *browserWindow).size() == 2;
+        return titles(s, *terminalWindow).size() == 3 &&
+               titles(s, *browserWindow) == QStringList{"first page", "second page"};
     });
     EXPECT_EQ(titles(s, *terminalWindow), (QStringList{"alpha tab", "beta tab", "gamma tab"})) << labels();
     EXPECT_EQ(titles(s, *browserWindow), (QStringList{"first page", "second page"}));
@@ -310,8 +299,8 @@ TEST_F(Tabs, AStoppedProgramCostsOneTimeoutAndBlocksNoSwitch) {
     // What the stopped program costs, not the scan's budget, on a loaded machine.
     TabSource::ScanLimits roomy;
     roomy.seconds = 10;
-    const auto s =
-        TabSource::scan(*ax, true, {appKey("xfce4-terminal"), appKey("chromium")}, true, true, roomy);
+    const auto s = TabSource::scan(*ax, true, {appKey("xfce4-terminal"), appKey("chromium")},
+                                   {.tabs = true, .privateWindows = true}, roomy);
     // A bound for a loaded machine: a hang would be forever, one timeout is a fifth of a second.
     EXPECT_LT(clock.elapsed(), loadedDeadline * 1000);
     EXPECT_TRUE(titles(s, *terminalWindow).isEmpty());
@@ -355,12 +344,12 @@ TEST_F(Tabs, AProgramFrozenMidScanHoldsNeitherTheScanNorTheEnd) {
     clock.start();
     std::vector<int32_t> keys; // the terminals may be one app or two
     for (const RunningApp& a : session->backend->workspace->runningApplications())
-        if (a.bundleIdentifier == "xfce4-terminal")
+        if (a.desktopID == "xfce4-terminal")
             keys.push_back(a.pid);
     keys.push_back(appKey("chromium"));
     TabSource::ScanLimits roomy; // what the freeze costs, not the budget
     roomy.seconds = 10;
-    const auto s = TabSource::scan(freezing, true, keys, true, true, roomy);
+    const auto s = TabSource::scan(freezing, true, keys, {.tabs = true, .privateWindows = true}, roomy);
     const qint64 scanMs = clock.elapsed();
     ASSERT_TRUE(freezing.frozen) << "the scan reached the tab list";
     // Generous: forty timeouts would be twelve seconds.
@@ -379,7 +368,7 @@ TEST_F(Tabs, AProgramFrozenMidScanHoldsNeitherTheScanNorTheEnd) {
     services.platform.accessibility = &freezing;
     services.input = session->backend->input.get();
     services.windows = session->windows.get();
-    services.privateAPI = session->privateAPI.get();
+    services.desktopSpaces = session->desktopSpaces.get();
     services.tracker = session->tracker.get();
     services.prefs = session->prefs.get();
     services.capture = session->capture.get();

@@ -5,7 +5,7 @@
 #include "support/SwitchSession.h"
 #include "support/XDesktop.h"
 #include "windows/AppTracker.h"
-#include "windows/PrivateAPI.h"
+#include "windows/DesktopSpaces.h"
 #include "windows/WindowSource.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ protected:
         backend = X11Backend::create(&error);
         ASSERT_TRUE(backend) << error;
         backend->startEvents();
-        api = std::make_unique<PrivateAPI>(*backend->windowServer);
+        api = std::make_unique<DesktopSpaces>(*backend->windowServer);
         source = std::make_unique<WindowSource>(*backend->windowServer, *backend->accessibility,
                                                 *backend->permissions, *api);
         tracker = std::make_unique<AppTracker>(*backend->workspace, *source, *backend->permissions);
@@ -74,7 +74,7 @@ protected:
     std::vector<int32_t> pids;
     std::vector<xcb_window_t> windows;
     std::unique_ptr<X11Backend> backend;
-    std::unique_ptr<PrivateAPI> api;
+    std::unique_ptr<DesktopSpaces> api;
     std::unique_ptr<WindowSource> source;
     std::unique_ptr<AppTracker> tracker;
 };

@@ -1,11 +1,16 @@
 // The X11 backend's desktop events and app actions with real clients:
-// launch, activation, hide / unhide and quit, and the app's icon.
+// launch, activation, hide / unhide and quit, the app's icon, and the
+// window verbs.
 #include "support/SwitchSession.h"
 #include "support/XDesktop.h"
 
 #include "platform/x11/X11Backend.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <functional>
+#include <string>
 
 #include <unistd.h>
 
@@ -45,7 +50,7 @@ TEST(X11Backend, AnnouncesLaunchActivationHideAndQuitOfRealApps) {
     EXPECT_GT(listChanges, 0);
     auto app = ws.application(multi);
     ASSERT_TRUE(app);
-    EXPECT_EQ(app->bundleIdentifier, QString("bq-multiwindow"));
+    EXPECT_EQ(app->desktopID, QString("bq-multiwindow"));
     EXPECT_EQ(app->activationPolicy, ActivationPolicy::regular);
 
     QImage icon = ws.icon(multi, 32);
@@ -94,8 +99,8 @@ TEST(X11Backend, WindowThatVanishesIsSkippedAndItsOwnerIsForgotten) {
     backend->clients->invalidate();
     EXPECT_FALSE(backend->clients->readClient(*w));
     EXPECT_TRUE(backend->windowServer->windowList(windowListIncludingWindow, *w).empty());
-    EXPECT_EQ(backend->accessibility->windowNumber({AXRole::window, int32_t(*pid), *w}).error,
-              AXError::invalidElement);
+    EXPECT_EQ(backend->accessibility->name(framePart(int32_t(*pid), *w)).error, PartError::gone);
+    EXPECT_FALSE(backend->windowServer->closeWindow(*w)) << "no request about a window that has gone";
 }
 
 // Forcing a quit reaches only an app this backend watches, through its
@@ -120,4 +125,57 @@ TEST(X11Backend, ForcedQuitReachesOnlyAWatchedApp) {
     ASSERT_TRUE(spinUntil([&] { return std::count(launched.begin(), launched.end(), pid) > 0; }));
     EXPECT_TRUE(ws.forceTerminate(pid));
     EXPECT_TRUE(spinUntil([&] { return std::count(terminated.begin(), terminated.end(), pid) > 0; }));
+}
+
+// The window verbs asked of openbox for real xterms: each leaves the window
+// as asked, read back from what the window manager publishes.
+TEST(X11Backend, WindowVerbsReachTheWindowManager) {
+    XDesktop desk;
+    std::string error;
+    auto backend = x11::X11Backend::create(&error, nullptr, x11::X11Backend::Scope::windowModel);
+    ASSERT_TRUE(backend) << error;
+    auto a = desk.startXterm("verbs-a");
+    auto b = desk.startXterm("verbs-b");
+    ASSERT_TRUE(a && b);
+    WindowServer& server = *backend->windowServer;
+    // The topmost managed window, from the manager's stacking list.
+    auto top = [&]() -> xcb_window_t {
+        const Result r = XDesktop::xprop({"-root", "_NET_CLIENT_LIST_STACKING"});
+        const size_t last = r.out.rfind("0x");
+        return last == std::string::npos ? 0 : xcb_window_t(std::stoul(r.out.substr(last), nullptr, 16));
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> ask, done;
+    };
+    const Case cases[] = {
+        {"activate", [&] { return server.activateWindow(*a); }, [&] { return desk.activeWindow() == *a; }},
+        {"minimize", [&] { return server.minimizeWindow(*a); }, [&] { return desk.isIconic(*a); }},
+        {"restore", [&] { return server.restoreWindow(*a); }, [&] { return !desk.isIconic(*a); }},
+        {"full screen", [&] { return server.setFullScreen(*a, true); },
+         [&] { return desk.isFullScreen(*a); }},
+        {"not full screen", [&] { return server.setFullScreen(*a, false); },
+         [&] { return !desk.isFullScreen(*a); }},
+        {"raise",
+         [&] {
+             desk.lower(*a);
+             return waitFor([&] { return top() != *a; }) && server.raiseWindow(*a);
+         },
+         [&] { return top() == *a; }},
+        {"close", [&] { return server.closeWindow(*b); },
+         [&] {
+             const std::vector<xcb_window_t> list = desk.clientList();
+             return std::find(list.begin(), list.end(), *b) == list.end();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        backend->clients->invalidate(); // this test reads the desktop by its own connection
+        EXPECT_TRUE(c.ask()) << "the request was sent";
+        EXPECT_TRUE(waitFor(c.done)) << "awaited: the window " << c.what << " as asked";
+    }
+    backend->clients->invalidate();
+    for (auto verb : {&WindowServer::minimizeWindow, &WindowServer::restoreWindow, &WindowServer::closeWindow,
+                      &WindowServer::raiseWindow, &WindowServer::activateWindow})
+        EXPECT_FALSE((server.*verb)(*b)) << "nothing is asked about a window that has gone";
 }

@@ -131,9 +131,9 @@ SwitchSession::SwitchSession() : timers_(std::make_shared<Timers>()) {
     defaults = std::make_unique<FileDefaults>(Defaults::appDomain(), store.path());
     trackpad = std::make_unique<LinuxTrackpadSettings>();
     prefs = std::make_unique<Preferences>(*defaults, *trackpad);
-    privateAPI = std::make_unique<PrivateAPI>(*backend->windowServer);
+    desktopSpaces = std::make_unique<DesktopSpaces>(*backend->windowServer);
     windows = std::make_unique<WindowSource>(*backend->windowServer, *backend->accessibility,
-                                             *backend->permissions, *privateAPI);
+                                             *backend->permissions, *desktopSpaces);
     permission = std::make_unique<ScreenRecordingPermission>(*backend->permissions);
     ScreenRecordingPermission::setShared(permission.get());
     tracker = std::make_unique<AppTracker>(*backend->workspace, *windows, *backend->permissions);
@@ -146,7 +146,7 @@ SwitchSession::SwitchSession() : timers_(std::make_shared<Timers>()) {
     s.platform = backend->platform();
     s.input = backend->input.get();
     s.windows = windows.get();
-    s.privateAPI = privateAPI.get();
+    s.desktopSpaces = desktopSpaces.get();
     s.tracker = tracker.get();
     s.prefs = prefs.get();
     s.capture = capture.get();

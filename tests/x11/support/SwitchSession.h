@@ -13,7 +13,7 @@
 #include "switcher/HotKeyCenter.h"
 #include "switcher/SwitcherController.h"
 #include "windows/AppTracker.h"
-#include "windows/PrivateAPI.h"
+#include "windows/DesktopSpaces.h"
 #include "windows/ScreenRecordingPermission.h"
 #include "windows/WindowCapture.h"
 #include "windows/WindowSource.h"
@@ -51,7 +51,7 @@ struct SwitchSession {
     std::unique_ptr<FileDefaults> defaults;
     std::unique_ptr<LinuxTrackpadSettings> trackpad;
     std::unique_ptr<Preferences> prefs;
-    std::unique_ptr<PrivateAPI> privateAPI;
+    std::unique_ptr<DesktopSpaces> desktopSpaces;
     std::unique_ptr<WindowSource> windows;
     std::unique_ptr<ScreenRecordingPermission> permission;
     std::unique_ptr<AppTracker> tracker;

@@ -1,24 +1,24 @@
 // Desktops and full-screen spaces, focus across desktops, and what is left
 // when a window-server facility is missing.
 #include "platform/sim/SimDesktop.h"
-#include "windows/PrivateAPI.h"
+#include "windows/DesktopSpaces.h"
 
 #include <gtest/gtest.h>
 
 using namespace bq;
 using bq::sim::SimDesktop;
 using Facility = WindowServer::Facility;
-using Space = PrivateAPI::SpaceInfo;
+using Space = DesktopSpaces::SpaceInfo;
 
 namespace {
 
 constexpr uint64_t fullScreenOf(uint32_t window) {
-    return PrivateAPI::fullScreenSpaceBase | window;
+    return DesktopSpaces::fullScreenSpaceBase | window;
 }
 
 struct Desk {
     SimDesktop desk;
-    PrivateAPI api{desk.windowServer};
+    DesktopSpaces api{desk.windowServer};
     Desk() {
         desk.displays[0].desktops = 3;
         desk.displays[0].currentDesktop = 2;
@@ -34,7 +34,7 @@ struct Desk {
 
 } // namespace
 
-TEST(PrivateAPI, DesktopsAreNumberedFromOneAndAFullScreenWindowIsASpaceAfterItsDesktop) {
+TEST(DesktopSpaces, DesktopsAreNumberedFromOneAndAFullScreenWindowIsASpaceAfterItsDesktop) {
     Desk d;
     auto map = d.api.managedSpaces();
     EXPECT_EQ(map, (std::map<uint64_t, Space>{{1, {1, false, false}},
@@ -43,7 +43,7 @@ TEST(PrivateAPI, DesktopsAreNumberedFromOneAndAFullScreenWindowIsASpaceAfterItsD
                                               {fullScreenOf(7), {3, true, false}}}));
 }
 
-TEST(PrivateAPI, SpacesOfAWindow) {
+TEST(DesktopSpaces, SpacesOfAWindow) {
     Desk d;
     struct Case {
         uint32_t window;
@@ -59,7 +59,7 @@ TEST(PrivateAPI, SpacesOfAWindow) {
         EXPECT_EQ(d.api.spaceIDs(c.window), c.spaces) << c.window;
 }
 
-TEST(PrivateAPI, FocusShowsTheWindowsDesktopThenActivatesIt) {
+TEST(DesktopSpaces, FocusShowsTheWindowsDesktopThenActivatesIt) {
     Desk d;
     EXPECT_TRUE(d.api.focusWindow(4, 10));
     EXPECT_EQ(d.desk.displays[0].currentDesktop, 1);
@@ -72,7 +72,7 @@ TEST(PrivateAPI, FocusShowsTheWindowsDesktopThenActivatesIt) {
     EXPECT_FALSE(d.api.focusWindow(99, 10)) << "gone";
 }
 
-TEST(PrivateAPI, MissingFacilitiesDegradeEachOperationAlone) {
+TEST(DesktopSpaces, MissingFacilitiesDegradeEachOperationAlone) {
     Desk noDesktops;
     noDesktops.desk.missingFacilities = {Facility::desktops};
     EXPECT_TRUE(noDesktops.api.managedSpaces().empty());
@@ -89,7 +89,7 @@ TEST(PrivateAPI, MissingFacilitiesDegradeEachOperationAlone) {
     EXPECT_EQ(noActivation.api.managedSpaces().size(), 4u);
 }
 
-TEST(PrivateAPI, ActivateSelfBringsThisProcesssFrontWindowForward) {
+TEST(DesktopSpaces, ActivateSelfBringsThisProcesssFrontWindowForward) {
     Desk d;
     EXPECT_FALSE(d.api.activateSelf()) << "no window of its own";
     d.desk.addApp(d.desk.ownPID, "Brisquander");
@@ -99,17 +99,17 @@ TEST(PrivateAPI, ActivateSelfBringsThisProcesssFrontWindowForward) {
     EXPECT_EQ(d.desk.activeWindow, 30u);
 }
 
-TEST(PrivateAPI, SystemSwitcherKeysAreSwitchedOrLeftAlone) {
+TEST(DesktopSpaces, SystemSwitcherKeysAreSwitchedOrLeftAlone) {
     SimDesktop desk;
-    PrivateAPI api(desk.windowServer);
-    ASSERT_TRUE(api.hasSymbolicHotKeys());
+    DesktopSpaces api(desk.windowServer);
+    ASSERT_TRUE(api.hasSystemSwitcherKeys());
     api.setSystemSwitcherEnabled(false);
     EXPECT_FALSE(desk.windowServer.systemSwitcherEnabled);
 
     SimDesktop bare;
     bare.missingFacilities = {Facility::systemSwitcherKeys};
-    PrivateAPI none(bare.windowServer);
-    EXPECT_FALSE(none.hasSymbolicHotKeys());
+    DesktopSpaces none(bare.windowServer);
+    EXPECT_FALSE(none.hasSystemSwitcherKeys());
     none.setSystemSwitcherEnabled(false);
     EXPECT_TRUE(bare.calls.empty());
 }

@@ -2,7 +2,7 @@
 // with what the window server offers: its desktops, each window's desktop
 // and full-screen state, and window activation. Each has a defined result
 // when the facility is missing: no desktops, no focus (callers fall back to
-// Accessibility and app activation), system hot keys left alone.
+// raising the window and app activation), system hot keys left alone.
 #pragma once
 
 #include "platform/WindowServer.h"
@@ -13,7 +13,7 @@
 
 namespace bq {
 
-class PrivateAPI {
+class DesktopSpaces {
 public:
     // One desktop (space). A full-screen window counts as a space of its
     // own, placed after the desktop it is on, so that it can be told apart.
@@ -29,7 +29,7 @@ public:
     static constexpr uint64_t fullScreenSpaceBase = uint64_t(1) << 32;
 
     // `server` must outlive this object. Thread-safe when the server is.
-    explicit PrivateAPI(WindowServer& server);
+    explicit DesktopSpaces(WindowServer& server);
 
     // Every desktop, plus the full-screen space of every full-screen window,
     // by id; a full-screen space carries the number of its window's desktop.
@@ -49,7 +49,7 @@ public:
     bool activateSelf();
     // Whether the system's own switcher keys can be switched; when so,
     // setSystemSwitcherEnabled() switches them.
-    bool hasSymbolicHotKeys();
+    bool hasSystemSwitcherKeys();
     void setSystemSwitcherEnabled(bool enabled);
 
 private:

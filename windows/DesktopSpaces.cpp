@@ -1,4 +1,4 @@
-#include "windows/PrivateAPI.h"
+#include "windows/DesktopSpaces.h"
 
 #include <unistd.h>
 
@@ -14,9 +14,9 @@ uint64_t desktopSpace(uint32_t desktop) {
 
 } // namespace
 
-PrivateAPI::PrivateAPI(WindowServer& server) : server_(server) {}
+DesktopSpaces::DesktopSpaces(WindowServer& server) : server_(server) {}
 
-std::map<uint64_t, PrivateAPI::SpaceInfo> PrivateAPI::managedSpaces() {
+std::map<uint64_t, DesktopSpaces::SpaceInfo> DesktopSpaces::managedSpaces() {
     std::map<uint64_t, SpaceInfo> map;
     if (!server_.has(Facility::desktops))
         return map;
@@ -31,7 +31,7 @@ std::map<uint64_t, PrivateAPI::SpaceInfo> PrivateAPI::managedSpaces() {
     return map;
 }
 
-std::vector<uint64_t> PrivateAPI::spaceIDs(uint32_t window) {
+std::vector<uint64_t> DesktopSpaces::spaceIDs(uint32_t window) {
     if (!server_.has(Facility::desktops))
         return {};
     std::optional<Desktops> desktops = server_.desktops();
@@ -52,7 +52,7 @@ std::vector<uint64_t> PrivateAPI::spaceIDs(uint32_t window) {
     return {desktopSpace(*e.desktop)};
 }
 
-bool PrivateAPI::showDesktopOf(const WindowListEntry& e) {
+bool DesktopSpaces::showDesktopOf(const WindowListEntry& e) {
     if (!e.desktop || *e.desktop == allDesktops || !server_.has(Facility::desktops))
         return false;
     std::optional<Desktops> desktops = server_.desktops();
@@ -61,7 +61,7 @@ bool PrivateAPI::showDesktopOf(const WindowListEntry& e) {
     return server_.setCurrentDesktop(*e.desktop);
 }
 
-bool PrivateAPI::focusWindow(uint32_t window, int32_t) {
+bool DesktopSpaces::focusWindow(uint32_t window, int32_t) {
     if (!server_.has(Facility::activation))
         return false;
     std::vector<WindowListEntry> list = server_.windowList(windowListIncludingWindow, window);
@@ -71,7 +71,7 @@ bool PrivateAPI::focusWindow(uint32_t window, int32_t) {
     return server_.activateWindow(window);
 }
 
-bool PrivateAPI::activateSelf() {
+bool DesktopSpaces::activateSelf() {
     if (!server_.has(Facility::activation))
         return false;
     const int32_t self = int32_t(getpid());
@@ -81,12 +81,12 @@ bool PrivateAPI::activateSelf() {
     return false;
 }
 
-bool PrivateAPI::hasSymbolicHotKeys() {
+bool DesktopSpaces::hasSystemSwitcherKeys() {
     return server_.has(Facility::systemSwitcherKeys);
 }
 
-void PrivateAPI::setSystemSwitcherEnabled(bool enabled) {
-    if (hasSymbolicHotKeys())
+void DesktopSpaces::setSystemSwitcherEnabled(bool enabled) {
+    if (hasSystemSwitcherKeys())
         server_.setSystemSwitcherEnabled(enabled);
 }
 
