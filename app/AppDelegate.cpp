@@ -197,7 +197,7 @@ bool AppDelegate::hasArgument(const QString& option) const {
     return arguments_.contains(option);
 }
 
-void AppDelegate::applicationDidFinishLaunching() {
+void AppDelegate::start() {
 
     tracker_->start();
 
@@ -311,9 +311,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     if (platform_.notifications) {
         showObserver_ = platform_.notifications->observe(
             showCommandNotification, life_.guard([](AppDelegate& d) { d.showFromCommandLine(); }));
-        reopenObserver_ = platform_.notifications->observe(
-            reopenCommandNotification,
-            life_.guard([](AppDelegate& d) { d.applicationShouldHandleReopen(); }));
+        reopenObserver_ = platform_.notifications->observe(reopenCommandNotification,
+                                                           life_.guard([](AppDelegate& d) { d.reopen(); }));
     }
     installStatusItem();
     writePermissionStatus();
@@ -444,14 +443,14 @@ void AppDelegate::startDeveloperJobs() {
         developerJobs_->startMenuShot(*shot);
 }
 
-bool AppDelegate::applicationShouldHandleReopen() {
+bool AppDelegate::reopen() {
     // Another start (or the tray icon hidden): the settings come forward,
     // on whatever pane they show.
     settings_->show();
     return true;
 }
 
-void AppDelegate::applicationWillTerminate() {
+void AppDelegate::aboutToQuit() {
     if (privateAPI_->hasSymbolicHotKeys())
         privateAPI_->setSystemSwitcherEnabled(true);
 }

@@ -20,7 +20,7 @@ class Permissions;
 class TrackpadGestures {
 public:
     // What the system uses a swipe for.
-    enum class SystemUse { none, desktops, pages, drag, missionControl };
+    enum class SystemUse { none, desktops, pages, drag, overview };
 
     // `permissions` (optional): without Accessibility trust no stream starts.
     explicit TrackpadGestures(Input& input, Permissions* permissions = nullptr);

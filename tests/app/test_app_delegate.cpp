@@ -62,7 +62,7 @@ protected:
         p.keyLayout = &keyLayout;
         app = std::make_unique<AppDelegate>(p, QStringList{"brisquander"});
         app->exitProcess = [this](int status) { exitStatus = status; };
-        app->applicationDidFinishLaunching();
+        app->start();
         dispatch.runPending();
         return *app;
     }
