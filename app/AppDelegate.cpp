@@ -291,22 +291,11 @@ void AppDelegate::start() {
     connect(&prefs, &Preferences::swipeSpeedChanged, this, speed);
     connect(&prefs, &Preferences::hapticsChanged, this, haptics);
 
-    gestures_->onBegin = [this]() -> bool {
-        if (switcher_->isActive())
-            return false;
-        switcher_->open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
-        switcher_->openedByGesture = switcher_->isActive();
-        return switcher_->isActive();
-    };
-    gestures_->onStep = [this](int n) {
-        if (switcher_->isActive())
-            switcher_->move(n, false);
-    };
-    gestures_->onEnd = [this] {
-        if (switcher_->isActive() && !switcher_->searchActive())
-            switcher_->commit();
-    };
-    gestures_->onCancel = [this] { switcher_->gestureCancelled(); };
+    SwitcherController* switcher = switcher_.get();
+    gestures_->onBegin = [switcher] { return switcher->gestureBegan(); };
+    gestures_->onStep = [switcher](int n) { switcher->gestureStep(n); };
+    gestures_->onEnd = [switcher] { switcher->gestureEnded(); };
+    gestures_->onCancel = [switcher] { switcher->gestureCancelled(); };
 
     if (platform_.notifications) {
         showObserver_ = platform_.notifications->observe(

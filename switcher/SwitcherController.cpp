@@ -77,7 +77,7 @@ SwitcherController::SwitcherController(Services services)
     presenter_->visible = [this] { return isVisible_; };
     makeOverlays(); // hover buttons, spotlight and pointer glide
     presenter_->onPermissionClick = life_.guard([](SwitcherController& c) {
-        c.end(Ending::cancelled, QStringLiteral("init(tracker:prefs:)"));
+        c.end(Ending::cancelled, EndReason::permissionHint);
         if (c.onOpenPermissions)
             c.onOpenPermissions();
     });
@@ -525,7 +525,7 @@ void SwitcherController::commit() {
     if (!isActive_)
         return;
     if (practice) {
-        end(Ending::committed, QStringLiteral("commit()")); // reports the release
+        end(Ending::committed, EndReason::committed); // reports the release
         return;
     }
     if (selection_ >= 0 && selection_ < int(items_.size())) {
@@ -543,14 +543,14 @@ void SwitcherController::commit() {
             focus(item);
         }
     }
-    end(Ending::committed, QStringLiteral("commit()"));
+    end(Ending::committed, EndReason::committed);
 }
 
-void SwitcherController::cancel(const QString& reason) {
+void SwitcherController::cancel(EndReason reason) {
     if (!isActive_)
         return;
     if (practice) {
-        end(Ending::cancelled, QStringLiteral("cancel(reason:)")); // reports the cancellation
+        end(Ending::cancelled, EndReason::practice); // reports the cancellation
         return;
     }
     if (!passive) {
@@ -559,13 +559,13 @@ void SwitcherController::cancel(const QString& reason) {
         else if (origin_ && origin_->app)
             activateApp(*origin_->app, true);
     }
-    end(Ending::cancelled, QStringLiteral("cancel<-") + reason);
+    end(Ending::cancelled, reason);
 }
 
-void SwitcherController::end(Ending ending, const QString& reason) {
+void SwitcherController::end(Ending ending, EndReason reason) {
     const bool wasActive = isActive_;
     if (wasActive && !isVisible_)
-        qCDebug(switchLog).noquote() << "switch ended before its panel showed:" << reason
+        qCDebug(switchLog).noquote() << "switch ended before its panel showed:" << endReasonName(reason)
                                      << (ending == Ending::committed ? "(committed)" : "(cancelled)");
     lastEndReason_ = reason;
     isActive_ = false;
@@ -729,11 +729,12 @@ void SwitcherController::reactivateOnCurrentDesktop() {
 // ---------------------------------------------------------------------------
 // Gestures, the command line, the demonstration and desktop changes
 
-void SwitcherController::gestureBegan() {
+bool SwitcherController::gestureBegan() {
     if (isActive_)
-        return;
+        return false;
     open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
     openedByGesture = isActive_;
+    return isActive_;
 }
 
 void SwitcherController::gestureStep(int delta) {
@@ -771,7 +772,7 @@ void SwitcherController::runDemo() {
     const int k = std::min(std::max(n - 1, 0), 5);
     Dispatch::afterDetached(1.3 + 0.75 * k, life_.guard([](SwitcherController& c) {
         if (c.isActive_ && c.isDemo_)
-            c.cancel(QStringLiteral("runDemo()"));
+            c.cancel(EndReason::demoFinished);
     }));
 }
 
@@ -787,7 +788,7 @@ void SwitcherController::gestureCancelled() {
         return std::nullopt;
     };
     const std::optional<int32_t> frontAtCancel = frontPID(s_.platform.workspace);
-    end(Ending::committed, QStringLiteral("gestureCancelled()"));
+    end(Ending::committed, EndReason::gestureCancelled);
     awaitingSpaceChange_ = true;
     Dispatch::afterDetached(
         kGestureFollowUp, life_.guard([originApp, frontAtCancel, frontPID](SwitcherController& c) {
@@ -823,7 +824,7 @@ void SwitcherController::activeSpaceChanged() {
                                 life_.guard([](SwitcherController& c) { c.reactivateOnCurrentDesktop(); }));
     } else if (isActive_) {
         if (openedByGesture) {
-            end(Ending::committed, QStringLiteral("activeSpaceChanged()"));
+            end(Ending::committed, EndReason::desktopChanged);
             reactivateOnCurrentDesktop();
         } else {
             spaceChanged_ = true;

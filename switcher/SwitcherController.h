@@ -15,6 +15,7 @@
 #include "preferences/SettingEnums.h"
 #include "preferences/SettingRecords.h"
 #include "surfaces/SwitcherSurface.h"
+#include "switcher/EndReason.h"
 #include "switcher/ItemList.h"
 #include "switcher/KeyCommands.h"
 #include "switcher/SwitchCards.h"
@@ -91,7 +92,8 @@ public:
     // Starts a switch; nothing held (gesture, command line, demo) = nullopt.
     void open(SwitchDirection direction, SwitchScope scope, std::optional<uint64_t> holdFlags);
     // Trackpad swipes: begin opens a held-less switch, step moves, end commits.
-    void gestureBegan();
+    // True when the swipe opened a switch (its opening is its first step).
+    bool gestureBegan();
     void gestureStep(int delta);
     void gestureEnded();
     void gestureCancelled();
@@ -104,8 +106,8 @@ public:
     void appDeactivated(std::optional<RunningApp> app);
 
     void commit();
-    void cancel(const QString& reason);
-    void end(Ending ending, const QString& reason);
+    void cancel(EndReason reason);
+    void end(Ending ending, EndReason reason);
     void move(int delta, bool wrap);
     void select(int index);
     void perform(ItemAction action, std::optional<int> index = std::nullopt);
@@ -143,7 +145,7 @@ public:
     QImage blurMask(int width, int height);
     // The settings of the running (or last) switch.
     const SwitchSettings& settings() const { return settings_; }
-    const QString& lastEndReason() const { return lastEndReason_; }
+    EndReason lastEndReason() const { return lastEndReason_; }
     const std::vector<std::pair<QString, double>>& timings() const { return timings_; }
     const QString& selfTestOpening() const { return selfTestOpening_; }
     const QString& selfTestHandOff() const { return selfTestHandOff_; }
@@ -324,7 +326,8 @@ private:
         Cancellable work;
     };
     std::optional<PendingFocus> pendingFocus_;
-    QString lastEndReason_, selfTestOpening_, selfTestHandOff_;
+    EndReason lastEndReason_ = EndReason::none;
+    QString selfTestOpening_, selfTestHandOff_;
     bool keyboardHeld_ = false;
     int32_t lastActivePID_ = 0;
     int spaceSignal_ = 0, activateSignal_ = 0, windowListSignal_ = 0, terminateSignal_ = 0,

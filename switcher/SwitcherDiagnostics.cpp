@@ -73,7 +73,8 @@ QString SwitcherController::selfTestState() const {
            (valid ? kindOf(items_[size_t(selection_)]) : QStringLiteral("-")) + QStringLiteral(" live=") +
            liveText + QStringLiteral(" thumbs=") + QString::number(thumbnails().size()) +
            QStringLiteral(" selKind=") + selKind + QStringLiteral(" query=") +
-           QString::number(query_.size()) + QStringLiteral("ch ended=") + lastEndReason_;
+           QString::number(query_.size()) + QStringLiteral("ch ended=") +
+           QLatin1String(endReasonName(lastEndReason_));
 }
 
 QString SwitcherController::settingsSummary() const {

@@ -330,8 +330,7 @@ TEST_F(Diagnostics, SelftestScriptsASwitchAndPicturesEveryStepInOrder) {
     Result r = run({"--selftest", path("run"), "--layout", "row"});
     ASSERT_EQ(r.status, 0) << r.err;
     const QString log = QString::fromUtf8(readAll(path("run/log.txt")));
-    EXPECT_TRUE(log.endsWith("ended=cancel<-selfTestCancel()\n") && !log.endsWith("\n\n"))
-        << log.toStdString();
+    EXPECT_TRUE(log.endsWith("ended=requested\n") && !log.endsWith("\n\n")) << log.toStdString();
     const QStringList steps = log.split('\n');
     EXPECT_EQ(steps.first(), "screenRecording=true accessibility=true");
     EXPECT_EQ(steps.filter(QRegularExpression("^pointer \\d: aimed at \\d frame=")).size(), 3)
