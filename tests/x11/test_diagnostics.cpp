@@ -400,9 +400,7 @@ TEST_F(Diagnostics, AJobIsNotHandedToARunningInstance) {
     QProcess resident;
     resident.start(binary(), {});
     ASSERT_TRUE(resident.waitForStarted(30000));
-    const QString status = qEnvironmentVariable("XDG_CACHE_HOME") + "/app.brisquander/permissions.txt";
-    QFile::remove(status);
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(status); }));
+    ASSERT_TRUE(syncWithSwitcher()) << "awaited the running instance";
     Result r = run({"--dump-windows", path("w.txt")});
     EXPECT_NE(r.status, 0);
     EXPECT_EQ(r.err, "brisquander: another instance runs on this display; quit it to run --dump-windows\n");
