@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     bq::L10n::installTranslations(language);
     // Hebrew and Arabic read from the right: layouts and views mirror.
     QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
-    // An accessory: closing a window of ours never ends the process.
+    // A resident of the tray: closing a window of ours never ends the process.
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The command line's words are answered here while this process runs:

@@ -62,8 +62,8 @@ QString SwitcherController::selfTestState() const {
     QString selKind = QStringLiteral("-");
     if (valid) {
         const SwitchItem& sel = items_[size_t(selection_)];
-        selKind = sel.window ? QStringLiteral("Optional(") + kindName(sel.window->kind) + QStringLiteral(")")
-                             : QStringLiteral("nil");
+        // "none" for an item without a window.
+        selKind = sel.window ? kindName(sel.window->kind) : QStringLiteral("none");
     }
     return QStringLiteral("visible=") + boolText(isVisible_) + QStringLiteral(" shown[") +
            counted.join(QLatin1Char(' ')) + QStringLiteral("]") + QStringLiteral(" all=") +

@@ -138,7 +138,7 @@ TEST_F(CardsTest, DiagnosticSummaries) {
     ctl->cancel(EndReason::requested); // no switch: no effect, no reason
     openShown();
     EXPECT_EQ(ctl->selfTestState(), "visible=true shown[window=3] all=3 tabWindows=0 selected=1:window "
-                                    "live=-/0f/raw0 thumbs=0 selKind=Optional(visible) query=0ch ended=");
+                                    "live=-/0f/raw0 thumbs=0 selKind=visible query=0ch ended=");
     EXPECT_EQ(ctl->settingsSummary(), "dockBadges=0 windowless=0 order=recent");
     EXPECT_EQ(ctl->itemDescriptions().at(1),
               "  two visible thumb=false mayPicture=true checked=false size=800x600 inList=true");
