@@ -197,7 +197,7 @@ bool AppDelegate::hasArgument(const QString& option) const {
     return arguments_.contains(option);
 }
 
-void AppDelegate::applicationDidFinishLaunching() {
+void AppDelegate::start() {
 
     tracker_->start();
 
@@ -291,29 +291,17 @@ void AppDelegate::applicationDidFinishLaunching() {
     connect(&prefs, &Preferences::swipeSpeedChanged, this, speed);
     connect(&prefs, &Preferences::hapticsChanged, this, haptics);
 
-    gestures_->onBegin = [this]() -> bool {
-        if (switcher_->isActive())
-            return false;
-        switcher_->open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
-        switcher_->setOpenedByGesture();
-        return switcher_->isActive();
-    };
-    gestures_->onStep = [this](int n) {
-        if (switcher_->isActive())
-            switcher_->move(n, false);
-    };
-    gestures_->onEnd = [this] {
-        if (switcher_->isActive() && !switcher_->searchActive())
-            switcher_->commit();
-    };
-    gestures_->onCancel = [this] { switcher_->gestureCancelled(); };
+    SwitcherController* switcher = switcher_.get();
+    gestures_->onBegin = [switcher] { return switcher->gestureBegan(); };
+    gestures_->onStep = [switcher](int n) { switcher->gestureStep(n); };
+    gestures_->onEnd = [switcher] { switcher->gestureEnded(); };
+    gestures_->onCancel = [switcher] { switcher->gestureCancelled(); };
 
     if (platform_.notifications) {
         showObserver_ = platform_.notifications->observe(
             showCommandNotification, life_.guard([](AppDelegate& d) { d.showFromCommandLine(); }));
-        reopenObserver_ = platform_.notifications->observe(
-            reopenCommandNotification,
-            life_.guard([](AppDelegate& d) { d.applicationShouldHandleReopen(); }));
+        reopenObserver_ = platform_.notifications->observe(reopenCommandNotification,
+                                                           life_.guard([](AppDelegate& d) { d.reopen(); }));
     }
     installStatusItem();
     writePermissionStatus();
@@ -444,14 +432,14 @@ void AppDelegate::startDeveloperJobs() {
         developerJobs_->startMenuShot(*shot);
 }
 
-bool AppDelegate::applicationShouldHandleReopen() {
+bool AppDelegate::reopen() {
     // Another start (or the tray icon hidden): the settings come forward,
     // on whatever pane they show.
     settings_->show();
     return true;
 }
 
-void AppDelegate::applicationWillTerminate() {
+void AppDelegate::aboutToQuit() {
     if (spaces_->hasSystemSwitcherKeys())
         spaces_->setSystemSwitcherEnabled(true);
 }

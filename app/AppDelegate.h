@@ -1,6 +1,6 @@
 // The application delegate: creates and owns every long-lived object of the
 // resident switcher, wires them to each other and to the settings once
-// launching has finished, and gives the system keys back on the way out.
+// the event loop has started, and gives the system keys back on the way out.
 // Everything here runs on the main thread.
 #pragma once
 
@@ -51,13 +51,13 @@ public:
     AppDelegate(Platform platform, QStringList arguments, QObject* parent = nullptr);
     ~AppDelegate() override;
 
-    // The start-up sequence: starts the tracker, creates the switcher,
+    // The start-up sequence, once the event loop runs: starts the tracker, creates the switcher,
     // registers the shortcuts and subscribes to everything.
-    void applicationDidFinishLaunching();
+    void start();
     // Another start of the application while this one runs.
-    bool applicationShouldHandleReopen();
+    bool reopen();
     // Normal termination: the system switcher keys are given back.
-    void applicationWillTerminate();
+    void aboutToQuit();
     // The "show" command of the command line: a switch with nothing held.
     void showFromCommandLine();
     // SIGTERM, SIGINT, SIGHUP (delivered on the main thread).
@@ -84,7 +84,7 @@ public:
     SwitcherController* switcher() const { return switcher_.get(); }
     SettingsWindowController& settings() const { return *settings_; }
     OnboardingWindowController& tour() const { return *tour_; }
-    // The tray icon and its panel; null before launching has finished.
+    // The tray icon and its panel; null before start().
     TrayStatusItem* statusItem() const { return statusItem_.get(); }
     StatusPanelController* statusPanel() const { return statusPanel_.get(); }
     bool recordingKeys() const { return recordingKeys_; }

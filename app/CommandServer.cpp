@@ -4,6 +4,7 @@
 #include "platform/AppIdentity.h"
 
 #include <QFile>
+#include <QMetaObject>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QtDebug>
@@ -150,10 +151,37 @@ void CommandServer::readFrom(Peer& peer) {
             return hangUp(peer.fd);
         if (d == Decoded::complete) {
             peer.reader->setEnabled(false);
+            if (!request.args.empty() && request.args.front() == CommandLine::syncWord)
+                return sync(peer);
             peer.out = encodeReply(answer(request));
             return writeTo(peer);
         }
     }
+}
+
+void CommandServer::sync(Peer& peer) {
+    // The round trip brings in every X event sent before the request, and
+    // handling them may queue work; the reply is queued behind all of it.
+    // The caller's deadline waits meanwhile: it is our turn, not the caller's.
+    if (catchUp_)
+        catchUp_();
+    peer.deadline->stop();
+    Peer* raw = &peer;
+    QMetaObject::invokeMethod(
+        peer.reader.get(),
+        [this, raw] {
+            if (raw->fd < 0)
+                return;
+            // The X server has then seen every request that work made.
+            if (catchUp_)
+                catchUp_();
+            CommandReply done;
+            done.answered = true;
+            raw->out = encodeReply(done);
+            raw->deadline->start(peerDeadlineMs);
+            writeTo(*raw);
+        },
+        Qt::QueuedConnection);
 }
 
 void CommandServer::writeTo(Peer& peer) {

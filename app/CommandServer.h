@@ -5,7 +5,9 @@
 // a peer of another user is hung up on. A caller whose display, language or
 // desktop-file folders differ from ours, or a change to those folders since
 // we started, is declined: it then runs the command in a process of its own,
-// which reads them afresh. Main thread.
+// which reads them afresh. A `sync` request is answered (status 0, nothing
+// written) once everything that reached the switcher before it is handled:
+// the X events before it and the main-loop work they queued. Main thread.
 #pragma once
 
 #include "app/cli/front/ResidentChannel.h"
@@ -53,6 +55,7 @@ private:
     static std::vector<Stamp> desktopFolderStamps();
     void accept();
     void readFrom(Peer& peer);
+    void sync(Peer& peer);
     void writeTo(Peer& peer);
     void hangUp(int fd);
 

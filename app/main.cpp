@@ -108,11 +108,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Brisquander"));
     QApplication::setApplicationVersion(QStringLiteral(BQ_VERSION));
     // The chosen language (the override, else the desktop's), before any text is made.
+    bq::L10n::moveEarlierOverride();
     const QString language = bq::L10n::currentLanguage();
     bq::L10n::installTranslations(language);
     // Hebrew and Arabic read from the right: layouts and views mirror.
     QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
-    // An accessory: closing a window of ours never ends the process.
+    // A resident of the tray: closing a window of ours never ends the process.
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The command line's words are answered here while this process runs:
@@ -128,12 +129,11 @@ int main(int argc, char** argv) {
     backend->startEvents();
     bq::AppDelegate delegate(backend->platform(), QApplication::arguments());
     delegate.exitProcess = [](int status) { QCoreApplication::exit(status); };
-    QObject::connect(&app, &QCoreApplication::aboutToQuit,
-                     [&delegate] { delegate.applicationWillTerminate(); });
-    bq::TerminationSignals::installReopen([&delegate] { delegate.applicationShouldHandleReopen(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&delegate] { delegate.aboutToQuit(); });
+    bq::TerminationSignals::installReopen([&delegate] { delegate.reopen(); });
     if (lock)
         lock->announce();
-    QTimer::singleShot(0, [&delegate] { delegate.applicationDidFinishLaunching(); });
+    QTimer::singleShot(0, [&delegate] { delegate.start(); });
     // The loop's status: a developer job that failed ends it with its own.
     return app.exec();
 }

@@ -135,7 +135,7 @@ Script idleCheck(DiagnosticsServices* s, std::optional<LayoutStyle> layout, QStr
     }
     lines << QStringLiteral("   opening steps (ms): ") + steps(switcher.timings());
     lines << QStringLiteral("   inside the style (ms): ") + styleTrace();
-    switcher.cancel(QStringLiteral("selfTestCancel()"));
+    switcher.cancel(EndReason::requested);
 
     co_await sleepFor{developerWait(1.5)};
     lines << QStringLiteral("   state: ") + switcher.debugSummary();
@@ -156,7 +156,7 @@ Script idleCheck(DiagnosticsServices* s, std::optional<LayoutStyle> layout, QStr
         OutputFiles::writeImage(OutputFiles::withoutExtension(file) + QStringLiteral(".second.jpg"), screen,
                                 "JPEG", 85);
     }
-    switcher.cancel(QStringLiteral("selfTestCancel()"));
+    switcher.cancel(EndReason::requested);
     co_await sleepFor{developerWait(1.5)};
     lines << QStringLiteral("   state: ") + switcher.debugSummary();
     {

@@ -224,7 +224,7 @@ Script selftest(DiagnosticsServices* s, QString query, std::optional<LayoutStyle
         co_await shot;
     }
 
-    switcher.cancel(QStringLiteral("selfTestCancel()"));
+    switcher.cancel(EndReason::requested);
     co_await sleepFor{0.5};
     log(lines, QStringLiteral("closed"), switcher);
 

@@ -1,6 +1,6 @@
 // User defaults: one store of key → JSON value per domain. The settings keep
 // their values here, one key per setting, plus a few plain keys of their own
-// ("onboardingDone", "AppleLanguages"...). Writes go through at once; there
+// ("onboardingDone", "language"...). Writes go through at once; there
 // is nothing to flush.
 #pragma once
 

@@ -3,17 +3,12 @@
 // the overview or three-finger drag.
 #pragma once
 
-#include <QString>
-
-#include <functional>
-#include <optional>
-
 namespace bq {
 
 class TrackpadSettings {
 public:
-    // What the system uses a swipe for, in this order.
-    enum class SystemUse { none, desktops, pages, drag, missionControl };
+    // What the desktop uses a swipe for.
+    enum class SystemUse { none, desktops, pages, drag, overview };
 
     virtual ~TrackpadSettings() = default;
 
@@ -21,15 +16,7 @@ public:
     // for sideways, true for up and down. Reads the settings on every call.
     virtual SystemUse systemUse(int fingers, bool vertical) = 0;
 
-    // The answer from the two trackpad preference domains of a system that
-    // keeps them (built-in first, then Bluetooth): `read(domain, key)` gives
-    // an integer value, or nothing when it is missing or not an integer.
-    using IntReader = std::function<std::optional<int>(const QString& domain, const QString& key)>;
-    static SystemUse fromDomains(const IntReader& read, int fingers, bool vertical);
-    static const QString builtInDomain;
-    static const QString bluetoothDomain;
-
-    // The desktop's own settings (on X11: no system gestures), unless a test
+    // The desktop's own settings (on X11: no swipe is bound), unless a test
     // installed another; nullptr restores it.
     static TrackpadSettings& current();
     static void install(TrackpadSettings* settings);

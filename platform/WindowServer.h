@@ -58,13 +58,14 @@ struct Desktops {
     uint32_t current = 0; // 0-based
 };
 
-// Layers of windowList(), as the system's window levels.
+// Layers of windowList(), from a window's EWMH type; only ordinary
+// windows (0) are switched to.
 enum WindowLayer : int {
-    windowLayerNormal = 0,
-    windowLayerFloating = 3,
-    windowLayerDock = 20,
-    windowLayerNotification = 25,
-    windowLayerDesktop = -2147483623,
+    windowLayerDesktop = -1, // _NET_WM_WINDOW_TYPE_DESKTOP
+    windowLayerNormal = 0,   // normal, dialog, splash, untyped
+    windowLayerUtility = 1,  // utility, toolbar, menu
+    windowLayerDock = 2,     // panels
+    windowLayerNotification = 3,
 };
 
 // A display (monitor) in global coordinates; the first one is the primary.

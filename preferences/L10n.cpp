@@ -10,7 +10,10 @@
 namespace bq::L10n {
 
 namespace {
-const QString languagesKey = QStringLiteral("AppleLanguages");
+// The chosen code as one text ("pt-BR").
+const QString languageKey = QStringLiteral("language");
+// Where earlier builds kept it, as a one-element array of codes.
+const QString earlierKey = QStringLiteral("AppleLanguages");
 } // namespace
 
 const QList<Language>& languages() {
@@ -42,23 +45,32 @@ const QList<Language>& languages() {
 }
 
 std::optional<QString> overrideLanguage(const Defaults& defaults) {
-    QJsonValue stored = defaults.value(languagesKey);
-    if (!stored.isArray())
+    const QJsonValue stored = defaults.value(languageKey);
+    if (!stored.isString() || stored.toString().isEmpty())
         return std::nullopt;
-    const QJsonArray codes = stored.toArray();
-    if (codes.isEmpty())
-        return std::nullopt;
-    for (const QJsonValue& c : codes)
-        if (!c.isString())
-            return std::nullopt;
-    return codes.first().toString();
+    return stored.toString();
 }
 
 void setOverrideLanguage(const std::optional<QString>& code, Defaults& defaults) {
     if (code)
-        defaults.setValue(languagesKey, QJsonArray{*code});
+        defaults.setValue(languageKey, *code);
     else
-        defaults.remove(languagesKey);
+        defaults.remove(languageKey);
+}
+
+void moveEarlierOverride(Defaults& defaults) {
+    const QJsonValue earlier = defaults.value(earlierKey);
+    if (earlier.isUndefined())
+        return;
+    defaults.remove(earlierKey);
+    if (!earlier.isArray() || !defaults.value(languageKey).isUndefined())
+        return;
+    const QJsonArray codes = earlier.toArray();
+    for (const QJsonValue& c : codes)
+        if (!c.isString())
+            return;
+    if (!codes.isEmpty() && !codes.first().toString().isEmpty())
+        defaults.setValue(languageKey, codes.first().toString());
 }
 
 const QStringList& localizations() {

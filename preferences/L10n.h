@@ -1,6 +1,6 @@
 // The application's own language choice: the languages it offers, the
-// per-application override ("AppleLanguages" in the app's defaults domain,
-// shown from the next start), and the localization in use.
+// per-application override ("language" in the app's store, shown from the
+// next start), and the localization in use.
 #pragma once
 
 #include "platform/Defaults.h"
@@ -23,12 +23,17 @@ struct Language {
 // The 22 offered languages, English first.
 const QList<Language>& languages();
 
-// The first code stored under "AppleLanguages" in `defaults` (the app's own
-// domain); none when the key is missing, not an array of texts, or empty.
+// The code stored under "language" in `defaults` (the app's own store);
+// none when the key is missing, not a text, or empty.
 std::optional<QString> overrideLanguage(const Defaults& defaults = Defaults::standard());
-// A code stores a one-element array under "AppleLanguages"; none removes the
-// key so the system language applies again.
+// A code is stored under "language"; none removes the key so the desktop's
+// language applies again.
 void setOverrideLanguage(const std::optional<QString>& code, Defaults& defaults = Defaults::standard());
+// The choice as earlier versions stored it (the first code of an array
+// under "AppleLanguages") moves to "language", unless that already holds
+// one; the earlier key goes either way. Run once at start, before the
+// language is read.
+void moveEarlierOverride(Defaults& defaults = Defaults::standard());
 
 // The string tables the application ships: one per offered language
 // (English, the language the texts are written in, needs none).

@@ -222,7 +222,7 @@ QString gestureConflictText(TrackpadGestures::SystemUse use, int fingers) {
         return Settings::tr(
             "Three-finger drag is on, so three-finger swipes move windows and select text. Pick "
             "four fingers instead.");
-    case U::missionControl:
+    case U::overview:
         return Settings::tr(
                    "The desktop uses a %1-finger swipe up and down for its overview, so Brisquander leaves "
                    "it alone. Pick the other finger count, swipe sideways, or turn it off in Trackpad "

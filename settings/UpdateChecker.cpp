@@ -39,9 +39,8 @@ FeedUpdater::Config FeedUpdater::Config::forBuild(const UpdateSettings& settings
     return c;
 }
 
-FeedUpdater::FeedUpdater(Config config, UpdaterUserDriverDelegate& delegate, QObject* parent)
-    : Updater(parent), config_(std::move(config)), delegate_(delegate),
-      network_(new QNetworkAccessManager(this)) {
+FeedUpdater::FeedUpdater(Config config, QObject* parent)
+    : Updater(parent), config_(std::move(config)), network_(new QNetworkAccessManager(this)) {
     schedule_.setSingleShot(true);
     connect(&schedule_, &QTimer::timeout, this, [this] { check(false); });
     deadline_.setSingleShot(true);
@@ -134,8 +133,7 @@ void FeedUpdater::finished(bool userInitiated) {
     emit canCheckForUpdatesChanged(true);
     scheduleNext();
     // A scheduled check speaks only when it found something.
-    if (userInitiated || (verdict.status == FeedVerdict::Status::newer &&
-                          delegate_.standardUserDriverShouldHandleShowingScheduledUpdate(false)))
+    if (userInitiated || verdict.status == FeedVerdict::Status::newer)
         show(verdict, userInitiated);
 }
 
@@ -198,7 +196,7 @@ void FeedUpdater::show(const FeedVerdict& verdict, bool userInitiated) {
     connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     // A found update that nobody asked for does not take the focus.
-    if (!userInitiated && delegate_.supportsGentleScheduledUpdateReminders())
+    if (!userInitiated)
         dialog->setAttribute(Qt::WA_ShowWithoutActivating);
     dialog->show();
     if (userInitiated) {

@@ -41,7 +41,7 @@ public:
     };
     static constexpr double checkInterval = 24 * 60 * 60; // seconds
 
-    FeedUpdater(Config config, UpdaterUserDriverDelegate& delegate, QObject* parent = nullptr);
+    explicit FeedUpdater(Config config, QObject* parent = nullptr);
     ~FeedUpdater() override;
 
     bool canCheckForUpdates() const override { return !reply_; }
@@ -59,7 +59,6 @@ private:
     void show(const FeedVerdict& verdict, bool userInitiated);
 
     Config config_;
-    UpdaterUserDriverDelegate& delegate_;
     bool automatic_ = false;
     QNetworkAccessManager* network_;
     QPointer<QNetworkReply> reply_;

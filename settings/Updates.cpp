@@ -24,10 +24,9 @@ Updates::Updates(UpdateSettings settings, Factory factory, QObject* parent)
 Updates::~Updates() = default;
 
 Updates& Updates::shared() {
-    static Updates* instance =
-        new Updates(buildSettings(), [](const UpdateSettings& s, UpdaterUserDriverDelegate& delegate) {
-            return std::make_unique<FeedUpdater>(FeedUpdater::Config::forBuild(s), delegate);
-        });
+    static Updates* instance = new Updates(buildSettings(), [](const UpdateSettings& s) {
+        return std::make_unique<FeedUpdater>(FeedUpdater::Config::forBuild(s));
+    });
     return *instance;
 }
 
@@ -51,7 +50,7 @@ bool Updates::configured() const {
 void Updates::start() {
     if (controller_ || !configured())
         return;
-    controller_ = factory_({trimmed(settings_.feed), trimmed(settings_.publicKey)}, *this);
+    controller_ = factory_({trimmed(settings_.feed), trimmed(settings_.publicKey)});
     if (!controller_)
         return;
     connect(

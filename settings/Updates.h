@@ -14,18 +14,6 @@
 
 namespace bq {
 
-// The two questions the updater's user interface asks of its owner.
-class UpdaterUserDriverDelegate {
-public:
-    virtual ~UpdaterUserDriverDelegate() = default;
-    // Whether an update found by a scheduled check may be shown without
-    // taking the focus from what the user is doing.
-    virtual bool supportsGentleScheduledUpdateReminders() const = 0;
-    // Whether the updater's own window should show an update that a
-    // scheduled check found.
-    virtual bool standardUserDriverShouldHandleShowingScheduledUpdate(bool immediateFocus) const = 0;
-};
-
 // An updater: a check-for-updates action, whether one may start now, and
 // its own stored automatic-checks choice.
 class Updater : public QObject {
@@ -48,11 +36,10 @@ struct UpdateSettings {
     QString publicKey; // base64 of the raw 32-byte Ed25519 public key
 };
 
-class Updates : public QObject, public UpdaterUserDriverDelegate {
+class Updates : public QObject {
     Q_OBJECT
 public:
-    using Factory =
-        std::function<std::unique_ptr<Updater>(const UpdateSettings&, UpdaterUserDriverDelegate&)>;
+    using Factory = std::function<std::unique_ptr<Updater>(const UpdateSettings&)>;
 
     // `settings` decide `configured`; `factory` makes the updater in start().
     Updates(UpdateSettings settings, Factory factory, QObject* parent = nullptr);
@@ -81,9 +68,6 @@ public:
     void syncAutomaticChecks();
     // The user-started check; without an updater it does nothing.
     void checkNow();
-
-    bool supportsGentleScheduledUpdateReminders() const override { return true; }
-    bool standardUserDriverShouldHandleShowingScheduledUpdate(bool) const override { return true; }
 
 signals:
     void canCheckChanged(bool value);

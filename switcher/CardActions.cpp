@@ -106,7 +106,7 @@ void SwitcherController::perform(ItemAction action, std::optional<int> at) {
     if (!item.window) {
         if (action == ItemAction::fullScreen && trusted) {
             activateApp(*item.app, true);
-            end(Ending::cancelled, QStringLiteral("perform(_:at:)"));
+            end(Ending::cancelled, EndReason::cardAction);
             WindowSource* source = s_.windows;
             Dispatch::afterDetached(0.45, life_.guard([source, pid](SwitcherController&) {
                 if (source)
@@ -163,7 +163,7 @@ void SwitcherController::perform(ItemAction action, std::optional<int> at) {
     }
     case ItemAction::fullScreen: {
         focus(item);
-        end(Ending::cancelled, QStringLiteral("perform(_:at:)"));
+        end(Ending::cancelled, EndReason::cardAction);
         Dispatch::afterDetached(fullScreenDelay(w.kind), life_.guard([w, pid](SwitcherController& c) {
             c.toggleWindowFullScreen(w, pid);
         }));

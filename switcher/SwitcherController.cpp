@@ -77,7 +77,7 @@ SwitcherController::SwitcherController(Services services)
     presenter_->visible = [this] { return isVisible(); };
     makeOverlays(); // hover buttons, spotlight and pointer glide
     presenter_->onPermissionClick = life_.guard([](SwitcherController& c) {
-        c.end(Ending::cancelled, QStringLiteral("init(tracker:prefs:)"));
+        c.end(Ending::cancelled, EndReason::permissionHint);
         if (c.onOpenPermissions)
             c.onOpenPermissions();
     });
@@ -528,7 +528,7 @@ void SwitcherController::commit() {
     if (!switch_)
         return;
     if (practice) {
-        end(Ending::committed, QStringLiteral("commit()")); // reports the release
+        end(Ending::committed, EndReason::committed); // reports the release
         return;
     }
     const Switch& sw = *switch_;
@@ -547,14 +547,14 @@ void SwitcherController::commit() {
             focus(item);
         }
     }
-    end(Ending::committed, QStringLiteral("commit()"));
+    end(Ending::committed, EndReason::committed);
 }
 
-void SwitcherController::cancel(const QString& reason) {
+void SwitcherController::cancel(EndReason reason) {
     if (!switch_)
         return;
     if (practice) {
-        end(Ending::cancelled, QStringLiteral("cancel(reason:)")); // reports the cancellation
+        end(Ending::cancelled, EndReason::practice); // reports the cancellation
         return;
     }
     if (!passive) {
@@ -563,14 +563,14 @@ void SwitcherController::cancel(const QString& reason) {
         else if (switch_->origin && switch_->origin->app)
             activateApp(*switch_->origin->app, true);
     }
-    end(Ending::cancelled, QStringLiteral("cancel<-") + reason);
+    end(Ending::cancelled, reason);
 }
 
-void SwitcherController::end(Ending ending, const QString& reason) {
+void SwitcherController::end(Ending ending, EndReason reason) {
     const bool wasActive = switch_ != nullptr;
     const bool wasVisible = isVisible();
     if (wasActive && !wasVisible)
-        qCDebug(switchLog).noquote() << "switch ended before its panel showed:" << reason
+        qCDebug(switchLog).noquote() << "switch ended before its panel showed:" << endReasonName(reason)
                                      << (ending == Ending::committed ? "(committed)" : "(cancelled)");
     lastEndReason_ = reason;
     if (wasActive) {
@@ -724,11 +724,13 @@ void SwitcherController::reactivateOnCurrentDesktop() {
 // ---------------------------------------------------------------------------
 // Gestures, the command line, the demonstration and desktop changes
 
-void SwitcherController::gestureBegan() {
+bool SwitcherController::gestureBegan() {
     if (switch_)
-        return;
+        return false;
     open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
-    setOpenedByGesture();
+    if (switch_)
+        setOpenedByGesture();
+    return switch_ != nullptr;
 }
 
 void SwitcherController::gestureStep(int delta) {
@@ -760,7 +762,7 @@ void SwitcherController::runDemo() {
     }
     const int k = std::min(std::max(n - 1, 0), 5);
     afterInSwitch(1.3 + 0.75 * k,
-                  life_.guard([](SwitcherController& c) { c.cancel(QStringLiteral("runDemo()")); }));
+                  life_.guard([](SwitcherController& c) { c.cancel(EndReason::demoFinished); }));
 }
 
 void SwitcherController::gestureCancelled() {
@@ -775,7 +777,7 @@ void SwitcherController::gestureCancelled() {
         return std::nullopt;
     };
     const std::optional<int32_t> frontAtCancel = frontPID(s_.platform.workspace);
-    end(Ending::committed, QStringLiteral("gestureCancelled()"));
+    end(Ending::committed, EndReason::gestureCancelled);
     gestureFollowUp_ = Dispatch::after(
         kGestureFollowUp, life_.guard([originApp, frontAtCancel, frontPID](SwitcherController& c) {
             if (c.switch_)
@@ -807,7 +809,7 @@ void SwitcherController::activeSpaceChanged() {
                                 life_.guard([](SwitcherController& c) { c.reactivateOnCurrentDesktop(); }));
     } else if (switch_) {
         if (switch_->openedByGesture) {
-            end(Ending::committed, QStringLiteral("activeSpaceChanged()"));
+            end(Ending::committed, EndReason::desktopChanged);
             reactivateOnCurrentDesktop();
         } else {
             switch_->spaceChanged = true;

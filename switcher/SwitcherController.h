@@ -16,6 +16,7 @@
 #include "preferences/SettingEnums.h"
 #include "preferences/SettingRecords.h"
 #include "surfaces/SwitcherSurface.h"
+#include "switcher/EndReason.h"
 #include "switcher/ItemList.h"
 #include "switcher/KeyCommands.h"
 #include "switcher/Switch.h"
@@ -93,7 +94,8 @@ public:
     // Starts a switch; nothing held (gesture, command line, demo) = nullopt.
     void open(SwitchDirection direction, SwitchScope scope, std::optional<uint64_t> holdFlags);
     // Trackpad swipes: begin opens a held-less switch, step moves, end commits.
-    void gestureBegan();
+    // True when the swipe opened a switch (its opening is its first step).
+    bool gestureBegan();
     void gestureStep(int delta);
     void gestureEnded();
     void gestureCancelled();
@@ -106,8 +108,8 @@ public:
     void appDeactivated(std::optional<RunningApp> app);
 
     void commit();
-    void cancel(const QString& reason);
-    void end(Ending ending, const QString& reason);
+    void cancel(EndReason reason);
+    void end(Ending ending, EndReason reason);
     void move(int delta, bool wrap);
     void select(int index);
     void perform(ItemAction action, std::optional<int> index = std::nullopt);
@@ -148,7 +150,7 @@ public:
     QImage blurMask(int width, int height);
     // The settings of the running (or last) switch.
     const SwitchSettings& settings() const { return settings_; }
-    const QString& lastEndReason() const { return lastEndReason_; }
+    EndReason lastEndReason() const { return lastEndReason_; }
     // The opening steps of the running switch, else of the last one.
     const std::vector<std::pair<QString, double>>& timings() const {
         return switch_ ? switch_->timings : lastTimings_;
@@ -322,7 +324,8 @@ private:
         Cancellable work;
     };
     std::optional<PendingFocus> pendingFocus_;
-    QString lastEndReason_, selfTestOpening_, selfTestHandOff_;
+    EndReason lastEndReason_ = EndReason::none;
+    QString selfTestOpening_, selfTestHandOff_;
     int32_t lastActivePID_ = 0;
     int spaceSignal_ = 0, activateSignal_ = 0, windowListSignal_ = 0, terminateSignal_ = 0,
         offscreenSignal_ = 0;

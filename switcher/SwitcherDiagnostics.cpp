@@ -62,9 +62,8 @@ QString SwitcherController::selfTestState() const {
     const SwitchItem* sel = sw.selected();
     QString selKind = QStringLiteral("-");
     if (sel)
-        selKind = sel->window
-                      ? QStringLiteral("Optional(") + kindName(sel->window->kind) + QStringLiteral(")")
-                      : QStringLiteral("nil");
+        // "none" for an item without a window.
+        selKind = sel->window ? kindName(sel->window->kind) : QStringLiteral("none");
     return QStringLiteral("visible=") + boolText(sw.visible) + QStringLiteral(" shown[") +
            counted.join(QLatin1Char(' ')) + QStringLiteral("]") + QStringLiteral(" all=") +
            QString::number(sw.allItems.size()) + QStringLiteral(" tabWindows=") +
@@ -73,7 +72,7 @@ QString SwitcherController::selfTestState() const {
            QStringLiteral(" live=") + liveText + QStringLiteral(" thumbs=") +
            QString::number(thumbnails().size()) + QStringLiteral(" selKind=") + selKind +
            QStringLiteral(" query=") + QString::number(sw.query.size()) + QStringLiteral("ch ended=") +
-           lastEndReason_;
+           QLatin1String(endReasonName(lastEndReason_));
 }
 
 QString SwitcherController::settingsSummary() const {

@@ -80,7 +80,7 @@ void SwitcherController::typed(const KeyCommand& c) {
         updateSearchBar();
         return;
     case KeyCommand::Cancel:
-        cancel(QStringLiteral("handleKey(_:)"));
+        cancel(EndReason::cancelKey);
         return;
     case KeyCommand::BeginSearch:
         beginSearch();
@@ -245,7 +245,7 @@ void SwitcherController::cardClicked(int index) {
 }
 
 void SwitcherController::backgroundClicked() {
-    cancel(QStringLiteral("background click"));
+    cancel(EndReason::backgroundClick);
 }
 
 void SwitcherController::scrolled(const SurfaceScrollEvent& e, bool phaseEnded) {

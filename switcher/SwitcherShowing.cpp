@@ -334,7 +334,7 @@ void SwitcherController::remove(const std::function<bool(const SwitchItem&)>& wh
         updateSearchBar();
         return;
     }
-    end(Ending::cancelled, QStringLiteral("remove(where:)"));
+    end(Ending::cancelled, EndReason::listEmptied);
 }
 
 void SwitcherController::replaceWindow(uint32_t id, const WindowInfo& with) {

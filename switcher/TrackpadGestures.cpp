@@ -7,13 +7,6 @@
 
 namespace bq {
 
-namespace {
-TrackpadGestures::SystemUseQuery& systemUseQuery() {
-    static TrackpadGestures::SystemUseQuery query;
-    return query;
-}
-} // namespace
-
 TrackpadGestures::TrackpadGestures(Input& input, Permissions* permissions)
     : input_(input), permissions_(permissions) {}
 
@@ -22,12 +15,7 @@ TrackpadGestures::~TrackpadGestures() {
 }
 
 TrackpadGestures::SystemUse TrackpadGestures::systemUse(int fingers, bool vertical) {
-    const SystemUseQuery& q = systemUseQuery();
-    return q ? q(fingers, vertical) : SystemUse::none;
-}
-
-void TrackpadGestures::setSystemUseQuery(SystemUseQuery query) {
-    systemUseQuery() = std::move(query);
+    return TrackpadSettings::current().systemUse(fingers, vertical);
 }
 
 void TrackpadGestures::start() {

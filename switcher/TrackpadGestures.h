@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/Input.h"
+#include "platform/TrackpadSettings.h"
 
 #include <functional>
 #include <optional>
@@ -19,8 +20,7 @@ class Permissions;
 
 class TrackpadGestures {
 public:
-    // What the system uses a swipe for.
-    enum class SystemUse { none, desktops, pages, drag, missionControl };
+    using SystemUse = TrackpadSettings::SystemUse;
 
     // `permissions` (optional): without Accessibility trust no stream starts.
     explicit TrackpadGestures(Input& input, Permissions* permissions = nullptr);
@@ -55,12 +55,9 @@ public:
     void stop();
     bool isStarted() const { return started_; }
 
-    // What the system uses a swipe of `fingers` on that axis for. Reads the
-    // system's settings through the installed query on every call; with none
-    // installed (this desktop binds no trackpad gestures) the answer is none.
+    // What the desktop uses a swipe of `fingers` on that axis for, read
+    // afresh from TrackpadSettings::current() on every call.
     static SystemUse systemUse(int fingers, bool vertical);
-    using SystemUseQuery = std::function<SystemUse(int fingers, bool vertical)>;
-    static void setSystemUseQuery(SystemUseQuery query);
 
     // How long the answer of systemUse is trusted, in seconds.
     static constexpr double systemUseCheckInterval = 5.0;

@@ -31,6 +31,7 @@ const std::string CommandLine::usageText =
 const std::string CommandLine::focusUsage =
     "usage: Brisquander focus <window-id>   (ids come from `Brisquander list`)";
 const std::string CommandLine::listHeader = "ID\tAPP\tWHERE\tTITLE";
+const std::string CommandLine::syncWord = "sync";
 const std::string CommandLine::listNote =
     "note: window titles need Screen Recording permission for your terminal app";
 
@@ -63,6 +64,10 @@ std::optional<int> CommandLine::run(const std::vector<std::string>& args) {
         return focus(args.size() > 1 ? std::optional<std::string>(args[1]) : std::nullopt);
     if (word == "show")
         return show();
+    if (word == syncWord) {
+        err_(std::string(program) + ": sync: no Brisquander runs on this display\n");
+        return 1;
+    }
     out_(usageText + "\n");
     return 0;
 }

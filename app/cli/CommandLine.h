@@ -1,6 +1,7 @@
 // The command-line words: `list`, `focus <id>`, `show`, and the usage text
-// for any other word. A first argument starting with "-" (or none) leaves
-// the arguments to the application.
+// for any other word. `sync` is for scripts and tests: the running switcher
+// answers it (app/CommandServer); here, where none answered, it fails. A first argument starting with "-" (or
+// none) leaves the arguments to the application.
 #pragma once
 
 #include "platform/Platform.h"
@@ -19,6 +20,7 @@ public:
     static const std::string focusUsage; // one line, no newline
     static const std::string listHeader;
     static const std::string listNote;
+    static const std::string syncWord;
 
     // Gives the desktop's facilities, or nothing with a one-line reason.
     using DesktopProvider = std::function<std::optional<Platform>(std::string* error)>;

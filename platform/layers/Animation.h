@@ -95,8 +95,8 @@ public:
                                                  std::optional<AnimValue> to, double mass, double stiffness,
                                                  double damping);
     // The time after which the spring stays within `within` of its distance
-    // (0.1 % is what the settling duration of Core Animation's springs
-    // means); bounded to 0...60 s. Non-positive or NaN parameters give 0.
+    // (0.1 %: the motion left is below what anyone sees); bounded to 0...60 s. Non-positive or NaN parameters
+    // give 0.
     double settlingDuration(double within = 0.001) const;
     // The settling duration of a spring whose largest move is `pixels`
     // device pixels: the time after which it stays within half a pixel of

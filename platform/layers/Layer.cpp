@@ -176,8 +176,8 @@ void Layer::changeAnimatable(const char* key, const AnimValue& oldValue, const A
     if (actionAllowed(key) && oldValue != newValue) {
         double now = Dispatch::time();
         AnimValue from = presentedValue(key, now);
-        // Like Core Animation's implicit actions: from what shows now to the
-        // model value, whatever the model becomes later.
+        // An implicit animation: from what shows now to the model value,
+        // whatever the model becomes later.
         auto anim = BasicAnimation::make(key, from, std::nullopt, Transaction::animationDuration(),
                                          Transaction::timingFunction());
         anim->beginTime = now;

@@ -1,9 +1,9 @@
 // The layer tree: the retained drawing model every switcher view is built
-// from (our stand-in for Core Animation layers).
+// from, drawn by the Renderer with QPainter.
 //
-// Coordinates are in points with y growing upward, as in an unflipped view:
-// a layer's `frame` is in its parent's bounds space, (0, 0) is the
-// lower-left corner of the root. The renderer flips once when it paints.
+// Coordinates are in points with y growing upward: a layer's `frame` is in
+// its parent's bounds space, (0, 0) is the lower-left corner of the root.
+// The renderer flips once when it paints.
 //
 // A layer is placed in its parent by `position` (where its `anchorPoint`
 // lands), `bounds` and `transform` (applied about the anchor point); a
@@ -46,8 +46,7 @@ namespace bq {
 class Layer;
 using LayerPtr = std::shared_ptr<Layer>;
 
-// How contents fill the bounds (the names of Core Animation's gravities;
-// top means the upper edge, y growing upward).
+// How contents fill the bounds (top means the upper edge, y growing upward).
 enum class ContentsGravity {
     resize,
     resizeAspect,
@@ -231,8 +230,8 @@ public:
     // in this layer and below.
     void pruneAnimations(double time);
 
-    // The model values with the animations applied at `time` (the
-    // presentation layer of Core Animation).
+    // The model values with the animations applied at `time`: what is on
+    // screen then.
     LayerState presentation(double time) const;
     // One key path of the presentation, or the model value when unknown.
     AnimValue presentedValue(const std::string& keyPath, double time) const;

@@ -35,8 +35,7 @@ struct Layer::RenderCache {
     QRectF shadowRect; // layer-space rectangle of the shadow picture (offset not applied)
 };
 
-// The map from a layer's bounds space to its parent's, as Core Animation
-// composes it: about the anchor point, then to `position`, then the
+// The map from a layer's bounds space to its parent's: about the anchor point, then to `position`, then the
 // parent's sublayer transform about the parent's anchor point.
 Transform3D layerToParent(const LayerState& s, const LayerState* parent);
 

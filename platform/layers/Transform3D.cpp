@@ -29,7 +29,7 @@ Transform3D Transform3D::rotation(double radians, double x, double y, double z) 
     z /= len;
     double c = std::cos(radians), s = std::sin(radians), k = 1 - c;
     // Row-vector form of the axis-angle rotation (the transpose of the
-    // column-vector matrix), as Core Animation lays it out.
+    // column-vector matrix), the layout of every transform here.
     Transform3D t;
     t.m11 = x * x * k + c;
     t.m12 = x * y * k + z * s;

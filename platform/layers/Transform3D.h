@@ -1,5 +1,4 @@
-// A 4x4 layer transform in the row-vector layout of Core Animation, so that
-// formulas written for that convention port unchanged: a point p = (x, y, z, 1)
+// A 4x4 layer transform in row-vector layout: a point p = (x, y, z, 1)
 // maps to p x M, the translation sits in m41..m43 and the perspective term in
 // m34 (-1 / eye distance). `a * b` applies a first, then b.
 #pragma once
@@ -28,8 +27,8 @@ struct Transform3D {
     // Identity with m34 = -1 / distance; a distance of 0 or less gives the identity.
     static Transform3D perspective(double distance);
 
-    // The Core Animation composition helpers: each applies the new step
-    // *before* this transform (in the layer's own coordinates).
+    // Composition helpers: each applies the new step *before* this
+    // transform (in the layer's own coordinates).
     Transform3D translated(double tx, double ty, double tz = 0) const;
     Transform3D scaled(double sx, double sy, double sz = 1) const;
     Transform3D rotated(double radians, double x, double y, double z) const;

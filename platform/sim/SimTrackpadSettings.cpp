@@ -4,14 +4,8 @@ namespace bq::sim {
 
 TrackpadSettings::SystemUse SimTrackpadSettings::systemUse(int fingers, bool vertical) {
     ++queries;
-    return fromDomains(
-        [this](const QString& domain, const QString& key) -> std::optional<int> {
-            QVariant v = domains.value(domain).value(key);
-            if (v.typeId() != QMetaType::Int && v.typeId() != QMetaType::LongLong)
-                return std::nullopt;
-            return v.toInt();
-        },
-        fingers, vertical);
+    auto it = uses.find({fingers == 4 ? 4 : 3, vertical});
+    return it == uses.end() ? SystemUse::none : it->second;
 }
 
 } // namespace bq::sim

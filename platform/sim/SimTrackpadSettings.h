@@ -1,12 +1,11 @@
-// A system that keeps trackpad gesture settings in the two preference
-// domains, held in memory: tests set integers (or values of other types,
-// which count as missing) and the query answers by the system's rules.
+// A desktop that binds some trackpad swipes itself: tests say what each
+// finger count and axis is used for; anything not set is free.
 #pragma once
 
 #include "platform/TrackpadSettings.h"
 
-#include <QMap>
-#include <QVariant>
+#include <map>
+#include <utility>
 
 namespace bq::sim {
 
@@ -14,11 +13,9 @@ class SimTrackpadSettings : public TrackpadSettings {
 public:
     SystemUse systemUse(int fingers, bool vertical) override;
 
-    // domain → key → value.
-    QMap<QString, QMap<QString, QVariant>> domains;
-    void set(const QString& domain, const QString& key, QVariant value) {
-        domains[domain][key] = std::move(value);
-    }
+    // (fingers, vertical) → use; 4 fingers or 3 (any other count).
+    std::map<std::pair<int, bool>, SystemUse> uses;
+    void set(int fingers, bool vertical, SystemUse use) { uses[{fingers, vertical}] = use; }
     int queries = 0;
 };
 

@@ -19,7 +19,7 @@ int layerOf(const Client& c) {
     case ClientType::utility:
     case ClientType::toolbar:
     case ClientType::menu:
-        return windowLayerFloating;
+        return windowLayerUtility;
     case ClientType::dock:
         return windowLayerDock;
     case ClientType::notification:

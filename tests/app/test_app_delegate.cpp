@@ -16,6 +16,7 @@
 #include "settings/StatusPanelController.h"
 #include "switcher/ShortcutHealth.h"
 #include "switcher/SwitcherController.h"
+#include "switcher/TrackpadGestures.h"
 
 #include <QFile>
 
@@ -62,7 +63,7 @@ protected:
         p.keyLayout = &keyLayout;
         app = std::make_unique<AppDelegate>(p, QStringList{"brisquander"});
         app->exitProcess = [this](int status) { exitStatus = status; };
-        app->applicationDidFinishLaunching();
+        app->start();
         dispatch.runPending();
         return *app;
     }
@@ -177,13 +178,49 @@ TEST_F(Delegate, TheHotKeyOpensAndThenStepsTheSwitch) {
     hotKeys.press(tab, optionMask);
     dispatch.runPending();
     EXPECT_NE(app->switcher()->selection(), first);
-    app->switcher()->cancel("test");
+    app->switcher()->cancel(EndReason::requested);
     dispatch.runPending();
 
     // "show" from the command line opens a switch that nothing holds.
     desk.notifications.post(showCommandNotification);
     dispatch.runPending();
     EXPECT_TRUE(app->switcher()->isActive());
+}
+
+// The swipe the user makes runs through the app's own wiring to the switcher.
+TEST_F(Delegate, ASwipeOpensStepsAndCommitsTheSwitch) {
+    prefs.setTrackpadGestures(true);
+    launch();
+    ASSERT_TRUE(app->gestures().isStarted());
+    SwitcherController& ctl = *app->switcher();
+    auto swipe = [&](int fingers, std::initializer_list<double> xs) {
+        for (double x : xs)
+            ASSERT_TRUE(input.sendTouches(fingers, x, 0.5));
+        dispatch.runPending();
+    };
+    swipe(3, {0.30, 0.40});
+    ASSERT_TRUE(ctl.isActive()) << "the first step opens the switch";
+    EXPECT_TRUE(ctl.openedByGesture());
+    const int opened = ctl.selection();
+    swipe(3, {0.50});
+    EXPECT_NE(ctl.selection(), opened) << "further travel steps";
+    swipe(3, {0.40});
+    EXPECT_EQ(ctl.selection(), opened) << "and back";
+    ASSERT_TRUE(input.sendTouches(0, 0, 0));
+    dispatch.runPending();
+    EXPECT_FALSE(ctl.isActive()) << "lifting the fingers takes the selection";
+    EXPECT_EQ(ctl.lastEndReason(), EndReason::committed);
+    EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(2));
+
+    // A swipe that a pinch interrupts ends as the cancelled swipe it is.
+    swipe(3, {0.30, 0.40});
+    ASSERT_TRUE(ctl.isActive());
+    GestureEvent pinch;
+    pinch.type = GestureEvent::Type::magnify;
+    ASSERT_TRUE(input.sendGesture(pinch));
+    dispatch.runPending();
+    EXPECT_FALSE(ctl.isActive());
+    EXPECT_EQ(ctl.lastEndReason(), EndReason::gestureCancelled);
 }
 
 } // namespace

@@ -127,6 +127,7 @@ TEST(CommandLine, WordsAndTheirStatuses) {
         std::vector<std::string> args;
         std::optional<int> status;
         std::string out;
+        std::string err = "";
     };
     const std::string usage = CommandLine::usageText + "\n";
     const std::string focusUsage = CommandLine::focusUsage + "\n";
@@ -143,6 +144,8 @@ TEST(CommandLine, WordsAndTheirStatuses) {
         {{"focus", " 7"}, 1, focusUsage},
         {{"focus", "+"}, 1, focusUsage},
         {{"focus", "12345"}, 1, focusUsage}, // names no window
+        // Only a running switcher answers it; nothing else can stand in.
+        {{"sync"}, 1, "", "brisquander: sync: no Brisquander runs on this display\n"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -151,7 +154,7 @@ TEST(CommandLine, WordsAndTheirStatuses) {
             c.args.empty() ? "(none)" : c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
         EXPECT_EQ(r.status, c.status) << label;
         EXPECT_EQ(r.out, c.out) << label;
-        EXPECT_EQ(r.err, "") << label;
+        EXPECT_EQ(r.err, c.err) << label;
         EXPECT_TRUE(f.desk.notifications.posted.empty()) << label;
         for (const std::string& call : f.desk.calls)
             EXPECT_EQ(call.rfind("activateWindow", 0), std::string::npos) << label << ": " << call;

@@ -19,10 +19,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <future>
 #include <map>
+#include <thread>
 
 using namespace bq;
 
@@ -231,4 +234,48 @@ TEST(CommandServer, DeclinesAnotherLanguageOrDisplayAndChangedDesktopFiles) {
     ASSERT_TRUE(QDir().mkpath(data.path() + "/applications"));
     EXPECT_FALSE(server.answer({{"list"}, ours}).answered);
     EXPECT_EQ(caughtUp, 1);
+}
+
+// `sync` comes back once the events that reached the server before it, and
+// the work their handling queued, are done; in any caller's language.
+TEST(CommandServer, SyncAnswersOnceTheWorkBeforeItIsDone) {
+    QTemporaryDir runtime;
+    Environment env;
+    env.set("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData());
+    env.set("DISPLAY", ":43");
+    Desk d;
+    int caughtUp = 0;
+    std::atomic<bool> workDone = false;
+    // As an X event brought in by the catch-up whose handler queues more work.
+    CommandServer server(d.desk.platform(), [&] {
+        if (++caughtUp > 1)
+            return;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the work takes a while
+                workDone = true;
+            },
+            Qt::QueuedConnection);
+    });
+    ASSERT_TRUE(server.listen(commandSocketPath()));
+    struct Seen {
+        std::optional<CommandReply> reply;
+        bool workDone;
+    };
+    for (const char* language : {"C", "de_DE.UTF-8"}) {
+        caughtUp = 0;
+        workDone = false;
+        env.set("LANG", language);
+        const Seen seen = whileServing([&] {
+            std::optional<CommandReply> reply = askResident({"sync"}, 5000);
+            return Seen{reply, workDone};
+        });
+        ASSERT_TRUE(seen.reply) << language;
+        EXPECT_TRUE(seen.reply->answered) << language;
+        EXPECT_EQ(seen.reply->status, 0) << language;
+        EXPECT_EQ(seen.reply->out + seen.reply->err, "") << language;
+        EXPECT_TRUE(seen.workDone) << language << ": answered before the queued work ran";
+        EXPECT_EQ(caughtUp, 2) << language << ": the events before it, then the requests that work sent";
+    }
 }

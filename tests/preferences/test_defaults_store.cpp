@@ -68,13 +68,13 @@ TEST(FileDefaults, WritesThroughAndReadsBack) {
         FileDefaults d("app.brisquander", folder);
         EXPECT_FALSE(d.contains("layout"));
         d.setValue("layout", "tiles");
-        d.setValue("AppleLanguages", QJsonArray{"pt-BR"});
+        d.setValue("language", QJsonArray{"pt-BR"});
         d.setValue("gone", 1);
         d.remove("gone");
         EXPECT_EQ(d.filePath(), folder + "/app.brisquander.json");
         // Already on disk, before the store goes away.
         QJsonObject onDisk = QJsonDocument::fromJson(readAll(d.filePath())).object();
-        EXPECT_EQ(onDisk, (QJsonObject{{"layout", "tiles"}, {"AppleLanguages", QJsonArray{"pt-BR"}}}));
+        EXPECT_EQ(onDisk, (QJsonObject{{"layout", "tiles"}, {"language", QJsonArray{"pt-BR"}}}));
     }
     FileDefaults again("app.brisquander", folder);
     EXPECT_EQ(again.value("layout"), QJsonValue("tiles"));

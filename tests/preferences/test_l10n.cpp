@@ -27,26 +27,56 @@ TEST(L10n, OverrideIsWrittenAndRemoved) {
     EXPECT_FALSE(L10n::overrideLanguage(defaults));
     L10n::setOverrideLanguage(QStringLiteral("pt-BR"), defaults);
     EXPECT_EQ(L10n::overrideLanguage(defaults), "pt-BR");
-    EXPECT_EQ(defaults.stored.value("AppleLanguages"), QJsonValue(QJsonArray{"pt-BR"}));
+    EXPECT_EQ(defaults.stored.value("language"), QJsonValue("pt-BR"));
     L10n::setOverrideLanguage(std::nullopt, defaults);
-    EXPECT_FALSE(defaults.stored.contains("AppleLanguages"));
+    EXPECT_FALSE(defaults.stored.contains("language"));
     EXPECT_FALSE(L10n::overrideLanguage(defaults));
 }
 
-TEST(L10n, OnlyANonEmptyArrayOfTextsIsAnOverride) {
+TEST(L10n, OnlyANonEmptyTextIsAnOverride) {
     struct Case {
         QJsonValue stored;
         std::optional<QString> expected;
     } cases[] = {
-        {QJsonValue("de"), std::nullopt}, // a single text, not an array
-        {QJsonArray{}, std::nullopt},
-        {QJsonArray{"fr", 3}, std::nullopt},
-        {QJsonArray{"fr", "de"}, QString("fr")},
+        {QJsonValue("de"), QString("de")},
+        {QJsonValue(""), std::nullopt},
+        {QJsonArray{"fr"}, std::nullopt},
+        {QJsonValue(3), std::nullopt},
     };
     for (const Case& c : cases) {
         sim::SimDefaults defaults;
-        defaults.setValue("AppleLanguages", c.stored);
+        defaults.setValue("language", c.stored);
         EXPECT_EQ(L10n::overrideLanguage(defaults), c.expected);
+    }
+}
+
+// The choice earlier builds stored under their key is kept once, and that key goes.
+TEST(L10n, TheEarlierKeyMovesOnceAndKeepsTheChoice) {
+    struct Case {
+        const char* what;
+        QJsonValue earlier, current;
+        std::optional<QString> expected;
+    } cases[] = {
+        {"first code of the array", QJsonArray{"fr", "de"}, QJsonValue::Undefined, QString("fr")},
+        {"a newer choice wins", QJsonArray{"fr"}, QJsonValue("ja"), QString("ja")},
+        {"not texts: dropped", QJsonArray{"fr", 3}, QJsonValue::Undefined, std::nullopt},
+        {"empty: dropped", QJsonArray{}, QJsonValue::Undefined, std::nullopt},
+        {"a single text, not an array: dropped", QJsonValue("de"), QJsonValue::Undefined, std::nullopt},
+        {"nothing earlier", QJsonValue::Undefined, QJsonValue("uk"), QString("uk")},
+    };
+    for (const Case& c : cases) {
+        sim::SimDefaults defaults;
+        if (!c.earlier.isUndefined())
+            defaults.setValue("AppleLanguages", c.earlier);
+        if (!c.current.isUndefined())
+            defaults.setValue("language", c.current);
+        L10n::moveEarlierOverride(defaults);
+        EXPECT_EQ(L10n::overrideLanguage(defaults), c.expected) << c.what;
+        EXPECT_FALSE(defaults.stored.contains("AppleLanguages")) << c.what;
+        // A second start finds nothing more to move.
+        const QJsonObject after = defaults.stored;
+        L10n::moveEarlierOverride(defaults);
+        EXPECT_EQ(defaults.stored, after) << c.what;
     }
 }
 

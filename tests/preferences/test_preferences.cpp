@@ -27,11 +27,10 @@ QJsonObject store(std::initializer_list<std::pair<const char*, const char*>> ent
     return o;
 }
 
-// A system whose three-finger sideways swipe moves desktops and whose
+// A desktop whose three-finger sideways swipe moves desktops and whose
 // four-finger one is free (the finger rule then picks four).
 void threeFingersTaken(SimTrackpadSettings& t) {
-    t.set(TrackpadSettings::builtInDomain, "TrackpadThreeFingerHorizSwipeGesture", 2);
-    t.set(TrackpadSettings::builtInDomain, "TrackpadFourFingerHorizSwipeGesture", 0);
+    t.set(3, false, Use::desktops);
 }
 
 StyleParameters style(BackgroundStyle b, double dim, double refl, double angle, double spacing, double depth,
@@ -339,31 +338,25 @@ TEST_F(PreferencesLoad, ShortcutListsDecodeWholeOrNotAtAll) {
 
 TEST_F(PreferencesLoad, FingerRuleAsksTheSystem) {
     struct Case {
-        std::optional<int> threeHoriz, fourHoriz;
-        bool threeFingerDrag;
+        Use three, four; // what the desktop uses each sideways swipe for
         GestureFingers expected;
     } cases[] = {
-        {0, 0, false, GestureFingers::three},            // system uses neither
-        {2, 0, false, GestureFingers::four},             // three moves desktops, four is free
-        {2, 2, false, GestureFingers::three},            // both taken
-        {1, std::nullopt, false, GestureFingers::three}, // four unset = desktops (system default)
-        {0, 0, true, GestureFingers::four},              // three-finger drag owns three fingers
+        {Use::none, Use::none, GestureFingers::three},         // the desktop uses neither
+        {Use::desktops, Use::none, GestureFingers::four},      // three moves desktops, four is free
+        {Use::desktops, Use::desktops, GestureFingers::three}, // both taken
+        {Use::pages, Use::desktops, GestureFingers::three},
+        {Use::drag, Use::none, GestureFingers::four}, // three-finger drag owns three fingers
     };
     for (const Case& c : cases) {
         SimTrackpadSettings t;
-        if (c.threeHoriz)
-            t.set(TrackpadSettings::builtInDomain, "TrackpadThreeFingerHorizSwipeGesture", *c.threeHoriz);
-        if (c.fourHoriz)
-            t.set(TrackpadSettings::builtInDomain, "TrackpadFourFingerHorizSwipeGesture", *c.fourHoriz);
-        if (c.threeFingerDrag)
-            t.set(TrackpadSettings::bluetoothDomain, "TrackpadThreeFingerDrag", 1);
+        t.set(3, false, c.three);
+        t.set(4, false, c.four);
         SimDefaults defaults;
         EXPECT_EQ(Preferences(defaults, t).gestureFingers(), c.expected)
-            << c.threeHoriz.value_or(-1) << " " << c.fourHoriz.value_or(-1) << " " << c.threeFingerDrag;
+            << int(c.three) << " " << int(c.four);
     }
     // The four-finger swipe is asked about only when the three-finger one is taken.
     SimTrackpadSettings free;
-    free.set(TrackpadSettings::builtInDomain, "TrackpadThreeFingerHorizSwipeGesture", 0);
     SimDefaults defaults;
     Preferences p(defaults, free);
     EXPECT_EQ(free.queries, 1);
@@ -457,7 +450,7 @@ TEST_F(PreferencesReset, EverySettingBackToDefaultOtherKeysUntouched) {
         {"showHidden", "false"},
         {"onboardingDone", "true"},
         {"onboardingResumeStep", "2"},
-        {"AppleLanguages", "[\"de\"]"},
+        {"language", "\"de\""},
     });
     SimDefaults defaults("app.brisquander", start);
     Preferences p(defaults, trackpad);
@@ -472,7 +465,7 @@ TEST_F(PreferencesReset, EverySettingBackToDefaultOtherKeysUntouched) {
     EXPECT_EQ(setKeys.size(), 40);
     EXPECT_EQ(setKeys.mid(0, 4), (QStringList{"shortcuts", "theme", "layout", "style"}));
     for (const char* untouched :
-         {"showMinimized", "showHidden", "onboardingDone", "onboardingResumeStep", "AppleLanguages"})
+         {"showMinimized", "showHidden", "onboardingDone", "onboardingResumeStep", "language"})
         EXPECT_EQ(defaults.stored.value(untouched), start.value(untouched)) << untouched;
 
     EXPECT_EQ(p.layout(), LayoutStyle::coverFlow);

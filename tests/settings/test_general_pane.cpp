@@ -140,7 +140,7 @@ TEST_F(GeneralPaneTest, LanguageOverrideAndTheRestartRow) {
     picker->setCurrentIndex(0);
     emit picker->activated(0);
     EXPECT_EQ(L10n::overrideLanguage(appDefaults), std::nullopt);
-    EXPECT_FALSE(appDefaults.contains("AppleLanguages"));
+    EXPECT_FALSE(appDefaults.contains("language"));
     EXPECT_FALSE(pane->restartRow()->isVisibleTo(pane.get()));
 }
 

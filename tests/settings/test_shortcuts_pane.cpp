@@ -64,7 +64,7 @@ protected:
     }
     ~ShortcutsPaneTest() override {
         QObject::disconnect(recordingSlot);
-        TrackpadGestures::setSystemUseQuery(nullptr);
+        TrackpadSettings::install(nullptr);
     }
     void connect() {
         recordingSlot = QObject::connect(&NotificationCenter::shared(), &NotificationCenter::posted,
@@ -403,10 +403,8 @@ TEST_F(ShortcutsPaneTest, BehaviourAndTrackpadRows) {
     EXPECT_EQ(pane->hoverRow()->text()->subtitleLabel()->text(), "Point at a window to select it");
 
     // The swipe: its subtitle, the rows under it and the conflict notice.
-    TrackpadGestures::setSystemUseQuery([](int fingers, bool vertical) {
-        return fingers == 4 && !vertical ? TrackpadGestures::SystemUse::desktops
-                                         : TrackpadGestures::SystemUse::none;
-    });
+    trackpad.set(4, false, TrackpadGestures::SystemUse::desktops);
+    TrackpadSettings::install(&trackpad);
     prefs.setTrackpadGestures(true);
     prefs.setGestureFingers(GestureFingers::four);
     prefs.setSwipeDirection(SwipeDirection::vertical);

@@ -55,13 +55,12 @@ public:
 TEST(Updates, StartsOnceAndPassesOnlyChangedChoices) {
     int made = 0;
     FakeUpdater* updater = nullptr;
-    Updates updates({"https://example.org/feed", "AAAA"},
-                    [&](const UpdateSettings&, UpdaterUserDriverDelegate&) {
-                        ++made;
-                        auto u = std::make_unique<FakeUpdater>();
-                        updater = u.get();
-                        return u;
-                    });
+    Updates updates({"https://example.org/feed", "AAAA"}, [&](const UpdateSettings&) {
+        ++made;
+        auto u = std::make_unique<FakeUpdater>();
+        updater = u.get();
+        return u;
+    });
     EXPECT_FALSE(updates.canCheck());
     updates.checkNow(); // no updater yet: nothing happens
     updates.start();
@@ -79,11 +78,10 @@ TEST(Updates, StartsOnceAndPassesOnlyChangedChoices) {
     updates.checkNow();
     EXPECT_EQ(updater->checks, 1);
 
-    Updates unconfigured({"http://example.org/feed", "AAAA"},
-                         [&](const UpdateSettings&, UpdaterUserDriverDelegate&) {
-                             ++made;
-                             return std::make_unique<FakeUpdater>();
-                         });
+    Updates unconfigured({"http://example.org/feed", "AAAA"}, [&](const UpdateSettings&) {
+        ++made;
+        return std::make_unique<FakeUpdater>();
+    });
     unconfigured.start();
     EXPECT_EQ(made, 1);
     EXPECT_EQ(unconfigured.controller(), nullptr);
@@ -286,10 +284,6 @@ TEST(FeedUpdater, ChecksOverHttpsAndShowsOnlyWhatVerifies) {
         {"a server that drips its feed", signer.feed(releases), true, false,
          "Brisquander couldn't check for updates. Try again later.", true},
     };
-    struct NoDelegate : UpdaterUserDriverDelegate {
-        bool supportsGentleScheduledUpdateReminders() const override { return true; }
-        bool standardUserDriverShouldHandleShowingScheduledUpdate(bool) const override { return true; }
-    } delegate;
     for (const Case& c : cases) {
         FeedServer server(authority);
         server.body = c.body;
@@ -307,7 +301,7 @@ TEST(FeedUpdater, ChecksOverHttpsAndShowsOnlyWhatVerifies) {
         // seconds over a good handshake.
         config.timeoutSeconds = c.silent ? 0.5 : 30;
         config.deadlineSeconds = c.drip ? 3 : 60;
-        FeedUpdater updater(config, delegate);
+        FeedUpdater updater(config);
         QList<bool> canCheck;
         QObject::connect(&updater, &Updater::canCheckForUpdatesChanged, [&](bool v) { canCheck << v; });
         updater.checkForUpdates();
@@ -340,21 +334,17 @@ TEST(FeedUpdater, ChecksOverHttpsAndShowsOnlyWhatVerifies) {
 
 TEST(FeedUpdater, KeepsTheAutomaticChoice) {
     const Signer signer;
-    struct NoDelegate : UpdaterUserDriverDelegate {
-        bool supportsGentleScheduledUpdateReminders() const override { return true; }
-        bool standardUserDriverShouldHandleShowingScheduledUpdate(bool) const override { return true; }
-    } delegate;
     sim::SimDefaults store;
     FeedUpdater::Config config;
     config.feed = QUrl("https://127.0.0.1:9/feed");
     config.publicKey = signer.publicKey();
     config.store = &store;
     {
-        FeedUpdater first(config, delegate);
+        FeedUpdater first(config);
         EXPECT_FALSE(first.automaticallyChecksForUpdates());
         first.setAutomaticallyChecksForUpdates(true);
     }
-    FeedUpdater second(config, delegate);
+    FeedUpdater second(config);
     EXPECT_TRUE(second.automaticallyChecksForUpdates());
 }
 

@@ -70,7 +70,7 @@ TEST_F(ActionsTest, ClosingTheLastWindowEndsTheSwitch) {
     ASSERT_EQ(ctl->items().size(), 1u);
     key(13, "w");
     EXPECT_FALSE(ctl->isActive());
-    EXPECT_EQ(ctl->lastEndReason(), "remove(where:)");
+    EXPECT_EQ(ctl->lastEndReason(), EndReason::listEmptied);
 }
 
 TEST_F(ActionsTest, MinimizeAndRestoreFollowThePlacement) {
@@ -83,7 +83,7 @@ TEST_F(ActionsTest, MinimizeAndRestoreFollowThePlacement) {
     EXPECT_EQ(ctl->items()[1].window->kind, WindowInfo::Kind::visible);
     clock.advance(1); // corrected from the window list
     EXPECT_EQ(ctl->items()[1].window->kind, WindowInfo::Kind::visible);
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 
     prefs.setMinimizedWindows(WindowPlacement::hide);
     desk.setMinimized(102, false);
@@ -102,7 +102,7 @@ TEST_F(ActionsTest, HideAndQuitTakeEveryCardOfTheApp) {
     key(4, "h");
     EXPECT_TRUE(called("hide 12"));
     EXPECT_EQ(itemNames(), (std::vector<QString>{"three", "one"}));
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 
     desk.setHidden(12, false);
     activate(104);
@@ -131,7 +131,7 @@ TEST_F(ActionsTest, FullScreenFocusesEndsAndTogglesLater) {
     openShown();
     ctl->perform(Action::fullScreen);
     EXPECT_FALSE(ctl->isActive());
-    EXPECT_EQ(ctl->lastEndReason(), "perform(_:at:)");
+    EXPECT_EQ(ctl->lastEndReason(), EndReason::cardAction);
     EXPECT_TRUE(calledPrefix("activateWindow 0x66"));
     EXPECT_FALSE(desk.window(102)->fullScreen);
     clock.advance(0.31);
@@ -153,6 +153,6 @@ TEST_F(ActionsTest, ContextMenu) {
     menu->close();
     clock.runPending();
     EXPECT_TRUE(input.keyboardGrabbed()) << "taken back after the menu";
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
     EXPECT_FALSE(input.keyboardGrabbed());
 }

@@ -49,7 +49,7 @@ TEST_F(BackdropTest, EachBackgroundShowsItsOwnBackdrop) {
             EXPECT_EQ(ctl->stageGlass()->size(), QSize(400, 200));
             EXPECT_DOUBLE_EQ(ctl->stageGlass()->glass().cornerRadius(), 32);
         }
-        ctl->cancel("test");
+        ctl->cancel(EndReason::requested);
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(BackdropTest, ThePanelPaintsTheScreenTakenBeforeItShows) {
     EXPECT_EQ(blurred->screenRect, QRectF(ctl->panel()->geometry()));
 
     // Hidden, the pictures of this screen are let go.
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
     EXPECT_TRUE(ctl->panel()->desktopPicture().isNull());
     EXPECT_FALSE(Backdrop::of(ctl->panel()));
 }

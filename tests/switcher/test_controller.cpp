@@ -31,7 +31,7 @@ TEST_F(ControllerTest, QuickPressSwitchesBackWithoutShowingThePanel) {
     release();
     EXPECT_FALSE(ctl->isActive());
     EXPECT_FALSE(ctl->isVisible());
-    EXPECT_EQ(ctl->lastEndReason(), "commit()");
+    EXPECT_EQ(ctl->lastEndReason(), EndReason::committed);
     EXPECT_FALSE(input.keyboardGrabbed());
     EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(102)) << "window 102 of app two brought forward";
     EXPECT_FALSE(ctl->panel()->isOrderedIn());
@@ -72,7 +72,7 @@ TEST_F(ControllerTest, AnEndedSwitchCancelsTheCapturesItStarted) {
         while (reached == 0 && std::chrono::steady_clock::now() < deadline)
             std::this_thread::yield();
         ASSERT_GT(reached, 0) << "awaited the first capture at the gate";
-        ctl->cancel("test");
+        ctl->cancel(EndReason::requested);
         ASSERT_FALSE(ctl->isActive());
     }
     release();
@@ -155,7 +155,7 @@ TEST_F(ControllerTest, EscapeCancelsAndReturnsToTheOrigin) {
     desk.calls.clear();
     key(KeyCode::Escape, "\x1b");
     EXPECT_FALSE(ctl->isActive());
-    EXPECT_EQ(ctl->lastEndReason(), "cancel<-handleKey(_:)");
+    EXPECT_EQ(ctl->lastEndReason(), EndReason::cancelKey);
     EXPECT_TRUE(called("activate 13")) << "the origin is asked forward again";
     EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(103));
     EXPECT_FALSE(input.keyboardGrabbed());
@@ -178,7 +178,7 @@ TEST_F(ControllerTest, OpeningStates) {
     EXPECT_EQ(ctl->selection(), sel);
     key(KeyCode::Return, "\r");
     EXPECT_FALSE(ctl->isActive());
-    EXPECT_EQ(ctl->lastEndReason(), "commit()");
+    EXPECT_EQ(ctl->lastEndReason(), EndReason::committed);
 
     // Keep-open: the release shows the panel at once and the switch stays.
     prefs.setReleaseAction(ReleaseAction::keepOpen);
@@ -197,7 +197,7 @@ TEST_F(ControllerTest, ScopesAndBeeps) {
     // The current app with one window: beep, no switch.
     pressHeld(true, SwitchScope::currentApp);
     EXPECT_TRUE(ctl->isActive()) << "one window of the front app is a list of one";
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
     desk.frontmostPID = 0;
     pressHeld(true, SwitchScope::currentApp);
     EXPECT_FALSE(ctl->isActive());
@@ -206,7 +206,7 @@ TEST_F(ControllerTest, ScopesAndBeeps) {
     // Other apps leave the front app out.
     pressHeld(true, SwitchScope::otherApps);
     EXPECT_EQ(itemNames(), (std::vector<QString>{"two", "one"}));
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
     // Without Screen Recording the switch lists apps, front app first.
     activate(103);
     desk.screenRecordingGranted = false;
@@ -215,7 +215,7 @@ TEST_F(ControllerTest, ScopesAndBeeps) {
     EXPECT_FALSE(ctl->windowMode());
     EXPECT_EQ(itemNames(), (std::vector<QString>{"three", "two", "one"}));
     EXPECT_FALSE(ctl->items()[0].window.has_value());
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 }
 
 TEST_F(ControllerTest, PracticeHookOnlyReports) {
@@ -236,14 +236,14 @@ TEST_F(ControllerTest, PracticeHookOnlyReports) {
     EXPECT_EQ(ctl->items().size(), 3u);
     key(KeyCode::Escape, "\x1b");
     EXPECT_EQ(practiced, (std::vector<PE>{PE::began, PE::cancelled}));
-    EXPECT_EQ(ctl->lastEndReason(), "cancel(reason:)");
+    EXPECT_EQ(ctl->lastEndReason(), EndReason::practice);
     EXPECT_FALSE(calledPrefix("activate"));
     EXPECT_TRUE(desk.window(101) && desk.window(102) && desk.window(103)) << "nothing closed";
 
     // Endings that do not go through commit or cancel are reported too.
     practiced.clear();
     pressHeld();
-    ctl->end(SwitcherController::Ending::cancelled, "remove(where:)");
+    ctl->end(SwitcherController::Ending::cancelled, EndReason::listEmptied);
     EXPECT_FALSE(input.keyboardGrabbed());
     ctl->gestureBegan();
     desk.setCurrentDesktop(0, 1); // a gesture switch ends on a desktop change
@@ -348,7 +348,7 @@ TEST_F(ControllerTest, WindowsComingAndGoingBeforeTheShowNeitherEndNorLoseTheSwi
     desk.raiseWindow(105);
     desk.removeWindow(101);
     clock.advance(0.1);
-    ASSERT_TRUE(ctl->isActive()) << ctl->lastEndReason().toStdString();
+    ASSERT_TRUE(ctl->isActive()) << endReasonName(ctl->lastEndReason());
     ASSERT_TRUE(ctl->isVisible());
     EXPECT_TRUE(ctl->panel()->isOrderedIn());
     std::vector<uint32_t> shown;
@@ -361,7 +361,7 @@ TEST_F(ControllerTest, WindowsComingAndGoingBeforeTheShowNeitherEndNorLoseTheSwi
     EXPECT_TRUE(input.keyboardGrabbed());
     release();
     EXPECT_FALSE(ctl->isActive());
-    EXPECT_EQ(ctl->lastEndReason(), "commit()");
+    EXPECT_EQ(ctl->lastEndReason(), EndReason::committed);
     EXPECT_FALSE(input.keyboardGrabbed());
     EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(102));
 }
@@ -397,7 +397,7 @@ TEST_F(ControllerTest, DemonstrationStepsAndCancels) {
     EXPECT_TRUE(ctl->isActive());
     clock.advance(0.02);
     EXPECT_FALSE(ctl->isActive());
-    EXPECT_EQ(ctl->lastEndReason(), "cancel<-runDemo()");
+    EXPECT_EQ(ctl->lastEndReason(), EndReason::demoFinished);
 
     // Ended early by Escape: the later steps and the closing cancel do nothing.
     ctl->runDemo();
@@ -407,7 +407,7 @@ TEST_F(ControllerTest, DemonstrationStepsAndCancels) {
     clock.advance(6);
     EXPECT_TRUE(ctl->isActive());
     EXPECT_EQ(ctl->selection(), sel);
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 }
 
 TEST_F(ControllerTest, GestureSwitchEndsOnADesktopChange) {
@@ -418,7 +418,7 @@ TEST_F(ControllerTest, GestureSwitchEndsOnADesktopChange) {
     desk.calls.clear();
     desk.setCurrentDesktop(0, 1);
     EXPECT_FALSE(ctl->isActive());
-    EXPECT_EQ(ctl->lastEndReason(), "activeSpaceChanged()");
+    EXPECT_EQ(ctl->lastEndReason(), EndReason::desktopChanged);
     EXPECT_TRUE(calledPrefix("activate"));
 }
 
@@ -463,7 +463,7 @@ TEST_F(ControllerTest, PermissionHint) {
         if (!c.message.isEmpty()) {
             EXPECT_EQ(ctl->permissionHint()->text().string().plainText(), c.message);
         }
-        ctl->cancel("test");
+        ctl->cancel(EndReason::requested);
         EXPECT_FALSE(ctl->permissionHint()->isVisible());
     }
 }
@@ -478,7 +478,7 @@ TEST_F(ControllerTest, SearchBarFollowsSearchMode) {
     key(KeyCode::Escape, "\x1b");
     key(KeyCode::Escape, "\x1b");
     EXPECT_FALSE(ctl->searchBar()->isVisible()) << "left search mode";
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 }
 
 TEST_F(ControllerTest, ReopeningNeverStartsASecondCopy) {
@@ -542,7 +542,7 @@ TEST_F(ControllerTest, ListFollowsAppsAndOffscreenWindowsWhileOpen) {
     desk.quitApp(11);
     desk.quitApp(13);
     EXPECT_FALSE(ctl->isActive());
-    EXPECT_EQ(ctl->lastEndReason(), "remove(where:)");
+    EXPECT_EQ(ctl->lastEndReason(), EndReason::listEmptied);
 }
 
 // On X11 an app comes forward as all of its windows on this desktop, not
@@ -581,7 +581,7 @@ TEST_F(ControllerTest, ReducedTransparencyMakesTheBlurDark) {
         clock.advance(0);
         EXPECT_EQ(surface->style.background, c.background);
         EXPECT_DOUBLE_EQ(surface->style.dim, c.dim);
-        ctl->cancel("test");
+        ctl->cancel(EndReason::requested);
     }
 }
 

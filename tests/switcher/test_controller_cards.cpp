@@ -42,7 +42,7 @@ TEST_F(CardsTest, WindowCardsBeforeAndAfterTheirPictures) {
     EXPECT_FALSE(card(1).icon.has_value()) << "showAppIcons is off";
     EXPECT_TRUE(card(1).appIcon.has_value());
     EXPECT_EQ(surface->titlePrimary, "two");
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 }
 
 TEST_F(CardsTest, PrivateWindowsAreConcealed) {
@@ -61,18 +61,18 @@ TEST_F(CardsTest, PrivateWindowsAreConcealed) {
     ctl->typeQuery("private");
     ASSERT_EQ(ctl->items().size(), 1u);
     EXPECT_EQ(ctl->items()[0].window->id, 102u);
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 
     prefs.setPrivateWindows(PrivateWindows::show);
     openShown();
     EXPECT_FALSE(card(1).badge.has_value());
     EXPECT_EQ(surface->titlePrimary, "Secret plans \u2014 Private Browsing ");
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 
     prefs.setPrivateWindows(PrivateWindows::hide);
     openShown();
     EXPECT_EQ(itemNames(), (std::vector<QString>{"three", "one"}));
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 }
 
 TEST_F(CardsTest, BadgesAndPlaceLabels) {
@@ -90,7 +90,7 @@ TEST_F(CardsTest, BadgesAndPlaceLabels) {
     EXPECT_EQ(card(1).detail, std::optional<QString>("one  \u00b7  Desktop 3"));
     EXPECT_EQ(card(2).badge, CardBadge::of(CardBadge::Kind::minimized));
     EXPECT_FALSE(card(2).canControl);
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 }
 
 TEST_F(CardsTest, LastUsedCaption) {
@@ -100,14 +100,14 @@ TEST_F(CardsTest, LastUsedCaption) {
     clock.advance(59);
     openShown();
     EXPECT_EQ(card(1).detail, std::optional<QString>("two")) << "59 s: too recent to say";
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
     activate(103);
     clock.advance(3);
     openShown();
     ASSERT_TRUE(card(1).detail.has_value());
     EXPECT_TRUE(card(1).detail->startsWith(QStringLiteral("two  \u00b7  used ")))
         << card(1).detail->toStdString();
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 }
 
 TEST_F(CardsTest, AppModeAndWindowlessApps) {
@@ -121,7 +121,7 @@ TEST_F(CardsTest, AppModeAndWindowlessApps) {
     EXPECT_FALSE(ctl->items()[3].window.has_value());
     EXPECT_EQ(card(3).detail, std::optional<QString>("No open windows"));
     EXPECT_TRUE(card(3).content->isPlaceholder);
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 
     prefs.setLayout(LayoutStyle::apps);
     openShown();
@@ -131,14 +131,14 @@ TEST_F(CardsTest, AppModeAndWindowlessApps) {
     EXPECT_FALSE(card(3).count.has_value()) << "no windows counted";
     EXPECT_EQ(card(0).content->size, surface->cardSizeValue) << "the icon card carries the card size";
     EXPECT_FALSE(card(0).detail.has_value());
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 }
 
 TEST_F(CardsTest, DiagnosticSummaries) {
-    ctl->cancel("nothing"); // no switch: no effect, no reason
+    ctl->cancel(EndReason::requested); // no switch: no effect, no reason
     openShown();
     EXPECT_EQ(ctl->selfTestState(), "visible=true shown[window=3] all=3 tabWindows=0 selected=1:window "
-                                    "live=-/0f/raw0 thumbs=0 selKind=Optional(visible) query=0ch ended=");
+                                    "live=-/0f/raw0 thumbs=0 selKind=visible query=0ch ended=");
     EXPECT_EQ(ctl->settingsSummary(), "dockBadges=0 windowless=0 order=recent");
     EXPECT_EQ(ctl->itemDescriptions().at(1),
               "  two visible thumb=false mayPicture=true checked=false size=800x600 inList=true");
@@ -148,8 +148,8 @@ TEST_F(CardsTest, DiagnosticSummaries) {
     EXPECT_EQ(ctl->settingsSummary(), "dockBadges=3 windowless=0 order=recent");
     EXPECT_EQ(card(0).dockBadge, std::optional<QString>("3"));
     EXPECT_EQ(card(1).dockBadge, std::optional<QString>("128"));
-    ctl->cancel("test");
-    EXPECT_TRUE(ctl->selfTestState().endsWith("ch ended=cancel<-test"));
+    ctl->cancel(EndReason::requested);
+    EXPECT_TRUE(ctl->selfTestState().endsWith("ch ended=requested"));
     ctl->typeQuery("x"); // outside a switch: nothing
     EXPECT_TRUE(ctl->query().isEmpty());
 }
@@ -195,7 +195,7 @@ TEST_F(CardsTest, HugeTitleIsCutBeforeItReachesTheView) {
     ctl->typeQuery("tail");
     ASSERT_EQ(ctl->items().size(), 1u);
     EXPECT_EQ(ctl->items()[0].window->id, 102u);
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 }
 
 // Cut at its end, a huge private title loses the words that mark it, but
@@ -207,5 +207,5 @@ TEST_F(CardsTest, HugePrivateTitleStaysPrivateWhenCutAtItsEnd) {
     ASSERT_EQ(ctl->selection(), 1);
     EXPECT_EQ(card(1).detail, std::optional<QString>("Private window"));
     EXPECT_LE(ctl->items()[1].window->title.size(), kLongestShownTitle);
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 }

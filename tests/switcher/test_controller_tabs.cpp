@@ -135,7 +135,7 @@ TEST_F(TabsTest, SearchFindsAWindowByTheTabItShows) {
 
 TEST_F(TabsTest, ALateResultChangesNoListButSeedsTheNext) {
     pressHeld();
-    ctl->cancel(QStringLiteral("test"));
+    ctl->cancel(EndReason::requested);
     scanArrives();
     EXPECT_FALSE(ctl->isActive());
     // The next switch lists the cached tabs before its own scan comes back.
@@ -179,7 +179,7 @@ TEST_F(TabsTest, TheDiagnosticsCountAndNameTabs) {
     EXPECT_TRUE(state.contains(" tabWindows=1 ")) << state.toStdString();
     EXPECT_EQ(ctl->itemDescriptions().filter(QRegularExpression("^  Chromium tab$")).size(), 2);
     EXPECT_TRUE(window104().contains(" checked=true ")) << window104().toStdString();
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 }
 
 TEST_F(TabsTest, HiddenPrivateWindowsLeaveTheOpenList) {
@@ -241,7 +241,7 @@ TEST_F(TabsTest, ABrowserWindowIsPicturedOnlyOnceFoundNotPrivate) {
         const bool streamed = std::any_of(capture.streams.begin(), capture.streams.end(),
                                           [](const sim::SimCaptureStream* s) { return s->window.id == 104; });
         EXPECT_EQ(streamed, c.pictured) << c.what << ": the live preview";
-        ctl->cancel(QStringLiteral("test"));
+        ctl->cancel(EndReason::requested);
         release();
         ctl.reset();
         windowCapture = nullptr;

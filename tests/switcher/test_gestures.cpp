@@ -2,6 +2,7 @@
 #include "platform/Dispatch.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimInput.h"
+#include "platform/sim/SimTrackpadSettings.h"
 #include "switcher/TrackpadGestures.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ protected:
         g.start();
         ASSERT_TRUE(g.isStarted());
     }
-    void TearDown() override { TrackpadGestures::setSystemUseQuery(nullptr); }
+    void TearDown() override { TrackpadSettings::install(nullptr); }
 
     // n fingers at position x along the swipe's axis.
     void at(int n, double x) {
@@ -144,17 +145,14 @@ TEST_F(Gestures, PinchCancelsOnceAndTheSequenceStaysYielded) {
 }
 
 TEST_F(Gestures, SystemSwipeIsLeftAloneAndRecheckedAfterFiveSeconds) {
-    Use use = Use::drag;
-    int queries = 0;
-    TrackpadGestures::setSystemUseQuery([&](int fingers, bool vertical) {
-        ++queries;
-        return fingers == 3 ? use : Use::none;
-    });
+    sim::SimTrackpadSettings desktop;
+    desktop.set(3, false, Use::drag);
+    TrackpadSettings::install(&desktop);
     at(3, 0.2);
     at(3, 0.5);
     lift();
     EXPECT_EQ(take(), L{});
-    use = Use::none; // the user turns three-finger drag off
+    desktop.set(3, false, Use::none); // the user turns three-finger drag off
     clock.advance(4.0);
     at(3, 0.2);
     at(3, 0.5);
@@ -164,7 +162,7 @@ TEST_F(Gestures, SystemSwipeIsLeftAloneAndRecheckedAfterFiveSeconds) {
     at(3, 0.2);
     at(3, 0.5);
     EXPECT_EQ(take(), L{"begin"});
-    EXPECT_EQ(queries, 2);
+    EXPECT_EQ(desktop.queries, 2);
 }
 
 TEST_F(Gestures, StopMidSwipeCallsNothing) {

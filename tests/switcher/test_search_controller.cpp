@@ -93,7 +93,7 @@ TEST_F(SearchTest, RecentlyQuitAppsAreFoundAndRankBelowRunningOnes) {
     ctl->typeQuery("");
     EXPECT_EQ(ctl->items().size(), 3u);
     EXPECT_EQ(ctl->selection(), 1) << "clamped to the shown list";
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 }
 
 TEST_F(SearchTest, ArrowsAndRows) {
@@ -122,7 +122,7 @@ TEST_F(SearchTest, ArrowsAndRows) {
     key(KeyCode::H, "h"); // moves, never hides while vim keys are on
     EXPECT_EQ(ctl->selection(), 5);
     EXPECT_FALSE(calledPrefix("hide"));
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 }
 
 // Cards that read from the right: Left goes on in reading order, Right back.
@@ -138,7 +138,7 @@ TEST_F(SearchTest, ArrowsFollowTheReadingOrderRightToLeft) {
     EXPECT_EQ(ctl->selection(), 0);
     key(KeyCode::Tab, "\t");
     EXPECT_EQ(ctl->selection(), 1) << "Tab keeps going on";
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 }
 
 TEST_F(SearchTest, KeysOutsideASwitchAreNotConsumed) {
@@ -158,7 +158,7 @@ TEST_F(SearchTest, PointerHoverAndScroll) {
     prefs.setSelectOnHover(true);
     ctl->hoverSelect({5, 5});
     EXPECT_EQ(ctl->selection(), 1);
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
     pressHeld();
     clock.advance(0.1);
     ctl->hoverSelect({5, 5});
@@ -177,7 +177,7 @@ TEST_F(SearchTest, PointerHoverAndScroll) {
     ctl->scrolled(SurfaceScrollEvent{{0, -30}, true}, true);
     ctl->scrolled(SurfaceScrollEvent{{0, -10}, true});
     EXPECT_EQ(ctl->selection(), 1) << "the rest was forgotten";
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 }
 
 TEST_F(SearchTest, ClicksSelectOrCommitByLayout) {
@@ -201,7 +201,7 @@ TEST_F(SearchTest, ClicksSelectOrCommitByLayout) {
     clock.advance(0.1);
     desk.calls.clear();
     ctl->backgroundClicked();
-    EXPECT_EQ(ctl->lastEndReason(), "cancel<-background click");
+    EXPECT_EQ(ctl->lastEndReason(), EndReason::backgroundClick);
     EXPECT_TRUE(called("activate 12")) << "back to the app in front when it opened (two)";
 }
 
@@ -257,7 +257,7 @@ TEST_F(SearchTest, ThePromptNamesTabsOnlyAmongWindowsWithTabsOn) {
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_EQ(shown.last(),
                   QStringLiteral("showSearch(|%1,%2,active)").arg(c.prompt).arg(ctl->items().size()));
-        ctl->cancel("test");
+        ctl->cancel(EndReason::requested);
     }
 }
 
@@ -275,5 +275,5 @@ TEST_F(SearchTest, TheCountFollowsTheOnlyMatchClosedDuringTheSearch) {
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_TRUE(shown.last().startsWith("showSearch(two|")) << shown.last().toStdString();
     EXPECT_TRUE(shown.last().endsWith(",0,active)")) << shown.last().toStdString();
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 }

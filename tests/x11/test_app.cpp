@@ -84,9 +84,7 @@ protected:
         app.setProgram(binary());
         app.setProcessChannelMode(QProcess::ForwardedChannels);
         app.start();
-        if (!app.waitForStarted(30000))
-            return false;
-        return waitFor([] { return QFile::exists(cacheFile("shortcuts.txt")); });
+        return app.waitForStarted(30000) && syncWithSwitcher();
     }
     QProcess app;
 };
@@ -98,7 +96,6 @@ TEST_F(App, StartsAsAnAccessoryAndWritesItsStatusFiles) {
     ASSERT_TRUE(startApp());
     EXPECT_EQ(readFile(cacheFile("shortcuts.txt")).toStdString(),
               "Alt+Tab allWindows: ok\nAlt+` currentApp: ok\nother switcher running: none\n");
-    ASSERT_TRUE(waitFor([] { return QFile::exists(cacheFile("permissions.txt")); }));
     EXPECT_EQ(readFile(cacheFile("permissions.txt")).toStdString(),
               "screenRecording=true accessibility=true\n");
     for (xcb_window_t w : desk.clientList())

@@ -230,7 +230,8 @@ TEST_F(CommandLineOnDesktop, TheResidentSwitcherAnswersAsTheCommandWould) {
     resident.setProcessChannelMode(QProcess::ForwardedChannels);
     resident.start(binary, {});
     ASSERT_TRUE(resident.waitForStarted(30000));
-    ASSERT_TRUE(waitFor([&] { return runProgram(front, {"list"}).status == 0; }));
+    ASSERT_TRUE(syncWithSwitcher()) << "awaited the resident";
+    EXPECT_EQ(runProgram(front, {"sync"}).status, 0) << "the front end passes sync on";
 
     Result r = runProgram(front, {"list"});
     EXPECT_EQ(r.out, direct.out);
@@ -246,6 +247,8 @@ TEST_F(CommandLineOnDesktop, TheResidentSwitcherAnswersAsTheCommandWould) {
 
     const QString language = qEnvironmentVariable("LANG") == "de_DE.UTF-8" ? "fr_FR.UTF-8" : "de_DE.UTF-8";
     EXPECT_EQ(runProgram(front, {"list"}, {"LANG=" + language}).status, 1) << "declined";
+    EXPECT_EQ(runProgram(front, {"sync"}, {"LANG=" + language}).status, 0)
+        << "sync prints nothing to decline";
     Result other = runBrisquander({"list"}, {"LANG=" + language});
     EXPECT_EQ(other.status, 0);
     EXPECT_EQ(table(other.out), table(runProgram(command, {"list"}).out));
@@ -254,6 +257,9 @@ TEST_F(CommandLineOnDesktop, TheResidentSwitcherAnswersAsTheCommandWould) {
     ASSERT_TRUE(resident.waitForFinished(30000));
     EXPECT_EQ(resident.exitCode(), 0);
     EXPECT_EQ(runProgram(front, {"list"}).status, 1) << "the resident's socket went with it";
+    const Result none = runBrisquander({"sync"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.err, "brisquander: sync: no Brisquander runs on this display\n");
 }
 
 // The built command as a user types it: text, stream and status of its own
@@ -305,8 +311,7 @@ TEST_F(CommandLineOnDesktop, AnUnknownOptionIsNamedAndTheSwitcherStartsAnyway) {
     QProcess resident;
     resident.start(qEnvironmentVariable("BQ_BINARY"), {"--bogus"});
     ASSERT_TRUE(resident.waitForStarted(5000));
-    EXPECT_TRUE(waitFor([&] { return runProgram(front, {"list"}).status == 0; }, 20))
-        << "the switcher started with --bogus did not come to answer `list`";
+    EXPECT_TRUE(syncWithSwitcher(20)) << "the switcher started with --bogus did not come to answer";
     resident.terminate();
     ASSERT_TRUE(resident.waitForFinished(10000));
     EXPECT_EQ(resident.exitCode(), 0);

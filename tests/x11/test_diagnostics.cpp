@@ -330,8 +330,7 @@ TEST_F(Diagnostics, SelftestScriptsASwitchAndPicturesEveryStepInOrder) {
     Result r = run({"--selftest", path("run"), "--layout", "row"});
     ASSERT_EQ(r.status, 0) << r.err;
     const QString log = QString::fromUtf8(readAll(path("run/log.txt")));
-    EXPECT_TRUE(log.endsWith("ended=cancel<-selfTestCancel()\n") && !log.endsWith("\n\n"))
-        << log.toStdString();
+    EXPECT_TRUE(log.endsWith("ended=requested\n") && !log.endsWith("\n\n")) << log.toStdString();
     const QStringList steps = log.split('\n');
     EXPECT_EQ(steps.first(), "screenRecording=true accessibility=true");
     EXPECT_EQ(steps.filter(QRegularExpression("^pointer \\d: aimed at \\d frame=")).size(), 3)
@@ -401,9 +400,7 @@ TEST_F(Diagnostics, AJobIsNotHandedToARunningInstance) {
     QProcess resident;
     resident.start(binary(), {});
     ASSERT_TRUE(resident.waitForStarted(30000));
-    const QString status = qEnvironmentVariable("XDG_CACHE_HOME") + "/app.brisquander/permissions.txt";
-    QFile::remove(status);
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(status); }));
+    ASSERT_TRUE(syncWithSwitcher()) << "awaited the running instance";
     Result r = run({"--dump-windows", path("w.txt")});
     EXPECT_NE(r.status, 0);
     EXPECT_EQ(r.err, "brisquander: another instance runs on this display; quit it to run --dump-windows\n");

@@ -93,14 +93,12 @@ TEST(GeneralPaneOnTheDesktop, OpenAtLoginWritesAnEntryThatStartsTheApp) {
     const QStringList args = execArguments(execLine(entry));
     ASSERT_EQ(args.size(), 1) << execLine(entry).toStdString();
     EXPECT_EQ(args[0], qEnvironmentVariable("BQ_BINARY"));
-    const QString status = qEnvironmentVariable("XDG_CACHE_HOME") + "/app.brisquander/shortcuts.txt";
-    QFile::remove(status);
     QProcess app;
     app.setProgram(args[0]);
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     app.start();
     ASSERT_TRUE(app.waitForStarted(30000));
-    EXPECT_TRUE(spinUntil([&] { return QFile::exists(status); }));
+    EXPECT_TRUE(syncWithSwitcher()) << "awaited the switcher it started";
     app.terminate();
     EXPECT_TRUE(app.waitForFinished(30000));
 

@@ -51,7 +51,7 @@ protected:
         EXPECT_TRUE(spinUntil([&] { return ctl.isVisible(); }));
         const QSize size = ctl.surface() ? ctl.surface()->size() : QSize();
         EXPECT_EQ(ctl.panel()->geometry().size(), size) << "the view fills the panel";
-        ctl.cancel(QStringLiteral("test"));
+        ctl.cancel(EndReason::requested);
         EXPECT_TRUE(spinUntil([&] { return !ctl.isActive(); }));
         return size;
     }

@@ -169,8 +169,6 @@ TEST(ScreenReader, ReadsTheOpenPanelAsAListOfTheWindowsAndFollowsTheSelection) {
         desk.activate(*w);
         ASSERT_TRUE(waitFor([&] { return desk.activeWindow() == *w; }));
     }
-    const QString shortcuts = qEnvironmentVariable("XDG_CACHE_HOME") + "/app.brisquander/shortcuts.txt";
-    QFile::remove(shortcuts);
     QProcess app;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
@@ -178,7 +176,7 @@ TEST(ScreenReader, ReadsTheOpenPanelAsAListOfTheWindowsAndFollowsTheSelection) {
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     app.start(qEnvironmentVariable("BQ_BINARY"), {});
     ASSERT_TRUE(app.waitForStarted(30000));
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(shortcuts); }));
+    ASSERT_TRUE(syncWithSwitcher()) << "awaited the switcher";
 
     std::optional<Read> tree;
     const Read* list = nullptr;

@@ -79,10 +79,10 @@ TEST(Storm, WindowsComingAndGoingNeverLoseAHeldSwitch) {
         SCOPED_TRACE(testing::Message() << "held switch " << i + 1);
         ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
         EXPECT_TRUE(spinUntil([&] { return ctl.isVisible() && ctl.panel()->isOrderedIn(); }, 5))
-            << "the panel shows within 5 s; last end: " << ctl.lastEndReason().toStdString();
+            << "the panel shows within 5 s; last end: " << endReasonName(ctl.lastEndReason());
         ASSERT_TRUE(xdotoolAsync({"keyup", "alt"}));
         EXPECT_TRUE(spinUntil([&] { return !ctl.isActive(); }, 5)) << "the release ends the switch";
-        EXPECT_EQ(ctl.lastEndReason(), QStringLiteral("commit()"));
+        EXPECT_EQ(ctl.lastEndReason(), EndReason::committed);
         EXPECT_FALSE(ctl.panel()->isOrderedIn());
         EXPECT_TRUE(spinUntil([&] { return keyboardGrabbable(desk); }, 2))
             << "the switcher let the keyboard go";

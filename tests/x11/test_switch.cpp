@@ -82,7 +82,7 @@ TEST_F(RealSwitch, QuickPressSwitchesBackWithoutThePanel) {
     ASSERT_TRUE(spinUntil([&] { return !ctl().isActive(); }));
     ASSERT_TRUE(session->settleTimers()); // a show delay still armed would map the panel now
     EXPECT_EQ(session->panelShows, 0) << "the panel is never mapped";
-    EXPECT_EQ(ctl().lastEndReason(), "commit()");
+    EXPECT_EQ(ctl().lastEndReason(), EndReason::committed);
 }
 
 TEST_F(RealSwitch, HoldTabTabReleaseChoosesTheThirdWindow) {
@@ -98,7 +98,7 @@ TEST_F(RealSwitch, EscapeBeforeTheReleaseLeavesTheOrigin) {
     ASSERT_TRUE(spinUntil([&] { return ctl().isVisible(); }));
     ASSERT_TRUE(xdotoolAsync({"key", "Tab", "key", "Escape", "keyup", "alt"}));
     EXPECT_TRUE(spinUntil([&] { return !ctl().isActive(); }));
-    EXPECT_EQ(ctl().lastEndReason(), "cancel<-handleKey(_:)");
+    EXPECT_EQ(ctl().lastEndReason(), EndReason::cancelKey);
     EXPECT_EQ(desk->activeWindow(), xterm["three"]);
     EXPECT_FALSE(ctl().panel()->isOrderedIn());
     // The keyboard is free again: a key reaches the hot key, not a stale grab.

@@ -181,7 +181,7 @@ protected:
         ASSERT_TRUE(trackerKnowsTheApps());
         ctl().showFromCommandLine();
         ASSERT_TRUE(spinUntil([&] { return ctl().isActive() && ctl().tabsByWindow().size() >= 2; }))
-            << "active " << ctl().isActive() << " ended by " << ctl().lastEndReason().toStdString()
+            << "active " << ctl().isActive() << " ended by " << endReasonName(ctl().lastEndReason())
             << " mode " << ctl().windowMode() << "\n"
             << ctl().itemDescriptions().join("\n").toStdString();
     }
@@ -282,7 +282,7 @@ TEST_F(Tabs, APrivateBrowserWindowIsRecognisedAndItsPictureConcealed) {
     }
     EXPECT_TRUE(listed) << "concealed, not left out";
     EXPECT_FALSE(ctl().thumbnails().count(*privateWindow));
-    ctl().cancel(QStringLiteral("test"));
+    ctl().cancel(EndReason::requested);
 }
 
 TEST_F(Tabs, AStoppedProgramCostsOneTimeoutAndBlocksNoSwitch) {
@@ -310,7 +310,7 @@ TEST_F(Tabs, AStoppedProgramCostsOneTimeoutAndBlocksNoSwitch) {
     // The switch opens at once and ends cleanly while the scan waits on the stopped program.
     ctl().showFromCommandLine();
     EXPECT_TRUE(ctl().isActive());
-    ctl().cancel(QStringLiteral("test"));
+    ctl().cancel(EndReason::requested);
     EXPECT_FALSE(ctl().isActive());
     ctl().waitForTabScans();
 }

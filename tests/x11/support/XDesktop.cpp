@@ -1,5 +1,8 @@
 #include "XDesktop.h"
 
+#include "app/cli/CommandLine.h"
+#include "app/cli/front/ResidentChannel.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -24,6 +27,17 @@ bool waitFor(const std::function<bool()>& condition, double seconds) {
             return false;
         QThread::msleep(10);
     }
+}
+
+bool syncWithSwitcher(double seconds) {
+    // Until its socket is up, asking fails at once.
+    return waitFor(
+        [seconds] {
+            const std::optional<CommandReply> reply =
+                askResident({CommandLine::syncWord}, int(seconds * 1000));
+            return reply && reply->answered && reply->status == 0;
+        },
+        seconds);
 }
 
 Result runProgram(const QString& program, const QStringList& args, const QStringList& env, double seconds) {

@@ -36,6 +36,11 @@ inline constexpr double loadedDeadline = 30.0;
 // Polls `condition` every 10 ms until it holds (true) or `seconds` pass (false).
 bool waitFor(const std::function<bool()>& condition, double seconds = loadedDeadline);
 
+// Waits until the switcher of this display answers `sync` on its command
+// socket: it is up and has handled everything sent to it before (X events,
+// the work they queued). False when none answered within `seconds`.
+bool syncWithSwitcher(double seconds = loadedDeadline);
+
 // The outcome of a finished program.
 struct Result {
     int status = -1; // exit status; -1 when it crashed or did not finish in time
