@@ -52,13 +52,13 @@ TEST_F(ActionsTest, ARefusedCloseOfAnEndedSwitchStaysOutOfTheNext) {
     desk.window(102)->refusesClose = true;
     openShown();
     key(13, "w");
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
     pressHeld(true, SwitchScope::currentApp); // only the front app's window
     ASSERT_EQ(itemNames(), (std::vector<QString>{"three"}));
     clock.advance(1);
     EXPECT_EQ(itemNames(), (std::vector<QString>{"three"}))
         << "the earlier switch's check keeps out of this one";
-    ctl->cancel("test");
+    ctl->cancel(EndReason::requested);
 }
 
 TEST_F(ActionsTest, ClosingTheLastWindowEndsTheSwitch) {

@@ -146,7 +146,7 @@ TEST_F(TabsTest, ALateResultChangesNoListButSeedsTheNext) {
 
 TEST_F(TabsTest, AResultArrivingInTheNextSwitchLeavesItsListAlone) {
     pressHeld();
-    ctl->cancel(QStringLiteral("test"));
+    ctl->cancel(EndReason::requested);
     ctl->waitForTabScans(); // the first switch's result waits for the main thread
     // The next switch may not look inside windows: it starts no scan of its own.
     desk.accessibilityTrusted = false;
@@ -155,13 +155,13 @@ TEST_F(TabsTest, AResultArrivingInTheNextSwitchLeavesItsListAlone) {
     ASSERT_TRUE(tabItems().isEmpty()) << "nothing cached yet";
     clock.runPending();
     EXPECT_TRUE(tabItems().isEmpty()) << "the earlier switch's tabs stay out of this one";
-    ctl->cancel(QStringLiteral("test"));
+    ctl->cancel(EndReason::requested);
     // They still seed the switch after.
     desk.accessibilityTrusted = true;
     pressHeld();
     EXPECT_EQ(tabItems(), (QStringList{"a", "c"}));
     scanArrives();
-    ctl->cancel(QStringLiteral("test"));
+    ctl->cancel(EndReason::requested);
 }
 
 TEST_F(TabsTest, TheDiagnosticsCountAndNameTabs) {
