@@ -467,12 +467,13 @@ void ScopeButton::paintEvent(QPaintEvent*) {
 namespace {
 
 // The taken notice: a warning symbol and text in orange.
-class TakenLabel : public QWidget {
+// A label, so a screen reader reads it as text.
+class TakenLabel : public QLabel {
 public:
-    explicit TakenLabel(QWidget* parent) : QWidget(parent) {
+    explicit TakenLabel(QWidget* parent) : QLabel(text(), parent) {
+        setTextFormat(Qt::PlainText);
         setFont(SettingsPalette::font(11.5, QFont::Medium));
         setToolTip(Settings::tr("Another app already uses these keys. Pick other keys, or quit that app."));
-        setAccessibleName(text());
     }
     static QString text() { return Settings::tr("Taken by another app"); }
     QSize sizeHint() const override {
