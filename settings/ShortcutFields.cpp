@@ -366,6 +366,10 @@ public:
                 [choose, s] { choose(s); }, this);
             row->setObjectName(rawValue(s));
             column->addWidget(row);
+            // The shown choice has the keyboard when the popover opens, so a
+            // screen reader says where the user is.
+            if (s == current)
+                row->setFocus(Qt::PopupFocusReason);
         }
         setFixedWidth(280);
     }
