@@ -8,6 +8,7 @@
 #include "platform/layers/SmallSwitch.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -90,6 +91,33 @@ void drawShadowed(QPainter& p, const QPainterPath& shape, QColor shadow, double 
 
 } // namespace
 
+namespace {
+
+// A key picture and the page dots are read as text.
+QAccessibleInterface* describeTourControl(const QString&, QObject* object) {
+    if (auto* key = dynamic_cast<Keycap*>(object))
+        return new QAccessibleWidget(key, QAccessible::StaticText);
+    if (auto* dots = dynamic_cast<StepDots*>(object))
+        return new QAccessibleWidget(dots, QAccessible::StaticText);
+    return nullptr;
+}
+
+// Before a control's name: naming a widget makes (and keeps) its interface.
+void installTourAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(describeTourControl);
+        return true;
+    }();
+    (void)installed;
+}
+
+// A key without a caption (a modifier) is named by its face.
+QString spokenKey(const QString& label, const QString& caption) {
+    return caption.isEmpty() ? label : caption;
+}
+
+} // namespace
+
 // --- MiniSwitch -----------------------------------------------------------
 
 MiniSwitch::MiniSwitch(QWidget* parent)
@@ -140,7 +168,8 @@ Keycap::Keycap(QString label, QString caption, double width, double height, QWid
     Metrics m = metrics(height);
     // Room below for the side and the shadow.
     setFixedSize(int(std::ceil(width + 24)), int(std::ceil(height + m.side + 20)));
-    setAccessibleName(caption_);
+    installTourAccessibility();
+    setAccessibleName(spokenKey(label_, caption_));
 }
 
 Keycap::~Keycap() = default;
@@ -157,7 +186,7 @@ void Keycap::setPressed(bool pressed) {
 void Keycap::setLabel(const QString& label, const QString& caption) {
     label_ = label;
     caption_ = caption;
-    setAccessibleName(caption_);
+    setAccessibleName(spokenKey(label_, caption_));
     update();
 }
 
@@ -202,8 +231,9 @@ void Keycap::paintEvent(QPaintEvent*) {
 
 // --- StepDots ----------------------------------------------------------------
 
-StepDots::StepDots(QWidget* parent)
-    : QWidget(parent), moving_(std::make_unique<TourValue>(0.3, 1, 0, this)) {}
+StepDots::StepDots(QWidget* parent) : QWidget(parent), moving_(std::make_unique<TourValue>(0.3, 1, 0, this)) {
+    installTourAccessibility();
+}
 
 StepDots::~StepDots() = default;
 

@@ -40,7 +40,7 @@ struct UpdateChecks {
 
 struct PaneServices {
     Input* input = nullptr;
-    ShortcutHealth* health = nullptr; // null: ShortcutHealth::shared()
+    ShortcutHealth* health = nullptr; // null: no taken notices, no rival warning
     LoginItem* loginItem = nullptr;
     Workspace* workspace = nullptr;
     Defaults* defaults = nullptr; // the language override; null: Defaults::standard()

@@ -33,10 +33,11 @@ QColor withAlpha(QColor c, double a) {
 
 KeyCap::KeyCap(const QString& text, bool large, QWidget* parent)
     : QWidget(parent), text_(text), large_(large) {
+    // Before the name: naming a widget makes (and keeps) its interface.
+    installSettingsAccessibility();
     setFont(SettingsPalette::font(keyMetrics(large).font, QFont::Medium));
     setAccessibleName(text);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    installSettingsAccessibility();
 }
 
 void KeyCap::setText(const QString& text) {

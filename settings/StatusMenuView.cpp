@@ -10,6 +10,7 @@
 #include <QBoxLayout>
 #include <QEnterEvent>
 #include <QIcon>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -155,11 +156,14 @@ StatusMenuView::StatusMenuView(StatusMenuModel& model, Preferences& prefs, Short
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(8);
-    header_ = new QWidget(this);
+    // The header is painted by the panel; its label carries what it says
+    // to a screen reader.
+    header_ = new QLabel(this);
     header_->setFixedHeight(4 + 34);
     column->addWidget(header_);
 
     module_ = new QWidget(this);
+    module_->setAccessibleName(tr("Style"));
     auto* block = new QVBoxLayout(module_);
     block->setContentsMargins(10, 10 + 14 + 8, 10, 10);
     auto* styles = new QHBoxLayout;
@@ -254,6 +258,7 @@ void StatusMenuView::refresh(LayoutStyle current, const QList<ShortcutConfig>& s
         health_ && health_->rival() ? std::optional<QString>(health_->rivalName()) : std::nullopt,
         health_ && !health_->blocked().empty(), shortcuts);
     state_ = {s.text, s.attention};
+    header_->setAccessibleName(QStringLiteral("Brisquander, ") + state_.text);
     layout_ = current;
     const qsizetype at = offeredLayouts().indexOf(current);
     for (StyleButton* b : buttons_)

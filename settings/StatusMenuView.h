@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QLabel;
+
 #include <functional>
 #include <vector>
 
@@ -112,7 +114,7 @@ private:
     State state_;
     LayoutStyle layout_{};
     bool translucent_ = true;
-    QWidget* header_;
+    QLabel* header_;
     QWidget* module_;
     std::vector<StyleButton*> buttons_;
     PanelRow *permissionsRow_, *settingsRow_, *updatesRow_, *quitRow_;

@@ -81,6 +81,7 @@ CardPose flowPose(double l, double b, const StyleParameters& style) {
     p.z = -0.7 * e * b * style.depth;
     const double turn = -(e * g * style.angle);
     p.transform = poseTransform(p.x, p.z, turn);
+    p.turn = turn;
     p.cosine = std::abs(std::cos(radians(turn)));
     p.shade = std::min(beyond * 0.035 + e * 0.16, 0.45);
     p.order = -a;
@@ -100,9 +101,17 @@ CardPose shelfPose(double l, double b, double anchorX, const StyleParameters& st
     p.z = -0.35 * b * a * style.depth;
     const double turn = a * style.angle;
     p.transform = poseTransform(p.x, p.z, turn);
+    p.turn = turn;
     p.cosine = std::abs(std::cos(radians(turn)));
     p.shade = 0.08 * a;
     p.order = l < 1 ? 2 - l : -1 / l;
+    return p;
+}
+
+CardPose mirroredPose(CardPose p) {
+    p.x = -p.x;
+    p.turn = -p.turn;
+    p.transform = poseTransform(p.x, p.z, p.turn);
     return p;
 }
 

@@ -45,6 +45,7 @@ double shelfAnchor(int count, double width, double boxWidth, const StyleParamete
 struct CardPose {
     Transform3D transform;
     double x = 0, z = 0; // before projection, points
+    double turn = 0;     // degrees about the vertical axis
     double cosine = 1;   // |cos| of the turn
     double opacity = 1;
     double shade = 0;
@@ -55,6 +56,8 @@ struct CardPose {
 Transform3D poseTransform(double x, double z, double turnDegrees);
 CardPose flowPose(double offset, double boxWidth, const StyleParameters& style);
 CardPose shelfPose(double offset, double boxWidth, double anchorX, const StyleParameters& style);
+// The pose's mirror image across the vertical axis through the middle.
+CardPose mirroredPose(CardPose pose);
 // The scale a card at depth z is drawn at: 3.6b / max(3.6b - z, 1).
 double coverFlowProjection(double z, double boxWidth);
 

@@ -131,7 +131,7 @@ void CoverFlowView::rebuild(const std::vector<SurfaceCard>& cards, int selection
         double k = mode_ == Mode::shelf ? std::min(W * 0.6, std::max(b * 1.5, 420.0))
                                         : std::min(W * 0.5, std::max(b * 1.6, 480.0));
         k = std::min(k, 760.0);
-        const double x = std::min(W - 16 - k, std::max(16.0, midX + anchorX_ - k / 2));
+        const double x = std::min(W - 16 - k, std::max(16.0, midX + readingAnchorX() - k / 2));
         const double y0 = style_.background == BackgroundStyle::glass && style_.reflection < 0.05
                               ? floorY_ - 10
                               : floorY_ - std::min(c * 0.32, 130.0) - 6; // below the reflections
@@ -141,7 +141,7 @@ void CoverFlowView::rebuild(const std::vector<SurfaceCard>& cards, int selection
     {
         Transaction tx;
         tx.setDisableActions(true);
-        updateSpotlight(QPointF(width() / 2.0 + anchorX_, floorY_ + box.height() * 0.3));
+        updateSpotlight(QPointF(width() / 2.0 + readingAnchorX(), floorY_ + box.height() * 0.3));
         updateGlassBounds();
         const int s = count_ <= 1 ? 0 : std::clamp(selection, 0, count_ - 1);
         target = position = s;
@@ -184,6 +184,11 @@ void CoverFlowView::updateGlassBounds() {
     if (mode_ == Mode::shelf) {
         left = midX + anchorX_ - b * 0.5 - 32;
         right = std::min((std::max(count_ - 2, 0) * 0.5 + 1.42) * b + midX + anchorX_ + 32, W - 40);
+        if (layoutDirection() == Qt::RightToLeft) {
+            const double fromLeft = left;
+            left = W - right;
+            right = W - fromLeft;
+        }
     }
     const double top = floorY_ + c + 32;
     glassBounds_ = QRectF(left, yb, right - left, top - yb).intersected(QRectF(16, 16, W - 32, H - 32));
@@ -199,10 +204,14 @@ void CoverFlowView::layoutCards() {
         CardLayer& layer = *cards_[size_t(i)];
         const double l = coverFlowOffset(mode_, n, i - position);
         // Read from the right, the carousel runs the other way: the poses
-        // are mirror images, so the next card comes in from the left.
-        const double flowOffset = layoutDirection() == Qt::RightToLeft ? -l : l;
-        const CardPose pose =
+        // are mirror images, so the next card comes in from the left; the
+        // shelf starts at the right.
+        const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+        const double flowOffset = rightToLeft ? -l : l;
+        CardPose pose =
             mode_ == Mode::shelf ? shelfPose(l, b, anchorX_, style_) : flowPose(flowOffset, b, style_);
+        if (mode_ == Mode::shelf && rightToLeft)
+            pose = mirroredPose(pose);
         const double s = coverFlowProjection(pose.z, b);
         const double xp = pose.x * s;
         double fade;

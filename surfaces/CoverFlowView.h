@@ -78,6 +78,9 @@ public:
     QSizeF box() const { return box_; }
     double floorY() const { return floorY_; }
     double anchorX() const { return anchorX_; }
+    // The selected shelf card's offset from the middle as shown: on the
+    // right when read from the right.
+    double readingAnchorX() const { return layoutDirection() == Qt::RightToLeft ? -anchorX_ : anchorX_; }
     int count() const { return count_; }
     QSizeF presentedSize() const { return presentedSize_; }
     const std::vector<HitArea>& hitAreas() const { return hitAreas_; }

@@ -210,11 +210,14 @@ void ListSwitcherView::present(const std::vector<SurfaceCard>& cards, int select
 void ListSwitcherView::layoutChrome() {
     const QRectF& p = geometry_.panel;
     const double a = p.bottom() - searchBand; // y up: the band's lower edge
-    // The search band.
-    magnifier_->setFrame(QRectF(p.left() + 22, a + 19, 18, 18));
+    // The search band: the magnifier and the query at the start of the
+    // reading, the hint at its end.
+    magnifier_->setFrame(inReadingOrder(QRectF(p.left() + 22, a + 19, 18, 18)));
     magnifier_->setContents(symbolImage("magnifyingglass", base(0.55), 15).value_or(QImage()));
-    searchText_->setFrame(QRectF(p.left() + 52, a + 15, p.width() * 0.62, 24));
-    searchHint_->setFrame(QRectF(p.right() - 282, a + 18, 260, 18));
+    searchTextFrame_ = QRectF(p.left() + 52, a + 15, p.width() * 0.62, 24);
+    searchHintFrame_ = QRectF(p.right() - 282, a + 18, 260, 18);
+    searchText_->setFrame(inReadingOrder(searchTextFrame_));
+    searchHint_->setFrame(inReadingOrder(searchHintFrame_));
     fitSearchLine();
     searchText_->setContentsScale(scale_);
     searchHint_->setContentsScale(scale_);
@@ -232,7 +235,7 @@ void ListSwitcherView::layoutChrome() {
 void ListSwitcherView::configureRow(ListRow& row, const SurfaceCard& card) {
     auto [t, s] = listRowTexts(card, windowMode_);
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    const TextAlignment align = rightToLeft ? TextAlignment::right : TextAlignment::left;
+    const TextAlignment align = readingStart();
     row.icon->setContents(card.iconForDrawing());
     row.title->setContentsScale(scale_);
     row.subtitle->setContentsScale(scale_);
@@ -443,20 +446,35 @@ void ListSwitcherView::showSearch(const QString& query, const QString& prompt, i
     drawSearch();
 }
 
+QRectF ListSwitcherView::inReadingOrder(const QRectF& r) const {
+    if (layoutDirection() != Qt::RightToLeft)
+        return r;
+    const QRectF& p = geometry_.panel;
+    return r.translated(p.left() + p.right() - r.left() - r.right(), 0);
+}
+
+TextAlignment ListSwitcherView::readingStart() const {
+    return layoutDirection() == Qt::RightToLeft ? TextAlignment::right : TextAlignment::left;
+}
+
+TextAlignment ListSwitcherView::readingEnd() const {
+    return layoutDirection() == Qt::RightToLeft ? TextAlignment::left : TextAlignment::right;
+}
+
 void ListSwitcherView::drawSearch() {
     const QString& q = search_.query;
     const bool hasQuery = !q.isEmpty();
     const QFont font = Fonts::system(17, hasQuery ? QFont::Medium : QFont::Normal);
-    searchText_->setString(
-        line(hasQuery ? q : search_.prompt, font, base(hasQuery ? 0.95 : 0.4), TruncationMode::end));
+    searchText_->setString(line(hasQuery ? q : search_.prompt, font, base(hasQuery ? 0.95 : 0.4),
+                                TruncationMode::end, readingStart()));
     searchHint_->setString(line(listSearchHint(q, search_.matches, search_.active), Fonts::system(12),
-                                base(0.4), TruncationMode::end, TextAlignment::right));
+                                base(0.4), TruncationMode::end, readingEnd()));
     fitSearchLine();
     caret_->setHidden(!search_.active);
     if (search_.active) {
-        const QRectF st = searchText_->frame();
+        const QRectF st = searchTextFrame_;
         const double x = hasQuery ? st.left() + std::ceil(textWidth(q, font)) + 2 : st.left();
-        caret_->setFrame(QRectF(std::min(x, st.right()), st.top() + 3, 2, 19));
+        caret_->setFrame(inReadingOrder(QRectF(std::min(x, st.right()), st.top() + 3, 2, 19)));
         blink_->start();
     } else {
         blink_->stop();
@@ -467,19 +485,21 @@ void ListSwitcherView::fitSearchLine() {
     const QRectF& p = geometry_.panel;
     const QString hint = searchHint_->string().plainText();
     const double hw = std::ceil(textWidth(hint, Fonts::system(12)));
-    QRectF h = searchHint_->frame();
+    const QRectF h = searchHintFrame_;
     const double width = std::max(hw + 2, 260.0);
-    searchHint_->setFrame(QRectF(p.right() - 22 - width, h.top(), width, h.height()));
+    searchHintFrame_ = QRectF(p.right() - 22 - width, h.top(), width, h.height());
+    searchHint_->setFrame(inReadingOrder(searchHintFrame_));
     if (!search_.query.isEmpty())
         return;
-    QRectF st = searchText_->frame();
+    QRectF& st = searchTextFrame_;
     const double room = std::max(0.0, p.right() - 22 - (hw > 0 ? hw + 16 : 0) - st.left());
     st.setWidth(room);
-    searchText_->setFrame(st);
+    searchText_->setFrame(inReadingOrder(st));
     double size = 17;
     while (size > 9 && textWidth(search_.prompt, Fonts::system(size)) > room)
         size -= 0.5;
-    searchText_->setString(line(search_.prompt, Fonts::system(size), base(0.4), TruncationMode::end));
+    searchText_->setString(
+        line(search_.prompt, Fonts::system(size), base(0.4), TruncationMode::end, readingStart()));
 }
 
 // --- mouse

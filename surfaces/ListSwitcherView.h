@@ -102,6 +102,12 @@ private:
     void drawPicture();
     void drawSearch();
     void fitSearchLine();
+    // A frame laid out from the left, where the reading order puts it:
+    // mirrored across the panel when read from the right.
+    QRectF inReadingOrder(const QRectF& fromLeft) const;
+    // Where a line of text starts and ends in the reading order.
+    TextAlignment readingStart() const;
+    TextAlignment readingEnd() const;
     void applyTitle(bool animated);
     QColor base(double alpha) const;
 
@@ -110,6 +116,7 @@ private:
     LayerPtr magnifier_;
     std::shared_ptr<TextLayer> searchText_;
     std::shared_ptr<TextLayer> searchHint_;
+    QRectF searchTextFrame_, searchHintFrame_; // laid out from the left
     LayerPtr caret_;
     LayerPtr divider_;
     LayerPtr listClip_;

@@ -267,7 +267,10 @@ void TileSwitcherView::placeTile(int i, double duration, TimingFunction timing) 
     const double W = box_.width() / unit_;
     const double limit = tileVisibleLimit(
         W, width() / unit_, glassHalfWidth_ ? std::optional<double>(*glassHalfWidth_ / unit_) : std::nullopt);
-    NodeState s = tilePlacement(tileOffset(i, selection_, n), W, sizes_[size_t(i)].height(), style_, limit);
+    // Read from the right, the next tile stands on the left.
+    const int offset = tileOffset(i, selection_, n);
+    NodeState s = tilePlacement(layoutDirection() == Qt::RightToLeft ? -offset : offset, W,
+                                sizes_[size_t(i)].height(), style_, limit);
     s.euler.y += spins_[size_t(i)];
     holders_[size_t(i)]->setState(s, duration, Dispatch::time(), timing);
 }

@@ -319,6 +319,7 @@ TEST_F(ShortcutsPaneTest, ScopePopoverMarksAndWrites) {
     ASSERT_EQ(options.size(), 6);
     for (MenuOptionRow* o : options)
         EXPECT_EQ(o->selected(), o->objectName() == "allWindows");
+    EXPECT_EQ(scope->popover()->focusWidget(), scope->popover()->findChild<MenuOptionRow*>("allWindows"));
     scope->popover()->findChild<MenuOptionRow*>("currentScreen")->click();
     settle();
     EXPECT_FALSE(scope->popover());

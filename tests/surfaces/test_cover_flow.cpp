@@ -240,26 +240,48 @@ TEST_F(CoverFlowTest, PresentLaysOutFloorLabelSelectionAndGlass) {
     EXPECT_TRUE(view->hitAreas().empty());
 }
 
-// Read from the right, the carousel is the mirror image: the next card on the left.
-TEST_F(CoverFlowTest, RightToLeftRunsTheCarouselTheOtherWay) {
-    auto ltr = makeView(CoverFlowMode::flow);
-    auto rtl = makeView(CoverFlowMode::flow);
-    rtl->setLayoutDirection(Qt::RightToLeft);
-    for (CoverFlowView* v : {ltr.get(), rtl.get()})
-        v->present(windowCards(5), 1, CardMode::windows, coverStyle(), Appearance::dark, 1);
-    auto area = [](const CoverFlowView& v, int index) {
-        for (const auto& a : v.hitAreas())
-            if (a.index == index)
-                return a.rect;
-        return QRectF();
+// Read from the right, the carousel and the shelf are mirror images: the
+// next card on the left, the shelf's selected card and its caption on the right.
+TEST_F(CoverFlowTest, RightToLeftRunsTheCarouselAndTheShelfTheOtherWay) {
+    struct Case {
+        CoverFlowMode mode;
+        LayoutStyle style;
+        const char* picture;
     };
-    const double mid = 1440 / 2.0;
-    for (int i : {0, 2, 3}) {
-        const QRectF l = area(*ltr, i), r = area(*rtl, i);
-        ASSERT_FALSE(r.isNull()) << "card " << i;
-        EXPECT_NEAR(r.center().x() - mid, mid - l.center().x(), 0.5) << "card " << i;
+    for (const Case& c : {Case{CoverFlowMode::flow, LayoutStyle::coverFlow, "coverflow-rtl"},
+                          Case{CoverFlowMode::shelf, LayoutStyle::shelf, "shelf-rtl"}}) {
+        SCOPED_TRACE(c.picture);
+        auto ltr = makeView(c.mode);
+        auto rtl = makeView(c.mode);
+        rtl->setLayoutDirection(Qt::RightToLeft);
+        for (CoverFlowView* v : {ltr.get(), rtl.get()})
+            v->present(windowCards(5), 1, CardMode::windows, coverStyle(c.style), Appearance::dark, 1);
+        auto area = [](const CoverFlowView& v, int index) {
+            for (const auto& a : v.hitAreas())
+                if (a.index == index)
+                    return a.rect;
+            return QRectF();
+        };
+        const double mid = 1440 / 2.0;
+        for (int i : {1, 2, 3}) {
+            const QRectF l = area(*ltr, i), r = area(*rtl, i);
+            ASSERT_FALSE(r.isNull()) << "card " << i;
+            EXPECT_NEAR(r.center().x() - mid, mid - l.center().x(), 0.5) << "card " << i;
+        }
+        EXPECT_LT(area(*rtl, 2).center().x(), area(*rtl, 1).center().x()) << "the next card is on the left";
+        // The caption is placed on whole points.
+        EXPECT_NEAR(rtl->label().frame().center().x() - mid, mid - ltr->label().frame().center().x(), 2);
+        ASSERT_EQ(ltr->glassBounds().has_value(), rtl->glassBounds().has_value());
+        if (ltr->glassBounds()) {
+            EXPECT_NEAR(rtl->glassBounds()->right(), 1440 - ltr->glassBounds()->left(), 0.5);
+        }
+        for (bool dark : {true, false}) {
+            rtl->present(windowCards(5), 1, CardMode::windows, coverStyle(c.style),
+                         dark ? Appearance::dark : Appearance::light, 1);
+            clock.advance(1);
+            saveComposite(*rtl, QString(c.picture) + (dark ? "-dark" : "-light"), clock.now(), dark);
+        }
     }
-    EXPECT_LT(area(*rtl, 2).center().x(), mid) << "the next card is on the left";
 }
 
 TEST_F(CoverFlowTest, ATooSmallViewDrawsOnItsFirstUsableLayout) {

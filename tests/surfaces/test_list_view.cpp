@@ -231,7 +231,25 @@ TEST_F(ListViewTest, RightToLeftMirrorsThePanel) {
     EXPECT_EQ(rtl->row(0).icon->frame().right(), lw - ltr->row(0).icon->frame().left());
     EXPECT_EQ(rtl->row(0).title->string().alignment, TextAlignment::right);
     EXPECT_NEAR(rtl->picture().frame().center().x(), r.pictureArea.center().x(), 1);
-    render(*rtl->rootLayer(), clock.now(), 1).save(pngDir() + "/list-rtl.png");
+    // The search band too: the query at the right, aligned right, the hint at the left.
+    for (ListSwitcherView* v : {ltr.get(), rtl.get()})
+        v->showSearch("fire", "Search", 2, true);
+    const double across = l.panel.left() + l.panel.right();
+    for (const auto& [left, right] : {std::pair{&ltr->searchText(), &rtl->searchText()},
+                                      std::pair{&ltr->searchHint(), &rtl->searchHint()}})
+        EXPECT_NEAR(right->frame().right(), across - left->frame().left(), 0.01);
+    EXPECT_NEAR(rtl->caret().frame().right(), across - ltr->caret().frame().left(), 0.01);
+    EXPECT_NEAR(rtl->searchText().frame().right(), r.panel.right() - 52, 0.01);
+    EXPECT_NEAR(rtl->searchHint().frame().left(), r.panel.left() + 22, 0.01);
+    EXPECT_EQ(rtl->searchText().string().alignment, TextAlignment::right);
+    EXPECT_EQ(rtl->searchHint().string().alignment, TextAlignment::left);
+    for (bool dark : {true, false}) {
+        rtl->present(cards(5), 1, CardMode::windows, StyleParameters::defaults(LayoutStyle::list),
+                     dark ? Appearance::dark : Appearance::light, 1);
+        rtl->showSearch("fire", "Search", 2, true);
+        render(*rtl->rootLayer(), clock.now(), 1)
+            .save(pngDir() + (dark ? "/list-rtl-dark.png" : "/list-rtl-light.png"));
+    }
 }
 
 TEST_F(ListViewTest, EmptyListAndPlaceholders) {

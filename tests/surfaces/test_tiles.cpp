@@ -323,6 +323,31 @@ TEST_F(TilesTest, IconTexturesAreSharedByImageAndBadgeLabel) {
     view->updateCard(3, windowContent(1000, 1600, 0)); // out of range: ignored
 }
 
+// Read from the right, the row is the mirror image: the next tile on the left.
+TEST_F(TilesTest, RightToLeftStandsTheNextTileOnTheLeft) {
+    auto ltr = makeView();
+    auto rtl = makeView();
+    rtl->setLayoutDirection(Qt::RightToLeft);
+    for (TileSwitcherView* v : {ltr.get(), rtl.get()})
+        v->present(windowCards(5), 1, CardMode::windows, tilesStyle(), Appearance::dark, 1);
+    clock.advance(1);
+    const double mid = 1440 / 2.0;
+    for (int i : {0, 1, 2}) {
+        const QPointF l = tileCentre(*ltr, i, clock.now()), r = tileCentre(*rtl, i, clock.now());
+        EXPECT_NEAR(r.x() - mid, mid - l.x(), 0.5) << "tile " << i;
+        EXPECT_NEAR(r.y(), l.y(), 0.5) << "tile " << i;
+    }
+    EXPECT_LT(tileCentre(*rtl, 2, clock.now()).x(), mid) << "the next tile is on the left";
+    EXPECT_GT(tileCentre(*rtl, 0, clock.now()).x(), mid) << "the first tile is on the right";
+    for (bool dark : {true, false}) {
+        rtl->setTitle("App 1", QString("Window 1"), false);
+        rtl->present(windowCards(5), 1, CardMode::windows, tilesStyle(),
+                     dark ? Appearance::dark : Appearance::light, 1);
+        clock.advance(1);
+        saveComposite(*rtl, dark ? "tiles-rtl-dark" : "tiles-rtl-light", clock.now(), dark);
+    }
+}
+
 TEST(TilesFactory, TilesGetTheirOwnView) {
     std::unique_ptr<SwitcherSurface> view(makeSurface(LayoutStyle::tiles));
     ASSERT_NE(dynamic_cast<TileSwitcherView*>(view.get()), nullptr);

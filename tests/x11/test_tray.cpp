@@ -3,13 +3,12 @@
 // highlighted, a style button switches the layout, a click on the desktop
 // or Escape closes it, and "Quit Brisquander" ends the application with
 // status 0.
+#include "support/NotifierWatcher.h"
 #include "support/XDesktop.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusMessage>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -288,54 +287,18 @@ TEST(Tray, TheIconStandsOutOnLightAndDarkTrays) {
     }
 }
 
-// A StatusNotifierItem watcher of the test's own, as a desktop panel runs
-// one: it takes the items that register and answers that a host is there.
-class Watcher : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
-    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
-    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ registered)
-
-public:
-    bool hostRegistered() const { return true; }
-    int protocolVersion() const { return 0; }
-    QStringList registered() const { return items; }
-    QStringList items;
-
-public slots:
-    void RegisterStatusNotifierItem(const QString& service, const QDBusMessage& message) {
-        // A bare path names an item on the caller's own connection.
-        items << (service.startsWith('/') ? message.service() + service : service);
-    }
-    void RegisterStatusNotifierHost(const QString&) {}
-};
-
 TEST(Tray, TheNotifierItemNamesItsSymbolicIcon) {
     XDesktop desk;
     QDBusConnection bus = QDBusConnection::sessionBus();
     ASSERT_TRUE(bus.isConnected());
-    Watcher watcher;
-    ASSERT_TRUE(bus.registerObject("/StatusNotifierWatcher", &watcher,
-                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
-    ASSERT_TRUE(bus.registerService("org.kde.StatusNotifierWatcher"));
+    NotifierWatcher watcher;
+    ASSERT_TRUE(watcher.serve());
     const int64_t app = desk.start(qEnvironmentVariable("BQ_BINARY"), {});
     ASSERT_NE(app, 0);
-    QDeadlineTimer deadline(20000);
-    while (watcher.items.isEmpty() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    ASSERT_FALSE(watcher.items.isEmpty()) << "no item registered with the watcher";
-    QString service = watcher.items.front(), path = QStringLiteral("/StatusNotifierItem");
-    if (const qsizetype slash = service.indexOf('/'); slash > 0) {
-        path = service.mid(slash);
-        service = service.left(slash);
-    }
-    QDBusInterface item(service, path, "org.kde.StatusNotifierItem", bus);
+    const std::optional<std::pair<QString, QString>> registered = watcher.waitForItem(20);
+    ASSERT_TRUE(registered) << "no item registered with the watcher";
+    QDBusInterface item(registered->first, registered->second, "org.kde.StatusNotifierItem", bus);
     EXPECT_EQ(item.property("IconName").toString(), "app.brisquander-symbolic");
-    bus.unregisterService("org.kde.StatusNotifierWatcher");
-    bus.unregisterObject("/StatusNotifierWatcher");
 }
 
 } // namespace
-
-#include "test_tray.moc"
