@@ -2,7 +2,7 @@
 
 #include "onboarding/LogoChoreography.h"
 #include "onboarding/PermissionGuide.h"
-#include "platform/layers/Fonts.h"
+#include "render/layers/Fonts.h"
 
 #include <QApplication>
 #include <QCoreApplication>

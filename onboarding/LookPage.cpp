@@ -4,9 +4,9 @@
 #include "onboarding/TourMotion.h"
 #include "onboarding/TourPalette.h"
 #include "platform/Dispatch.h"
-#include "platform/layers/Fonts.h"
-#include "platform/layers/Renderer.h"
 #include "preferences/Preferences.h"
+#include "render/layers/Fonts.h"
+#include "render/layers/Renderer.h"
 #include "surfaces/SurfaceFactory.h"
 
 #include <QCoreApplication>

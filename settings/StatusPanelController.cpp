@@ -1,8 +1,8 @@
 #include "settings/StatusPanelController.h"
 
+#include "platform/Compositing.h"
 #include "platform/Dispatch.h"
 #include "platform/Input.h"
-#include "platform/layers/Compositing.h"
 #include "settings/SettingsPalette.h"
 #include "settings/StatusMenuView.h"
 #include "settings/Updates.h"

@@ -1,7 +1,7 @@
 #include "switcher/SwitcherPanel.h"
 
-#include "platform/layers/Compositing.h"
-#include "platform/layers/Renderer.h"
+#include "platform/Compositing.h"
+#include "render/layers/Renderer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -2,7 +2,7 @@
 # Fails when an #include points up or sideways across the layers:
 #
 #   app/ -> settings/ onboarding/ diagnostics/ -> switcher/ -> surfaces/ windows/
-#        -> cards/ preferences/ -> platform/ (with platform/layers and platform/scene)
+#        -> cards/ preferences/ -> render/ -> platform/
 #
 # A folder includes its own files and those of lower layers, never a sibling
 # (surfaces/ and windows/, cards/ and preferences/, settings/ onboarding/
@@ -30,11 +30,12 @@ done | awk '
   }
   BEGIN {
     rank["platform"] = 1
-    rank["cards"] = 2; rank["preferences"] = 2
-    rank["surfaces"] = 3; rank["windows"] = 3
-    rank["switcher"] = 4
-    rank["settings"] = 5; rank["onboarding"] = 5; rank["diagnostics"] = 5
-    rank["app"] = 6
+    rank["render"] = 2
+    rank["cards"] = 3; rank["preferences"] = 3
+    rank["surfaces"] = 4; rank["windows"] = 4
+    rank["switcher"] = 5
+    rank["settings"] = 6; rank["onboarding"] = 6; rank["diagnostics"] = 6
+    rank["app"] = 7
     bad = 0
   }
   {
@@ -66,7 +67,7 @@ done | awk '
   }
   END {
     if (bad) {
-      print "layers: app -> settings, onboarding, diagnostics -> switcher -> surfaces, windows -> cards, preferences -> platform"
+      print "layers: app -> settings, onboarding, diagnostics -> switcher -> surfaces, windows -> cards, preferences -> render -> platform"
       exit 1
     }
   }'

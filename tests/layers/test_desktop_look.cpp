@@ -1,6 +1,6 @@
 // The desktop's look and motion preferences as GTK's settings.ini states
 // them, read afresh: a change shows at the next read.
-#include "platform/layers/DesktopLook.h"
+#include "platform/DesktopLook.h"
 
 #include <gtest/gtest.h>
 
