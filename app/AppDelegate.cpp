@@ -2,7 +2,6 @@
 
 #include "app/StatusFiles.h"
 #include "app/TerminationSignals.h"
-#include "app/X11SyntheticInput.h"
 #include "diagnostics/DeveloperJobs.h"
 #include "onboarding/FinalePage.h"
 #include "onboarding/OnboardingModel.h"
@@ -19,6 +18,7 @@
 #include "platform/Workspace.h"
 #include "platform/x11/X11DesktopApps.h"
 #include "platform/x11/X11DesktopSettings.h"
+#include "platform/x11/X11SyntheticInput.h"
 #include "preferences/Preferences.h"
 #include "settings/Miniature.h"
 #include "settings/PaneServices.h"
@@ -235,11 +235,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     });
     workspaceSignals_.push_back(platform_.workspace->didActivateApplication.connect(
         life_.guard([](AppDelegate& d, const RunningApp&) { d.updateKeysGoToApp(); })));
-    connect(&NotificationCenter::shared(), &NotificationCenter::posted, this,
-            [this](const QString& name, const QVariant& object) {
-                if (name != QLatin1String("BrisquanderShortcutRecording"))
-                    return;
-                bool recording = object.typeId() == QMetaType::Bool && object.toBool();
+    connect(&NotificationCenter::shared(), &NotificationCenter::shortcutRecording, this,
+            [this](bool recording) {
                 if (recording == recordingKeys_)
                     return;
                 recordingKeys_ = recording;
@@ -331,10 +328,8 @@ void AppDelegate::applicationDidFinishLaunching() {
         life_.guard([](AppDelegate& d, std::function<void(SwitcherController::PracticeEvent)> h) {
             d.switcher_->practice = std::move(h);
         });
-    connect(&NotificationCenter::shared(), &NotificationCenter::posted, this, [this](const QString& name) {
-        if (name == OnboardingWindowController::showNotification)
-            tour_->show();
-    });
+    connect(&NotificationCenter::shared(), &NotificationCenter::welcomeTourAsked, this,
+            [this] { tour_->show(); });
     const QJsonValue done = Defaults::standard().value(OnboardingWindowController::doneKey);
     const bool film = !DeveloperOptions::parse(arguments_.mid(1)).film.isEmpty();
     if (hasArgument("--welcome") || film || (!automation_ && !done.toBool(false)))
@@ -369,7 +364,7 @@ void AppDelegate::startDeveloperJobs() {
     d.health = health_.get();
     if (options.has(DeveloperJob::keytest) || options.has(DeveloperJob::nativeShot) ||
         options.has(DeveloperJob::selftest)) {
-        syntheticInput_ = std::make_unique<X11SyntheticInput>();
+        syntheticInput_ = std::make_unique<x11::X11SyntheticInput>();
         d.synthetic = syntheticInput_.get();
     }
     d.settings.prepareBehind = [this](const QString& name) {
@@ -497,9 +492,11 @@ void AppDelegate::installStatusItem() {
     services.prefs = &prefs;
     services.health = health_.get();
     services.input = platform_.input;
+    services.compositing = platform_.compositing;
     services.sources = StatusMenuModel::standardSources(*platform_.permissions);
     // Quit from the panel is the same clean end as SIGTERM.
     services.quit = life_.guard([](AppDelegate& d) { d.handleTermination(SIGTERM); });
+    services.checkForUpdates = [] { Updates::shared().checkNow(); };
     statusPanel_ = std::make_unique<StatusPanelController>(*statusItem_, std::move(services));
     connect(statusItem_.get(), &StatusItem::clicked, statusPanel_.get(), &StatusPanelController::toggle);
     statusPanel_->onSettings = life_.guard([](AppDelegate& d) { d.settings_->show(); });

@@ -6,8 +6,11 @@
 
 namespace bq {
 
-// True while a compositing manager owns the screen's _NET_WM_CM_S<n>
-// selection (one round trip to the X server); false off X11.
-bool desktopComposited();
+class Compositing {
+public:
+    virtual ~Compositing() = default;
+    // True while a compositing manager runs; asked afresh on each call.
+    virtual bool composited() = 0;
+};
 
 } // namespace bq

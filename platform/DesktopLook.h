@@ -1,28 +1,38 @@
 // The desktop's own look and motion preferences: whether it prefers a dark
-// look, and whether it asks for animations to be left out (Reduce Motion).
-// Read afresh on each call (cheap: kept GSettings, the portal's last answer,
-// two small files), so a switch opening or a window painting sees the
-// desktop as it is now; watchChanges() tells when to look again.
+// look, and whether it asks for animations to be left out (reduced motion).
+// Read afresh on each call (cheap), so a switch opening or a window painting
+// sees the desktop as it is now; watchChanges() tells when to look again.
+// The backend that knows the desktop's settings is the source; it is in use
+// while it lives (the X11 backend's, or a test's double).
 #pragma once
 
 #include <functional>
 
-namespace bq::DesktopLook {
+namespace bq {
 
-// The freedesktop portal's color-scheme (1 dark, 2 light), else GNOME's
-// "color-scheme" (unless "default"), else GTK's settings.ini
-// ("gtk-application-prefer-dark-theme", a theme name ending in "-dark"),
-// else GNOME's "gtk-theme" name; false when the desktop says nothing.
+class DesktopLookSource {
+public:
+    virtual ~DesktopLookSource() = default;
+    // Any thread.
+    virtual bool prefersDark() = 0;
+    virtual bool reducesMotion() = 0;
+    // Calls `changed` on the main thread (from its event loop) after any of
+    // the desktop's sources changed. Main thread; lasts for the source.
+    virtual void watchChanges(std::function<void()> changed) = 0;
+};
+
+namespace DesktopLook {
+
+// Makes `source` the one asked (null: none; the desktop then says nothing).
+void use(DesktopLookSource* source);
+DesktopLookSource* source();
+
+// The source's answers; false without a source.
 bool prefersDark();
-
-// True when the desktop turns animations off: GTK's "gtk-enable-animations"
-// false in settings.ini, else GNOME's "enable-animations" false; false when
-// the desktop says nothing.
 bool reducesMotion();
-
-// Calls `changed` on the main thread (from its event loop) after any of
-// those sources changed. Start it on the main thread; it lasts for the
-// process.
+// Watches the source in use now; nothing without one.
 void watchChanges(std::function<void()> changed);
 
-} // namespace bq::DesktopLook
+} // namespace DesktopLook
+
+} // namespace bq

@@ -8,7 +8,8 @@
 # (surfaces/ and windows/, cards/ and preferences/, settings/ onboarding/
 # diagnostics/). The backends platform/x11 and platform/sim are chosen by the
 # entry point: only app/ uses them (and each its own files); tests/ and bench/
-# may include anything.
+# may include anything. The window system's and the desktop's own libraries
+# (<xcb/...>, <X11/...>, <gio/...>, <glib...>) are included in platform/x11 only.
 #   tools/check-layers.sh [file...]   (default: every source file of the tree)
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,6 +17,19 @@ cd "$top"
 
 . "$top/tools/sources.sh"
 pick_files "$@"
+
+system=0
+for f in "${files[@]}"; do
+  [ -f "$f" ] || continue
+  case "$f" in platform/x11/* | tests/* | bench/*) continue ;; esac
+  if grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*<\(xcb/\|X11/\|gio/\|glib\)' "$f"; then
+    system=1
+  fi
+done
+if [ "$system" = 1 ]; then
+  echo "layers: xcb, Xlib, GIO and GLib are the X11 backend's: include them in platform/x11 only"
+  exit 1
+fi
 
 # Each line: the file, the line number, the included path.
 for f in "${files[@]}"; do

@@ -147,11 +147,11 @@ TEST_F(Delegate, OnlyExactlyCommandTabTurnsTheSystemSwitcherOff) {
 TEST_F(Delegate, RecordingAndAppExceptionsTakeTheKeysAway) {
     launch();
     QFile::remove(StatusFiles::folder() + "/shortcuts.txt");
-    NotificationCenter::shared().post("BrisquanderShortcutRecording", true);
+    emit NotificationCenter::shared().shortcutRecording(true);
     EXPECT_EQ(hotKeys.registrationCount(), 0u);
     EXPECT_FALSE(app->systemSwitcherEnabled());
     EXPECT_FALSE(QFile::exists(StatusFiles::folder() + "/shortcuts.txt"));
-    NotificationCenter::shared().post("BrisquanderShortcutRecording", false);
+    emit NotificationCenter::shared().shortcutRecording(false);
     EXPECT_TRUE(hotKeys.isRegistered(tab, optionMask));
     EXPECT_TRUE(app->systemSwitcherEnabled());
 

@@ -1,4 +1,4 @@
-#include "app/X11SyntheticInput.h"
+#include "platform/x11/X11SyntheticInput.h"
 
 #include "platform/x11/X11KeyCodes.h"
 
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace bq {
+namespace bq::x11 {
 
 X11SyntheticInput::X11SyntheticInput() {
     conn_ = xcb_connect(nullptr, nullptr);
@@ -26,7 +26,7 @@ X11SyntheticInput::~X11SyntheticInput() {
 }
 
 bool X11SyntheticInput::key(uint32_t keyCode, bool down) {
-    const std::optional<xcb_keycode_t> x = x11::xKeyCode(keyCode);
+    const std::optional<xcb_keycode_t> x = xKeyCode(keyCode);
     if (!usable_ || !x)
         return false;
     xcb_void_cookie_t sent = xcb_test_fake_input_checked(conn_, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, *x,
@@ -44,4 +44,4 @@ void X11SyntheticInput::movePointer(QPointF root) {
     xcb_flush(conn_);
 }
 
-} // namespace bq
+} // namespace bq::x11

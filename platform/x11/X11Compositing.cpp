@@ -1,26 +1,19 @@
-#include "platform/Compositing.h"
+#include "platform/x11/X11Compositing.h"
 
-#include <QGuiApplication>
+#include "platform/x11/X11Connection.h"
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
-namespace bq {
+namespace bq::x11 {
 
-bool desktopComposited() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+bool X11Compositing::composited() {
+    xcb_connection_t* c = connection_.conn();
     if (!c || xcb_connection_has_error(c))
         return false;
-    // The default screen's number, as the display name gives it (":0.1" is screen 1).
-    int screen = 0;
-    if (const char* display = std::getenv("DISPLAY"))
-        if (const char* dot = std::strrchr(display, '.'); dot && std::strrchr(display, ':') < dot)
-            screen = std::atoi(dot + 1);
-    const std::string name = "_NET_WM_CM_S" + std::to_string(screen);
+    const std::string name = "_NET_WM_CM_S" + std::to_string(connection_.screenNumber());
     xcb_intern_atom_reply_t* atom =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(name.size()), name.c_str()), nullptr);
     if (!atom)
@@ -36,4 +29,4 @@ bool desktopComposited() {
     return owned;
 }
 
-} // namespace bq
+} // namespace bq::x11

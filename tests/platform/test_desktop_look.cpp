@@ -1,6 +1,6 @@
 // The desktop's look and motion preferences as GTK's settings.ini states
 // them, read afresh: a change shows at the next read.
-#include "platform/DesktopLook.h"
+#include "platform/x11/X11DesktopLook.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +18,13 @@ TEST(DesktopLook, FollowsGtkSettings) {
     ini.close();
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    EXPECT_TRUE(bq::DesktopLook::prefersDark()) << "a theme named -dark";
-    EXPECT_TRUE(bq::DesktopLook::reducesMotion()) << "animations turned off";
+    bq::x11::X11DesktopLook look;
+    EXPECT_TRUE(look.prefersDark()) << "a theme named -dark";
+    EXPECT_TRUE(look.reducesMotion()) << "animations turned off";
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ini.write("[Settings]\ngtk-theme-name=Adwaita\ngtk-enable-animations=true\n");
     ini.close();
-    EXPECT_FALSE(bq::DesktopLook::prefersDark()) << "the light theme, without a restart";
-    EXPECT_FALSE(bq::DesktopLook::reducesMotion()) << "animations back on";
+    EXPECT_FALSE(look.prefersDark()) << "the light theme, without a restart";
+    EXPECT_FALSE(look.reducesMotion()) << "animations back on";
     qputenv("XDG_CONFIG_HOME", saved);
 }

@@ -3,11 +3,11 @@
 // them as a user's input (grabs, the modifier state, the window manager).
 #pragma once
 
-#include "diagnostics/SyntheticInput.h"
+#include "platform/SyntheticInput.h"
 
 #include <xcb/xcb.h>
 
-namespace bq {
+namespace bq::x11 {
 
 class X11SyntheticInput : public SyntheticInput {
 public:
@@ -22,4 +22,4 @@ private:
     bool usable_ = false;
 };
 
-} // namespace bq
+} // namespace bq::x11
