@@ -98,6 +98,8 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     settings.memoryRelief = [] { SwitcherController::scheduleMemoryRelief(); };
     PreviewSources tourSources = settings.sources;
     snapshotSources_ = std::make_unique<PreviewSources>(settings.sources);
+    panes_ = std::make_unique<PaneServices>();
+    settings.panes = panes_.get();
     settings_ = std::make_unique<SettingsWindowController>(std::move(settings));
     // The first-run tour, with a preview of the user's windows of its own.
     tourPreview_ = std::make_unique<PreviewModel>(std::move(tourSources));
@@ -132,7 +134,7 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     health_ = std::make_unique<ShortcutHealth>(*platform_.workspace);
     ShortcutHealth::setShared(health_.get());
     // What the later settings panes use of the running application.
-    PaneServices& panes = PaneServices::shared();
+    PaneServices& panes = *panes_;
     panes.input = platform_.input;
     panes.health = health_.get();
     panes.loginItem = platform_.loginItem;
@@ -156,13 +158,14 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     guide.workspace = platform_.workspace;
     guide.windowServer = platform_.windowServer;
     guide.relaunch = [] { relaunchToSettings([] { QCoreApplication::quit(); }); };
-    PermissionGuide::shared().setServices(std::move(guide));
-    panes.startGuide = [](std::vector<PermissionKind> kinds) {
+    guide_ = std::make_unique<PermissionGuide>();
+    guide_->setServices(std::move(guide));
+    panes.startGuide = [g = guide_.get()](std::vector<PermissionKind> kinds) {
         std::vector<PermissionGuide::Kind> guided;
         for (PermissionKind k : kinds)
             guided.push_back(k == PermissionKind::accessibility ? PermissionGuide::Kind::accessibility
                                                                 : PermissionGuide::Kind::screenRecording);
-        PermissionGuide::shared().begin(guided);
+        g->begin(guided);
     };
 }
 
@@ -187,10 +190,7 @@ AppDelegate::~AppDelegate() {
         ScreenRecordingPermission::setShared(nullptr);
     if (ShortcutHealth::shared() == health_.get())
         ShortcutHealth::setShared(nullptr);
-    PaneServices::shared() = PaneServices();
-    // The guide outlives the delegate: it must not keep this desktop's facilities.
-    PermissionGuide::shared().finish(false);
-    PermissionGuide::shared().setServices({});
+    guide_->finish(false);
 }
 
 bool AppDelegate::hasArgument(const QString& option) const {
@@ -213,9 +213,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     services.beep = [] { QApplication::beep(); };
     switcher_ = std::make_unique<SwitcherController>(std::move(services));
     settings_->onPreview = life_.guard([](AppDelegate& d) { d.switcher_->runDemo(); });
-    switcher_->onOpenPermissions = [] {
-        PermissionGuide::shared().begin(
-            {PermissionGuide::Kind::accessibility, PermissionGuide::Kind::screenRecording});
+    switcher_->onOpenPermissions = [g = guide_.get()] {
+        g->begin({PermissionGuide::Kind::accessibility, PermissionGuide::Kind::screenRecording});
     };
 
     TerminationSignals::install(life_.guard([](AppDelegate& d, int sig) { d.handleTermination(sig); }));
@@ -384,8 +383,8 @@ void AppDelegate::startDeveloperJobs() {
         return desktop->captureDesktopNow(maxPixels,
                                           displays.empty() ? QSizeF() : displays.front().frame.size());
     };
-    d.guideShot = [](const QString& path, std::function<void(bool)> done) {
-        PermissionGuide::shared().writeGuideShots(path, std::move(done));
+    d.guideShot = [g = guide_.get()](const QString& path, std::function<void(bool)> done) {
+        g->writeGuideShots(path, std::move(done));
     };
     d.desktopBackdrop = [desktop](int maxPixels) { return desktop->loadDesktopBackdropNow(maxPixels); };
     // Settings views of their own for the snapshots: each with a preview
@@ -401,7 +400,8 @@ void AppDelegate::startDeveloperJobs() {
             model->refresh();
         }
         auto* root = new SettingsRootView(
-            prefs, *model, std::make_unique<AccessStatus>(*platform_.permissions), [] {}, height, holder);
+            prefs, *model, std::make_unique<AccessStatus>(*platform_.permissions), [] {}, *panes_, height,
+            holder);
         auto* fill = new QVBoxLayout(holder);
         fill->setContentsMargins(0, 0, 0, 0);
         fill->addWidget(root);
@@ -500,9 +500,8 @@ void AppDelegate::installStatusItem() {
     statusPanel_ = std::make_unique<StatusPanelController>(*statusItem_, std::move(services));
     connect(statusItem_.get(), &StatusItem::clicked, statusPanel_.get(), &StatusPanelController::toggle);
     statusPanel_->onSettings = life_.guard([](AppDelegate& d) { d.settings_->show(); });
-    statusPanel_->onPermissions = [] {
-        PermissionGuide::shared().begin(
-            {PermissionGuide::Kind::accessibility, PermissionGuide::Kind::screenRecording});
+    statusPanel_->onPermissions = [g = guide_.get()] {
+        g->begin({PermissionGuide::Kind::accessibility, PermissionGuide::Kind::screenRecording});
     };
 }
 

@@ -59,11 +59,6 @@ private:
 
 } // namespace
 
-PermissionGuide& PermissionGuide::shared() {
-    static PermissionGuide* guide = new PermissionGuide; // lives for the process
-    return *guide;
-}
-
 PermissionGuide::PermissionGuide() = default;
 
 PermissionGuide::~PermissionGuide() {

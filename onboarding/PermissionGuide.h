@@ -62,7 +62,6 @@ public:
         std::function<void()> relaunch;
     };
 
-    static PermissionGuide& shared();
     PermissionGuide();
     ~PermissionGuide() override;
 

@@ -656,21 +656,6 @@ AnimValue Layer::presentedValue(const std::string& keyPath, double time) const {
     return v;
 }
 
-// --- geometry queries -------------------------------------------------------------
-
-QTransform Layer::toParentTransform() const {
-    return layerToParent(state_,
-                         superlayer_ && superlayer_->mask_.get() != this ? &superlayer_->state_ : nullptr)
-        .flattened();
-}
-
-QPointF Layer::convertToRoot(const QPointF& p) const {
-    QTransform m;
-    for (const Layer* l = this; l->superlayer_; l = l->superlayer_)
-        m = m * l->toParentTransform();
-    return m.map(p);
-}
-
 Layer::RenderCache& Layer::renderCache() const {
     if (!cache_)
         cache_ = std::make_unique<RenderCache>();

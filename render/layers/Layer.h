@@ -240,13 +240,6 @@ public:
     // The model state without animations.
     const LayerState& modelState() const { return state_; }
 
-    // --- hit testing ---------------------------------------------------
-    // Maps a point from this layer's bounds space to the root's (model values;
-    // perspective included, as drawn).
-    QPointF convertToRoot(const QPointF& p) const;
-    // The layer-to-parent plane map (model values).
-    QTransform toParentTransform() const;
-
     // Bumped on every change of what this layer or a layer below draws;
     // lets the renderer cache flattened pictures.
     uint64_t contentRevision() const { return contentRev_; }

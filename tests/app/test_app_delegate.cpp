@@ -195,7 +195,7 @@ namespace {
 TEST_F(Delegate, EveryWayToAPermissionStartsTheGuideForWhatIsMissing) {
     desk.accessibilityTrusted = false;
     AppDelegate& a = launch();
-    PermissionGuide& guide = PermissionGuide::shared();
+    PermissionGuide& guide = a.permissionGuide();
     a.switcher()->onOpenPermissions();
     EXPECT_EQ(guide.steps(), std::vector<PermissionGuide::Kind>{PermissionGuide::Kind::accessibility});
     EXPECT_TRUE(guide.panel());
@@ -208,8 +208,8 @@ TEST_F(Delegate, EveryWayToAPermissionStartsTheGuideForWhatIsMissing) {
                                                                  PermissionGuide::Kind::screenRecording}));
     guide.finish(false);
 
-    ASSERT_TRUE(PaneServices::shared().startGuide);
-    PaneServices::shared().startGuide({PermissionKind::screenRecording, PermissionKind::accessibility});
+    ASSERT_TRUE(a.paneServices().startGuide);
+    a.paneServices().startGuide({PermissionKind::screenRecording, PermissionKind::accessibility});
     EXPECT_EQ(guide.kind(), PermissionGuide::Kind::screenRecording);
     guide.finish(false);
 
