@@ -2,7 +2,6 @@
 
 #include "app/StatusFiles.h"
 #include "app/TerminationSignals.h"
-#include "app/X11SyntheticInput.h"
 #include "diagnostics/DeveloperJobs.h"
 #include "onboarding/FinalePage.h"
 #include "onboarding/OnboardingModel.h"
@@ -10,15 +9,16 @@
 #include "onboarding/OnboardingWindowController.h"
 #include "onboarding/PermissionGuide.h"
 #include "platform/Defaults.h"
+#include "platform/DesktopLook.h"
 #include "platform/DistributedNotifications.h"
 #include "platform/HotKeys.h"
 #include "platform/Input.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Permissions.h"
 #include "platform/Workspace.h"
-#include "platform/layers/DesktopLook.h"
 #include "platform/x11/X11DesktopApps.h"
 #include "platform/x11/X11DesktopSettings.h"
+#include "platform/x11/X11SyntheticInput.h"
 #include "preferences/Preferences.h"
 #include "settings/Miniature.h"
 #include "settings/PaneServices.h"
@@ -98,6 +98,8 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     settings.memoryRelief = [] { SwitcherController::scheduleMemoryRelief(); };
     PreviewSources tourSources = settings.sources;
     snapshotSources_ = std::make_unique<PreviewSources>(settings.sources);
+    panes_ = std::make_unique<PaneServices>();
+    settings.panes = panes_.get();
     settings_ = std::make_unique<SettingsWindowController>(std::move(settings));
     // The first-run tour, with a preview of the user's windows of its own.
     tourPreview_ = std::make_unique<PreviewModel>(std::move(tourSources));
@@ -132,7 +134,7 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     health_ = std::make_unique<ShortcutHealth>(*platform_.workspace);
     ShortcutHealth::setShared(health_.get());
     // What the later settings panes use of the running application.
-    PaneServices& panes = PaneServices::shared();
+    PaneServices& panes = *panes_;
     panes.input = platform_.input;
     panes.health = health_.get();
     panes.loginItem = platform_.loginItem;
@@ -156,13 +158,14 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     guide.workspace = platform_.workspace;
     guide.windowServer = platform_.windowServer;
     guide.relaunch = [] { relaunchToSettings([] { QCoreApplication::quit(); }); };
-    PermissionGuide::shared().setServices(std::move(guide));
-    panes.startGuide = [](std::vector<PermissionKind> kinds) {
+    guide_ = std::make_unique<PermissionGuide>();
+    guide_->setServices(std::move(guide));
+    panes.startGuide = [g = guide_.get()](std::vector<PermissionKind> kinds) {
         std::vector<PermissionGuide::Kind> guided;
         for (PermissionKind k : kinds)
             guided.push_back(k == PermissionKind::accessibility ? PermissionGuide::Kind::accessibility
                                                                 : PermissionGuide::Kind::screenRecording);
-        PermissionGuide::shared().begin(guided);
+        g->begin(guided);
     };
 }
 
@@ -187,10 +190,7 @@ AppDelegate::~AppDelegate() {
         ScreenRecordingPermission::setShared(nullptr);
     if (ShortcutHealth::shared() == health_.get())
         ShortcutHealth::setShared(nullptr);
-    PaneServices::shared() = PaneServices();
-    // The guide outlives the delegate: it must not keep this desktop's facilities.
-    PermissionGuide::shared().finish(false);
-    PermissionGuide::shared().setServices({});
+    guide_->finish(false);
 }
 
 bool AppDelegate::hasArgument(const QString& option) const {
@@ -213,9 +213,8 @@ void AppDelegate::start() {
     services.beep = [] { QApplication::beep(); };
     switcher_ = std::make_unique<SwitcherController>(std::move(services));
     settings_->onPreview = life_.guard([](AppDelegate& d) { d.switcher_->runDemo(); });
-    switcher_->onOpenPermissions = [] {
-        PermissionGuide::shared().begin(
-            {PermissionGuide::Kind::accessibility, PermissionGuide::Kind::screenRecording});
+    switcher_->onOpenPermissions = [g = guide_.get()] {
+        g->begin({PermissionGuide::Kind::accessibility, PermissionGuide::Kind::screenRecording});
     };
 
     TerminationSignals::install(life_.guard([](AppDelegate& d, int sig) { d.handleTermination(sig); }));
@@ -235,11 +234,8 @@ void AppDelegate::start() {
     });
     workspaceSignals_.push_back(platform_.workspace->didActivateApplication.connect(
         life_.guard([](AppDelegate& d, const RunningApp&) { d.updateKeysGoToApp(); })));
-    connect(&NotificationCenter::shared(), &NotificationCenter::posted, this,
-            [this](const QString& name, const QVariant& object) {
-                if (name != QLatin1String("BrisquanderShortcutRecording"))
-                    return;
-                bool recording = object.typeId() == QMetaType::Bool && object.toBool();
+    connect(&NotificationCenter::shared(), &NotificationCenter::shortcutRecording, this,
+            [this](bool recording) {
                 if (recording == recordingKeys_)
                     return;
                 recordingKeys_ = recording;
@@ -319,10 +315,8 @@ void AppDelegate::start() {
         life_.guard([](AppDelegate& d, std::function<void(SwitcherController::PracticeEvent)> h) {
             d.switcher_->practice = std::move(h);
         });
-    connect(&NotificationCenter::shared(), &NotificationCenter::posted, this, [this](const QString& name) {
-        if (name == OnboardingWindowController::showNotification)
-            tour_->show();
-    });
+    connect(&NotificationCenter::shared(), &NotificationCenter::welcomeTourAsked, this,
+            [this] { tour_->show(); });
     const QJsonValue done = Defaults::standard().value(OnboardingWindowController::doneKey);
     const bool film = !DeveloperOptions::parse(arguments_.mid(1)).film.isEmpty();
     if (hasArgument("--welcome") || film || (!automation_ && !done.toBool(false)))
@@ -357,7 +351,7 @@ void AppDelegate::startDeveloperJobs() {
     d.health = health_.get();
     if (options.has(DeveloperJob::keytest) || options.has(DeveloperJob::nativeShot) ||
         options.has(DeveloperJob::selftest)) {
-        syntheticInput_ = std::make_unique<X11SyntheticInput>();
+        syntheticInput_ = std::make_unique<x11::X11SyntheticInput>();
         d.synthetic = syntheticInput_.get();
     }
     d.settings.prepareBehind = [this](const QString& name) {
@@ -377,8 +371,8 @@ void AppDelegate::startDeveloperJobs() {
         return desktop->captureDesktopNow(maxPixels,
                                           displays.empty() ? QSizeF() : displays.front().frame.size());
     };
-    d.guideShot = [](const QString& path, std::function<void(bool)> done) {
-        PermissionGuide::shared().writeGuideShots(path, std::move(done));
+    d.guideShot = [g = guide_.get()](const QString& path, std::function<void(bool)> done) {
+        g->writeGuideShots(path, std::move(done));
     };
     d.desktopBackdrop = [desktop](int maxPixels) { return desktop->loadDesktopBackdropNow(maxPixels); };
     // Settings views of their own for the snapshots: each with a preview
@@ -394,7 +388,8 @@ void AppDelegate::startDeveloperJobs() {
             model->refresh();
         }
         auto* root = new SettingsRootView(
-            prefs, *model, std::make_unique<AccessStatus>(*platform_.permissions), [] {}, height, holder);
+            prefs, *model, std::make_unique<AccessStatus>(*platform_.permissions), [] {}, *panes_, height,
+            holder);
         auto* fill = new QVBoxLayout(holder);
         fill->setContentsMargins(0, 0, 0, 0);
         fill->addWidget(root);
@@ -485,15 +480,16 @@ void AppDelegate::installStatusItem() {
     services.prefs = &prefs;
     services.health = health_.get();
     services.input = platform_.input;
+    services.compositing = platform_.compositing;
     services.sources = StatusMenuModel::standardSources(*platform_.permissions);
     // Quit from the panel is the same clean end as SIGTERM.
     services.quit = life_.guard([](AppDelegate& d) { d.handleTermination(SIGTERM); });
+    services.checkForUpdates = [] { Updates::shared().checkNow(); };
     statusPanel_ = std::make_unique<StatusPanelController>(*statusItem_, std::move(services));
     connect(statusItem_.get(), &StatusItem::clicked, statusPanel_.get(), &StatusPanelController::toggle);
     statusPanel_->onSettings = life_.guard([](AppDelegate& d) { d.settings_->show(); });
-    statusPanel_->onPermissions = [] {
-        PermissionGuide::shared().begin(
-            {PermissionGuide::Kind::accessibility, PermissionGuide::Kind::screenRecording});
+    statusPanel_->onPermissions = [g = guide_.get()] {
+        g->begin({PermissionGuide::Kind::accessibility, PermissionGuide::Kind::screenRecording});
     };
 }
 

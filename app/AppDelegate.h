@@ -31,6 +31,8 @@ struct OnboardingServices;
 class Preferences;
 class DesktopSpaces;
 class ScreenRecordingPermission;
+struct PaneServices;
+class PermissionGuide;
 class SettingsWindowController;
 class StatusPanelController;
 class ShortcutHealth;
@@ -87,6 +89,9 @@ public:
     // The tray icon and its panel; null before start().
     TrayStatusItem* statusItem() const { return statusItem_.get(); }
     StatusPanelController* statusPanel() const { return statusPanel_.get(); }
+    // What the settings panes use of the running application.
+    const PaneServices& paneServices() const { return *panes_; }
+    PermissionGuide& permissionGuide() const { return *guide_; }
     bool recordingKeys() const { return recordingKeys_; }
     bool keysGoToApp() const { return keysGoToApp_; }
     bool automation() const { return automation_; }
@@ -100,6 +105,8 @@ private:
 
     Platform platform_;
     QStringList arguments_;
+    // Before everything that starts it: it outlives them.
+    std::unique_ptr<PermissionGuide> guide_;
     // Stateless window-model services the tracker and the switcher share.
     std::unique_ptr<ScreenRecordingPermission> screenPermission_;
     std::unique_ptr<DesktopSpaces> spaces_;
@@ -112,6 +119,7 @@ private:
     std::unique_ptr<ShortcutHealth> health_;
     std::unique_ptr<SwitcherController> switcher_;
     std::unique_ptr<DesktopPictureSource> desktopPicture_;
+    std::unique_ptr<PaneServices> panes_;
     std::unique_ptr<SettingsWindowController> settings_;
     std::unique_ptr<PreviewModel> tourPreview_;
     std::unique_ptr<OnboardingWindowController> tour_;

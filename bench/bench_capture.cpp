@@ -7,8 +7,8 @@
 // thread; together they must fit well inside the 60 ms show delay).
 // Needs an X desktop: run it through tools/bench.sh or tools/xsession.sh.
 //   bench_capture [rounds]
-#include "platform/layers/Backdrop.h"
 #include "platform/x11/X11Backend.h"
+#include "render/layers/Backdrop.h"
 #include "windows/WindowCapture.h"
 
 #include "bench/support/LoopStall.h"

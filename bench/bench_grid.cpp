@@ -7,7 +7,7 @@
 #include "surfaces/GridSwitcherView.h"
 
 #include "platform/Dispatch.h"
-#include "platform/layers/Renderer.h"
+#include "render/layers/Renderer.h"
 
 #include "bench/support/SamplePictures.h"
 

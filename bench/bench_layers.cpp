@@ -1,8 +1,8 @@
 // One frame of the cover row (9 perspective cards with reflections at
 // 1440 x 900) and the blurred backdrop of a 1920 x 1080 screen capture.
 #include "cards/CardPictures.h"
-#include "platform/layers/Backdrop.h"
-#include "platform/layers/Renderer.h"
+#include "render/layers/Backdrop.h"
+#include "render/layers/Renderer.h"
 
 #include "bench/support/SamplePictures.h"
 

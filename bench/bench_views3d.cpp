@@ -10,7 +10,7 @@
 
 #include "cards/CardPictures.h"
 #include "platform/Dispatch.h"
-#include "platform/layers/Renderer.h"
+#include "render/layers/Renderer.h"
 
 #include "bench/support/SamplePictures.h"
 

@@ -1,8 +1,8 @@
 #include "cards/Badges.h"
 
 #include "cards/Symbols.h"
-#include "platform/layers/Blur.h"
-#include "platform/layers/Fonts.h"
+#include "render/layers/Blur.h"
+#include "render/layers/Fonts.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

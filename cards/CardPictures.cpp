@@ -1,6 +1,6 @@
 #include "cards/CardPictures.h"
 
-#include "platform/layers/Fonts.h"
+#include "render/layers/Fonts.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

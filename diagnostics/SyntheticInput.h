@@ -1,26 +1,13 @@
-// Key presses and pointer moves sent through the display server, the road a
-// user's own input takes (on X11: the XTEST extension), so the global hot
-// keys, the switcher's modifier poll and the window manager all see them.
-// Made by the application (this folder knows no backend).
+// The keys a developer job holds down through the display server's
+// synthetic input.
 #pragma once
 
-#include <QPointF>
+#include "platform/SyntheticInput.h"
 
 #include <cstdint>
-#include <functional>
 #include <set>
 
 namespace bq {
-
-class SyntheticInput {
-public:
-    virtual ~SyntheticInput() = default;
-    // Presses or lets go of the key at a positional key code (KeyCodes.h);
-    // false when the key has no place on this keyboard or cannot be sent.
-    virtual bool key(uint32_t keyCode, bool down) = 0;
-    // Moves the pointer to a point in root-window pixels.
-    virtual void movePointer(QPointF root) = 0;
-};
 
 // The keys one job holds down, so that every way out lets them go.
 class HeldKeys {

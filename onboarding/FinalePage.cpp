@@ -4,10 +4,10 @@
 #include "onboarding/TourMotion.h"
 #include "onboarding/TourPalette.h"
 #include "platform/Dispatch.h"
-#include "platform/layers/Animation.h"
-#include "platform/layers/Fonts.h"
-#include "platform/layers/Transaction.h"
 #include "preferences/SettingRecords.h"
+#include "render/layers/Animation.h"
+#include "render/layers/Fonts.h"
+#include "render/layers/Transaction.h"
 #include "switcher/Keys.h"
 
 #include <QCoreApplication>

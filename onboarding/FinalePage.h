@@ -7,7 +7,7 @@
 
 #include "onboarding/LogoAssembly.h"
 #include "platform/Lifetime.h"
-#include "platform/layers/LayerView.h"
+#include "render/layers/LayerView.h"
 
 #include <QImage>
 

@@ -1,8 +1,8 @@
 #include "onboarding/GuideCard.h"
 
+#include "onboarding/GuideState.h"
 #include "onboarding/LogoChoreography.h"
-#include "onboarding/PermissionGuide.h"
-#include "platform/layers/Fonts.h"
+#include "render/layers/Fonts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -285,7 +285,7 @@ struct GuideCard::Geometry {
     QSize size;
 };
 
-GuideCard::GuideCard(PermissionGuide& guide, QWidget* parent) : QWidget(parent), guide_(guide) {
+GuideCard::GuideCard(GuideState& guide, QWidget* parent) : QWidget(parent), guide_(guide) {
     setAttribute(Qt::WA_TranslucentBackground);
     icon_ = new DragIconView(this);
     icon_->onDropped = [this] { guide_.iconDropped(Dispatch::time()); };
@@ -298,7 +298,7 @@ GuideCard::GuideCard(PermissionGuide& guide, QWidget* parent) : QWidget(parent),
     connect(close_, &QAbstractButton::clicked, this, [this] { guide_.finish(false); });
     connect(link_, &QAbstractButton::clicked, this, [this] { guide_.askInstead(); });
     connect(relaunch_, &QAbstractButton::clicked, this, [this] { guide_.relaunch(); });
-    connect(&guide_, &PermissionGuide::changed, this, [this] { sync(); });
+    connect(&guide_, &GuideState::changed, this, [this] { sync(); });
     sync();
 }
 
@@ -311,13 +311,13 @@ bool GuideCard::dark() const {
 }
 
 QString GuideCard::mainText() const {
-    return guide_.phase() == PermissionGuide::Phase::granted
+    return guide_.phase() == GuideState::Phase::granted
                ? QCoreApplication::translate("GuideCard", "Allowed")
                : QCoreApplication::translate("GuideCard", "Drag Brisquander into the list");
 }
 
 QString GuideCard::secondText() const {
-    return guide_.phase() == PermissionGuide::Phase::waiting
+    return guide_.phase() == GuideState::Phase::waiting
                ? QCoreApplication::translate("GuideCard", "Then confirm with Touch ID or your password.")
                : QString();
 }
@@ -327,7 +327,7 @@ bool GuideCard::dotsShown() const {
 }
 
 bool GuideCard::arrowLeadsIcon() const {
-    return guide_.side() != PermissionGuide::Side::left;
+    return guide_.side() != GuideState::Side::left;
 }
 
 GuideCard::Geometry GuideCard::layout() const {
@@ -361,9 +361,9 @@ GuideCard::Geometry GuideCard::layout() const {
         g.second = QRectF(left, y, kContent, h);
         y += h;
     }
-    const PermissionGuide::Phase phase = guide_.phase();
-    if (phase != PermissionGuide::Phase::granted) {
-        const GuideButton* b = phase == PermissionGuide::Phase::waiting ? link_ : relaunch_;
+    const GuideState::Phase phase = guide_.phase();
+    if (phase != GuideState::Phase::granted) {
+        const GuideButton* b = phase == GuideState::Phase::waiting ? link_ : relaunch_;
         const QSize hint = b->sizeHint();
         y += kSpacing;
         g.action = QRectF(kOuter + (kInner - hint.width()) / 2.0, y, hint.width(), hint.height());
@@ -381,16 +381,16 @@ QSize GuideCard::sizeHint() const {
 
 void GuideCard::sync() {
     const Geometry g = layout();
-    const PermissionGuide::Phase phase = guide_.phase();
+    const GuideState::Phase phase = guide_.phase();
     icon_->setGeometry(g.icon.toRect());
-    icon_->setGranted(phase == PermissionGuide::Phase::granted);
+    icon_->setGranted(phase == GuideState::Phase::granted);
     close_->setGeometry(QRectF(g.header.right() - 18, g.header.center().y() - 9, 18, 18).toRect());
-    link_->setVisible(phase == PermissionGuide::Phase::waiting);
-    relaunch_->setVisible(phase == PermissionGuide::Phase::needsRelaunch);
+    link_->setVisible(phase == GuideState::Phase::waiting);
+    relaunch_->setVisible(phase == GuideState::Phase::needsRelaunch);
     if (!g.action.isEmpty())
-        (phase == PermissionGuide::Phase::waiting ? link_ : relaunch_)->setGeometry(g.action.toRect());
+        (phase == GuideState::Phase::waiting ? link_ : relaunch_)->setGeometry(g.action.toRect());
     updateGeometry();
-    if (phase == PermissionGuide::Phase::waiting && isVisible()) {
+    if (phase == GuideState::Phase::waiting && isVisible()) {
         if (!nudgeTimer_.pending()) {
             nudgeStart_ = Dispatch::time();
             nudge();
@@ -432,7 +432,7 @@ void GuideCard::paintEvent(QPaintEvent*) {
     const bool isDark = dark();
     const QColor ink = primaryInk(isDark);
     const QColor accent = accentColor(this);
-    const PermissionGuide::Phase phase = guide_.phase();
+    const GuideState::Phase phase = guide_.phase();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -442,13 +442,13 @@ void GuideCard::paintEvent(QPaintEvent*) {
     const QFont titleFont = Fonts::system(11.5, QFont::Medium);
     p.setFont(titleFont);
     p.setPen(withAlpha(ink, 0.55));
-    const QString title = PermissionGuide::title(guide_.kind());
+    const QString title = GuideState::title(guide_.kind());
     p.drawText(g.header, Qt::AlignLeft | Qt::AlignVCenter, title);
     if (dotsShown()) {
         double x = g.header.left() + std::ceil(QFontMetricsF(titleFont).horizontalAdvance(title)) + 8;
         const double cy = g.header.center().y();
         p.setPen(Qt::NoPen);
-        for (PermissionGuide::Kind k : guide_.steps()) {
+        for (GuideState::Kind k : guide_.steps()) {
             p.setBrush(k == guide_.kind() ? accent : withAlpha(ink, 0.18));
             p.drawEllipse(QRectF(x, cy - 2.5, 5, 5));
             x += 9;
@@ -456,7 +456,7 @@ void GuideCard::paintEvent(QPaintEvent*) {
     }
 
     // The arrow: shown only while waiting, but keeping its place.
-    if (phase == PermissionGuide::Phase::waiting) {
+    if (phase == GuideState::Phase::waiting) {
         const bool left = arrowLeadsIcon();
         drawArrow(p, g.arrow.center() + QPointF(arrowOffset_, 0), left, accent);
     }

@@ -17,7 +17,7 @@
 
 namespace bq {
 
-class PermissionGuide;
+class GuideState;
 
 // The card's background: a rounded rectangle (radius 18) of the window
 // colour, slightly see-through, with a hairline inside its edge.
@@ -83,7 +83,7 @@ class GuideCard : public QWidget {
 public:
     static constexpr int cardWidth = 262;
 
-    explicit GuideCard(PermissionGuide& guide, QWidget* parent = nullptr);
+    explicit GuideCard(GuideState& guide, QWidget* parent = nullptr);
     ~GuideCard() override;
 
     // The card's natural size for the guide's state now.
@@ -113,7 +113,7 @@ private:
     void sync();
     void nudge();
 
-    PermissionGuide& guide_;
+    GuideState& guide_;
     DragIconView* icon_ = nullptr;
     GuideButton* close_ = nullptr;
     GuideButton* link_ = nullptr;

@@ -8,8 +8,8 @@
 
 #include "onboarding/CoverArt.h"
 #include "platform/Lifetime.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneView.h"
+#include "render/scene/Scene.h"
+#include "render/scene/SceneView.h"
 
 #include <QColor>
 #include <QImage>

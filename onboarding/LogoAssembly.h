@@ -5,8 +5,8 @@
 #pragma once
 
 #include "onboarding/LogoChoreography.h"
-#include "platform/layers/DisplayLink.h"
-#include "platform/scene/SceneRenderer.h"
+#include "render/layers/DisplayLink.h"
+#include "render/scene/SceneRenderer.h"
 
 #include <QPainter>
 

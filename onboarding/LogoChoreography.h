@@ -8,7 +8,7 @@
 #pragma once
 
 #include "platform/Lifetime.h"
-#include "platform/scene/Scene.h"
+#include "render/scene/Scene.h"
 
 #include <QColor>
 #include <QImage>

@@ -4,9 +4,9 @@
 #include "onboarding/TourMotion.h"
 #include "onboarding/TourPalette.h"
 #include "platform/Dispatch.h"
-#include "platform/layers/Fonts.h"
-#include "platform/layers/Renderer.h"
 #include "preferences/Preferences.h"
+#include "render/layers/Fonts.h"
+#include "render/layers/Renderer.h"
 #include "surfaces/SurfaceFactory.h"
 
 #include <QCoreApplication>
@@ -22,27 +22,11 @@ constexpr int pad = 5;
 } // namespace
 
 StyleParameters lookStyle(LayoutStyle layout) {
-    StyleParameters s;
+    // The layout's own angle, on the tour's dark plate, without titles.
+    StyleParameters s = StyleParameters::defaults(layout);
     s.background = BackgroundStyle::dark;
     s.dim = 0;
     s.reflection = 0;
-    switch (layout) {
-    case LayoutStyle::coverFlow:
-        s.angle = 50;
-        break;
-    case LayoutStyle::shelf:
-        s.angle = 55;
-        break;
-    case LayoutStyle::tiles:
-        s.angle = 40;
-        break;
-    default:
-        s.angle = 0;
-    }
-    s.spacing = 1;
-    s.depth = 1;
-    s.size = 1;
-    s.motion = Motion::standard;
     s.showTitles = false;
     return s;
 }

@@ -31,7 +31,6 @@ class OnboardingWindowController : public QObject {
 public:
     static constexpr double finishDelay = 0.4;
     static inline const QString doneKey = QStringLiteral("onboardingDone");
-    static inline const QString showNotification = QStringLiteral("Brisquander.showWelcomeTour");
 
     struct Services {
         OnboardingServices model;

@@ -3,7 +3,7 @@
 #include "onboarding/TourControls.h"
 #include "onboarding/TourPalette.h"
 #include "platform/Dispatch.h"
-#include "platform/layers/Fonts.h"
+#include "render/layers/Fonts.h"
 
 #include <QCoreApplication>
 #include <QIcon>

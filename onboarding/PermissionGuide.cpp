@@ -59,16 +59,6 @@ private:
 
 } // namespace
 
-QString PermissionGuide::title(Kind kind) {
-    return kind == Kind::accessibility ? QCoreApplication::translate("PermissionGuide", "Accessibility")
-                                       : QCoreApplication::translate("PermissionGuide", "Screen Recording");
-}
-
-PermissionGuide& PermissionGuide::shared() {
-    static PermissionGuide* guide = new PermissionGuide; // lives for the process
-    return *guide;
-}
-
 PermissionGuide::PermissionGuide() = default;
 
 PermissionGuide::~PermissionGuide() {
@@ -88,34 +78,6 @@ bool PermissionGuide::isGranted(Kind kind) const {
         return true;
     // Asked afresh every time: a grant shows up at the next tick.
     return kind == Kind::accessibility ? p->accessibilityTrusted() : p->preflightScreenCapture();
-}
-
-void PermissionGuide::setKind(Kind k) {
-    if (kind_ == k)
-        return;
-    kind_ = k;
-    emit changed();
-}
-
-void PermissionGuide::setPhase(Phase p) {
-    if (phase_ == p)
-        return;
-    phase_ = p;
-    emit changed();
-}
-
-void PermissionGuide::setSteps(std::vector<Kind> s) {
-    if (steps_ == s)
-        return;
-    steps_ = std::move(s);
-    emit changed();
-}
-
-void PermissionGuide::setSide(Side s) {
-    if (side_ == s)
-        return;
-    side_ = s;
-    emit changed();
 }
 
 std::optional<int32_t> PermissionGuide::settingsProcess() const {
@@ -299,7 +261,7 @@ void PermissionGuide::tick() {
             return;
         }
     }
-    switch (phase_) {
+    switch (phase()) {
     case Phase::granted:
         if (grantedAt_ && now - *grantedAt_ > grantedPause) {
             advance();
@@ -308,10 +270,10 @@ void PermissionGuide::tick() {
         break;
     case Phase::waiting:
     case Phase::needsRelaunch:
-        if (isGranted(kind_)) {
+        if (isGranted(kind())) {
             setPhase(Phase::granted);
             grantedAt_ = now;
-        } else if (kind_ == Kind::screenRecording && phase_ == Phase::waiting && droppedAt_ &&
+        } else if (kind() == Kind::screenRecording && phase() == Phase::waiting && droppedAt_ &&
                    now - *droppedAt_ > relaunchAfter) {
             setPhase(Phase::needsRelaunch);
         }
@@ -322,12 +284,12 @@ void PermissionGuide::tick() {
 
 void PermissionGuide::advance() {
     size_t start = 0;
-    auto at = std::find(steps_.begin(), steps_.end(), kind_);
-    if (at != steps_.end())
-        start = size_t(at - steps_.begin()) + 1;
-    for (size_t i = start; i < steps_.size(); ++i)
-        if (!isGranted(steps_[i])) {
-            openStep(steps_[i]);
+    auto at = std::find(steps().begin(), steps().end(), kind());
+    if (at != steps().end())
+        start = size_t(at - steps().begin()) + 1;
+    for (size_t i = start; i < steps().size(); ++i)
+        if (!isGranted(steps()[i])) {
+            openStep(steps()[i]);
             return;
         }
     finish(openedSettings_);
@@ -374,7 +336,7 @@ void PermissionGuide::askInstead() {
     Permissions* p = services_.permissions;
     if (!p)
         return;
-    if (kind_ == Kind::screenRecording)
+    if (kind() == Kind::screenRecording)
         p->requestScreenCapture();
     else
         p->requestAccessibility(true);

@@ -14,6 +14,7 @@
 // Main thread only; times are Dispatch::time() seconds.
 #pragma once
 
+#include "onboarding/GuideState.h"
 #include "platform/Dispatch.h"
 #include "platform/Lifetime.h"
 
@@ -35,14 +36,9 @@ class Permissions;
 class WindowServer;
 class Workspace;
 
-class PermissionGuide : public QObject {
+class PermissionGuide : public GuideState {
     Q_OBJECT
 public:
-    enum class Kind { accessibility, screenRecording };
-    enum class Phase { waiting, granted, needsRelaunch };
-    enum class Side { right, left, inside };
-    static QString title(Kind kind);
-
     static constexpr double tickInterval = 0.25, grantedPause = 0.9, relaunchAfter = 3;
     static constexpr double firstAbsence = 6, laterAbsence = 1.5;
     static constexpr double gap = 14, pin = 8, insideMargin = 24;
@@ -66,7 +62,6 @@ public:
         std::function<void()> relaunch;
     };
 
-    static PermissionGuide& shared();
     PermissionGuide();
     ~PermissionGuide() override;
 
@@ -75,26 +70,12 @@ public:
 
     // Starts (or restarts) a run for those of `kinds` that are missing now.
     void begin(const std::vector<Kind>& kinds);
-    // Ends the run; with closeSettings the settings program is asked to
-    // quit and the app's own first window comes forward.
-    void finish(bool closeSettings);
-    // Asks the system to put up its own request for the current kind.
-    void askInstead();
-    // The card's drop of the app's icon (at `time`).
-    void iconDropped(double time);
-    void relaunch();
+    void finish(bool closeSettings) override;
+    void askInstead() override;
+    void iconDropped(double time) override;
+    void relaunch() override;
 
     bool isGranted(Kind kind) const;
-
-    // Published state: changed() follows every change.
-    Kind kind() const { return kind_; }
-    Phase phase() const { return phase_; }
-    const std::vector<Kind>& steps() const { return steps_; }
-    Side side() const { return side_; }
-    void setKind(Kind k);
-    void setPhase(Phase p);
-    void setSteps(std::vector<Kind> s);
-    void setSide(Side s);
 
     // The run's own state.
     bool openedSettings() const { return openedSettings_; }
@@ -124,9 +105,6 @@ public:
     // The three files of a shot path, in phase order.
     static QStringList shotPaths(const QString& path);
 
-signals:
-    void changed();
-
 private:
     void schedule();
     std::vector<Screen> screens() const;
@@ -135,10 +113,6 @@ private:
     void bringAppForward();
 
     Services services_;
-    Kind kind_ = Kind::accessibility;
-    Phase phase_ = Phase::waiting;
-    std::vector<Kind> steps_;
-    Side side_ = Side::right;
     QPointer<QWidget> panel_;
     QPointer<QWidget> retired_; // the last run's panel, until its deferred delete
     GuideCard* card_ = nullptr;

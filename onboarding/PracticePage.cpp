@@ -3,8 +3,8 @@
 #include "onboarding/TourControls.h"
 #include "onboarding/TourMotion.h"
 #include "onboarding/TourPalette.h"
-#include "platform/layers/Fonts.h"
 #include "preferences/SettingRecords.h"
+#include "render/layers/Fonts.h"
 #include "switcher/Keys.h"
 
 #include <QCoreApplication>

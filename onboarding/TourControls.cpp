@@ -3,9 +3,9 @@
 #include "onboarding/TourMotion.h"
 #include "onboarding/TourPalette.h"
 #include "platform/Dispatch.h"
-#include "platform/layers/Animation.h"
-#include "platform/layers/Fonts.h"
-#include "platform/layers/SmallSwitch.h"
+#include "render/layers/Animation.h"
+#include "render/layers/Fonts.h"
+#include "render/layers/SmallSwitch.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,9 +1,9 @@
 #include "onboarding/TourMotion.h"
 
 #include "platform/Dispatch.h"
-#include "platform/layers/Animation.h"
-#include "platform/layers/Fonts.h"
-#include "platform/layers/Transaction.h"
+#include "render/layers/Animation.h"
+#include "render/layers/Fonts.h"
+#include "render/layers/Transaction.h"
 
 #include <QFontMetricsF>
 

@@ -5,7 +5,7 @@
 // layer helpers below apply it to a layer with the piece's spring.
 #pragma once
 
-#include "platform/layers/Layer.h"
+#include "render/layers/Layer.h"
 
 #include <QColor>
 #include <QFont>

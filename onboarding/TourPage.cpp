@@ -7,7 +7,7 @@
 #include "onboarding/TourPalette.h"
 #include "onboarding/TourStages.h"
 #include "onboarding/WelcomePages.h"
-#include "platform/layers/Animation.h"
+#include "render/layers/Animation.h"
 
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>

@@ -4,9 +4,9 @@
 #include "onboarding/TourControls.h"
 #include "onboarding/TourMotion.h"
 #include "onboarding/TourPalette.h"
-#include "platform/layers/Fonts.h"
-#include "platform/layers/LayerView.h"
 #include "preferences/SettingRecords.h"
+#include "render/layers/Fonts.h"
+#include "render/layers/LayerView.h"
 #include "surfaces/CoverFlowView.h"
 #include "switcher/Keys.h"
 

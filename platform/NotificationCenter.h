@@ -1,12 +1,9 @@
-// The application's in-process notifications ("BrisquanderShortcutRecording",
-// "Brisquander.showWelcomeTour"): a poster and any number of observers that
-// need not know each other. Delivery is synchronous, on the posting thread
-// (the main thread).
+// The application's in-process notifications: a poster and any number of
+// observers that need not know each other. Delivery is synchronous, on the
+// posting thread (the main thread).
 #pragma once
 
 #include <QObject>
-#include <QString>
-#include <QVariant>
 
 namespace bq {
 
@@ -15,10 +12,12 @@ class NotificationCenter : public QObject {
 public:
     static NotificationCenter& shared();
 
-    void post(const QString& name, const QVariant& object = {}) { emit posted(name, object); }
-
 signals:
-    void posted(const QString& name, const QVariant& object);
+    // A shortcut recording started (true) or ended (false): the global
+    // shortcuts are off meanwhile, so the recorder hears every combination.
+    void shortcutRecording(bool recording);
+    // The user asked to see the welcome tour again.
+    void welcomeTourAsked();
 };
 
 } // namespace bq

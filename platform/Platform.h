@@ -16,6 +16,7 @@ class Input;
 class KeyLayout;
 class LauncherBadges;
 class LoginItem;
+class Compositing;
 
 struct Platform {
     WindowServer* windowServer = nullptr;
@@ -29,6 +30,7 @@ struct Platform {
     KeyLayout* keyLayout = nullptr;
     LauncherBadges* launcherBadges = nullptr;
     LoginItem* loginItem = nullptr;
+    Compositing* compositing = nullptr;
 };
 
 } // namespace bq

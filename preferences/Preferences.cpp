@@ -1,8 +1,8 @@
 #include "preferences/Preferences.h"
 
 #include "platform/Defaults.h"
+#include "platform/DesktopLook.h"
 #include "platform/TrackpadSettings.h"
-#include "platform/layers/DesktopLook.h"
 
 #include <QGuiApplication>
 #include <QPalette>

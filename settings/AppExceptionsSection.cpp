@@ -97,7 +97,7 @@ AppCatalog::AppCatalog(const PaneServices& services)
     : services_(services), dirs_(services.applicationDirs.isEmpty() ? DesktopEntryIndex::xdgApplicationDirs()
                                                                     : services.applicationDirs) {}
 
-QString AppCatalog::name(const QString& appID) const {
+QString AppCatalog::appName(const QString& appID) const {
     // Read fresh each time: programs come and go while the pane shows.
     DesktopEntryIndex index(dirs_, services_.readEntry);
     if (std::optional<DesktopEntry> e = index.byId(appID); e && !e->name.isEmpty())
@@ -143,7 +143,7 @@ QStringList AppCatalog::runningApps(const QStringList& exceptions) const {
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<std::pair<QString, QString>> named;
     for (const QString& id : ids)
-        named.emplace_back(name(id), id);
+        named.emplace_back(appName(id), id);
     std::stable_sort(named.begin(), named.end(),
                      [&](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
     QStringList out;
@@ -293,7 +293,7 @@ void HiddenAppsSection::rebuild(const QStringList& list) {
         const std::optional<QString> suggested = catalog_.suggestion(list);
         emptyMessage_ = new QLabel(
             suggested ? Settings::tr("No exceptions yet. %1 may need your shortcuts for itself.")
-                            .arg(catalog_.name(*suggested))
+                            .arg(catalog_.appName(*suggested))
                       : Settings::tr("No exceptions yet. Add an app to hide it or pass it your shortcuts."),
             empty_);
         emptyMessage_->setTextFormat(Qt::PlainText);
@@ -320,7 +320,7 @@ void HiddenAppsSection::rebuild(const QStringList& list) {
         }
         Preferences* p = &prefs_;
         auto* row = new AppRuleRow(
-            id, catalog_.name(id),
+            id, catalog_.appName(id),
             {[p, id] { return appRule(*p, id); }, [p, id](const AppRule& r) { setAppRule(*p, id, r); }},
             [p, id] { removeAppException(*p, id); });
         rows_.push_back(row);
@@ -336,11 +336,12 @@ QMenu* HiddenAppsSection::buildMenu() {
     if (!suggested.isEmpty()) {
         menu_->addSection(Settings::tr("Often need the keys"));
         for (const QString& id : suggested)
-            menu_->addAction(catalog_.name(id), this, [this, id] { setAppRule(prefs_, id, AppRule::keys); });
+            menu_->addAction(catalog_.appName(id), this,
+                             [this, id] { setAppRule(prefs_, id, AppRule::keys); });
     }
     menu_->addSection(Settings::tr("Running apps"));
     for (const QString& id : catalog_.runningApps(list))
-        menu_->addAction(catalog_.name(id), this, [this, id] { setAppRule(prefs_, id, AppRule::hide); });
+        menu_->addAction(catalog_.appName(id), this, [this, id] { setAppRule(prefs_, id, AppRule::hide); });
     menu_->addSeparator();
     menu_->addAction(Settings::tr("Choose from Applications…"), this, [this] { choose(); });
     return menu_;

@@ -39,7 +39,7 @@ class AppCatalog {
 public:
     explicit AppCatalog(const PaneServices& services);
     // The entry's Name, else the id itself.
-    QString name(const QString& appID) const;
+    QString appName(const QString& appID) const;
     bool installed(const QString& appID) const;
     // The table's installed apps not yet in `exceptions`.
     QStringList suggestions(const QStringList& exceptions) const;

@@ -25,8 +25,6 @@ namespace bq {
 
 namespace {
 
-const QString tourNotification = QStringLiteral("Brisquander.showWelcomeTour");
-
 class IconPicture : public QWidget {
 public:
     explicit IconPicture(QWidget* parent = nullptr) : QWidget(parent) { setFixedSize(64, 64); }
@@ -277,7 +275,7 @@ void GeneralPane::setCopied(bool on) {
 }
 
 void GeneralPane::showTour() {
-    NotificationCenter::shared().post(tourNotification);
+    emit NotificationCenter::shared().welcomeTourAsked();
 }
 
 void GeneralPane::askReset() {

@@ -1,6 +1,6 @@
 #include "settings/Miniature.h"
 
-#include "platform/layers/Blur.h"
+#include "render/layers/Blur.h"
 #include "settings/SettingsPalette.h"
 
 #include <QPainter>

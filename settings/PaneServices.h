@@ -2,8 +2,8 @@
 // the running application beyond the settings: the keyboard for recording,
 // the login item, the running apps, and the actions that leave the pane
 // (the permission guide, the tour, a relaunch, the updater). The application
-// fills the shared instance at start; tests fill their own. A missing
-// facility is null and the pane does without it.
+// fills one at start and hands it to the settings window; tests fill their
+// own. A missing facility is null and the pane does without it.
 #pragma once
 
 #include "platform/AppIdentity.h"
@@ -60,10 +60,6 @@ struct PaneServices {
     std::function<QString()> executablePath;
     UpdateChecks updates;
 
-    static PaneServices& shared() {
-        static PaneServices services;
-        return services;
-    }
     Defaults& languageDefaults() const { return defaults ? *defaults : Defaults::standard(); }
 };
 

@@ -1,7 +1,7 @@
 #include "settings/SettingsPalette.h"
 
-#include "platform/layers/DesktopLook.h"
-#include "platform/layers/Fonts.h"
+#include "platform/DesktopLook.h"
+#include "render/layers/Fonts.h"
 
 #include <QApplication>
 #include <QPointer>

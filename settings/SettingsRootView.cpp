@@ -235,7 +235,7 @@ SettingsRootView::PaneMaker& SettingsRootView::paneMaker() {
     static PaneMaker maker = [](SettingsPane pane, SettingsRootView& root) -> QWidget* {
         if (pane == SettingsPane::appearance)
             return new AppearancePane(root.prefs(), root.preview());
-        PaneServices& services = PaneServices::shared();
+        const PaneServices& services = root.services();
         if (pane == SettingsPane::shortcuts && services.input)
             return new ShortcutsPane(root.prefs(), *services.input, services.health);
         if (pane == SettingsPane::windows)
@@ -258,8 +258,9 @@ SettingsRootView::PaneMaker& SettingsRootView::paneMaker() {
 
 SettingsRootView::SettingsRootView(Preferences& prefs, PreviewModel& preview,
                                    std::unique_ptr<AccessStatus> access, std::function<void()> onPreview,
-                                   int height, QWidget* parent)
-    : QWidget(parent), prefs_(prefs), preview_(preview), access_(std::move(access)) {
+                                   PaneServices services, int height, QWidget* parent)
+    : QWidget(parent), prefs_(prefs), preview_(preview), access_(std::move(access)),
+      services_(std::move(services)) {
     setFixedSize(width, height);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

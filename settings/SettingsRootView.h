@@ -5,6 +5,7 @@
 
 #include "platform/Dispatch.h"
 #include "preferences/SettingRecords.h"
+#include "settings/PaneServices.h"
 #include "settings/SettingsPane.h"
 
 #include <QAbstractButton>
@@ -84,7 +85,8 @@ public:
     using PaneMaker = std::function<QWidget*(SettingsPane, SettingsRootView&)>;
 
     SettingsRootView(Preferences& prefs, PreviewModel& preview, std::unique_ptr<AccessStatus> access,
-                     std::function<void()> onPreview, int height = 660, QWidget* parent = nullptr);
+                     std::function<void()> onPreview, PaneServices services = {}, int height = 660,
+                     QWidget* parent = nullptr);
     ~SettingsRootView() override;
 
     static constexpr int width = 820;
@@ -98,6 +100,7 @@ public:
     AccessStatus& access() const { return *access_; }
     PreviewModel& preview() const { return preview_; }
     Preferences& prefs() const { return prefs_; }
+    const PaneServices& services() const { return services_; }
     SidebarHeader* header() const { return header_; }
     TryItButton* tryIt() const { return tryIt_; }
     SidebarRow* row(SettingsPane pane) const;
@@ -117,6 +120,7 @@ private:
     Preferences& prefs_;
     PreviewModel& preview_;
     std::unique_ptr<AccessStatus> access_;
+    PaneServices services_;
     std::optional<SettingsPane> pane_ = SettingsPane::appearance;
     SidebarHeader* header_;
     TryItButton* tryIt_;

@@ -1,7 +1,7 @@
 #include "settings/SettingsRows.h"
 
 #include "cards/Symbols.h"
-#include "platform/layers/SmallSwitch.h"
+#include "render/layers/SmallSwitch.h"
 #include "settings/SettingsAccessibility.h"
 #include "settings/SettingsPalette.h"
 

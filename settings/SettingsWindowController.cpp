@@ -77,7 +77,7 @@ QWidget* SettingsWindowController::makeWindow() {
             if (auto self = weak.lock(); self && *self && (*self)->onPreview)
                 (*self)->onPreview();
         },
-        windowHeight, w);
+        s_.panes ? *s_.panes : PaneServices(), windowHeight, w);
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(root);

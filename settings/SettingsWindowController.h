@@ -21,6 +21,7 @@
 
 namespace bq {
 
+struct PaneServices;
 class Permissions;
 class Preferences;
 class SettingsRootView;
@@ -35,6 +36,9 @@ public:
         PreviewSources sources;
         // Hands freed memory back to the system (after a close).
         std::function<void()> memoryRelief;
+        // What the panes use of the running application, read when the
+        // window is made; null: none.
+        const PaneServices* panes = nullptr;
     };
 
     static constexpr int windowWidth = 820;

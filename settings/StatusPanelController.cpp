@@ -2,10 +2,8 @@
 
 #include "platform/Dispatch.h"
 #include "platform/Input.h"
-#include "platform/layers/Compositing.h"
 #include "settings/SettingsPalette.h"
 #include "settings/StatusMenuView.h"
-#include "settings/Updates.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -20,9 +18,9 @@ namespace bq {
 
 // --- StatusPanel
 
-StatusPanel::StatusPanel(StatusMenuView* view)
-    : QWidget(nullptr,
-              Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint),
+StatusPanel::StatusPanel(StatusMenuView* view, Compositing* compositing)
+    : CompositedWindow(compositing, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
+                                        Qt::WindowStaysOnTopHint),
       view_(view) {
     setObjectName(QStringLiteral("StatusPanel"));
     setWindowTitle(QStringLiteral("Brisquander"));
@@ -32,29 +30,20 @@ StatusPanel::StatusPanel(StatusMenuView* view)
     view_->move(0, 0);
     view_->adjustSize();
     setFixedSize(view_->size());
-    matchCompositor();
+    followCompositor();
 }
 
-void StatusPanel::matchCompositor() {
-    const bool composited = desktopComposited();
-    if (composited == translucent_ && testAttribute(Qt::WA_WState_Created))
-        return;
-    translucent_ = composited;
-    // The visual is chosen when the native window is made: make it again.
-    const bool made = testAttribute(Qt::WA_WState_Created);
-    if (made)
-        destroy(true, true);
-    setAttribute(Qt::WA_TranslucentBackground, composited);
-    view_->setTranslucent(composited);
-    updateShape();
-    if (made)
-        create();
+void StatusPanel::followCompositor() {
+    matchCompositor([this](bool translucent) {
+        view_->setTranslucent(translucent);
+        updateShape();
+    });
 }
 
 void StatusPanel::updateShape() {
     // Without a compositor the corners cannot be blended: the window itself
     // takes the rounded shape.
-    if (translucent_) {
+    if (isTranslucent()) {
         clearMask();
         return;
     }
@@ -85,10 +74,7 @@ void StatusPanel::keyPressEvent(QKeyEvent* e) {
 // --- StatusPanelController
 
 StatusPanelController::StatusPanelController(StatusItem& statusItem, Services services, QObject* parent)
-    : QObject(parent), statusItem_(statusItem), services_(std::move(services)), model_(services_.sources) {
-    if (!services_.checkForUpdates)
-        services_.checkForUpdates = [] { Updates::shared().checkNow(); };
-}
+    : QObject(parent), statusItem_(statusItem), services_(std::move(services)), model_(services_.sources) {}
 
 StatusPanelController::~StatusPanelController() {
     for (int id : monitors_)
@@ -149,7 +135,7 @@ StatusPanel* StatusPanelController::makePanel() {
             self->services_.quit();
     };
     auto* view = new StatusMenuView(model_, *services_.prefs, services_.health, actions);
-    auto* panel = new StatusPanel(view);
+    auto* panel = new StatusPanel(view, services_.compositing);
     connect(panel, &StatusPanel::settingsShortcut, this, [actions] { actions.settings(); });
     connect(panel, &StatusPanel::quitShortcut, this, [actions] { actions.quit(); });
     return panel;
@@ -167,7 +153,7 @@ void StatusPanelController::showPanel() {
     if (!panel_)
         panel_ = makePanel();
     SettingsPalette::followDesktop(panel_);
-    panel_->matchCompositor();
+    panel_->followCompositor();
     panel_->view()->adjustSize();
     panel_->setFixedSize(panel_->view()->size());
     const QSizeF size = panel_->size();

@@ -3,6 +3,7 @@
 // the actions chosen in it. Main thread only.
 #pragma once
 
+#include "render/layers/CompositedWindow.h"
 #include "settings/StatusMenuModel.h"
 
 #include <QObject>
@@ -43,13 +44,13 @@ signals:
 // The panel window: frameless, above every window on every desktop, out of
 // the task list. It takes the keyboard while shown, for Escape and the rows'
 // shortcuts.
-class StatusPanel : public QWidget {
+class StatusPanel : public CompositedWindow {
     Q_OBJECT
 public:
-    explicit StatusPanel(StatusMenuView* view);
+    StatusPanel(StatusMenuView* view, Compositing* compositing);
     StatusMenuView* view() const { return view_; }
     // See-through where a compositor blends it, else cut to its rounded shape.
-    void matchCompositor();
+    void followCompositor();
 
 signals:
     void settingsShortcut();
@@ -62,7 +63,6 @@ protected:
 private:
     void updateShape();
     StatusMenuView* view_;
-    bool translucent_ = false;
 };
 
 class StatusPanelController : public QObject {
@@ -71,11 +71,12 @@ public:
     struct Services {
         Preferences* prefs = nullptr;
         ShortcutHealth* health = nullptr;
-        Input* input = nullptr; // the watch on clicks elsewhere
+        Input* input = nullptr;             // the watch on clicks elsewhere
+        Compositing* compositing = nullptr; // null: never see-through
         StatusMenuModel::Sources sources;
         // Ends the process cleanly (the same way as SIGTERM).
         std::function<void()> quit;
-        // The user-started update check; by default the shared updater's.
+        // The user-started update check.
         std::function<void()> checkForUpdates;
     };
     StatusPanelController(StatusItem& statusItem, Services services, QObject* parent = nullptr);

@@ -2,8 +2,8 @@
 
 #include "cards/CardPictures.h"
 #include "platform/Dispatch.h"
-#include "platform/layers/Renderer.h"
-#include "platform/layers/Transaction.h"
+#include "render/layers/Renderer.h"
+#include "render/layers/Transaction.h"
 #include "surfaces/CoverFlowView.h"
 #include "surfaces/Glass.h"
 #include "surfaces/SurfaceFactory.h"

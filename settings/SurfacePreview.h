@@ -7,9 +7,9 @@
 // does not carry full-size captures.
 #pragma once
 
-#include "platform/layers/Renderer.h"
 #include "preferences/SettingEnums.h"
 #include "preferences/SettingRecords.h"
+#include "render/layers/Renderer.h"
 #include "settings/Miniature.h"
 #include "surfaces/SwitcherSurface.h"
 

@@ -1,7 +1,7 @@
 #include "settings/WidgetSpring.h"
 
 #include "platform/Dispatch.h"
-#include "platform/layers/Animation.h"
+#include "render/layers/Animation.h"
 
 #include <cmath>
 #include <numbers>

@@ -7,8 +7,8 @@
 // blur to part of the panel.
 #pragma once
 
-#include "platform/layers/Backdrop.h"
-#include "platform/layers/LayerView.h"
+#include "render/layers/Backdrop.h"
+#include "render/layers/LayerView.h"
 
 #include <QImage>
 #include <QTransform>

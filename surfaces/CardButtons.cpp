@@ -1,6 +1,6 @@
 #include "surfaces/CardButtons.h"
 
-#include "platform/layers/Transaction.h"
+#include "render/layers/Transaction.h"
 #include "surfaces/Glass.h"
 
 #include <QCoreApplication>

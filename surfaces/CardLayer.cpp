@@ -1,7 +1,7 @@
 #include "surfaces/CardLayer.h"
 
 #include "cards/Badges.h"
-#include "platform/layers/RenderCache.h"
+#include "render/layers/RenderCache.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // is the middle of its bottom edge, where the card stands on the floor.
 #pragma once
 
-#include "platform/layers/Layer.h"
+#include "render/layers/Layer.h"
 #include "surfaces/SwitcherSurface.h"
 
 #include <optional>

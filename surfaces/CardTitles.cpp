@@ -2,7 +2,7 @@
 
 #include "cards/Badges.h"
 #include "platform/TitleLimits.h"
-#include "platform/layers/Fonts.h"
+#include "render/layers/Fonts.h"
 
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>

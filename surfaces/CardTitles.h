@@ -1,8 +1,8 @@
 // The caption under the selected card and the shortening of long titles.
 #pragma once
 
-#include "platform/layers/Layer.h"
 #include "preferences/SettingEnums.h"
+#include "render/layers/Layer.h"
 
 #include <QFont>
 #include <QString>

@@ -3,8 +3,8 @@
 // upward; b and c are the card box's width and height.
 #pragma once
 
-#include "platform/layers/Transform3D.h"
 #include "preferences/SettingRecords.h"
+#include "render/layers/Transform3D.h"
 
 #include <QPointF>
 #include <QSizeF>

@@ -1,6 +1,6 @@
 #include "surfaces/CoverFlowView.h"
 
-#include "platform/layers/Transaction.h"
+#include "render/layers/Transaction.h"
 #include "surfaces/CardTitles.h"
 #include "surfaces/Glass.h"
 #include "surfaces/GridSwitcherView.h"

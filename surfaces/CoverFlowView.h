@@ -6,7 +6,7 @@
 // the selection; the row wraps around. Geometry is CoverFlowLayout's.
 #pragma once
 
-#include "platform/layers/DisplayLink.h"
+#include "render/layers/DisplayLink.h"
 #include "surfaces/CardLayer.h"
 #include "surfaces/CoverFlowLayout.h"
 #include "surfaces/SwitcherSurface.h"

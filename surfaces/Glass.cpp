@@ -1,8 +1,8 @@
 #include "surfaces/Glass.h"
 
 #include "platform/Defaults.h"
-#include "platform/layers/DesktopLook.h"
-#include "platform/layers/Transaction.h"
+#include "platform/DesktopLook.h"
+#include "render/layers/Transaction.h"
 #include "surfaces/SwitcherSurface.h"
 
 #include <QLinearGradient>

@@ -6,10 +6,10 @@
 // frames while nothing it depends on changes.
 #pragma once
 
-#include "platform/layers/Layer.h"
-#include "platform/layers/LayerView.h"
 #include "preferences/SettingEnums.h"
 #include "preferences/SettingRecords.h"
+#include "render/layers/Layer.h"
+#include "render/layers/LayerView.h"
 
 #include <QImage>
 #include <QRectF>

@@ -2,8 +2,8 @@
 
 #include "cards/Badges.h"
 #include "platform/Dispatch.h"
-#include "platform/layers/Fonts.h"
-#include "platform/layers/Transaction.h"
+#include "render/layers/Fonts.h"
+#include "render/layers/Transaction.h"
 #include "surfaces/CardTitles.h"
 #include "surfaces/SurfaceMouse.h"
 

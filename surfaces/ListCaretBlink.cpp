@@ -1,6 +1,6 @@
 #include "surfaces/ListCaretBlink.h"
 
-#include "platform/layers/Animation.h"
+#include "render/layers/Animation.h"
 
 namespace bq {
 

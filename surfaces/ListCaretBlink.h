@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/Dispatch.h"
-#include "platform/layers/Layer.h"
+#include "render/layers/Layer.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "surfaces/ListSwitcherView.h"
 
 #include "cards/Badges.h"
-#include "platform/layers/Fonts.h"
-#include "platform/layers/Transaction.h"
+#include "render/layers/Fonts.h"
+#include "render/layers/Transaction.h"
 #include "surfaces/CardTitles.h"
 #include "surfaces/GridSwitcherView.h"
 #include "surfaces/ListCaretBlink.h"

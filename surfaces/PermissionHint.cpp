@@ -1,7 +1,7 @@
 #include "surfaces/PermissionHint.h"
 
-#include "platform/layers/Fonts.h"
-#include "platform/layers/Transaction.h"
+#include "render/layers/Fonts.h"
+#include "render/layers/Transaction.h"
 #include "surfaces/SearchBar.h"
 
 #include <QFontMetricsF>

@@ -3,7 +3,7 @@
 // control). The switcher controller sets onClick and hides it directly.
 #pragma once
 
-#include "platform/layers/LayerView.h"
+#include "render/layers/LayerView.h"
 #include "surfaces/Glass.h"
 
 #include <QRectF>

@@ -1,8 +1,8 @@
 #include "surfaces/SearchBar.h"
 
 #include "cards/Symbols.h"
-#include "platform/layers/Fonts.h"
-#include "platform/layers/Transaction.h"
+#include "render/layers/Fonts.h"
+#include "render/layers/Transaction.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

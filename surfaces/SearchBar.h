@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/Dispatch.h"
-#include "platform/layers/LayerView.h"
+#include "render/layers/LayerView.h"
 #include "surfaces/Glass.h"
 
 #include <QColor>

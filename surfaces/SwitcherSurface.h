@@ -10,9 +10,9 @@
 
 #include "cards/CardBadge.h"
 #include "cards/CardContent.h"
-#include "platform/layers/LayerView.h"
 #include "preferences/SettingEnums.h"
 #include "preferences/SettingRecords.h"
+#include "render/layers/LayerView.h"
 
 #include <QImage>
 #include <QPointF>

@@ -1,8 +1,8 @@
 #include "surfaces/TileSwitcherView.h"
 
 #include "cards/Badges.h"
-#include "platform/layers/Transaction.h"
-#include "platform/scene/SceneRenderer.h"
+#include "render/layers/Transaction.h"
+#include "render/scene/SceneRenderer.h"
 #include "surfaces/CardTitles.h"
 #include "surfaces/CoverFlowLayout.h"
 #include "surfaces/Glass.h"

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "platform/Dispatch.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneView.h"
+#include "render/scene/Scene.h"
+#include "render/scene/SceneView.h"
 #include "surfaces/SwitcherSurface.h"
 
 #include <memory>

@@ -4,8 +4,8 @@
 // depth spans `unit` points; the floor lies at y = -1.
 #pragma once
 
-#include "platform/scene/Scene.h"
 #include "preferences/SettingRecords.h"
+#include "render/scene/Scene.h"
 
 #include <QColor>
 #include <QImage>

@@ -11,7 +11,7 @@
 // after take() arrives through onBlurred on the main thread.
 #pragma once
 
-#include "platform/layers/Backdrop.h"
+#include "render/layers/Backdrop.h"
 
 #include <QImage>
 #include <QRect>

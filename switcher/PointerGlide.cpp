@@ -65,7 +65,7 @@ int PointerGlide::screenIndex(QPointF p, const std::vector<QRectF>& screens) con
     return -1;
 }
 
-void PointerGlide::glide(bool onlyIfOtherScreen, bool animate, const QRectF& frame) {
+void PointerGlide::glide(const QRectF& frame, GlideOptions options) {
     if (!(frame.width() > kMinSide) || !(frame.height() > kMinSide))
         return;
     const std::optional<QPointF> pointer = input_.pointerPosition();
@@ -73,7 +73,7 @@ void PointerGlide::glide(bool onlyIfOtherScreen, bool animate, const QRectF& fra
         return;
     const std::vector<QRectF> screens = screens_ ? screens_() : std::vector<QRectF>{};
     const QPointF target = pointerTarget(frame);
-    if (onlyIfOtherScreen) {
+    if (options.otherScreenOnly) {
         const int a = screenIndex(*pointer, screens), b = screenIndex(target, screens);
         if (a == b)
             return; // both on one screen, or both on none
@@ -81,7 +81,7 @@ void PointerGlide::glide(bool onlyIfOtherScreen, bool animate, const QRectF& fra
     timer_.cancel();
     // The pointer never lands outside every screen.
     to_ = clampToScreens(target, screens);
-    if (!animate || reduceMotion()) {
+    if (!options.animate || reduceMotion()) {
         input_.movePointer(to_);
         return;
     }
@@ -120,7 +120,7 @@ void PointerGlide::follow(const WindowInfo& window, PointerFollow setting, bool 
     pending_ = Dispatch::after(pointerFollowDelay(window.kind), [this, id, otherScreenOnly, animate, bounds] {
         const std::optional<QRectF> frame = bounds ? bounds(id) : std::nullopt;
         if (frame)
-            glide(otherScreenOnly, animate, *frame);
+            glide(*frame, {.otherScreenOnly = otherScreenOnly, .animate = animate});
     });
 }
 

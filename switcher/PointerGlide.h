@@ -37,12 +37,16 @@ public:
     PointerGlide(Input& input, std::function<std::vector<QRectF>()> screens);
     ~PointerGlide();
 
+    struct GlideOptions {
+        // Nothing unless the pointer and the target are on different screens.
+        bool otherScreenOnly = false;
+        // A glide rather than a jump (unless motion is reduced).
+        bool animate = true;
+    };
     // Moves the pointer onto `frame`: nothing for a frame of 40 pixels or
-    // less on a side or one already holding the pointer; with
-    // `onlyIfOtherScreen`, nothing unless the pointer and the target are on
-    // different screens. A new glide replaces a running one; a real pointer
-    // motion during a glide ends it.
-    void glide(bool onlyIfOtherScreen, bool animate, const QRectF& frame);
+    // less on a side or one already holding the pointer. A new glide
+    // replaces a running one; a real pointer motion during a glide ends it.
+    void glide(const QRectF& frame, GlideOptions options);
     bool gliding() const { return timer_.pending(); }
 
     // After focusing `window`: waits its kind's delay, reads its bounds again

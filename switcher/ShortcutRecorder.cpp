@@ -36,7 +36,7 @@ void KeyRecorder::start(bool requiresModifier, Accept accept) {
         if (self)
             self->handle(e);
     });
-    NotificationCenter::shared().post(QString::fromLatin1(recordingNotification), true);
+    emit NotificationCenter::shared().shortcutRecording(true);
     emit recordingChanged(true);
 }
 
@@ -48,7 +48,7 @@ void KeyRecorder::stop() {
     accept_ = nullptr;
     setHeld({});
     if (wasRecording) {
-        NotificationCenter::shared().post(QString::fromLatin1(recordingNotification), false);
+        emit NotificationCenter::shared().shortcutRecording(false);
         emit recordingChanged(false);
     }
 }

@@ -3,9 +3,9 @@
 // held so far, refuses what is not acceptable with a beep, and hands an
 // acceptable combination to the caller.
 //
-// While it records it posts "BrisquanderShortcutRecording" (true) on the
-// NotificationCenter, and false when it ends, so that the global shortcuts
-// are switched off meanwhile and the recorder hears every combination.
+// While it records it tells the NotificationCenter (shortcutRecording true),
+// and false when it ends, so that the global shortcuts are switched off
+// meanwhile and the recorder hears every combination.
 #pragma once
 
 #include "platform/Input.h"
@@ -22,8 +22,6 @@ namespace bq {
 class KeyRecorder : public QObject {
     Q_OBJECT
 public:
-    static constexpr const char* recordingNotification = "BrisquanderShortcutRecording";
-
     // Why a pressed combination was refused.
     enum class Problem {
         needsModifier, // none of Option, Command, Control was held

@@ -53,7 +53,7 @@ constexpr double kPictureLead = 0.03;
 
 SwitcherController::SwitcherController(Services services)
     : s_(std::move(services)), settings_(SwitchSettings::read(*s_.prefs)),
-      presenter_(std::make_unique<SwitcherPresenter>(s_.platform.screenCapture, s_.makeSurface)),
+      presenter_(std::make_unique<SwitcherPresenter>(s_.platform, s_.makeSurface)),
       tabQueue_(std::make_unique<SerialQueue>("brisquander.tabs")) {
     style_ = settings_.style;
     wantTrees();

@@ -1,7 +1,6 @@
 #include "switcher/SwitcherPanel.h"
 
-#include "platform/layers/Compositing.h"
-#include "platform/layers/Renderer.h"
+#include "render/layers/Renderer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -48,9 +47,9 @@ void tellActive(SwitcherPanel* panel) {
 
 } // namespace
 
-SwitcherPanel::SwitcherPanel()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
-                           Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+SwitcherPanel::SwitcherPanel(Compositing* compositing)
+    : CompositedWindow(compositing, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
+                                        Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       content_(new QWidget(this)) {
     setObjectName(QStringLiteral("SwitcherPanel"));
     setWindowTitle(QStringLiteral("Brisquander"));
@@ -81,7 +80,7 @@ void SwitcherPanel::orderFront() {
     parked_ = false;
     trim_.cancel();
     if (!isVisible()) {
-        matchCompositor();
+        followCompositor();
         show();
         tellActive(this);
     }
@@ -101,25 +100,14 @@ void SwitcherPanel::orderOut() {
 
 void SwitcherPanel::park() {
     orderOut();
-    matchCompositor();
+    followCompositor();
     // Creating the native window now takes that cost out of the next show.
     winId();
     parked_ = true;
 }
 
-void SwitcherPanel::matchCompositor() {
-    const bool composited = desktopComposited();
-    if (composited == translucent_)
-        return;
-    translucent_ = composited;
-    // The visual is chosen when the native window is made: make it again.
-    const bool made = testAttribute(Qt::WA_WState_Created);
-    if (made)
-        destroy(true, true);
-    setAttribute(Qt::WA_TranslucentBackground, composited);
-    setAttribute(Qt::WA_OpaquePaintEvent, !composited);
-    if (made)
-        create();
+void SwitcherPanel::followCompositor() {
+    matchCompositor([this](bool translucent) { setAttribute(Qt::WA_OpaquePaintEvent, !translucent); });
 }
 
 void SwitcherPanel::setIgnoresMouseEvents(bool ignore) {
@@ -136,7 +124,7 @@ void SwitcherPanel::setDesktopPicture(const QImage& picture) {
 void SwitcherPanel::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    if (translucent_) {
+    if (isTranslucent()) {
         p.fillRect(e->rect(), Qt::transparent); // the compositor shows the desktop
         return;
     }

@@ -12,17 +12,17 @@
 #pragma once
 
 #include "platform/Dispatch.h"
+#include "render/layers/CompositedWindow.h"
 
 #include <QImage>
 #include <QRect>
-#include <QWidget>
 
 namespace bq {
 
-class SwitcherPanel : public QWidget {
+class SwitcherPanel : public CompositedWindow {
     Q_OBJECT
 public:
-    SwitcherPanel();
+    explicit SwitcherPanel(Compositing* compositing);
 
     // The view every other view of the switcher is a child of; fills the panel.
     QWidget* content() const { return content_; }
@@ -46,8 +46,6 @@ public:
     // a plain dark plate instead.
     void setDesktopPicture(const QImage& picture);
     const QImage& desktopPicture() const { return desktop_; }
-    // True while the panel is see-through (a compositor runs).
-    bool isTranslucent() const { return translucent_; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -55,12 +53,11 @@ protected:
 
 private:
     // Gives the panel an ARGB visual while a compositor runs, and back.
-    void matchCompositor();
+    void followCompositor();
 
     QWidget* content_;
     QImage desktop_;
     bool parked_ = false;
-    bool translucent_ = false;
     // Hands the memory of a switch's pictures back once the panel is gone.
     Cancellable trim_;
 };

@@ -1,5 +1,6 @@
 #include "switcher/SwitcherPresenter.h"
 
+#include "platform/Platform.h"
 #include "surfaces/BackdropBlur.h"
 #include "surfaces/Glass.h"
 #include "surfaces/PermissionHint.h"
@@ -46,8 +47,8 @@ private:
 
 } // namespace
 
-SwitcherPresenter::SwitcherPresenter(ScreenCapture* screenCapture, MakeSurface makeSurface)
-    : panel_(std::make_unique<SwitcherPanel>()), makeSurface_(std::move(makeSurface)) {
+SwitcherPresenter::SwitcherPresenter(const Platform& platform, MakeSurface makeSurface)
+    : panel_(std::make_unique<SwitcherPanel>(platform.compositing)), makeSurface_(std::move(makeSurface)) {
     // Bottom to top: the backdrops, the stage glass, the layout view (put
     // under the search bar when it is made), then the overlays.
     backdrop_ = new BackdropBlur(panel_->content());
@@ -59,8 +60,8 @@ SwitcherPresenter::SwitcherPresenter(ScreenCapture* screenCapture, MakeSurface m
     stageGlass_->stackUnder(searchBar_);
     backdrop_->hide();
     blur_->hide();
-    if (screenCapture) {
-        backdropCapture_ = std::make_unique<BackdropCapture>(*screenCapture);
+    if (platform.screenCapture) {
+        backdropCapture_ = std::make_unique<BackdropCapture>(*platform.screenCapture);
         backdropCapture_->onBlurred =
             life_.guard([](SwitcherPresenter& p, std::shared_ptr<const Backdrop> b) {
                 if (p.visible && p.visible())

@@ -26,7 +26,7 @@ class BackdropBlur;
 class BackdropCapture;
 class GlassView;
 class PermissionHint;
-class ScreenCapture;
+struct Platform;
 class SearchBar;
 class SwitcherPanel;
 
@@ -50,7 +50,7 @@ public:
         TitleCut titleCut = TitleCut::middle;
         double scale = 1;
     };
-    SwitcherPresenter(ScreenCapture* screenCapture, MakeSurface makeSurface);
+    SwitcherPresenter(const Platform& platform, MakeSurface makeSurface);
     ~SwitcherPresenter();
     SwitcherPresenter(const SwitcherPresenter&) = delete;
     SwitcherPresenter& operator=(const SwitcherPresenter&) = delete;

@@ -1,6 +1,6 @@
 #include "switcher/WindowSpotlight.h"
 
-#include "platform/layers/Transaction.h"
+#include "render/layers/Transaction.h"
 
 #include <QGuiApplication>
 #include <QPainterPath>

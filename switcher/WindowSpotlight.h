@@ -10,8 +10,8 @@
 // look alike. Main thread only.
 #pragma once
 
-#include "platform/layers/LayerView.h"
 #include "preferences/SettingEnums.h"
+#include "render/layers/LayerView.h"
 #include "switcher/SwitchItem.h"
 
 #include <QImage>

@@ -2,13 +2,14 @@
 # Fails when an #include points up or sideways across the layers:
 #
 #   app/ -> settings/ onboarding/ diagnostics/ -> switcher/ -> surfaces/ windows/
-#        -> cards/ preferences/ -> platform/ (with platform/layers and platform/scene)
+#        -> cards/ preferences/ -> render/ -> platform/
 #
 # A folder includes its own files and those of lower layers, never a sibling
 # (surfaces/ and windows/, cards/ and preferences/, settings/ onboarding/
 # diagnostics/). The backends platform/x11 and platform/sim are chosen by the
 # entry point: only app/ uses them (and each its own files); tests/ and bench/
-# may include anything.
+# may include anything. The window system's and the desktop's own libraries
+# (<xcb/...>, <X11/...>, <gio/...>, <glib...>) are included in platform/x11 only.
 #   tools/check-layers.sh [file...]   (default: every source file of the tree)
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,6 +17,19 @@ cd "$top"
 
 . "$top/tools/sources.sh"
 pick_files "$@"
+
+system=0
+for f in "${files[@]}"; do
+  [ -f "$f" ] || continue
+  case "$f" in platform/x11/* | tests/* | bench/*) continue ;; esac
+  if grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*<\(xcb/\|X11/\|gio/\|glib\)' "$f"; then
+    system=1
+  fi
+done
+if [ "$system" = 1 ]; then
+  echo "layers: xcb, Xlib, GIO and GLib are the X11 backend's: include them in platform/x11 only"
+  exit 1
+fi
 
 # Each line: the file, the line number, the included path.
 for f in "${files[@]}"; do
@@ -30,11 +44,12 @@ done | awk '
   }
   BEGIN {
     rank["platform"] = 1
-    rank["cards"] = 2; rank["preferences"] = 2
-    rank["surfaces"] = 3; rank["windows"] = 3
-    rank["switcher"] = 4
-    rank["settings"] = 5; rank["onboarding"] = 5; rank["diagnostics"] = 5
-    rank["app"] = 6
+    rank["render"] = 2
+    rank["cards"] = 3; rank["preferences"] = 3
+    rank["surfaces"] = 4; rank["windows"] = 4
+    rank["switcher"] = 5
+    rank["settings"] = 6; rank["onboarding"] = 6; rank["diagnostics"] = 6
+    rank["app"] = 7
     bad = 0
   }
   {
@@ -66,7 +81,7 @@ done | awk '
   }
   END {
     if (bad) {
-      print "layers: app -> settings, onboarding, diagnostics -> switcher -> surfaces, windows -> cards, preferences -> platform"
+      print "layers: app -> settings, onboarding, diagnostics -> switcher -> surfaces, windows -> cards, preferences -> render -> platform"
       exit 1
     }
   }'

@@ -4,9 +4,6 @@
 #include "platform/Dispatch.h"
 #include "platform/Permissions.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -239,12 +236,6 @@ CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<Capt
         }
     });
     return CaptureBatch(state);
-}
-
-void openSettingsURL(const QString& url) {
-    QUrl u(url, QUrl::StrictMode);
-    if (u.isValid() && !u.scheme().isEmpty())
-        QDesktopServices::openUrl(u);
 }
 
 } // namespace bq

@@ -110,7 +110,4 @@ private:
     std::shared_ptr<Guard> guard_;
 };
 
-// Opens a settings page by URL; a string that is not a URL does nothing.
-void openSettingsURL(const QString& url);
-
 } // namespace bq

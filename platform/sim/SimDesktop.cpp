@@ -150,6 +150,7 @@ Platform SimDesktop::platform() {
     p.permissions = &permissions;
     p.notifications = &notifications;
     p.loginItem = &loginItem;
+    p.compositing = &compositing;
     return p;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
 #include "platform/sim/SimAccessibility.h"
+#include "platform/sim/SimCompositing.h"
 #include "platform/sim/SimDistributedNotifications.h"
 #include "platform/sim/SimLoginItem.h"
 #include "platform/sim/SimPermissions.h"
@@ -122,6 +123,7 @@ public:
     SimPermissions permissions;
     SimDistributedNotifications notifications;
     SimLoginItem loginItem;
+    SimCompositing compositing;
 
     Platform platform();
     RunningApp runningApp(const SimApp& a) const;

@@ -26,12 +26,17 @@ std::unique_ptr<X11Backend> X11Backend::create(std::string* error, const char* d
     b->screenCapture = X11ScreenCapture::open(display);
     b->launcherBadges = std::make_unique<X11LauncherBadges>();
     b->loginItem = std::make_unique<X11LoginItem>();
+    b->compositing = std::make_unique<X11Compositing>(*b->connection);
+    b->desktopLook = std::make_unique<X11DesktopLook>();
+    DesktopLook::use(b->desktopLook.get());
     return b;
 }
 
 X11Backend::~X11Backend() {
     if (keyLayout && KeyLayout::current() == keyLayout.get())
         KeyLayout::install(nullptr);
+    if (desktopLook && DesktopLook::source() == desktopLook.get())
+        DesktopLook::use(nullptr);
     if (listener_)
         clients->changed.disconnect(listener_);
 }
@@ -71,6 +76,7 @@ Platform X11Backend::platform() {
     p.screenCapture = screenCapture.get();
     p.launcherBadges = launcherBadges.get();
     p.loginItem = loginItem.get();
+    p.compositing = compositing.get();
     return p;
 }
 

@@ -6,7 +6,9 @@
 #include "platform/Platform.h"
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Clients.h"
+#include "platform/x11/X11Compositing.h"
 #include "platform/x11/X11Connection.h"
+#include "platform/x11/X11DesktopLook.h"
 #include "platform/x11/X11DistributedNotifications.h"
 #include "platform/x11/X11HotKeys.h"
 #include "platform/x11/X11Input.h"
@@ -62,6 +64,10 @@ struct X11Backend {
     std::unique_ptr<X11LauncherBadges> launcherBadges;
     // Open at login: the XDG autostart entry.
     std::unique_ptr<X11LoginItem> loginItem;
+    // Whether a compositing manager runs.
+    std::unique_ptr<X11Compositing> compositing;
+    // The desktop's look, in use as the process's while the backend lives.
+    std::unique_ptr<X11DesktopLook> desktopLook;
 
 private:
     X11Backend() = default;

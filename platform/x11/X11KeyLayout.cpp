@@ -82,10 +82,6 @@ X11KeyLayout::~X11KeyLayout() {
         xkb_context_unref(context_);
 }
 
-void X11KeyLayout::reload() {
-    stale_ = true;
-}
-
 bool X11KeyLayout::ensureKeymap() {
     if (!context_)
         return false;

@@ -35,9 +35,6 @@ public:
     // types, read without Control; empty for none.
     QString typedText(xcb_keycode_t key, uint16_t state);
 
-    // Reads the keymap again (also done on MappingNotify).
-    void reload();
-
 private:
     bool ensureKeymap();
     int currentGroup();

@@ -148,11 +148,11 @@ TEST_F(Delegate, OnlyExactlyCommandTabTurnsTheSystemSwitcherOff) {
 TEST_F(Delegate, RecordingAndAppExceptionsTakeTheKeysAway) {
     launch();
     QFile::remove(StatusFiles::folder() + "/shortcuts.txt");
-    NotificationCenter::shared().post("BrisquanderShortcutRecording", true);
+    emit NotificationCenter::shared().shortcutRecording(true);
     EXPECT_EQ(hotKeys.registrationCount(), 0u);
     EXPECT_FALSE(app->systemSwitcherEnabled());
     EXPECT_FALSE(QFile::exists(StatusFiles::folder() + "/shortcuts.txt"));
-    NotificationCenter::shared().post("BrisquanderShortcutRecording", false);
+    emit NotificationCenter::shared().shortcutRecording(false);
     EXPECT_TRUE(hotKeys.isRegistered(tab, optionMask));
     EXPECT_TRUE(app->systemSwitcherEnabled());
 
@@ -232,7 +232,7 @@ namespace {
 TEST_F(Delegate, EveryWayToAPermissionStartsTheGuideForWhatIsMissing) {
     desk.accessibilityTrusted = false;
     AppDelegate& a = launch();
-    PermissionGuide& guide = PermissionGuide::shared();
+    PermissionGuide& guide = a.permissionGuide();
     a.switcher()->onOpenPermissions();
     EXPECT_EQ(guide.steps(), std::vector<PermissionGuide::Kind>{PermissionGuide::Kind::accessibility});
     EXPECT_TRUE(guide.panel());
@@ -245,8 +245,8 @@ TEST_F(Delegate, EveryWayToAPermissionStartsTheGuideForWhatIsMissing) {
                                                                  PermissionGuide::Kind::screenRecording}));
     guide.finish(false);
 
-    ASSERT_TRUE(PaneServices::shared().startGuide);
-    PaneServices::shared().startGuide({PermissionKind::screenRecording, PermissionKind::accessibility});
+    ASSERT_TRUE(a.paneServices().startGuide);
+    a.paneServices().startGuide({PermissionKind::screenRecording, PermissionKind::accessibility});
     EXPECT_EQ(guide.kind(), PermissionGuide::Kind::screenRecording);
     guide.finish(false);
 

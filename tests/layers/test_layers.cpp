@@ -1,10 +1,10 @@
 #include "platform/Dispatch.h"
-#include "platform/layers/Animation.h"
-#include "platform/layers/DisplayLink.h"
-#include "platform/layers/Layer.h"
-#include "platform/layers/Renderer.h"
-#include "platform/layers/Transaction.h"
-#include "platform/layers/Transform3D.h"
+#include "render/layers/Animation.h"
+#include "render/layers/DisplayLink.h"
+#include "render/layers/Layer.h"
+#include "render/layers/Renderer.h"
+#include "render/layers/Transaction.h"
+#include "render/layers/Transform3D.h"
 
 #include <gtest/gtest.h>
 

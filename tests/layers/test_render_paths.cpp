@@ -1,12 +1,12 @@
 // The renderer's fast paths against the slow, plain ones they replace: the
 // direct perspective blit against QPainter, shared shadow pictures against a
 // straight blur, and sublayers drawn one by one against a flattened group.
-#include "platform/layers/Blur.h"
-#include "platform/layers/Layer.h"
-#include "platform/layers/PerspectiveBlit.h"
-#include "platform/layers/RenderCache.h"
-#include "platform/layers/Renderer.h"
-#include "platform/layers/Transform3D.h"
+#include "render/layers/Blur.h"
+#include "render/layers/Layer.h"
+#include "render/layers/PerspectiveBlit.h"
+#include "render/layers/RenderCache.h"
+#include "render/layers/Renderer.h"
+#include "render/layers/Transform3D.h"
 #include "tests/support/TestPictures.h"
 
 #include <gtest/gtest.h>

@@ -6,11 +6,11 @@
 #include "onboarding/LogoChoreography.h"
 #include "onboarding/OnboardingModel.h"
 #include "platform/Dispatch.h"
-#include "platform/scene/SceneRenderer.h"
 #include "platform/sim/SimDefaults.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimTrackpadSettings.h"
 #include "preferences/Preferences.h"
+#include "render/scene/SceneRenderer.h"
 #include "tests/onboarding/TourDesktop.h"
 
 #include <QDir>

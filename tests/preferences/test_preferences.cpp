@@ -1,5 +1,7 @@
 // Loading, saving, migrating and resetting the settings, on an in-memory store.
+#include "platform/DesktopLook.h"
 #include "platform/sim/SimDefaults.h"
+#include "platform/sim/SimDesktopLook.h"
 #include "platform/sim/SimTrackpadSettings.h"
 #include "preferences/Preferences.h"
 
@@ -434,6 +436,22 @@ TEST_F(PreferencesWrite, PrefersDarkFollowsTheTheme) {
     EXPECT_FALSE(p.prefersDark());
     p.setTheme(Theme::system); // the offscreen test platform has a light palette
     EXPECT_FALSE(p.prefersDark());
+}
+
+TEST_F(PreferencesWrite, TheSystemThemeIsTheDesktopsLook) {
+    SimDefaults defaults;
+    Preferences p(defaults, trackpad);
+    sim::SimDesktopLook look;
+    DesktopLook::use(&look);
+    p.setTheme(Theme::system);
+    look.dark = true;
+    EXPECT_TRUE(p.prefersDark()) << "a dark desktop";
+    look.dark = false;
+    EXPECT_FALSE(p.prefersDark()) << "the desktop turned light, read afresh";
+    look.dark = true;
+    p.setTheme(Theme::light);
+    EXPECT_FALSE(p.prefersDark()) << "a chosen theme wins over the desktop";
+    DesktopLook::use(nullptr);
 }
 
 TEST_F(PreferencesReset, EverySettingBackToDefaultOtherKeysUntouched) {

@@ -165,8 +165,8 @@ TEST_F(GeneralPaneTest, CopyPathTourAndResetAfterConfirming) {
     EXPECT_EQ(pane->copyButton()->text(), "Copy Path");
 
     int tours = 0;
-    auto c = QObject::connect(&NotificationCenter::shared(), &NotificationCenter::posted,
-                              [&](const QString& name) { tours += name == "Brisquander.showWelcomeTour"; });
+    auto c = QObject::connect(&NotificationCenter::shared(), &NotificationCenter::welcomeTourAsked,
+                              [&] { ++tours; });
     pane->tourButton()->click();
     QObject::disconnect(c);
     EXPECT_EQ(tours, 1);

@@ -7,7 +7,7 @@
 #include "tests/support/RecordingSurface.h"
 
 #include "platform/Dispatch.h"
-#include "platform/layers/Animation.h"
+#include "render/layers/Animation.h"
 
 #include <QPainter>
 

@@ -67,11 +67,9 @@ protected:
         TrackpadSettings::install(nullptr);
     }
     void connect() {
-        recordingSlot = QObject::connect(&NotificationCenter::shared(), &NotificationCenter::posted,
-                                         [this](const QString& name, const QVariant& v) {
-                                             if (name == KeyRecorder::recordingNotification)
-                                                 recording.push_back(v.toBool());
-                                         });
+        recordingSlot =
+            QObject::connect(&NotificationCenter::shared(), &NotificationCenter::shortcutRecording,
+                             [this](bool on) { recording.push_back(on); });
     }
     std::unique_ptr<ShortcutsPane> makePane() {
         auto pane = std::make_unique<ShortcutsPane>(prefs, input, &health);

@@ -226,8 +226,7 @@ TEST_F(WindowsPaneTest, ChooserAddsEntriesByTheTableAndSkipsBrokenFiles) {
     huge.write("[Desktop Entry]\nType=Application\nName=Huge\nExec=x\n" + QByteArray(4 << 20, '#'));
     huge.close();
     prefs.setExcludedApps({"org.gnome.gedit"});
-    PaneServices& shared = PaneServices::shared();
-    shared.chooseApplications = [&] {
+    services.chooseApplications = [&] {
         return QStringList{apps.path() + "/virtualbox.desktop",
                            apps.path() + "/broken.desktop",
                            apps.path() + "/huge.desktop",
@@ -235,10 +234,8 @@ TEST_F(WindowsPaneTest, ChooserAddsEntriesByTheTableAndSkipsBrokenFiles) {
                            apps.path() + "/app.brisquander.desktop",
                            apps.path() + "/missing.desktop"};
     };
-    services.chooseApplications = shared.chooseApplications;
     auto pane = makePane();
     pane->exceptions()->choose();
-    shared.chooseApplications = nullptr;
     settle();
     EXPECT_EQ(prefs.excludedApps(), (QStringList{"org.gnome.gedit", "app.brisquander"}));
     EXPECT_EQ(prefs.passthroughApps(), QStringList{"virtualbox"});

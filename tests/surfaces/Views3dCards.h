@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cards/CardPictures.h"
-#include "platform/layers/Renderer.h"
+#include "render/layers/Renderer.h"
 #include "surfaces/Glass.h"
 #include "surfaces/SwitcherSurface.h"
 

@@ -3,7 +3,7 @@
 #include "surfaces/CardButtons.h"
 
 #include "platform/Dispatch.h"
-#include "platform/layers/Renderer.h"
+#include "render/layers/Renderer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 // and right-to-left titles, and a perspective row with reflections.
 #include "cards/Badges.h"
 #include "cards/CardPictures.h"
-#include "platform/layers/Backdrop.h"
-#include "platform/layers/Renderer.h"
+#include "render/layers/Backdrop.h"
+#include "render/layers/Renderer.h"
 #include "surfaces/CardTitles.h"
 #include "surfaces/Glass.h"
 

@@ -7,7 +7,7 @@
 
 #include "Views3dCards.h"
 #include "platform/Dispatch.h"
-#include "platform/layers/Layer.h"
+#include "render/layers/Layer.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -6,7 +6,7 @@
 #include "surfaces/SurfaceFactory.h"
 
 #include "platform/Dispatch.h"
-#include "platform/layers/Renderer.h"
+#include "render/layers/Renderer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "surfaces/ListSwitcherView.h"
 
 #include "platform/Dispatch.h"
-#include "platform/layers/Renderer.h"
+#include "render/layers/Renderer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "surfaces/SearchBar.h"
 
 #include "platform/Dispatch.h"
-#include "platform/layers/Renderer.h"
+#include "render/layers/Renderer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 
 #include "Views3dCards.h"
 #include "platform/Dispatch.h"
-#include "platform/scene/SceneRenderer.h"
+#include "render/scene/SceneRenderer.h"
 
 #include <QApplication>
 

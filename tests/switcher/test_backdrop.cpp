@@ -2,8 +2,8 @@
 // and layout, and the picture of the screen the panel paints beneath them.
 #include "SwitcherFixture.h"
 
-#include "platform/layers/Backdrop.h"
 #include "platform/sim/SimScreenCapture.h"
+#include "render/layers/Backdrop.h"
 #include "surfaces/BackdropBlur.h"
 #include "surfaces/Glass.h"
 

@@ -3,8 +3,8 @@
 // and desktop changes.
 #include "SwitcherFixture.h"
 
-#include "platform/layers/Layer.h"
 #include "platform/sim/SimScreenCapture.h"
+#include "render/layers/Layer.h"
 #include "surfaces/PermissionHint.h"
 #include "surfaces/SearchBar.h"
 #include "switcher/SwitchPictures.h"

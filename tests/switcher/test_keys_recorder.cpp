@@ -23,11 +23,8 @@ KeyEvent flags(uint32_t code, uint64_t flags) {
 class Recorder : public ::testing::Test {
 protected:
     void SetUp() override {
-        connection = QObject::connect(&NotificationCenter::shared(), &NotificationCenter::posted,
-                                      [this](const QString& name, const QVariant& object) {
-                                          if (name == "BrisquanderShortcutRecording")
-                                              posts.push_back(object.toBool());
-                                      });
+        connection = QObject::connect(&NotificationCenter::shared(), &NotificationCenter::shortcutRecording,
+                                      [this](bool on) { posts.push_back(on); });
         recorder = std::make_unique<KeyRecorder>(input);
         recorder->beep = [this] { ++beeps; };
     }

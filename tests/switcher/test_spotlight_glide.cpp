@@ -206,7 +206,7 @@ protected:
 
 TEST_F(GlideTest, GlidesAlongAnEaseOutIn016Seconds) {
     input.pointer = QPointF(0, 0);
-    glide.glide(false, true, QRectF(1000, 500, 400, 300));
+    glide.glide(QRectF(1000, 500, 400, 300), {.otherScreenOnly = false, .animate = true});
     clock.advance(0.045); // the last tick ran at 5/120 s
     ASSERT_FALSE(input.pointerMoves.empty());
     const QPointF at = input.pointerMoves.back();
@@ -221,22 +221,22 @@ TEST_F(GlideTest, GlidesAlongAnEaseOutIn016Seconds) {
 
 TEST_F(GlideTest, NoMoveForSmallFramesOrAPointerAlreadyInside) {
     input.pointer = QPointF(0, 0);
-    glide.glide(false, false, QRectF(100, 100, 30, 600));
+    glide.glide(QRectF(100, 100, 30, 600), {.otherScreenOnly = false, .animate = false});
     input.pointer = QPointF(200, 200);
-    glide.glide(false, false, QRectF(100, 100, 400, 300));
+    glide.glide(QRectF(100, 100, 400, 300), {.otherScreenOnly = false, .animate = false});
     EXPECT_TRUE(input.pointerMoves.empty());
     // Other screens only: the same screen moves nothing, another one does.
     input.pointer = QPointF(10, 10);
-    glide.glide(true, false, QRectF(1000, 500, 400, 300));
+    glide.glide(QRectF(1000, 500, 400, 300), {.otherScreenOnly = true, .animate = false});
     EXPECT_TRUE(input.pointerMoves.empty());
-    glide.glide(true, false, QRectF(2000, 100, 400, 300));
+    glide.glide(QRectF(2000, 100, 400, 300), {.otherScreenOnly = true, .animate = false});
     ASSERT_EQ(input.pointerMoves.size(), 1u);
     EXPECT_EQ(input.pointerMoves[0], QPointF(2200, 235)) << "a jump without animation";
 }
 
 TEST_F(GlideTest, AUserMotionEndsTheGlideAndANewGlideReplacesIt) {
     input.pointer = QPointF(0, 0);
-    glide.glide(false, true, QRectF(1000, 500, 400, 300));
+    glide.glide(QRectF(1000, 500, 400, 300), {.otherScreenOnly = false, .animate = true});
     clock.advance(0.03);
     input.pointer = QPointF(50, 900); // the user moves the mouse
     const size_t moves = input.pointerMoves.size();
@@ -244,10 +244,11 @@ TEST_F(GlideTest, AUserMotionEndsTheGlideAndANewGlideReplacesIt) {
     EXPECT_LE(input.pointerMoves.size(), moves + 0) << "the glide gave up";
     EXPECT_FALSE(glide.gliding());
 
-    glide.glide(false, true, QRectF(1000, 500, 400, 300));
+    glide.glide(QRectF(1000, 500, 400, 300), {.otherScreenOnly = false, .animate = true});
     clock.advance(0.05);
     input.pointer = input.pointerMoves.back();
-    glide.glide(false, true, QRectF(100, 100, 200, 200)); // starts from where the pointer is now
+    glide.glide(QRectF(100, 100, 200, 200),
+                {.otherScreenOnly = false, .animate = true}); // starts from where the pointer is now
     input.pointer = input.pointerMoves.back();
     clock.advance(0.3);
     EXPECT_EQ(input.pointerMoves.back(), QPointF(200, 190));

@@ -6,7 +6,7 @@
 #include "support/SwitchSession.h"
 #include "support/XDesktop.h"
 
-#include "platform/layers/DesktopLook.h"
+#include "platform/DesktopLook.h"
 #include "surfaces/GridSwitcherView.h"
 #include "switcher/SwitcherPanel.h"
 

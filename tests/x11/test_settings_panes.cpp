@@ -22,11 +22,8 @@ TEST(ShortcutsPaneOnTheDesktop, ARealKeyPressIsRecordedAndRegisters) {
     SwitchSession s;
     ASSERT_TRUE(s.ok());
     std::vector<bool> paused;
-    QObject::connect(&NotificationCenter::shared(), &NotificationCenter::posted,
-                     [&](const QString& name, const QVariant& v) {
-                         if (name == KeyRecorder::recordingNotification)
-                             paused.push_back(v.toBool());
-                     });
+    QObject::connect(&NotificationCenter::shared(), &NotificationCenter::shortcutRecording,
+                     [&](bool on) { paused.push_back(on); });
 
     ShortcutsPane pane(*s.prefs, *s.backend->input, nullptr);
     SettingsPalette::applyAppearance(&pane, false);

@@ -1,0 +1,206 @@
+#include "render/layers/Blur.h"
+
+#include "platform/ImageScaling.h"
+#include "render/layers/DrawingPool.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace bq {
+
+namespace {
+
+// Box radii of three passes whose sum approximates a Gaussian of sigma.
+void boxesForGauss(double sigma, int radii[3]) {
+    double wIdeal = std::sqrt(12 * sigma * sigma / 3 + 1);
+    int wl = int(std::floor(wIdeal));
+    if (wl % 2 == 0)
+        --wl;
+    int wu = wl + 2;
+    double mIdeal = (12 * sigma * sigma - 3 * wl * wl - 12 * wl - 9) / (-4.0 * wl - 4);
+    int m = int(std::round(mIdeal));
+    for (int i = 0; i < 3; ++i)
+        radii[i] = ((i < m ? wl : wu) - 1) / 2;
+}
+
+#if defined(__SSE2__)
+// A pixel's four channels in 32-bit lanes.
+inline __m128i channels(uint32_t p) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(p)), zero), zero);
+}
+
+// (s * inv) >> 16 in each 32-bit lane, exactly, packed back into a pixel.
+inline uint32_t scaledPixel(__m128i s, __m128i inv) {
+    const __m128i even = _mm_srli_epi64(_mm_mul_epu32(s, inv), 16);
+    const __m128i odd = _mm_srli_epi64(_mm_mul_epu32(_mm_srli_epi64(s, 32), inv), 16);
+    const __m128i lanes =
+        _mm_or_si128(_mm_and_si128(even, _mm_set_epi32(0, -1, 0, -1)), _mm_slli_epi64(odd, 32));
+    const __m128i words = _mm_packs_epi32(lanes, lanes);
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+}
+#endif
+
+// One box pass along rows with clamped edges: src and dst are w x h.
+void boxRows(const uint32_t* src, uint32_t* dst, int w, int h, int r) {
+    if (r <= 0) {
+        std::copy(src, src + size_t(w) * h, dst);
+        return;
+    }
+    const int n = 2 * r + 1;
+    const uint32_t inv = uint32_t((1u << 16) / n);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* in = src + size_t(y) * w;
+        uint32_t* out = dst + size_t(y) * w;
+        auto px = [&](int x) { return in[std::clamp(x, 0, w - 1)]; };
+#if defined(__SSE2__)
+        // The four running sums side by side; away from the row's ends no
+        // index needs clamping.
+        const __m128i invs = _mm_set1_epi32(int(inv));
+        __m128i sum = _mm_setzero_si128();
+        for (int i = -r; i <= r; ++i)
+            sum = _mm_add_epi32(sum, channels(px(i)));
+        const int plainFrom = std::min(w, r), plainTo = std::max(plainFrom, w - r - 1);
+        auto step = [&](int x, uint32_t a, uint32_t b) {
+            out[x] = scaledPixel(sum, invs);
+            sum = _mm_add_epi32(sum, _mm_sub_epi32(channels(a), channels(b)));
+        };
+        int x = 0;
+        for (; x < plainFrom; ++x)
+            step(x, px(x + r + 1), px(x - r));
+        for (; x < plainTo; ++x)
+            step(x, in[x + r + 1], in[x - r]);
+        for (; x < w; ++x)
+            step(x, px(x + r + 1), px(x - r));
+#else
+        uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        for (int i = -r; i <= r; ++i) {
+            uint32_t p = px(i);
+            s0 += p & 0xff, s1 += (p >> 8) & 0xff, s2 += (p >> 16) & 0xff, s3 += p >> 24;
+        }
+        for (int x = 0; x < w; ++x) {
+            out[x] = ((s0 * inv) >> 16) | (((s1 * inv) >> 16) << 8) | (((s2 * inv) >> 16) << 16) |
+                     (((s3 * inv) >> 16) << 24);
+            uint32_t a = px(x + r + 1), b = px(x - r);
+            s0 += (a & 0xff) - (b & 0xff);
+            s1 += ((a >> 8) & 0xff) - ((b >> 8) & 0xff);
+            s2 += ((a >> 16) & 0xff) - ((b >> 16) & 0xff);
+            s3 += (a >> 24) - (b >> 24);
+        }
+#endif
+    }
+}
+
+// Rows y0...y1 - 1 of the w x h `src` into columns of the h x w `dst`.
+void transpose(const uint32_t* src, uint32_t* dst, int w, int h, int y0, int y1) {
+    constexpr int B = 32;
+    for (int yb = y0; yb < y1; yb += B)
+        for (int x0 = 0; x0 < w; x0 += B)
+            for (int y = yb; y < std::min(y1, yb + B); ++y)
+                for (int x = x0; x < std::min(w, x0 + B); ++x)
+                    dst[size_t(x) * h + y] = src[size_t(y) * w + x];
+}
+
+// Rows [0, rows) in bands for the shared threads when there is enough work.
+void inBands(int rows, int width, const std::function<void(int, int)>& band) {
+    shareRows(0, rows, width, 8, band);
+}
+
+} // namespace
+
+void blurImage(QImage& image, double sigma) {
+    if (image.isNull() || !(sigma > 0.2) || !std::isfinite(sigma))
+        return;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    sigma = std::min(sigma, 500.0);
+    const int w = image.width(), h = image.height();
+    int radii[3];
+    boxesForGauss(sigma, radii);
+    // Every row goes through its three passes on its own, so bands of rows
+    // run side by side; each band then writes its own columns of the turn
+    // into `c`, which no band uses for its passes.
+    std::vector<uint32_t> a(size_t(w) * h), b(size_t(w) * h), c(size_t(w) * h);
+    uchar* bits = image.bits(); // detached here, before the bands share it
+    const qsizetype stride = image.bytesPerLine();
+    inBands(h, w, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            auto line = reinterpret_cast<const uint32_t*>(bits + y * stride);
+            std::copy(line, line + w, a.data() + size_t(y) * w);
+        }
+        uint32_t *pa = a.data() + size_t(y0) * w, *pb = b.data() + size_t(y0) * w;
+        boxRows(pa, pb, w, y1 - y0, radii[0]);
+        boxRows(pb, pa, w, y1 - y0, radii[1]);
+        boxRows(pa, pb, w, y1 - y0, radii[2]);
+        transpose(b.data(), c.data(), w, h, y0, y1);
+    });
+    inBands(w, h, [&](int x0, int x1) {
+        uint32_t *pc = c.data() + size_t(x0) * h, *pb = b.data() + size_t(x0) * h;
+        boxRows(pc, pb, h, x1 - x0, radii[0]);
+        boxRows(pb, pc, h, x1 - x0, radii[1]);
+        boxRows(pc, pb, h, x1 - x0, radii[2]);
+        // Back into the image, a band of its columns, in blocks as the turn.
+        constexpr int B = 32;
+        for (int yb = 0; yb < h; yb += B)
+            for (int x = x0; x < x1; ++x)
+                for (int y = yb; y < std::min(h, yb + B); ++y)
+                    reinterpret_cast<uint32_t*>(bits + y * stride)[x] = b[size_t(x) * h + y];
+    });
+}
+
+void saturateImage(QImage& image, double amount) {
+    if (image.isNull() || amount == 1 || !std::isfinite(amount))
+        return;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Saturation matrix about Rec. 709 luma, in fixed point.
+    const double lr = 0.2126, lg = 0.7152, lb = 0.0722, s = amount;
+    const double m[3][3] = {{lr * (1 - s) + s, lg * (1 - s), lb * (1 - s)},
+                            {lr * (1 - s), lg * (1 - s) + s, lb * (1 - s)},
+                            {lr * (1 - s), lg * (1 - s), lb * (1 - s) + s}};
+    int q[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            q[i][j] = int(std::lround(m[i][j] * 1024));
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int w = image.width();
+    inBands(image.height(), w, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            auto line = reinterpret_cast<uint32_t*>(bits + y * stride);
+            for (int x = 0; x < w; ++x) {
+                uint32_t p = line[x];
+                int a = int(p >> 24), r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+                int nr = std::clamp((q[0][0] * r + q[0][1] * g + q[0][2] * b) >> 10, 0, a);
+                int ng = std::clamp((q[1][0] * r + q[1][1] * g + q[1][2] * b) >> 10, 0, a);
+                int nb = std::clamp((q[2][0] * r + q[2][1] * g + q[2][2] * b) >> 10, 0, a);
+                line[x] = (uint32_t(a) << 24) | (uint32_t(nr) << 16) | (uint32_t(ng) << 8) | uint32_t(nb);
+            }
+        }
+    });
+}
+
+QImage boxDownscale(const QImage& src, int factor) {
+    if (src.isNull() || src.width() <= 0 || src.height() <= 0)
+        return {};
+    factor = std::max(1, factor);
+    QImage in = src.format() == QImage::Format_ARGB32_Premultiplied || src.format() == QImage::Format_RGB32
+                    ? src
+                    : src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = std::max(1, in.width() / factor), h = std::max(1, in.height() / factor);
+    const int fx = std::min(factor, in.width()), fy = std::min(factor, in.height());
+    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull())
+        return {};
+    inBands(h, w * fx * fy, [&](int y0, int y1) { averageBlocks(in, out, fx, fy, y0, y1); });
+    return out;
+}
+
+} // namespace bq

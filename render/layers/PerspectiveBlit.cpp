@@ -1,0 +1,785 @@
+#include "render/layers/PerspectiveBlit.h"
+
+#include "render/layers/DrawingPool.h"
+
+#include <QPolygonF>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#include <immintrin.h>
+#endif
+
+namespace bq {
+
+namespace {
+
+// x * a + y * b per channel of two premultiplied pixels, with a + b = 256.
+inline uint32_t lerp256(uint32_t x, uint32_t a, uint32_t y, uint32_t b) {
+    uint32_t lo = (x & 0xff00ffu) * a + (y & 0xff00ffu) * b;
+    uint32_t hi = ((x >> 8) & 0xff00ffu) * a + ((y >> 8) & 0xff00ffu) * b;
+    return (hi & 0xff00ff00u) | ((lo >> 8) & 0xff00ffu);
+}
+
+// x * a / 255 per channel, rounded (a in 0...255).
+inline uint32_t mul255(uint32_t x, uint32_t a) {
+    uint32_t lo = (x & 0xff00ffu) * a;
+    lo = ((lo + ((lo >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    uint32_t hi = ((x >> 8) & 0xff00ffu) * a;
+    hi = (hi + ((hi >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return hi | lo;
+}
+
+struct Source {
+    const uchar* bits;
+    qsizetype stride;
+    int w, h;
+
+    uint32_t at(int x, int y) const {
+        if (unsigned(x) >= unsigned(w) || unsigned(y) >= unsigned(h))
+            return 0; // outside the picture is transparent: its edges fade out
+        return reinterpret_cast<const uint32_t*>(bits + y * stride)[x];
+    }
+
+    // The nearest pixel of the picture: sampling clamps to its edges.
+    uint32_t clamped(int x, int y) const {
+        x = std::clamp(x, 0, w - 1), y = std::clamp(y, 0, h - 1);
+        return reinterpret_cast<const uint32_t*>(bits + y * stride)[x];
+    }
+};
+
+// The rounded outline in target pixel units about its centre (affine maps
+// only), giving each pixel's covered fraction.
+struct Outline {
+    double cx, cy; // centre, source pixels
+    double sx, sy; // target pixels per source pixel along the source axes
+    double hw, hh; // half size, target pixels
+    double r;      // corner radius, target pixels
+
+    double coverage(double u, double v) const {
+        const double qx = std::abs(u - cx) * sx - (hw - r), qy = std::abs(v - cy) * sy - (hh - r);
+        const double d = (qx > 0 && qy > 0) ? std::hypot(qx, qy) - r : std::max(qx, qy) - r;
+        return std::clamp(0.5 - d, 0.0, 1.0);
+    }
+};
+
+// The inverse map along one target row: source u, v and w at pixel centre
+// x + 0.5 are a * (x + 0.5) + b.
+struct Row {
+    double au, av, aw, bu, bv, bw;
+};
+
+#if defined(__SSE2__)
+// Four 8-bit channels of a pixel widened to 16-bit lanes.
+inline __m128i widen(uint32_t p) {
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(p)), _mm_setzero_si128());
+}
+
+// x * a / 255 per 16-bit lane, rounded (x, a in 0...255).
+inline __m128i mul255x(__m128i x, __m128i a) {
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+#endif
+
+// The bilinear sample between the pixel pairs top[0..1] and next[0..1] at
+// fractions fx, fy (0...127), faded to `alpha` (0...255) and blended over
+// `dst`.
+inline uint32_t blendSample(const uint32_t* top, const uint32_t* next, int fx, int fy, uint32_t alpha,
+                            uint32_t dst) {
+    // Clear areas of a picture (the gaps between cards) leave the target alone.
+    if ((top[0] | top[1] | next[0] | next[1]) == 0)
+        return dst;
+#if defined(__SSE2__)
+    // Lanes 0-3 hold the left column's channels, 4-7 the right one's; 7-bit
+    // weights keep (b - a) * f within 16 bits, so one multiply per step.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(next)), zero);
+    const __m128i col =
+        _mm_add_epi16(t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, t), _mm_set1_epi16(short(fy))), 7));
+    const __m128i right = _mm_srli_si128(col, 8);
+    __m128i px = _mm_add_epi16(
+        col, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, col), _mm_set1_epi16(short(fx))), 7));
+    if (alpha < 255)
+        px = mul255x(px, _mm_set1_epi16(short(alpha)));
+    const uint32_t s = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(px, px)));
+    const uint32_t sa = s >> 24;
+    if (sa == 255 || s == 0)
+        return sa == 255 ? s : dst;
+    const __m128i d = mul255x(widen(dst), _mm_set1_epi16(short(255 - sa)));
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(px, d), px)));
+#else
+    const uint32_t a = uint32_t(fx) * 2, c = uint32_t(fy) * 2;
+    uint32_t s =
+        lerp256(lerp256(top[0], 256 - a, top[1], a), 256 - c, lerp256(next[0], 256 - a, next[1], a), c);
+    if (alpha < 255)
+        s = mul255(s, alpha);
+    const uint32_t sa = s >> 24;
+    if (sa == 255 || s == 0)
+        return sa == 255 ? s : dst;
+    return s + mul255(dst, 255 - sa);
+#endif
+}
+
+#if defined(__SSE2__)
+// Each pixel's alpha (lane 3 of its four) spread over its four lanes.
+inline __m128i alphas(__m128i px) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Two premultiplied pixels in 16-bit lanes over the two of `dst`, faded to
+// `alpha` first; the result packed.
+inline __m128i overWide(__m128i src, __m128i dst, uint32_t alpha) {
+    if (alpha < 255)
+        src = mul255x(src, _mm_set1_epi16(short(alpha)));
+    const __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), alphas(src));
+    return _mm_add_epi16(src, mul255x(dst, inverse));
+}
+#endif
+
+// `n` premultiplied pixels of `in` faded to `alpha` and blended over those
+// of `out`, `fill` or-ed into each result (an opaque target keeps alpha 255).
+inline void blendRow(uint32_t* out, const uint32_t* in, int n, uint32_t alpha, uint32_t fill) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), fills = _mm_set1_epi32(int(fill));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        // Clear pixels (the gaps between cards) leave the target alone.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff)
+            continue;
+        // Opaque pixels at full strength replace it.
+        if (alpha == 255 &&
+            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_set1_epi32(255))) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(s, fills));
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i lo = overWide(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), alpha);
+        const __m128i hi = overWide(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), alpha);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_packus_epi16(lo, hi), fills));
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint32_t c = alpha < 255 ? mul255(in[i], alpha) : in[i];
+        const uint32_t ca = c >> 24;
+        if (ca == 255)
+            out[i] = c | fill;
+        else if (c != 0)
+            out[i] = (c + mul255(out[i], 255 - ca)) | fill;
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define BQ_AVX2_RUNS 1
+#define BQ_AVX2 __attribute__((target("avx2"), always_inline)) inline
+// Two 128-bit halves as one register.
+BQ_AVX2 __m256i lanes(__m128i lo, __m128i hi) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+}
+// x * a / 255 per 16-bit lane, rounded, as mul255x does.
+BQ_AVX2 __m256i mul255Wide(__m256i x, __m256i a, __m256i rounding) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, a), rounding);
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+// Down the columns: a's pixels towards b's by f / 128.
+BQ_AVX2 __m256i downWide(__m256i a, __m256i b, __m256i f) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i t = _mm256_unpacklo_epi8(a, zero), u = _mm256_unpacklo_epi8(b, zero);
+    return _mm256_add_epi16(t, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(u, t), f), 7));
+}
+// Four samples at a time, each 128-bit lane doing what sampleRun's SSE2 loop
+// does for a pair (lane 0: samples 0, 1; lane 1: samples 2, 3), so that the
+// results are the same to the bit. Returns how many pixels it drew (a
+// multiple of four); the caller draws the rest.
+__attribute__((target("avx2"))) int sampleRunWide(uint32_t* out, int n, int tu, int tv, int du, int dv,
+                                                  const uchar* bits, qsizetype stride, uint32_t alpha,
+                                                  uint32_t fill) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i fills = _mm256_set1_epi32(int(fill));
+    const __m256i alphaLanes = _mm256_set1_epi16(short(alpha));
+    const __m256i rounding = _mm256_set1_epi16(128);
+    const __m256i full = _mm256_set1_epi16(255);
+    // Broadcasts of each sample's 16-bit weight (low half of its 32-bit lane).
+    const __m256i evenRows = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 8, 9, 8, 9, 8,
+                                              9, 8, 9, 8, 9, 8, 9, 8, 9, 8, 9);
+    const __m256i oddRows = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 12, 13, 12, 13,
+                                             12, 13, 12, 13, 12, 13, 12, 13, 12, 13, 12, 13);
+    const __m256i columns = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 8, 9, 8, 9, 8, 9,
+                                             8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    auto pairAt = [&](int u, int v) {
+        return reinterpret_cast<const uint32_t*>(bits + ((v >> 16) - 2) * stride) + ((u >> 16) - 2);
+    };
+    auto load2 = [](const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); };
+    int i = 0;
+    for (; i + 4 <= n; i += 4, tu += 4 * du, tv += 4 * dv) {
+        const int u1 = tu + du, v1 = tv + dv, u2 = u1 + du, v2 = v1 + dv, u3 = u2 + du, v3 = v2 + dv;
+        const uint32_t *p0 = pairAt(tu, tv), *p1 = pairAt(u1, v1), *p2 = pairAt(u2, v2), *p3 = pairAt(u3, v3);
+        auto below = [stride](const uint32_t* p) {
+            return reinterpret_cast<const uint32_t*>(reinterpret_cast<const uchar*>(p) + stride);
+        };
+        const __m256i topEven = lanes(load2(p0), load2(p2)), topOdd = lanes(load2(p1), load2(p3));
+        const __m256i botEven = lanes(load2(below(p0)), load2(below(p2))),
+                      botOdd = lanes(load2(below(p1)), load2(below(p3)));
+        const __m256i any =
+            _mm256_or_si256(_mm256_or_si256(topEven, topOdd), _mm256_or_si256(botEven, botOdd));
+        if (_mm256_testz_si256(any, any))
+            continue; // clear areas of a picture leave the target alone
+        const __m128i us = _mm_setr_epi32(tu, u1, u2, u3), vs = _mm_setr_epi32(tv, v1, v2, v3);
+        const __m256i fx =
+            _mm256_broadcastsi128_si256(_mm_and_si128(_mm_srli_epi32(us, 9), _mm_set1_epi32(127)));
+        const __m256i fy =
+            _mm256_broadcastsi128_si256(_mm_and_si128(_mm_srli_epi32(vs, 9), _mm_set1_epi32(127)));
+        const __m256i cEven = downWide(topEven, botEven, _mm256_shuffle_epi8(fy, evenRows));
+        const __m256i cOdd = downWide(topOdd, botOdd, _mm256_shuffle_epi8(fy, oddRows));
+        const __m256i left = _mm256_unpacklo_epi64(cEven, cOdd), right = _mm256_unpackhi_epi64(cEven, cOdd);
+        __m256i px =
+            _mm256_add_epi16(left, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(right, left),
+                                                                        _mm256_shuffle_epi8(fx, columns)),
+                                                     7));
+        const __m256i every =
+            _mm256_and_si256(_mm256_and_si256(topEven, topOdd), _mm256_and_si256(botEven, botOdd));
+        // Each lane's low 64 bits hold the pixels; alpha bytes at 3, 7.
+        const __m256i alphaBytes =
+            _mm256_set_epi64x(0, int64_t(0xff000000ff000000ull), 0, int64_t(0xff000000ff000000ull));
+        const bool opaque = alpha == 255 && _mm256_testc_si256(every, alphaBytes); // every alpha byte set
+        if (!opaque) {
+            const __m256i d =
+                _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i)));
+            if (alpha < 255)
+                px = mul255Wide(px, alphaLanes, rounding);
+            const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)),
+                                                     _MM_SHUFFLE(3, 3, 3, 3));
+            px = _mm256_add_epi16(px, mul255Wide(d, _mm256_sub_epi16(full, a), rounding));
+        }
+        const __m256i packed =
+            _mm256_permute4x64_epi64(_mm256_packus_epi16(px, zero), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_or_si128(_mm256_castsi256_si128(packed), _mm256_castsi256_si128(fills)));
+    }
+    return i;
+}
+
+std::atomic<bool> wideRuns{__builtin_cpu_supports("avx2") != 0};
+#endif
+
+// Bilinear samples along a straight run: target pixels out[0..n) take the
+// source points (tu, tv) + i * (du, dv) (16 fraction bits, offset by +2
+// pixels), each with all four neighbours inside the picture.
+inline void sampleRun(uint32_t* out, int n, int tu, int tv, int du, int dv, const uchar* bits,
+                      qsizetype stride, uint32_t alpha, uint32_t fill) {
+    int i = 0;
+#if defined(BQ_AVX2_RUNS)
+    if (n >= 4 && wideRuns.load(std::memory_order_relaxed)) {
+        i = sampleRunWide(out, n, tu, tv, du, dv, bits, stride, alpha, fill);
+        tu += i * du, tv += i * dv;
+    }
+#endif
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 2 <= n; i += 2, tu += 2 * du, tv += 2 * dv) {
+        const int u1 = tu + du, v1 = tv + dv;
+        const auto* t0 =
+            reinterpret_cast<const uint32_t*>(bits + ((tv >> 16) - 2) * stride) + ((tu >> 16) - 2);
+        const auto* t1 =
+            reinterpret_cast<const uint32_t*>(bits + ((v1 >> 16) - 2) * stride) + ((u1 >> 16) - 2);
+        const __m128i a0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(t0));
+        const __m128i b0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(
+            reinterpret_cast<const uint32_t*>(reinterpret_cast<const uchar*>(t0) + stride)));
+        const __m128i a1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(t1));
+        const __m128i b1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(
+            reinterpret_cast<const uint32_t*>(reinterpret_cast<const uchar*>(t1) + stride)));
+        const __m128i any = _mm_or_si128(_mm_or_si128(a0, b0), _mm_or_si128(a1, b1));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xffff)
+            continue; // clear areas of a picture leave the target alone
+        // Down the columns: 7-bit weights keep (b - a) * f within 16 bits.
+        auto down = [&](__m128i a, __m128i b, int v) {
+            const __m128i t = _mm_unpacklo_epi8(a, zero), u = _mm_unpacklo_epi8(b, zero);
+            return _mm_add_epi16(
+                t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(u, t), _mm_set1_epi16(short((v >> 9) & 127))),
+                                  7));
+        };
+        const __m128i c0 = down(a0, b0, tv), c1 = down(a1, b1, v1);
+        // Then across: the left columns of both samples against the right ones.
+        const __m128i left = _mm_unpacklo_epi64(c0, c1), right = _mm_unpackhi_epi64(c0, c1);
+        const __m128i fx = _mm_unpacklo_epi64(_mm_set1_epi16(short((tu >> 9) & 127)),
+                                              _mm_set1_epi16(short((u1 >> 9) & 127)));
+        const __m128i px =
+            _mm_add_epi16(left, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, left), fx), 7));
+        // Eight opaque neighbours at full strength: the samples replace the target.
+        const __m128i every = _mm_and_si128(_mm_and_si128(a0, b0), _mm_and_si128(a1, b1));
+        if (alpha == 255 &&
+            (uint64_t(_mm_cvtsi128_si64(every)) & 0xff000000ff000000ull) == 0xff000000ff000000ull) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i),
+                             _mm_or_si128(_mm_packus_epi16(px, zero), _mm_set1_epi32(int(fill))));
+            continue;
+        }
+        const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + i)), zero);
+        const __m128i r =
+            _mm_or_si128(_mm_packus_epi16(overWide(px, d, alpha), zero), _mm_set1_epi32(int(fill)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), r);
+    }
+#endif
+    for (; i < n; ++i, tu += du, tv += dv) {
+        const auto* top =
+            reinterpret_cast<const uint32_t*>(bits + ((tv >> 16) - 2) * stride) + ((tu >> 16) - 2);
+        const auto* next = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uchar*>(top) + stride);
+        out[i] = blendSample(top, next, (tu >> 9) & 127, (tv >> 9) & 127, alpha, out[i]) | fill;
+    }
+}
+
+// The source point of target pixel centre x + 0.5, offset by +2 pixels so
+// that truncation floors: 8 fraction bits.
+template <bool perspective> inline bool sourcePoint(const Row& r, int x, int& tu, int& tv) {
+    const double xc = x + 0.5;
+    double iw = 1;
+    if constexpr (perspective) {
+        const double w = r.aw * xc + r.bw;
+        if (!(w > 1e-6))
+            return false;
+        iw = 1.0 / w;
+    }
+    // Source pixel centres sit at i + 0.5.
+    const double su = (r.au * xc + r.bu) * iw + 1.5, sv = (r.av * xc + r.bv) * iw + 1.5;
+    if (!(su >= 0 && sv >= 0 && su < 1e6 && sv < 1e6))
+        return false;
+    tu = int(su * 256), tv = int(sv * 256);
+    return true;
+}
+
+// Blends target pixels xa...xb of one row; in ia...ib all four neighbours of
+// every sample lie inside the picture. Without perspective w is 1 and the
+// per-pixel division drops out.
+template <bool perspective>
+void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const Source& src, uint32_t alpha,
+            bool uniform, bool opaqueTarget, const Outline* outline = nullptr) {
+    const uint32_t fill = opaqueTarget ? 0xff000000u : 0;
+    auto edge = [&](int x) {
+        if (outline) {
+            // Affine here: the source point is exact in doubles.
+            const double xc = x + 0.5;
+            const double u = r.au * xc + r.bu, v = r.av * xc + r.bv;
+            const uint32_t a = uint32_t(std::lround(alpha * outline->coverage(u, v)));
+            if (a == 0)
+                return;
+            const double su = u - 0.5, sv = v - 0.5;
+            const double fu = std::floor(su), fv = std::floor(sv);
+            const int ix = int(fu), iy = int(fv);
+            const uint32_t top[2] = {src.clamped(ix, iy), src.clamped(ix + 1, iy)};
+            const uint32_t next[2] = {src.clamped(ix, iy + 1), src.clamped(ix + 1, iy + 1)};
+            out[x] = blendSample(top, next, int((su - fu) * 128), int((sv - fv) * 128), a, out[x]) | fill;
+            return;
+        }
+        int tu, tv;
+        if (!sourcePoint<perspective>(r, x, tu, tv))
+            return;
+        const int ix = (tu >> 8) - 2, iy = (tv >> 8) - 2;
+        const uint32_t top[2] = {src.at(ix, iy), src.at(ix + 1, iy)};
+        const uint32_t next[2] = {src.at(ix, iy + 1), src.at(ix + 1, iy + 1)};
+        out[x] = blendSample(top, next, (tu & 255) >> 1, (tv & 255) >> 1, alpha, out[x]) | fill;
+    };
+    ia = std::max(ia, xa), ib = std::min(ib, xb);
+    if (ia > ib)
+        ia = xb + 1, ib = xb;
+    for (int x = xa; x < ia; ++x)
+        edge(x);
+    if (uniform && ia <= ib) {
+        // One colour: nothing to sample inside the edges.
+        const uint32_t p = src.at(0, 0);
+        const uint32_t c = alpha < 255 ? mul255(p, alpha) : p;
+        const uint32_t ca = c >> 24;
+        if (ca == 255)
+            std::fill(out + ia, out + ib + 1, c);
+        else if (c != 0)
+            for (int x = ia; x <= ib; ++x)
+                out[x] = (c + mul255(out[x], 255 - ca)) | fill;
+    } else {
+        // The source point is exact at the ends of short runs and linear in
+        // between (16 fraction bits). Both ends lie in [ia, ib], whose points
+        // fall inside the sampled rectangle; a straight target row maps to a
+        // straight source line, so every point between two ends is inside it
+        // too. (An end past ib would not be: under strong foreshortening the
+        // points of a run crowd towards its far end.)
+        // Without perspective the step is exact: long runs cost fewer exact points.
+        constexpr int kRun = perspective ? 8 : 64;
+        auto exact = [&](int x, int& tu, int& tv) {
+            const double xc = x + 0.5;
+            double iw = 1;
+            if constexpr (perspective)
+                iw = 1.0 / (r.aw * xc + r.bw);
+            tu = int(((r.au * xc + r.bu) * iw + 1.5) * 65536);
+            tv = int(((r.av * xc + r.bv) * iw + 1.5) * 65536);
+        };
+        int tu, tv;
+        exact(ia, tu, tv);
+        const auto* bits = src.bits;
+        const qsizetype stride = src.stride;
+        for (int x = ia; x <= ib;) {
+            const int end = std::min(x + kRun, ib);
+            const int steps = end - x;
+            int eu = tu, ev = tv;
+            if (steps > 0)
+                exact(end, eu, ev);
+            // Steps rounded towards zero keep each coordinate between the ends.
+            const int du = steps ? (eu - tu) / steps : 0, dv = steps ? (ev - tv) / steps : 0;
+            // A run draws up to its end, which starts the next run; the last one draws it too.
+            const int n = end == ib ? steps + 1 : steps;
+            if (du == 65536 && dv == 0 && ((tu | tv) & 0xfe00) == 0) {
+                // One source pixel a target pixel, on pixel centres (an
+                // unscaled picture at a whole-pixel place): a plain blend.
+                const auto* in =
+                    reinterpret_cast<const uint32_t*>(bits + ((tv >> 16) - 2) * stride) + ((tu >> 16) - 2);
+                blendRow(out + x, in, n, alpha, fill);
+            } else {
+                sampleRun(out + x, n, tu, tv, du, dv, bits, stride, alpha, fill);
+            }
+            x += n;
+            tu = eu, tv = ev;
+        }
+    }
+    for (int x = ib + 1; x <= xb; ++x)
+        edge(x);
+}
+
+// Narrows [lo, hi] to the x where a * x + b >= 0.
+inline void constrain(double a, double b, double& lo, double& hi) {
+    if (a > 0)
+        lo = std::max(lo, -b / a);
+    else if (a < 0)
+        hi = std::min(hi, -b / a);
+    else if (b < 0)
+        hi = lo - 1;
+}
+
+} // namespace
+
+namespace {
+
+// The formats drawn directly, as pictures and as targets: an opaque
+// picture's pixels (0xffRRGGBB) are premultiplied ones already.
+bool fits(const QImage& image) {
+    return image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
+}
+
+bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
+          bool uniform, const BlitShape* shape) {
+    if (source.isNull() || !(opacity > 0))
+        return true;
+    if (!fits(source) || !fits(target))
+        return false;
+    bool invertible = false;
+    QTransform inv = map.inverted(&invertible);
+    if (!invertible)
+        return false;
+    // The inverse of an affine map is affine; rounding can leave its last
+    // entry a hair off 1, which would send it down the perspective path.
+    if (inv.m13() == 0 && inv.m23() == 0 && inv.m33() != 1 && inv.m33() != 0) {
+        const double k = 1 / inv.m33();
+        inv = QTransform(inv.m11() * k, inv.m12() * k, 0, inv.m21() * k, inv.m22() * k, 0, inv.m31() * k,
+                         inv.m32() * k, 1);
+    }
+    const int sw = source.width(), sh = source.height();
+    // The sampled area reaches half a pixel past the picture's edge.
+    const double ulo = -0.5, uhi = sw + 0.5, vlo = -0.5, vhi = sh + 0.5;
+    const QPointF corners[4] = {{ulo, vlo}, {uhi, vlo}, {uhi, vhi}, {ulo, vhi}};
+    constexpr double kMinW = 1e-6;
+    for (const QPointF& c : corners)
+        if (c.x() * map.m13() + c.y() * map.m23() + map.m33() <= kMinW)
+            return false;
+    const QRectF reach = map.map(QPolygonF({corners[0], corners[1], corners[2], corners[3]})).boundingRect();
+    if (!std::isfinite(reach.left()) || !std::isfinite(reach.right()) || !std::isfinite(reach.top()) ||
+        !std::isfinite(reach.bottom()))
+        return false;
+    const QRect area = clip.intersected(target.rect());
+    if (area.isEmpty())
+        return true;
+    const int y0 = std::max(area.top(), int(std::floor(reach.top()))),
+              y1 = std::min(area.bottom(), int(std::ceil(reach.bottom())));
+    const int xMin = std::max(area.left(), int(std::floor(reach.left()))),
+              xMax = std::min(area.right(), int(std::ceil(reach.right())));
+    if (y0 > y1 || xMin > xMax)
+        return true;
+
+    const uint32_t alpha = uint32_t(std::lround(std::min(opacity, 1.0) * 255));
+    if (alpha == 0)
+        return true;
+    const bool opaqueTarget = target.format() == QImage::Format_RGB32;
+    const Source src{source.constBits(), source.bytesPerLine(), sw, sh};
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    const double a11 = inv.m11(), a21 = inv.m21(), a31 = inv.m31();
+    const double a12 = inv.m12(), a22 = inv.m22(), a32 = inv.m32();
+    const double a13 = inv.m13(), a23 = inv.m23(), a33 = inv.m33();
+    const bool affine = a13 == 0 && a23 == 0 && a33 == 1;
+    if (shape && !affine)
+        return false;
+    // With a shape: the pixels it touches, and inside them those it covers
+    // whole (in source pixels, with a margin for rounding): the shape
+    // without its four corner squares, as two overlapping bars.
+    Outline outline{};
+    double ol = ulo, orr = uhi, ot = vlo, ob = vhi, il = 0, ir = 0, it = 0, ib_ = 0;
+    double wl = 0, wr = 0, wt = 0, wb = 0;
+    if (shape) {
+        const QRectF sr = shape->rect.intersected(QRectF(0, 0, sw, sh));
+        if (sr.isEmpty())
+            return true;
+        outline.sx = std::hypot(map.m11(), map.m12()), outline.sy = std::hypot(map.m21(), map.m22());
+        if (!(outline.sx > 0 && outline.sy > 0))
+            return false;
+        outline.cx = sr.center().x(), outline.cy = sr.center().y();
+        outline.hw = sr.width() / 2 * outline.sx, outline.hh = sr.height() / 2 * outline.sy;
+        outline.r = std::clamp(std::min(shape->rx * outline.sx, shape->ry * outline.sy), 0.0,
+                               std::min(outline.hw, outline.hh));
+        const double eu = 0.5 / outline.sx + 1.0 / 64, ev = 0.5 / outline.sy + 1.0 / 64;
+        ol = sr.left() - eu, orr = sr.right() + eu, ot = sr.top() - ev, ob = sr.bottom() + ev;
+        const double ru = std::max(outline.r / outline.sx, eu);
+        il = sr.left() + ru, ir = sr.right() - ru, it = sr.top() + ev, ib_ = sr.bottom() - ev;
+        const double rv = std::max(outline.r / outline.sy, ev);
+        wl = sr.left() + eu, wr = sr.right() - eu, wt = sr.top() + rv, wb = sr.bottom() - rv;
+    }
+
+    auto rows = [&](int ya, int yb) {
+        for (int y = ya; y <= yb; ++y) {
+            const double yc = y + 0.5;
+            const double bu = a21 * yc + a31, bv = a22 * yc + a32, bw = a23 * yc + a33;
+            // Pixel centres x + 0.5 whose source point lies in a rectangle of
+            // the source: each bound is linear in x once multiplied through by w.
+            auto range = [&](double u0, double u1, double v0, double v1, int& from, int& to) {
+                double lo = xMin + 0.5, hi = xMax + 0.5;
+                constrain(a13, bw - kMinW, lo, hi);
+                constrain(a11 - u0 * a13, bu - u0 * bw, lo, hi);
+                constrain(u1 * a13 - a11, u1 * bw - bu, lo, hi);
+                constrain(a12 - v0 * a13, bv - v0 * bw, lo, hi);
+                constrain(v1 * a13 - a12, v1 * bw - bv, lo, hi);
+                from = lo <= hi ? std::max(xMin, int(std::ceil(lo - 0.5))) : 1;
+                to = lo <= hi ? std::min(xMax, int(std::floor(hi - 0.5))) : 0;
+            };
+            int xa, xb, ia, ib;
+            range(ol, orr, ot, ob, xa, xb);
+            if (xa > xb)
+                continue;
+            // Inside this every sample's four neighbours lie in the picture
+            // (with a margin for rounding).
+            constexpr double kIn = 0.5 + 1.0 / 64;
+            if (shape) {
+                // The tall bar, then the wide one: where the row's two runs
+                // overlap they make one; where not (a slanted row passing a
+                // corner) the longer one is taken.
+                range(std::max(kIn, il), std::min(sw - kIn, ir), std::max(kIn, it), std::min(sh - kIn, ib_),
+                      ia, ib);
+                int ja, jb;
+                range(std::max(kIn, wl), std::min(sw - kIn, wr), std::max(kIn, wt), std::min(sh - kIn, wb),
+                      ja, jb);
+                if (ja <= jb) {
+                    const bool apart = ia > ib || ja > ib + 1 || jb < ia - 1;
+                    if (!apart)
+                        ia = std::min(ia, ja), ib = std::max(ib, jb);
+                    else if (ia > ib || jb - ja > ib - ia)
+                        ia = ja, ib = jb;
+                }
+            } else
+                range(kIn, sw - kIn, kIn, sh - kIn, ia, ib);
+            auto* out = reinterpret_cast<uint32_t*>(bits + y * stride);
+            const Row row{a11, a12, a13, bu, bv, bw};
+            if (affine)
+                spanOf<false>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget,
+                              shape ? &outline : nullptr);
+            else
+                spanOf<true>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget);
+        }
+    };
+    // Large pictures are drawn in bands of rows on the pool's threads.
+    shareRows(y0, y1 - y0 + 1, xMax - xMin + 1, 16, [&](int from, int to) { rows(from, to - 1); });
+    return true;
+}
+
+// `c` (premultiplied) over `d`.
+inline uint32_t over(uint32_t c, uint32_t d) {
+    const uint32_t ca = c >> 24;
+    if (ca == 255)
+        return c;
+    if (c == 0)
+        return d;
+    return c + mul255(d, 255 - ca);
+}
+
+} // namespace
+
+bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint at, double opacity) {
+    if (source.isNull() || !(opacity > 0))
+        return true;
+    if (!fits(source) || !fits(target))
+        return false;
+    const QRect area = clip.intersected(target.rect()).intersected(QRect(at, source.size()));
+    if (area.isEmpty())
+        return true;
+    const uint32_t alpha = uint32_t(std::lround(std::min(opacity, 1.0) * 255));
+    if (alpha == 0)
+        return true;
+    const uint32_t fill = target.format() == QImage::Format_RGB32 ? 0xff000000u : 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* in =
+            reinterpret_cast<const uint32_t*>(source.constScanLine(y - at.y())) + (area.left() - at.x());
+        auto* out = reinterpret_cast<uint32_t*>(target.scanLine(y)) + area.left();
+        blendRow(out, in, area.width(), alpha, fill);
+    }
+    return true;
+}
+
+namespace {
+
+// A pixel run [from, to] of one row; empty when from > to.
+struct Run {
+    int from = std::numeric_limits<int>::max(), to = std::numeric_limits<int>::min();
+    bool has(int x) const { return from <= x && x <= to; }
+};
+
+// The pixels of row `y` whose centres lie inside `s` grown by `k` (shrunk
+// when negative): edges moved out by k, a rounded corner's radius by k.
+Run centresInside(const RoundedRect& s, double k, int y, int xMin, int xMax) {
+    const QRectF r = s.rect.adjusted(-k, -k, k, k);
+    const double rad = s.radius > 0 ? std::max(0.0, s.radius + k) : 0;
+    const double yc = y + 0.5;
+    Run run;
+    if (!(r.width() > 0 && r.height() > 0) || yc < r.top() || yc > r.bottom())
+        return run;
+    double dy = 0;
+    if (yc < r.top() + rad)
+        dy = r.top() + rad - yc;
+    else if (yc > r.bottom() - rad)
+        dy = yc - (r.bottom() - rad);
+    const double dx = rad - std::sqrt(std::max(0.0, rad * rad - dy * dy));
+    run.from = std::max(xMin, int(std::ceil(r.left() + dx - 0.5)));
+    run.to = std::min(xMax, int(std::floor(r.right() - dx - 0.5)));
+    return run;
+}
+
+// The covered fraction of pixel (x, y): by area for square corners, by
+// distance from the outline over one pixel for rounded ones (as a filled
+// path's anti-aliasing looks).
+double coverage(const RoundedRect& s, int x, int y) {
+    const QRectF& r = s.rect;
+    if (s.radius <= 0) {
+        auto cover = [](int i, double lo, double hi) {
+            return std::clamp(std::min(hi, i + 1.0) - std::max(lo, double(i)), 0.0, 1.0);
+        };
+        return cover(x, r.left(), r.right()) * cover(y, r.top(), r.bottom());
+    }
+    const double qx = std::abs(x + 0.5 - r.center().x()) - (r.width() / 2 - s.radius),
+                 qy = std::abs(y + 0.5 - r.center().y()) - (r.height() / 2 - s.radius);
+    const double d = (qx > 0 && qy > 0) ? std::hypot(qx, qy) - s.radius : std::max(qx, qy) - s.radius;
+    return std::clamp(0.5 - d, 0.0, 1.0);
+}
+
+} // namespace
+
+namespace {
+
+// The translucent premultiplied `color` over `n` pixels, `fill` or-ed in.
+inline void fillRun(uint32_t* out, int n, uint32_t color, uint32_t fill) {
+    const uint32_t inverse = 255 - (color >> 24);
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), inv = _mm_set1_epi16(short(inverse));
+    const __m128i c = _mm_unpacklo_epi8(_mm_set1_epi32(int(color)), zero), fills = _mm_set1_epi32(int(fill));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i lo = _mm_add_epi16(c, mul255x(_mm_unpacklo_epi8(d, zero), inv));
+        const __m128i hi = _mm_add_epi16(c, mul255x(_mm_unpackhi_epi8(d, zero), inv));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_packus_epi16(lo, hi), fills));
+    }
+#endif
+    for (; i < n; ++i)
+        out[i] = (color + mul255(out[i], inverse)) | fill;
+}
+
+} // namespace
+
+bool fillRoundedRect(QImage& target, const QRect& clip, RoundedRect shape, uint32_t color,
+                     std::optional<RoundedRect> hole) {
+    if (!fits(target))
+        return false;
+    auto usable = [](RoundedRect& r) {
+        if (!(r.rect.width() > 0 && r.rect.height() > 0) || !std::isfinite(r.rect.left() + r.rect.right()) ||
+            !std::isfinite(r.rect.top() + r.rect.bottom()))
+            return false;
+        r.radius = std::isfinite(r.radius)
+                       ? std::clamp(r.radius, 0.0, std::min(r.rect.width(), r.rect.height()) / 2)
+                       : 0;
+        return true;
+    };
+    if (color == 0 || !usable(shape))
+        return true;
+    if (hole && !usable(*hole))
+        hole.reset();
+    const QRect area = clip.intersected(target.rect()).intersected(shape.rect.toAlignedRect());
+    if (area.isEmpty())
+        return true;
+    const uint32_t fill = target.format() == QImage::Format_RGB32 ? 0xff000000u : 0;
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    auto rows = [&](int ya, int yb) {
+        for (int y = ya; y <= yb; ++y) {
+            const Run any = centresInside(shape, 0.5, y, area.left(), area.right());
+            if (any.from > any.to)
+                continue;
+            const Run full = centresInside(shape, -0.5, y, area.left(), area.right());
+            const Run holeAny = hole ? centresInside(*hole, 0.5, y, area.left(), area.right()) : Run{};
+            const Run holeFull = hole ? centresInside(*hole, -0.5, y, area.left(), area.right()) : Run{};
+            auto* out = reinterpret_cast<uint32_t*>(bits + y * stride);
+            for (int x = any.from; x <= any.to;) {
+                if (holeFull.has(x)) {
+                    x = holeFull.to + 1;
+                    continue;
+                }
+                if (full.has(x) && !holeAny.has(x)) {
+                    // Wholly covered up to the run's end or the hole's edge.
+                    const int end = holeAny.from > x ? std::min(full.to, holeAny.from - 1) : full.to;
+                    if ((color >> 24) == 255)
+                        std::fill(out + x, out + end + 1, color);
+                    else
+                        fillRun(out + x, end + 1 - x, color, fill);
+                    x = end + 1;
+                    continue;
+                }
+                const double c = coverage(shape, x, y) - (hole ? coverage(*hole, x, y) : 0);
+                const uint32_t a = uint32_t(std::lround(255 * std::max(0.0, c)));
+                if (a > 0)
+                    out[x] = over(a == 255 ? color : mul255(color, a), out[x]) | fill;
+                ++x;
+            }
+        }
+    };
+    // Large fills are shared out in bands, as large pictures are.
+    shareRows(area.top(), area.height(), area.width(), 16, [&](int from, int to) { rows(from, to - 1); });
+    return true;
+}
+
+bool setWideSampling(bool on) {
+#if defined(BQ_AVX2_RUNS)
+    const bool was = wideRuns.load();
+    wideRuns.store(on && __builtin_cpu_supports("avx2") != 0);
+    return was;
+#else
+    (void)on;
+    return false;
+#endif
+}
+
+bool blitImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
+               bool uniform) {
+    return blit(target, clip, source, map, opacity, uniform, nullptr);
+}
+
+bool blitImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
+               const BlitShape& shape) {
+    return blit(target, clip, source, map, opacity, false, &shape);
+}
+
+} // namespace bq
