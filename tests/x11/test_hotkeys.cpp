@@ -149,7 +149,15 @@ TEST_F(X11Keyboard, AltTabFiresOncePerPressWhateverTheLockKeys) {
 
 TEST_F(X11Keyboard, GrabDeliversPressesReleasesModifiersAndText) {
     std::vector<KeyEvent> events;
-    ASSERT_TRUE(input->grabKeyboard([&](const KeyEvent& e) { events.push_back(e); }));
+    // What modifiers() says while a modifier key's own event is handled:
+    // a released modifier is no longer held, as the switch acts on a
+    // release at once.
+    std::vector<uint64_t> heldAtEvent;
+    ASSERT_TRUE(input->grabKeyboard([&](const KeyEvent& e) {
+        events.push_back(e);
+        if (e.type == KeyEvent::Type::flagsChanged)
+            heldAtEvent.push_back(input->modifiers() & EventFlag::deviceIndependent);
+    }));
     run("xdotool keydown alt");
     settle();
     EXPECT_TRUE(input->modifiers() & EventFlag::option);
@@ -185,6 +193,17 @@ TEST_F(X11Keyboard, GrabDeliversPressesReleasesModifiersAndText) {
         EXPECT_EQ(events[i].keyCode, want[i].code);
         EXPECT_EQ(events[i].flags & EventFlag::deviceIndependent, want[i].flags);
         EXPECT_EQ(events[i].text, QString::fromUtf8(want[i].text));
+    }
+    size_t modifierEvent = 0;
+    for (const Want& w : want) {
+        if (w.type != T::flagsChanged)
+            continue;
+        ASSERT_LT(modifierEvent, heldAtEvent.size());
+        const uint64_t key = modifierFlagOfKey(w.code);
+        if (!(w.flags & key)) {
+            EXPECT_FALSE(heldAtEvent[modifierEvent] & key) << "the release of key " << w.code;
+        }
+        ++modifierEvent;
     }
 
     // Once ungrabbed, keys go back to the applications.
