@@ -82,8 +82,7 @@ void X11Input::watchModifierState() {
         return;
     // The modifier state only: pointer buttons and groups would wake us for nothing.
     const uint16_t parts = XCB_XKB_STATE_PART_MODIFIER_STATE | XCB_XKB_STATE_PART_MODIFIER_BASE |
-                           XCB_XKB_STATE_PART_MODIFIER_LATCH | XCB_XKB_STATE_PART_MODIFIER_LOCK |
-                           XCB_XKB_STATE_PART_LOOKUP_MODS;
+                           XCB_XKB_STATE_PART_MODIFIER_LATCH | XCB_XKB_STATE_PART_MODIFIER_LOCK;
     xcb_xkb_select_events_details_t details{};
     details.affectState = parts;
     details.stateDetails = parts;
@@ -99,7 +98,7 @@ void X11Input::watchModifierState() {
     auto state = reply(c, xcb_xkb_get_state_reply, asked);
     if (!use || !use->supported || refused || !state)
         return;
-    xkbMods_ = state->lookupMods;
+    xkbMods_ = state->mods;
     xkbEvent_ = ext->first_event;
 }
 
@@ -107,7 +106,7 @@ bool X11Input::onXkbState(xcb_generic_event_t* ev) {
     auto* s = reinterpret_cast<xcb_xkb_state_notify_event_t*>(ev);
     if (s->xkbType != XCB_XKB_STATE_NOTIFY)
         return false;
-    xkbMods_ = s->lookupMods;
+    xkbMods_ = s->mods;
     modifierKeyAhead_ = false;
     return true;
 }

@@ -212,6 +212,22 @@ TEST_F(X11Keyboard, GrabDeliversPressesReleasesModifiersAndText) {
     EXPECT_EQ(events.size(), std::size(want));
 }
 
+// Alt held before the input starts (a launch with the shortcut down) is
+// held for the grab that follows, and let go once it is released.
+TEST_F(X11Keyboard, ModifierHeldBeforeTheStartReadsAsHeld) {
+    run("xdotool keydown alt");
+    settle();
+    input = std::make_unique<X11Input>(*conn, hotKeys.get(), layout.get());
+    ASSERT_TRUE(input->grabKeyboard([](const KeyEvent&) {}));
+    run("xdotool key Tab");
+    settle();
+    EXPECT_TRUE(input->modifiers() & EventFlag::option);
+    run("xdotool keyup alt");
+    settle();
+    EXPECT_FALSE(input->modifiers() & EventFlag::option);
+    input->ungrabKeyboard();
+}
+
 TEST_F(X11Keyboard, HotKeyPressDuringGrabActsOnce) {
     int presses = 0;
     ASSERT_TRUE(center->registerHotKey(48, EventFlag::option, [&] { ++presses; }));
