@@ -75,7 +75,7 @@ private:
     uint8_t xinputOpcode_ = 0;
     Signal<> mouseMonitors_;
     int resState_ = -1; // X-Resource extension: unknown, absent, present
-    // XKB's event code (0: no XKB), and the core modifier mask as of the
+    // XKB's event code (0: no XKB), and the effective modifiers as of the
     // events read so far. While the keyboard is grabbed every key event
     // comes in order on this connection, so the mask answers modifiers()
     // without a round trip, except between a modifier key's own event and
