@@ -177,6 +177,7 @@ AppDelegate::~AppDelegate() {
     layoutDebounce_.cancel();
     rivalRecheck_.cancel();
     warmUp_.cancel();
+    trayWork_.cancel();
     statusPanel_.reset();
     statusItem_.reset();
     tour_.reset();
@@ -315,7 +316,13 @@ void AppDelegate::applicationDidFinishLaunching() {
             reopenCommandNotification,
             life_.guard([](AppDelegate& d) { d.applicationShouldHandleReopen(); }));
     }
-    installStatusItem();
+    // Without developer jobs (they use the tray at once) the tray icon comes
+    // a moment later: a shortcut pressed during the start is not kept
+    // waiting on the tray's bus calls.
+    if (DeveloperOptions::parse(arguments_.mid(1)).jobs.empty())
+        trayWork_ = Dispatch::after(0.3, life_.guard([](AppDelegate& d) { d.installStatusItem(); }));
+    else
+        installStatusItem();
     writePermissionStatus();
 
     automation_ = false;
