@@ -180,6 +180,7 @@ AppDelegate::~AppDelegate() {
     layoutDebounce_.cancel();
     rivalRecheck_.cancel();
     warmUp_.cancel();
+    trayWork_.cancel();
     statusPanel_.reset();
     statusItem_.reset();
     tour_.reset();
@@ -299,7 +300,13 @@ void AppDelegate::start() {
         reopenObserver_ = platform_.notifications->observe(reopenCommandNotification,
                                                            life_.guard([](AppDelegate& d) { d.reopen(); }));
     }
-    installStatusItem();
+    // Without developer jobs (they use the tray at once) the tray icon comes
+    // a moment later: a shortcut pressed during the start is not kept
+    // waiting on the tray's bus calls.
+    if (DeveloperOptions::parse(arguments_.mid(1)).jobs.empty())
+        trayWork_ = Dispatch::after(0.3, life_.guard([](AppDelegate& d) { d.installStatusItem(); }));
+    else
+        installStatusItem();
     writePermissionStatus();
 
     automation_ = false;

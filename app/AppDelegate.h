@@ -141,7 +141,7 @@ private:
     bool keysGoToApp_ = false;
     bool automation_ = false;
     bool systemSwitcherEnabled_ = true;
-    Cancellable layoutDebounce_, rivalRecheck_, warmUp_;
+    Cancellable layoutDebounce_, rivalRecheck_, warmUp_, trayWork_;
     std::vector<int> workspaceSignals_;
     int showObserver_ = 0;
     int reopenObserver_ = 0;

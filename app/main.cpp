@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
     // picture freed, and the heap then grows with every switch. Below it
     // (cards, small windows) the heap reuses its memory without page faults.
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    // Each thread that allocates would otherwise get a heap of its own (up
+    // to eight per core), and the pictures freed there stay spread over
+    // them: 100 switches over 40 windows held about 8 MB more that way.
+    mallopt(M_ARENA_MAX, 2);
 
     // Developer options that cannot run are refused before anything starts:
     // one line each on standard error, and a failure status.

@@ -201,7 +201,10 @@ Figures measure(Watcher& w, pid_t server, const std::vector<std::string>& argv, 
     Session s{w, app, server};
     pause(3); // start-up work (first pictures of the windows) settles
     f.restKb = s.rssKb();
-    s.held(0.2);
+    // The first switch is one whose panel showed: with many windows on a
+    // loaded machine the start-up can outlast the first tries.
+    for (int i = 0; i < 10 && !s.held(0.2); ++i)
+        pause(1);
     pause(1);
     f.oneKb = s.rssKb();
     f.oneThreads = s.threads();

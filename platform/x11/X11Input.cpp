@@ -12,6 +12,10 @@
 
 #include <xcb/res.h>
 #include <xcb/xinput.h>
+// xkb.h names a field `explicit`, a C++ keyword.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 
 #include <unistd.h>
 
@@ -68,6 +72,43 @@ X11Input::X11Input(X11Connection& connection, X11HotKeys* hotKeys, X11KeyLayout*
     if (const xcb_query_extension_reply_t* ext = xcb_get_extension_data(connection_.conn(), &xcb_input_id);
         ext && ext->present)
         xinputOpcode_ = ext->major_opcode;
+    watchModifierState();
+}
+
+void X11Input::watchModifierState() {
+    xcb_connection_t* c = connection_.conn();
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_xkb_id);
+    if (!ext || !ext->present)
+        return;
+    // The modifier state only: pointer buttons and groups would wake us for nothing.
+    const uint16_t parts = XCB_XKB_STATE_PART_MODIFIER_STATE | XCB_XKB_STATE_PART_MODIFIER_BASE |
+                           XCB_XKB_STATE_PART_MODIFIER_LATCH | XCB_XKB_STATE_PART_MODIFIER_LOCK;
+    xcb_xkb_select_events_details_t details{};
+    details.affectState = parts;
+    details.stateDetails = parts;
+    // One round trip for the three. The state is asked after the selection:
+    // state events queued before its reply are older, and each one replaces
+    // the mask in turn until it is current.
+    const xcb_xkb_use_extension_cookie_t used = xcb_xkb_use_extension(c, 1, 0);
+    const xcb_void_cookie_t selected = xcb_xkb_select_events_aux_checked(
+        c, XCB_XKB_ID_USE_CORE_KBD, XCB_XKB_EVENT_TYPE_STATE_NOTIFY, 0, 0, 0, 0, &details);
+    const xcb_xkb_get_state_cookie_t asked = xcb_xkb_get_state(c, XCB_XKB_ID_USE_CORE_KBD);
+    auto use = reply(c, xcb_xkb_use_extension_reply, used);
+    const XcbError refused = check(c, selected);
+    auto state = reply(c, xcb_xkb_get_state_reply, asked);
+    if (!use || !use->supported || refused || !state)
+        return;
+    xkbMods_ = state->mods;
+    xkbEvent_ = ext->first_event;
+}
+
+bool X11Input::onXkbState(xcb_generic_event_t* ev) {
+    auto* s = reinterpret_cast<xcb_xkb_state_notify_event_t*>(ev);
+    if (s->xkbType != XCB_XKB_STATE_NOTIFY)
+        return false;
+    xkbMods_ = s->mods;
+    modifierKeyAhead_ = false;
+    return true;
 }
 
 X11Input::~X11Input() {
@@ -79,6 +120,8 @@ X11Input::~X11Input() {
 }
 
 uint64_t X11Input::modifiers() {
+    if (grab_ && xkbEvent_ && !modifierKeyAhead_)
+        return eventFlags(xkbMods_);
     auto r = reply(connection_.conn(), xcb_query_pointer_reply,
                    xcb_query_pointer(connection_.conn(), connection_.root()));
     return r ? eventFlags(r->mask) : 0;
@@ -147,10 +190,14 @@ bool X11Input::onEvent(xcb_generic_event_t* ev) {
     const uint8_t type = ev->response_type & 0x7f;
     if (type == XCB_GE_GENERIC)
         return onRawPress(ev) || onGesture(ev);
+    if (xkbEvent_ && type == xkbEvent_ && onXkbState(ev))
+        return false; // the keyboard layout listens to XKB's events too
     if (!grab_ || (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE))
         return false;
     auto* k = reinterpret_cast<xcb_key_press_event_t*>(ev);
     const bool press = type == XCB_KEY_PRESS;
+    if (modifierFlagOfKey(keyCodeOf(k->detail)))
+        modifierKeyAhead_ = true;
     if (press && hotKeys_ && hotKeys_->matches(k->detail, k->state))
         return false;
     KeyEvent e = keyEvent(press, k->detail, k->state);

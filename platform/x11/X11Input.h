@@ -51,6 +51,9 @@ public:
 
 private:
     bool onEvent(xcb_generic_event_t* ev);
+    // Follows the keyboard's modifier state from XKB's state events.
+    void watchModifierState();
+    bool onXkbState(xcb_generic_event_t* ev);
     bool onGesture(xcb_generic_event_t* ev);
     bool selectGestures(bool on);
     // The XInput events selected on the root: gestures and raw presses.
@@ -72,6 +75,14 @@ private:
     uint8_t xinputOpcode_ = 0;
     Signal<> mouseMonitors_;
     int resState_ = -1; // X-Resource extension: unknown, absent, present
+    // XKB's event code (0: no XKB), and the effective modifiers as of the
+    // events read so far. While the keyboard is grabbed every key event
+    // comes in order on this connection, so the mask answers modifiers()
+    // without a round trip, except between a modifier key's own event and
+    // the state it leads to.
+    uint8_t xkbEvent_ = 0;
+    uint16_t xkbMods_ = 0;
+    bool modifierKeyAhead_ = false;
     // The swipe being followed, in trackpad units.
     int swipeFingers_ = 0;
     double swipeX_ = 0.5, swipeY_ = 0.5;

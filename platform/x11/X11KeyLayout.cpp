@@ -65,7 +65,11 @@ X11KeyLayout::X11KeyLayout(X11Connection& connection) : connection_(connection) 
     const uint8_t xkbEvent = event;
     listener_ = connection_.addListener([this, xkbEvent](xcb_generic_event_t* ev) {
         const uint8_t type = ev->response_type & 0x7f;
-        if (type == XCB_MAPPING_NOTIFY || type == xkbEvent)
+        // XKB's events share one code; the modifier state's (watched by the
+        // input) leave the keymap as it is.
+        if (type == XCB_MAPPING_NOTIFY ||
+            (type == xkbEvent &&
+             reinterpret_cast<xcb_xkb_new_keyboard_notify_event_t*>(ev)->xkbType != XCB_XKB_STATE_NOTIFY))
             stale_ = true;
         return false;
     });

@@ -239,6 +239,7 @@ TEST_F(Delegate, EveryWayToAPermissionStartsTheGuideForWhatIsMissing) {
     guide.finish(false);
 
     desk.screenRecordingGranted = false;
+    dispatch.advance(0.3); // the tray comes a moment after the start
     ASSERT_TRUE(a.statusPanel());
     a.statusPanel()->onPermissions();
     EXPECT_EQ(guide.steps(), (std::vector<PermissionGuide::Kind>{PermissionGuide::Kind::accessibility,

@@ -149,7 +149,15 @@ TEST_F(X11Keyboard, AltTabFiresOncePerPressWhateverTheLockKeys) {
 
 TEST_F(X11Keyboard, GrabDeliversPressesReleasesModifiersAndText) {
     std::vector<KeyEvent> events;
-    ASSERT_TRUE(input->grabKeyboard([&](const KeyEvent& e) { events.push_back(e); }));
+    // What modifiers() says while a modifier key's own event is handled:
+    // a released modifier is no longer held, as the switch acts on a
+    // release at once.
+    std::vector<uint64_t> heldAtEvent;
+    ASSERT_TRUE(input->grabKeyboard([&](const KeyEvent& e) {
+        events.push_back(e);
+        if (e.type == KeyEvent::Type::flagsChanged)
+            heldAtEvent.push_back(input->modifiers() & EventFlag::deviceIndependent);
+    }));
     run("xdotool keydown alt");
     settle();
     EXPECT_TRUE(input->modifiers() & EventFlag::option);
@@ -186,11 +194,38 @@ TEST_F(X11Keyboard, GrabDeliversPressesReleasesModifiersAndText) {
         EXPECT_EQ(events[i].flags & EventFlag::deviceIndependent, want[i].flags);
         EXPECT_EQ(events[i].text, QString::fromUtf8(want[i].text));
     }
+    size_t modifierEvent = 0;
+    for (const Want& w : want) {
+        if (w.type != T::flagsChanged)
+            continue;
+        ASSERT_LT(modifierEvent, heldAtEvent.size());
+        const uint64_t key = modifierFlagOfKey(w.code);
+        if (!(w.flags & key)) {
+            EXPECT_FALSE(heldAtEvent[modifierEvent] & key) << "the release of key " << w.code;
+        }
+        ++modifierEvent;
+    }
 
     // Once ungrabbed, keys go back to the applications.
     run("xdotool key a");
     settle();
     EXPECT_EQ(events.size(), std::size(want));
+}
+
+// Alt held before the input starts (a launch with the shortcut down) is
+// held for the grab that follows, and let go once it is released.
+TEST_F(X11Keyboard, ModifierHeldBeforeTheStartReadsAsHeld) {
+    run("xdotool keydown alt");
+    settle();
+    input = std::make_unique<X11Input>(*conn, hotKeys.get(), layout.get());
+    ASSERT_TRUE(input->grabKeyboard([](const KeyEvent&) {}));
+    run("xdotool key Tab");
+    settle();
+    EXPECT_TRUE(input->modifiers() & EventFlag::option);
+    run("xdotool keyup alt");
+    settle();
+    EXPECT_FALSE(input->modifiers() & EventFlag::option);
+    input->ungrabKeyboard();
 }
 
 TEST_F(X11Keyboard, HotKeyPressDuringGrabActsOnce) {
