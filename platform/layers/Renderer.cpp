@@ -758,6 +758,12 @@ QRectF flatPictureRect(const QRectF& rect, const QTransform& m, double k) {
                   QSizeF(std::ceil(rect.width() * k - 1e-6) / k, std::ceil(rect.height() * k - 1e-6) / k));
 }
 
+// Key paths that move, turn, scale or fade a layer's picture as a whole.
+bool placesPicture(const std::string& keyPath) {
+    static const std::set<std::string> placement = {"opacity", "position", "zPosition", "anchorPoint"};
+    return placement.count(keyPath) || keyPath.rfind("transform", 0) == 0;
+}
+
 // True when the flattened picture of the layer changes with time: an
 // animation runs below it, or one of its own that changes what it draws.
 // Its own fade, opacity and placement are applied when the picture is drawn.
@@ -767,16 +773,49 @@ bool pictureAnimates(const Layer& l, double time) {
             return true;
     if (l.mask() && l.mask()->hasRunningAnimations(time))
         return true;
-    static const std::set<std::string> placement = {"opacity", "position", "transform", "zPosition",
-                                                    "anchorPoint"};
     for (auto& key : l.animationKeys()) {
         const Animation* a = l.animation(key);
         if (!a || !(time < a->beginTime + a->duration) || dynamic_cast<const FadeTransition*>(a))
             continue;
-        if (!placement.count(a->keyPath))
+        if (!placesPicture(a->keyPath))
             return true;
     }
     return false;
+}
+
+// True when the layer's own animations running at `time` only move, scale
+// or fade it (an entrance, a grow) while nothing below it changes.
+bool onlyPlacementAnimates(const Layer& l, double time) {
+    bool any = false;
+    for (auto& key : l.animationKeys()) {
+        const Animation* a = l.animation(key);
+        if (!a || !(time < a->beginTime + a->duration))
+            continue;
+        if (dynamic_cast<const FadeTransition*>(a) || !placesPicture(a->keyPath))
+            return false;
+        any = true;
+    }
+    return any && !pictureAnimates(l, time);
+}
+
+// True when a flattened picture of the subtree draws what drawing it layer
+// by layer would: plain, text and gradient layers on affine maps, none of
+// them reading the backdrop (which lies in the target's pixels).
+bool flattensAlike(const Layer& l, const LayerState& s, const QTransform& m, double time, int depth) {
+    if (depth > 64)
+        return false;
+    for (auto& c : sortedChildren(l, time)) {
+        const Layer& cl = *c.layer;
+        if (!visibleAt(cl, c.state))
+            continue;
+        const QTransform cm = layerToParent(c.state, &s).flattened() * m;
+        const std::type_info& type = typeid(cl);
+        if (!cm.isAffine() || cl.drawFunction() ||
+            (type != typeid(Layer) && type != typeid(TextLayer) && type != typeid(GradientLayer)) ||
+            !flattensAlike(cl, c.state, cm, time, depth + 1))
+            return false;
+    }
+    return true;
 }
 
 void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m, double parentOpacity,
@@ -789,10 +828,29 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
     bool group = s.opacity < 1 && l.allowsGroupOpacity() && hasDrawableSublayers(l);
     bool clipChildren = l.masksToBounds() && s.cornerRadius > 0 && hasDrawableSublayers(l);
     bool masked = l.mask() != nullptr;
+    // A subtree that only moves, scales or fades as a whole (an entrance,
+    // a grow) is drawn once and its one picture placed on every frame,
+    // rather than every piece of it resampled on every frame.
+    // Pieces that fade one by one are left so.
+    bool moving = !group && !clipChildren && !masked && !fade && !projective &&
+                  (opacity >= 1 || l.allowsGroupOpacity()) && hasDrawableSublayers(l) &&
+                  onlyPlacementAnimates(l, ctx.time) && flattensAlike(l, s, m, ctx.time, depth);
+    if (moving) {
+        // The first frame of a move is drawn piece by piece, as quickly as
+        // a still one (it is often a panel's first); the picture is made
+        // for the next.
+        auto& cache = l.renderCache();
+        if (cache.flatRevision != l.contentRevision() &&
+            (cache.moveRevision != l.contentRevision() || cache.moveTime == ctx.time)) {
+            cache.moveRevision = l.contentRevision();
+            cache.moveTime = ctx.time;
+            moving = false;
+        }
+    }
     // A layer in perspective that only holds sublayers is not flattened:
     // each sublayer keeps its own cached picture, so moving the sublayers
     // or fading one of them redraws no picture.
-    if (!group && !clipChildren && !masked && !fade &&
+    if (!group && !clipChildren && !masked && !fade && !moving &&
         (!projective || (!l.masksToBounds() && drawsOnlySublayers(l, s)))) {
         drawBody(p, l, s, m, opacity, ctx, depth);
         return;
