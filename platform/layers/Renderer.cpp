@@ -566,25 +566,35 @@ void drawBody(QPainter& p, const Layer& l, const LayerState& s, const QTransform
     p.restore();
 }
 
+// True when `fits(layer, state, map)` holds for every visible layer below
+// `l` (its map to the target included), no deeper than 64.
+template <typename Fits>
+bool everyLayerBelow(const Layer& l, const LayerState& s, const QTransform& m, double time, int depth,
+                     const Fits& fits) {
+    if (depth > 64)
+        return false;
+    for (auto& c : sortedChildren(l, time)) {
+        if (!visibleAt(*c.layer, c.state))
+            continue;
+        const QTransform cm = layerToParent(c.state, &s).flattened() * m;
+        if (!fits(*c.layer, c.state, cm) || !everyLayerBelow(*c.layer, c.state, cm, time, depth + 1, fits))
+            return false;
+    }
+    return true;
+}
+
 // True when the subtree below `l` draws only plain layers that no step
 // flattens on its own, on affine maps: drawing it then writes nothing shared
 // once its shadows are resolved, so bands of it can be drawn at once.
 bool drawsPlainly(const Layer& l, const LayerState& s, const QTransform& m, double time, int depth) {
-    if (depth > 64)
-        return false;
-    for (auto& c : sortedChildren(l, time)) {
-        const Layer& cl = *c.layer;
-        if (!visibleAt(cl, c.state))
-            continue;
-        const QTransform cm = layerToParent(c.state, &s).flattened() * m;
-        const bool sublayers = hasDrawableSublayers(cl);
-        if (!cm.isAffine() || typeid(cl) != typeid(Layer) || cl.drawFunction() || cl.mask() ||
-            runningTransition(cl, time) || (c.state.opacity < 1 && cl.allowsGroupOpacity() && sublayers) ||
-            (cl.masksToBounds() && c.state.cornerRadius > 0 && sublayers) ||
-            !drawsPlainly(cl, c.state, cm, time, depth + 1))
-            return false;
-    }
-    return true;
+    return everyLayerBelow(l, s, m, time, depth,
+                           [time](const Layer& cl, const LayerState& cs, const QTransform& cm) {
+                               const bool sublayers = hasDrawableSublayers(cl);
+                               return cm.isAffine() && typeid(cl) == typeid(Layer) && !cl.drawFunction() &&
+                                      !cl.mask() && !runningTransition(cl, time) &&
+                                      !(cs.opacity < 1 && cl.allowsGroupOpacity() && sublayers) &&
+                                      !(cl.masksToBounds() && cs.cornerRadius > 0 && sublayers);
+                           });
 }
 
 // The shadow plans of the subtree whose pictures the layers' caches lack.
@@ -802,20 +812,12 @@ bool onlyPlacementAnimates(const Layer& l, double time) {
 // by layer would: plain, text and gradient layers on affine maps, none of
 // them reading the backdrop (which lies in the target's pixels).
 bool flattensAlike(const Layer& l, const LayerState& s, const QTransform& m, double time, int depth) {
-    if (depth > 64)
-        return false;
-    for (auto& c : sortedChildren(l, time)) {
-        const Layer& cl = *c.layer;
-        if (!visibleAt(cl, c.state))
-            continue;
-        const QTransform cm = layerToParent(c.state, &s).flattened() * m;
-        const std::type_info& type = typeid(cl);
-        if (!cm.isAffine() || cl.drawFunction() ||
-            (type != typeid(Layer) && type != typeid(TextLayer) && type != typeid(GradientLayer)) ||
-            !flattensAlike(cl, c.state, cm, time, depth + 1))
-            return false;
-    }
-    return true;
+    return everyLayerBelow(
+        l, s, m, time, depth, [](const Layer& cl, const LayerState&, const QTransform& cm) {
+            const std::type_info& type = typeid(cl);
+            return cm.isAffine() && !cl.drawFunction() &&
+                   (type == typeid(Layer) || type == typeid(TextLayer) || type == typeid(GradientLayer));
+        });
 }
 
 void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m, double parentOpacity,
