@@ -912,12 +912,16 @@ void collectDrawn(const Layer& l, const LayerState& s, const QTransform& m, doub
     // pixels of its own: its sublayers' entries say where it changes.
     const bool holder = drawsOnlySublayers(l, s) && !l.masksToBounds() && !l.mask();
     const FadeTransition* transition = runningTransition(l, time);
-    const QRectF own = transition ? subtreeRect(l, s, time) : (s.bounds | shadowExtent(l, s));
+    // A holder that moves itself may be drawn as one picture of its
+    // subtree: that picture's place changes, and the frame after it stops
+    // is drawn exactly over all of it.
+    const bool whole = transition || (holder && animating);
+    const QRectF own = whole ? subtreeRect(l, s, time) : (s.bounds | shadowExtent(l, s));
     if (!inFront(m, own))
         return;
     DrawnTree::Entry& e = out[&l];
     e.layer = l.weak_from_this();
-    e.rect = holder && !transition ? QRectF() : m.mapRect(own).adjusted(-2, -2, 2, 2);
+    e.rect = holder && !whole ? QRectF() : m.mapRect(own).adjusted(-2, -2, 2, 2);
     e.shape = m.mapRect(s.bounds);
     e.revision = l.drawRevision();
     e.opacity = opacity;

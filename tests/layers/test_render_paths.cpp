@@ -779,6 +779,25 @@ TEST(Renderer, SubtreeThatOnlyMovesIsDrawnOnceAsOnePicture) {
             sum += channelDiff(got.pixel(x, y), want.pixel(x, y));
     EXPECT_LT(sum / (80 * 120), 2) << "inside a card, on the mean";
 
+    // Repainting only what each frame changes, as a view does, ends on
+    // the exact still picture.
+    LayerPtr again;
+    auto view = build(true, 0, again);
+    QImage shown = render(*view, 10, 1);
+    DrawnTree painted = DrawnTree::of(*view, 10, 1, 200);
+    for (double t = 10 + 1.0 / 60; t < 11.2; t += 1.0 / 60) {
+        const DrawnTree now = DrawnTree::of(*view, t, 1, 200);
+        QPainter p(&shown);
+        for (const QRect& r : now.changedSince(painted)) {
+            RenderOptions o;
+            o.time = t;
+            o.clip = r;
+            renderInto(p, *view, o, 200);
+        }
+        painted = now;
+    }
+    EXPECT_EQ(maxDiff(shown, render(*view, 12, 1), [](int, int) { return true; }), 0);
+
     // A change inside the moving subtree draws it piece by piece again.
     auto fade = BasicAnimation::make("opacity", 1.0, 0.5, 1);
     fade->beginTime = 10.65;
