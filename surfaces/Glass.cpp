@@ -106,7 +106,8 @@ void GlassLayer::setDark(std::optional<bool> dark) {
 }
 
 bool GlassLayer::isDark() const {
-    return dark_.value_or(DesktopLook::prefersDark());
+    // Not value_or: asking the desktop reads its settings, on every frame.
+    return dark_ ? *dark_ : DesktopLook::prefersDark();
 }
 
 void GlassLayer::paint(QPainter& p, const QRectF& b, const DrawEnv& env, const QTransform& toTarget) const {

@@ -76,11 +76,9 @@ WindowSpotlight::WindowSpotlight(QWidget* host) : view_(new LayerView(host)) {
     ring_->setShadowOffset(QPointF(0, 0));
     for (const LayerPtr& l : {lift_, picture_, ring_})
         stage_->addSublayer(l);
+    // The pieces grow and fade as one picture: drawn once, then only scaled
+    // and faded on each frame.
     stage_->setOpacity(0);
-    // Its pieces fade one by one, not as one picture: flattening the stage
-    // on every frame of the fade while they grow costs a pass more, and the
-    // shadow showing through the half-faded picture cannot be seen.
-    stage_->setAllowsGroupOpacity(false);
     view_->rootLayer()->addSublayer(stage_);
 }
 
@@ -108,7 +106,17 @@ void WindowSpotlight::show(uint32_t window, const QRectF& screen, double scale,
         } else {
             tx.setDisableActions(true);
         }
-        stage_->setFrame(QRectF(QPointF(0, 0), QSizeF(view_->width(), view_->height())));
+        {
+            // The stage covers the view and grows about the window's centre.
+            Transaction instant;
+            instant.setDisableActions(true);
+            const QRectF whole(QPointF(0, 0), QSizeF(view_->width(), view_->height()));
+            stage_->setBounds(whole);
+            stage_->setAnchorPoint(whole.isEmpty() ? QPointF(0.5, 0.5)
+                                                   : QPointF(local.center().x() / whole.width(),
+                                                             local.center().y() / whole.height()));
+            stage_->setPosition(local.center());
+        }
         picture_->setFrame(local);
         lift_->setFrame(local);
         picture_->setCornerRadius(cornerRadius);
@@ -143,18 +151,17 @@ void WindowSpotlight::show(uint32_t window, const QRectF& screen, double scale,
     }
     if (!wasVisible) {
         visible_ = true;
+        stage_->setAllowsGroupOpacity(true);
         view_->show();
         view_->lower();
         if (animated) {
             stage_->setOpacity(1);
             stage_->addAnimation(BasicAnimation::make("opacity", 0.0, 1.0, fadeIn), "fade");
-            for (const LayerPtr& l : {picture_, ring_, lift_}) {
-                auto grow = SpringAnimation::make("transform.scale", 1.035, 1.0, 1, 380, 30);
-                // Until a corner is within half a pixel of its place.
-                grow->duration =
-                    grow->settlingDurationOver(0.035 * std::hypot(local.width(), local.height()) / 2 * scale);
-                l->addAnimation(std::move(grow), "grow");
-            }
+            auto grow = SpringAnimation::make("transform.scale", 1.035, 1.0, 1, 380, 30);
+            // Until a corner is within half a pixel of its place.
+            grow->duration =
+                grow->settlingDurationOver(0.035 * std::hypot(local.width(), local.height()) / 2 * scale);
+            stage_->addAnimation(std::move(grow), "grow");
         } else {
             Transaction tx;
             tx.setDisableActions(true);
@@ -176,8 +183,12 @@ void WindowSpotlight::update() {
 }
 
 void WindowSpotlight::setPicture(const std::optional<QImage>& image, bool crossFade) {
-    if (crossFade)
+    if (crossFade) {
         picture_->addAnimation(FadeTransition::make(WindowSpotlight::crossFade), "contents");
+        // While the picture cross-fades the pieces fade one by one: one
+        // picture of them would have to be drawn again on every frame.
+        stage_->setAllowsGroupOpacity(false);
+    }
     Transaction tx;
     tx.setDisableActions(true);
     const bool none = !image || image->isNull();

@@ -566,25 +566,35 @@ void drawBody(QPainter& p, const Layer& l, const LayerState& s, const QTransform
     p.restore();
 }
 
+// True when `fits(layer, state, map)` holds for every visible layer below
+// `l` (its map to the target included), no deeper than 64.
+template <typename Fits>
+bool everyLayerBelow(const Layer& l, const LayerState& s, const QTransform& m, double time, int depth,
+                     const Fits& fits) {
+    if (depth > 64)
+        return false;
+    for (auto& c : sortedChildren(l, time)) {
+        if (!visibleAt(*c.layer, c.state))
+            continue;
+        const QTransform cm = layerToParent(c.state, &s).flattened() * m;
+        if (!fits(*c.layer, c.state, cm) || !everyLayerBelow(*c.layer, c.state, cm, time, depth + 1, fits))
+            return false;
+    }
+    return true;
+}
+
 // True when the subtree below `l` draws only plain layers that no step
 // flattens on its own, on affine maps: drawing it then writes nothing shared
 // once its shadows are resolved, so bands of it can be drawn at once.
 bool drawsPlainly(const Layer& l, const LayerState& s, const QTransform& m, double time, int depth) {
-    if (depth > 64)
-        return false;
-    for (auto& c : sortedChildren(l, time)) {
-        const Layer& cl = *c.layer;
-        if (!visibleAt(cl, c.state))
-            continue;
-        const QTransform cm = layerToParent(c.state, &s).flattened() * m;
-        const bool sublayers = hasDrawableSublayers(cl);
-        if (!cm.isAffine() || typeid(cl) != typeid(Layer) || cl.drawFunction() || cl.mask() ||
-            runningTransition(cl, time) || (c.state.opacity < 1 && cl.allowsGroupOpacity() && sublayers) ||
-            (cl.masksToBounds() && c.state.cornerRadius > 0 && sublayers) ||
-            !drawsPlainly(cl, c.state, cm, time, depth + 1))
-            return false;
-    }
-    return true;
+    return everyLayerBelow(l, s, m, time, depth,
+                           [time](const Layer& cl, const LayerState& cs, const QTransform& cm) {
+                               const bool sublayers = hasDrawableSublayers(cl);
+                               return cm.isAffine() && typeid(cl) == typeid(Layer) && !cl.drawFunction() &&
+                                      !cl.mask() && !runningTransition(cl, time) &&
+                                      !(cs.opacity < 1 && cl.allowsGroupOpacity() && sublayers) &&
+                                      !(cl.masksToBounds() && cs.cornerRadius > 0 && sublayers);
+                           });
 }
 
 // The shadow plans of the subtree whose pictures the layers' caches lack.
@@ -758,6 +768,12 @@ QRectF flatPictureRect(const QRectF& rect, const QTransform& m, double k) {
                   QSizeF(std::ceil(rect.width() * k - 1e-6) / k, std::ceil(rect.height() * k - 1e-6) / k));
 }
 
+// Key paths that move, turn, scale or fade a layer's picture as a whole.
+bool placesPicture(const std::string& keyPath) {
+    static const std::set<std::string> placement = {"opacity", "position", "zPosition", "anchorPoint"};
+    return placement.count(keyPath) || keyPath.rfind("transform", 0) == 0;
+}
+
 // True when the flattened picture of the layer changes with time: an
 // animation runs below it, or one of its own that changes what it draws.
 // Its own fade, opacity and placement are applied when the picture is drawn.
@@ -767,16 +783,41 @@ bool pictureAnimates(const Layer& l, double time) {
             return true;
     if (l.mask() && l.mask()->hasRunningAnimations(time))
         return true;
-    static const std::set<std::string> placement = {"opacity", "position", "transform", "zPosition",
-                                                    "anchorPoint"};
     for (auto& key : l.animationKeys()) {
         const Animation* a = l.animation(key);
         if (!a || !(time < a->beginTime + a->duration) || dynamic_cast<const FadeTransition*>(a))
             continue;
-        if (!placement.count(a->keyPath))
+        if (!placesPicture(a->keyPath))
             return true;
     }
     return false;
+}
+
+// True when the layer's own animations running at `time` only move, scale
+// or fade it (an entrance, a grow) while nothing below it changes.
+bool onlyPlacementAnimates(const Layer& l, double time) {
+    bool any = false;
+    for (auto& key : l.animationKeys()) {
+        const Animation* a = l.animation(key);
+        if (!a || !(time < a->beginTime + a->duration))
+            continue;
+        if (dynamic_cast<const FadeTransition*>(a) || !placesPicture(a->keyPath))
+            return false;
+        any = true;
+    }
+    return any && !pictureAnimates(l, time);
+}
+
+// True when a flattened picture of the subtree draws what drawing it layer
+// by layer would: plain, text and gradient layers on affine maps, none of
+// them reading the backdrop (which lies in the target's pixels).
+bool flattensAlike(const Layer& l, const LayerState& s, const QTransform& m, double time, int depth) {
+    return everyLayerBelow(
+        l, s, m, time, depth, [](const Layer& cl, const LayerState&, const QTransform& cm) {
+            const std::type_info& type = typeid(cl);
+            return cm.isAffine() && !cl.drawFunction() &&
+                   (type == typeid(Layer) || type == typeid(TextLayer) || type == typeid(GradientLayer));
+        });
 }
 
 void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m, double parentOpacity,
@@ -789,10 +830,29 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
     bool group = s.opacity < 1 && l.allowsGroupOpacity() && hasDrawableSublayers(l);
     bool clipChildren = l.masksToBounds() && s.cornerRadius > 0 && hasDrawableSublayers(l);
     bool masked = l.mask() != nullptr;
+    // A subtree that only moves, scales or fades as a whole (an entrance,
+    // a grow) is drawn once and its one picture placed on every frame,
+    // rather than every piece of it resampled on every frame.
+    // Pieces that fade one by one are left so.
+    bool moving = !group && !clipChildren && !masked && !fade && !projective &&
+                  (opacity >= 1 || l.allowsGroupOpacity()) && hasDrawableSublayers(l) &&
+                  onlyPlacementAnimates(l, ctx.time) && flattensAlike(l, s, m, ctx.time, depth);
+    if (moving) {
+        // The first frame of a move is drawn piece by piece, as quickly as
+        // a still one (it is often a panel's first); the picture is made
+        // for the next.
+        auto& cache = l.renderCache();
+        if (cache.flatRevision != l.contentRevision() &&
+            (cache.moveRevision != l.contentRevision() || cache.moveTime == ctx.time)) {
+            cache.moveRevision = l.contentRevision();
+            cache.moveTime = ctx.time;
+            moving = false;
+        }
+    }
     // A layer in perspective that only holds sublayers is not flattened:
     // each sublayer keeps its own cached picture, so moving the sublayers
     // or fading one of them redraws no picture.
-    if (!group && !clipChildren && !masked && !fade &&
+    if (!group && !clipChildren && !masked && !fade && !moving &&
         (!projective || (!l.masksToBounds() && drawsOnlySublayers(l, s)))) {
         drawBody(p, l, s, m, opacity, ctx, depth);
         return;
@@ -852,12 +912,16 @@ void collectDrawn(const Layer& l, const LayerState& s, const QTransform& m, doub
     // pixels of its own: its sublayers' entries say where it changes.
     const bool holder = drawsOnlySublayers(l, s) && !l.masksToBounds() && !l.mask();
     const FadeTransition* transition = runningTransition(l, time);
-    const QRectF own = transition ? subtreeRect(l, s, time) : (s.bounds | shadowExtent(l, s));
+    // A holder that moves itself may be drawn as one picture of its
+    // subtree: that picture's place changes, and the frame after it stops
+    // is drawn exactly over all of it.
+    const bool whole = transition || (holder && animating);
+    const QRectF own = whole ? subtreeRect(l, s, time) : (s.bounds | shadowExtent(l, s));
     if (!inFront(m, own))
         return;
     DrawnTree::Entry& e = out[&l];
     e.layer = l.weak_from_this();
-    e.rect = holder && !transition ? QRectF() : m.mapRect(own).adjusted(-2, -2, 2, 2);
+    e.rect = holder && !whole ? QRectF() : m.mapRect(own).adjusted(-2, -2, 2, 2);
     e.shape = m.mapRect(s.bounds);
     e.revision = l.drawRevision();
     e.opacity = opacity;

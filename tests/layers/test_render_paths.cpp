@@ -719,3 +719,90 @@ TEST(Renderer, OpaquePictureCopiedStraightIntoThePaintersImage) {
     p.setClipping(false);
     EXPECT_FALSE(copyOpaqueInto(p, pattern(60, 40)));
 }
+
+TEST(Renderer, SubtreeThatOnlyMovesIsDrawnOnceAsOnePicture) {
+    // An entrance scales a holder of cards. From its second frame the
+    // holder is drawn once into one picture that is only placed on later
+    // frames, and looks like its cards resampled one by one.
+    auto build = [](bool animated, double at, LayerPtr& holder) {
+        auto root = rootOf(400, 200);
+        root->setBackgroundColor(QColor(30, 30, 30));
+        holder = Layer::make();
+        holder->setActionsDisabled(true);
+        holder->setFrame(QRectF(0, 0, 400, 200));
+        for (double x : {30.0, 220.0}) {
+            auto card = Layer::make();
+            card->setActionsDisabled(true);
+            card->setFrame(QRectF(x, 50, 150, 100));
+            card->setContents(pattern(300, 200));
+            card->setCornerRadius(8);
+            card->setMasksToBounds(true);
+            card->setShadowOpacity(0.6);
+            card->setShadowRadius(6);
+            holder->addSublayer(card);
+        }
+        auto label = TextLayer::make();
+        label->setFrame(QRectF(100, 10, 200, 24));
+        label->setText(QStringLiteral("Mail — XTerm"), QFont(), Qt::white);
+        holder->addSublayer(label);
+        root->addSublayer(holder);
+        auto grow = BasicAnimation::make("transform.scale", 0.95, 1.0, 1);
+        grow->beginTime = 10;
+        if (animated)
+            holder->addAnimation(std::move(grow), "enter");
+        else
+            holder->setTransform(Transform3D::identity().scaled(0.95 + 0.05 * at, 0.95 + 0.05 * at, 1));
+        return root;
+    };
+    LayerPtr moving, still;
+    auto root = build(true, 0, moving);
+    render(*root, 10.2, 1);
+    EXPECT_TRUE(moving->renderCache().flat.isNull()) << "the first frame is drawn piece by piece";
+    const QImage got = render(*root, 10.4, 1);
+    ASSERT_FALSE(moving->renderCache().flat.isNull());
+    const qint64 picture = moving->renderCache().flat.cacheKey();
+    render(*root, 10.6, 1);
+    EXPECT_EQ(moving->renderCache().flat.cacheKey(), picture) << "drawn once, then only placed";
+
+    auto reference = build(false, 0.4, still);
+    const QImage want = render(*reference, 0, 1);
+    // Above the label (which is resampled once more) only the rounded
+    // corners' edge pixels differ.
+    int differing = 0;
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < got.width(); ++x)
+            differing += channelDiff(got.pixel(x, y), want.pixel(x, y)) > 24;
+    EXPECT_LT(differing, 40);
+    double sum = 0;
+    for (int y = 60; y < 140; ++y)
+        for (int x = 50; x < 170; ++x)
+            sum += channelDiff(got.pixel(x, y), want.pixel(x, y));
+    EXPECT_LT(sum / (80 * 120), 2) << "inside a card, on the mean";
+
+    // Repainting only what each frame changes, as a view does, ends on
+    // the exact still picture.
+    LayerPtr again;
+    auto view = build(true, 0, again);
+    QImage shown = render(*view, 10, 1);
+    DrawnTree painted = DrawnTree::of(*view, 10, 1, 200);
+    for (double t = 10 + 1.0 / 60; t < 11.2; t += 1.0 / 60) {
+        const DrawnTree now = DrawnTree::of(*view, t, 1, 200);
+        QPainter p(&shown);
+        for (const QRect& r : now.changedSince(painted)) {
+            RenderOptions o;
+            o.time = t;
+            o.clip = r;
+            renderInto(p, *view, o, 200);
+        }
+        painted = now;
+    }
+    EXPECT_EQ(maxDiff(shown, render(*view, 12, 1), [](int, int) { return true; }), 0);
+
+    // A change inside the moving subtree draws it piece by piece again.
+    auto fade = BasicAnimation::make("opacity", 1.0, 0.5, 1);
+    fade->beginTime = 10.65;
+    moving->sublayers()[0]->addAnimation(std::move(fade), "fade");
+    const qint64 kept = moving->renderCache().flat.cacheKey();
+    render(*root, 10.7, 1);
+    EXPECT_EQ(moving->renderCache().flat.cacheKey(), kept);
+}
