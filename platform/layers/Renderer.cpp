@@ -842,7 +842,7 @@ bool animatesItself(const Layer& l, double time) {
 }
 
 void collectDrawn(const Layer& l, const LayerState& s, const QTransform& m, double opacity, double time,
-                  int depth, DrawnTree::Entries& out) {
+                  int depth, bool carried, DrawnTree::Entries& out) {
     if (l.isHidden() || !(s.opacity > 0) || depth > 64)
         return;
     opacity *= s.opacity;
@@ -864,11 +864,13 @@ void collectDrawn(const Layer& l, const LayerState& s, const QTransform& m, doub
     e.look = s;
     if (transition)
         e.fade = transition->fraction(time - transition->beginTime);
+    const bool moving = animating || carried;
     e.animating = animating;
+    e.moving = moving;
     e.custom = typeid(l) != typeid(Layer) || bool(l.drawFunction());
     for (auto& c : sortedChildren(l, time))
         collectDrawn(*c.layer, c.state, layerToParent(c.state, &s).flattened() * m, opacity, time, depth + 1,
-                     out);
+                     moving, out);
 }
 
 double sanitizeScale(double scale) {
@@ -913,7 +915,7 @@ bool nearColour(const QColor& a, const QColor& b) {
 
 // Whether two drawings of one layer look the same to the eye (see changedSince).
 bool DrawnTree::drawnAlike(const Entry& now, const Entry& was) {
-    if (now.revision != was.revision || (was.animating && !now.animating) || (now.custom && now.animating))
+    if (now.revision != was.revision || (was.moving && !now.moving) || (now.custom && now.animating))
         return false;
     constexpr double kPixel = 0.25, kLevel = 0.5 / 255;
     const LayerState &a = now.look, &b = was.look;
@@ -932,7 +934,7 @@ DrawnTree DrawnTree::of(const Layer& root, double time, double scale, double tar
                             QTransform::fromScale(scale, -scale) *
                             QTransform::fromTranslate(0, targetHeightPx);
     DrawnTree tree;
-    collectDrawn(root, s, base, 1.0, time, 0, tree.entries_);
+    collectDrawn(root, s, base, 1.0, time, 0, false, tree.entries_);
     return tree;
 }
 
