@@ -7,6 +7,7 @@
 #include "support/XDesktop.h"
 
 #include "platform/Dispatch.h"
+#include "platform/layers/Backdrop.h"
 #include "preferences/Preferences.h"
 #include "surfaces/Glass.h"
 #include "surfaces/GridSwitcherView.h"
@@ -94,16 +95,33 @@ protected:
         ASSERT_TRUE(xdotoolAsync({"key", "Escape", "keyup", "alt"}));
         ASSERT_TRUE(spinUntil([&] { return !ctl().isActive() && !ctl().panel()->isOrderedIn(); }));
     }
-    // A screenshot once the open panel has painted (it differs from `before` at `probe`).
-    QImage shownOver(const QImage& before, QPoint probe) {
-        QImage during;
-        spinUntil([&] {
-            during = rootImage(desk->conn(), desk->root());
-            return !during.isNull() && during.pixel(probe) != before.pixel(probe);
-        });
+    // A screenshot of the open panel once it has painted, its glass has the
+    // blur it will get and the screen (a compositor paints on its own time)
+    // has caught up.
+    QImage shownOver(const QImage& before) {
+        EXPECT_TRUE(spinUntil([&] {
+            const QImage during = rootImage(desk->conn(), desk->root());
+            return !during.isNull() && during != before;
+        })) << "the open panel on screen";
+        // A screen read in time is blurred off the main thread; the blur may
+        // reach the glass after the show. A read too late never does.
+        if (!ctl().panel()->desktopPicture().isNull()) {
+            EXPECT_TRUE(spinUntil([&] { return bool(Backdrop::of(ctl().panel())); }))
+                << "the blur of the screen read reaches the glass";
+        }
         settled();
-        return rootImage(desk->conn(), desk->root());
+        QImage last;
+        EXPECT_TRUE(spinUntil([&] {
+            const QImage now = rootImage(desk->conn(), desk->root());
+            const bool same = !now.isNull() && now == last;
+            last = now;
+            return same;
+        })) << "the screen stops changing";
+        return last;
     }
+    // Whether the glass of the open panel blurs a picture of the screen
+    // (else it shows its plain plate: the screen read missed the show).
+    bool blursScreen() const { return bool(Backdrop::of(session->controller->panel())); }
     // Waits for the entrance spring of the cards and the frames it asked for.
     void settled() {
         SwitcherSurface* surface = ctl().surface();
@@ -140,7 +158,7 @@ TEST_F(Glass, TheBlurredBackdropLeavesNoRowReadable) {
     })) << "the terminals show their text";
 
     open();
-    const QImage blurred = shownOver(clean, QPoint(clean.width() / 2, 20));
+    const QImage blurred = shownOver(clean);
     keep(clean, QStringLiteral("glass-blur-before.png"));
     keep(blurred, QStringLiteral("glass-blur.png"));
     // The cards and their caption show windows sharply on purpose: rows are
@@ -299,41 +317,60 @@ TEST_P(GlassOverText, NoRowOfTheDesktopIsReadableThroughTheGlass) {
     session->prefs->setStyle(style);
     const QPoint probe(1700, 900); // plain desktop, away from the terminals
 
-    auto shotOver = [&](bool text, QImage& desktop, QImage& shot) {
+    // One switch over the page of text or the plain desktop: the screenshot,
+    // where its glass is and whether the glass blurs a screen read.
+    struct Shot {
+        QImage desktop, shot;
+        QRect glass;
+        bool blurred = false;
+    };
+    auto shotOver = [&](bool text, Shot& out) {
         text ? showTextDesktop() : showPlainDesktop();
         ASSERT_TRUE(spinUntil([&] {
-            desktop = rootImage(desk->conn(), desk->root());
-            if (desktop.isNull())
+            out.desktop = rootImage(desk->conn(), desk->root());
+            if (out.desktop.isNull())
                 return false;
-            const double detail = rowDetail(desktop, 360 * 2 + 86, [](int x) { return x > 600; });
-            return text ? detail > 8 : detail < 1 && qGray(desktop.pixel(probe)) > 200;
+            const double detail = rowDetail(out.desktop, 360 * 2 + 86, [](int x) { return x > 600; });
+            return text ? detail > 8 : detail < 1 && qGray(out.desktop.pixel(probe)) > 200;
         })) << "the root window shows the "
             << (text ? "page of text" : "plain grey");
         open();
-        shot = shownOver(desktop, QPoint(desktop.width() / 2, desktop.height() / 2));
+        out.shot = shownOver(out.desktop);
+        out.glass = glassOnScreen(style.background);
+        out.blurred = blursScreen();
+        close();
     };
-    QImage textDesktop, plainDesktop;
-    QImage overText, overPlain;
-    ASSERT_NO_FATAL_FAILURE(shotOver(true, textDesktop, overText));
-    const QRect glass = glassOnScreen(style.background);
-    close();
-    ASSERT_NO_FATAL_FAILURE(shotOver(false, plainDesktop, overPlain));
-    ASSERT_EQ(glassOnScreen(style.background), glass) << "the glass stays in place";
-    close();
+    // On a loaded machine a screen read can miss the show, and that glass
+    // shows its plate instead of a blur: the two shots compared are of the
+    // same kind of glass.
+    Shot overText, overPlain;
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            shotOver(true, overText);
+            if (!::testing::Test::HasFatalFailure())
+                shotOver(false, overPlain);
+            return ::testing::Test::HasFatalFailure() || overText.blurred == overPlain.blurred;
+        },
+        4 * loadedDeadline))
+        << "two switches in a row with the same kind of glass";
+    ASSERT_FALSE(HasFatalFailure());
+    const QImage& textDesktop = overText.desktop;
+    const QRect glass = overText.glass;
+    ASSERT_EQ(overPlain.glass, glass) << "the glass stays in place";
     const QString name = QStringLiteral("glass-text-%1-%2.png")
                              .arg(int(layout))
                              .arg(composited ? QStringLiteral("picom") : QStringLiteral("plain"));
-    keep(overText, name);
+    keep(overText.shot, name);
     ASSERT_FALSE(glass.isEmpty()) << "the layout shows glass";
     // What the glass lets through, lifted to mid grey; rounded corners
     // show the desktop around them and are left out.
-    const QRect inner = glass.adjusted(34, 34, -34, -34) & overText.rect();
-    QImage leak(overText.size(), QImage::Format_RGB32);
+    const QRect inner = glass.adjusted(34, 34, -34, -34) & overText.shot.rect();
+    QImage leak(overText.shot.size(), QImage::Format_RGB32);
     leak.fill(qRgb(128, 128, 128));
     for (int y = inner.top(); y <= inner.bottom(); ++y)
         for (int x = inner.left(); x <= inner.right(); ++x) {
-            const int v =
-                std::clamp(128 + qGray(overText.pixel(x, y)) - qGray(overPlain.pixel(x, y)), 0, 255);
+            const int v = std::clamp(
+                128 + qGray(overText.shot.pixel(x, y)) - qGray(overPlain.shot.pixel(x, y)), 0, 255);
             leak.setPixel(x, y, qRgb(v, v, v));
         }
     std::vector<double> sharp;
@@ -350,10 +387,12 @@ TEST_P(GlassOverText, NoRowOfTheDesktopIsReadableThroughTheGlass) {
         if (detail > worst)
             worst = detail, worstRow = y;
     }
-    if (worst >= typical * 0.12)
+    if (worst >= typical * 0.12) {
         keep(leak, QStringLiteral("leak-") + name);
-    EXPECT_LT(worst, typical * 0.12) << "row " << worstRow
-                                     << " of the desktop is readable through the glass (" << worst
+        keep(overPlain.shot, QStringLiteral("plain-") + name);
+    }
+    EXPECT_LT(worst, typical * 0.12) << "row " << worstRow << " of the desktop is readable through the "
+                                     << (overText.blurred ? "blurred glass (" : "plain glass (") << worst
                                      << " against " << typical << " for text)";
     if (picom)
         desk->stop(picom);
@@ -362,7 +401,7 @@ TEST_P(GlassOverText, NoRowOfTheDesktopIsReadableThroughTheGlass) {
 INSTANTIATE_TEST_SUITE_P(Layouts, GlassOverText,
                          ::testing::Combine(::testing::Values(LayoutStyle::coverFlow, LayoutStyle::tiles,
                                                               LayoutStyle::row, LayoutStyle::magneticGrid,
-                                                              LayoutStyle::list),
+                                                              LayoutStyle::list, LayoutStyle::apps),
                                             ::testing::Bool()));
 
 TEST_F(Glass, UnderACompositorTheLiveDesktopShowsThroughTheClearParts) {
@@ -408,7 +447,7 @@ TEST_F(Glass, UnderACompositorTheLiveDesktopShowsThroughTheClearParts) {
     ASSERT_TRUE(ctl().panel()->isTranslucent()) << "an ARGB panel under a compositor";
     const SwitchItem& selected = ctl().items().at(size_t(ctl().selection()));
     ASSERT_TRUE(selected.window && selected.window->id == *behind) << "the clock is not the one selected";
-    const QImage first = shownOver(before, QPoint(before.width() / 2, before.height() / 2));
+    const QImage first = shownOver(before);
     QImage later;
     // The clock's hands move within a second or two; a still picture never does.
     const bool ticks = spinUntil([&] {
