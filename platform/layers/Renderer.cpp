@@ -528,10 +528,10 @@ void drawBody(QPainter& p, const Layer& l, const LayerState& s, const QTransform
                 const QRect px(QPoint(int(std::lround(d.left())), int(std::lround(d.top()))),
                                QPoint(int(std::lround(d.right())) - 1, int(std::lround(d.bottom())) - 1));
                 p.resetTransform();
+                // What is left of the device transform (a redirection, and
+                // the pixel ratio of a scaled screen) maps the clip back.
                 const QTransform redirect = p.deviceTransform();
-                p.setClipRect(
-                    px.translated(-int(std::lround(redirect.dx())), -int(std::lround(redirect.dy()))),
-                    Qt::IntersectClip);
+                p.setClipRect(redirect.inverted().mapRect(QRectF(px)), Qt::IntersectClip);
                 p.setTransform(m);
                 inner.rectClip = !wasClipped || ctx.rectClip;
                 inner.clipRect = wasClipped ? (ctx.clipRect & px) : px;
