@@ -69,6 +69,15 @@ double rowDetail(const QImage& img, int y, const std::function<bool(int)>& keepC
     return n ? sum / n : 0;
 }
 
+// The detail of a row through text: the upper quartile over all rows.
+double textRowDetail(const QImage& img) {
+    std::vector<double> sharp;
+    for (int y = 0; y < img.height(); ++y)
+        sharp.push_back(rowDetail(img, y, [](int) { return true; }));
+    std::sort(sharp.begin(), sharp.end());
+    return sharp[sharp.size() * 3 / 4];
+}
+
 class Glass : public ::testing::Test {
 protected:
     void SetUp() override { desk = std::make_unique<XDesktop>(); }
@@ -168,11 +177,7 @@ TEST_F(Glass, TheBlurredBackdropLeavesNoRowReadable) {
     const QRectF panel = grid->toWidgetRect(grid->panelFrame());
     const QRect cards =
         QRect(grid->mapToGlobal(panel.topLeft().toPoint()), panel.size().toSize()).adjusted(-30, -30, 30, 30);
-    std::vector<double> sharp;
-    for (int y = 0; y < clean.height(); ++y)
-        sharp.push_back(rowDetail(clean, y, [](int) { return true; }));
-    std::sort(sharp.begin(), sharp.end());
-    const double typical = sharp[sharp.size() * 3 / 4]; // a row through text
+    const double typical = textRowDetail(clean);
     ASSERT_GT(typical, 8);
     int worstRow = -1;
     double worst = 0;
@@ -373,11 +378,7 @@ TEST_P(GlassOverText, NoRowOfTheDesktopIsReadableThroughTheGlass) {
                 128 + qGray(overText.shot.pixel(x, y)) - qGray(overPlain.shot.pixel(x, y)), 0, 255);
             leak.setPixel(x, y, qRgb(v, v, v));
         }
-    std::vector<double> sharp;
-    for (int y = 0; y < textDesktop.height(); ++y)
-        sharp.push_back(rowDetail(textDesktop, y, [](int) { return true; }));
-    std::sort(sharp.begin(), sharp.end());
-    const double typical = sharp[sharp.size() * 3 / 4]; // a row through text
+    const double typical = textRowDetail(textDesktop);
     ASSERT_GT(typical, 8);
     int worstRow = -1;
     double worst = 0;
