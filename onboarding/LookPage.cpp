@@ -185,14 +185,16 @@ void LookCard::paintEvent(QPaintEvent*) {
     }
     p.save();
     p.setClipPath(shape);
-    // The backdrop: the desktop picture, else a light gradient.
+    // The backdrop: the desktop picture stretched over the whole thumbnail,
+    // else the page colour fading down to the colour under the page.
     if (!wallpaper_.isNull()) {
-        QSizeF s = QSizeF(wallpaper_.size()).scaled(thumb.size(), Qt::KeepAspectRatioByExpanding);
-        p.drawImage(QRectF(thumb.center() - QPointF(s.width() / 2, s.height() / 2), s), wallpaper_);
+        p.drawImage(thumb, wallpaper_);
     } else {
+        QColor top = TourPalette::page();
+        top.setAlphaF(0.9f);
         QLinearGradient g(thumb.topLeft(), thumb.bottomLeft());
-        g.setColorAt(0, QColor::fromRgbF(0.93f, 0.93f, 0.94f, 0.9f));
-        g.setColorAt(1, QColor::fromRgbF(0.82f, 0.82f, 0.82f));
+        g.setColorAt(0, top);
+        g.setColorAt(1, TourPalette::underPage());
         p.fillRect(thumb, g);
     }
     if (surface_) {

@@ -196,6 +196,10 @@ void AccessPage::sync() {
 }
 
 PicturesPage::PicturesPage(OnboardingModel& model, QWidget* parent) : TourPage(model, parent) {
+    // The windows opened since the tour did show here too: X11 grants the
+    // pictures from the start, so no grant reads the preview again later.
+    if (model_.preview().refresh)
+        model_.preview().refresh();
     sync();
 }
 

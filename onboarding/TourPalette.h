@@ -31,6 +31,10 @@ inline QColor faintInk() {
 inline QColor hairline() {
     return dark() ? QColor::fromRgbF(1, 1, 1, 0.1f) : QColor::fromRgbF(0, 0, 0, 0.08f);
 }
+// The colour under a page, where a backdrop has no desktop picture to show.
+inline QColor underPage() {
+    return dark() ? QColor::fromRgbF(0.06f, 0.06f, 0.06f) : QColor::fromRgbF(0.82f, 0.82f, 0.82f);
+}
 inline QColor cardFill() {
     return dark() ? QColor::fromRgbF(0.17f, 0.17f, 0.18f) : QColor::fromRgbF(0.96f, 0.96f, 0.97f);
 }

@@ -52,8 +52,9 @@ void CoverStage::update(const std::vector<SurfaceCard>& cards, const QString& si
     if (signature_ != signature) {
         signature_ = signature;
         index_ = i;
-        surface_->present(cards, i, windowMode ? CardMode::windows : CardMode::apps, style, Appearance::light,
-                          2);
+        // Drawn in the page's look: the light stage glows white on a dark page.
+        surface_->present(cards, i, windowMode ? CardMode::windows : CardMode::apps, style,
+                          TourPalette::dark() ? Appearance::dark : Appearance::light, 2);
         surface_->setTitle(cards[i].title, std::nullopt, false);
         surface_->animateEnter();
         return;

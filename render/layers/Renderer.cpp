@@ -528,10 +528,10 @@ void drawBody(QPainter& p, const Layer& l, const LayerState& s, const QTransform
                 const QRect px(QPoint(int(std::lround(d.left())), int(std::lround(d.top()))),
                                QPoint(int(std::lround(d.right())) - 1, int(std::lround(d.bottom())) - 1));
                 p.resetTransform();
+                // What is left of the device transform (a redirection, and
+                // the pixel ratio of a scaled screen) maps the clip back.
                 const QTransform redirect = p.deviceTransform();
-                p.setClipRect(
-                    px.translated(-int(std::lround(redirect.dx())), -int(std::lround(redirect.dy()))),
-                    Qt::IntersectClip);
+                p.setClipRect(redirect.inverted().mapRect(QRectF(px)), Qt::IntersectClip);
                 p.setTransform(m);
                 inner.rectClip = !wasClipped || ctx.rectClip;
                 inner.clipRect = wasClipped ? (ctx.clipRect & px) : px;
@@ -902,7 +902,7 @@ bool animatesItself(const Layer& l, double time) {
 }
 
 void collectDrawn(const Layer& l, const LayerState& s, const QTransform& m, double opacity, double time,
-                  int depth, DrawnTree::Entries& out) {
+                  int depth, bool carried, DrawnTree::Entries& out) {
     if (l.isHidden() || !(s.opacity > 0) || depth > 64)
         return;
     opacity *= s.opacity;
@@ -928,11 +928,13 @@ void collectDrawn(const Layer& l, const LayerState& s, const QTransform& m, doub
     e.look = s;
     if (transition)
         e.fade = transition->fraction(time - transition->beginTime);
+    const bool moving = animating || carried;
     e.animating = animating;
+    e.moving = moving;
     e.custom = typeid(l) != typeid(Layer) || bool(l.drawFunction());
     for (auto& c : sortedChildren(l, time))
         collectDrawn(*c.layer, c.state, layerToParent(c.state, &s).flattened() * m, opacity, time, depth + 1,
-                     out);
+                     moving, out);
 }
 
 double sanitizeScale(double scale) {
@@ -977,7 +979,7 @@ bool nearColour(const QColor& a, const QColor& b) {
 
 // Whether two drawings of one layer look the same to the eye (see changedSince).
 bool DrawnTree::drawnAlike(const Entry& now, const Entry& was) {
-    if (now.revision != was.revision || (was.animating && !now.animating) || (now.custom && now.animating))
+    if (now.revision != was.revision || (was.moving && !now.moving) || (now.custom && now.animating))
         return false;
     constexpr double kPixel = 0.25, kLevel = 0.5 / 255;
     const LayerState &a = now.look, &b = was.look;
@@ -996,7 +998,7 @@ DrawnTree DrawnTree::of(const Layer& root, double time, double scale, double tar
                             QTransform::fromScale(scale, -scale) *
                             QTransform::fromTranslate(0, targetHeightPx);
     DrawnTree tree;
-    collectDrawn(root, s, base, 1.0, time, 0, tree.entries_);
+    collectDrawn(root, s, base, 1.0, time, 0, false, tree.entries_);
     return tree;
 }
 

@@ -64,6 +64,7 @@ public:
         LayerState look;                  // colours, corners, border, shadow as drawn
         double fade = 1;                  // a cross-fade's progress
         bool animating = false;           // an animation of its own runs
+        bool moving = false;              // its own or an ancestor's animation runs
         bool custom = false;              // draws itself: what animates may not show above
     };
     using Entries = std::unordered_map<const Layer*, Entry>;
@@ -73,8 +74,9 @@ public:
     static DrawnTree of(const Layer& root, double time, double scale, double targetHeightPx);
     // The device pixels that may differ between `before` and this drawing.
     // A layer that moved by less than a quarter pixel and whose look changed
-    // by less than one level counts as unchanged, while it animates (the
-    // tail of a spring); the frame after its animation ends is drawn exactly.
+    // by less than one level counts as unchanged, while it or an ancestor
+    // animates (the tail of a spring); the frame after that animation ends is
+    // drawn exactly.
     QRegion changedSince(const DrawnTree& before) const;
 
 private:

@@ -1,6 +1,7 @@
 // The renderer's fast paths against the slow, plain ones they replace: the
 // direct perspective blit against QPainter, shared shadow pictures against a
 // straight blur, and sublayers drawn one by one against a flattened group.
+#include "platform/Dispatch.h"
 #include "render/layers/Blur.h"
 #include "render/layers/Layer.h"
 #include "render/layers/PerspectiveBlit.h"
@@ -48,6 +49,21 @@ LayerPtr rootOf(double w, double h) {
     root->setAnchorPoint({0, 0});
     root->setBounds(QRectF(0, 0, w, h));
     return root;
+}
+
+// A full-view holder (1000 x 800) around one red 50 x 50 card at (100, 100).
+std::pair<LayerPtr, LayerPtr> viewWithCardInHolder() {
+    auto root = rootOf(1000, 800);
+    auto holder = Layer::make();
+    holder->setActionsDisabled(true);
+    holder->setFrame(QRectF(0, 0, 1000, 800));
+    root->addSublayer(holder);
+    auto card = Layer::make();
+    card->setActionsDisabled(true);
+    card->setBackgroundColor(Qt::red);
+    card->setFrame(QRectF(100, 100, 50, 50));
+    holder->addSublayer(card);
+    return {root, holder};
 }
 
 } // namespace
@@ -510,16 +526,7 @@ TEST(DrawnTree, HoldersThatDrawNothingLeaveOnlyTheirSublayersChanged) {
     // A full-view holder around a moving card: what changes is the card's
     // old and new place, not the whole view, while a holder that clips its
     // sublayers still counts with its bounds.
-    auto root = rootOf(1000, 800);
-    auto holder = Layer::make();
-    holder->setActionsDisabled(true);
-    holder->setFrame(QRectF(0, 0, 1000, 800));
-    root->addSublayer(holder);
-    auto card = Layer::make();
-    card->setActionsDisabled(true);
-    card->setBackgroundColor(Qt::red);
-    card->setFrame(QRectF(100, 100, 50, 50));
-    holder->addSublayer(card);
+    auto [root, holder] = viewWithCardInHolder();
     const DrawnTree before = DrawnTree::of(*root, 0, 1, 800);
     holder->setTransform(Transform3D::translation(20, 0, 0));
     const QRect changed = DrawnTree::of(*root, 0, 1, 800).changedSince(before).boundingRect();
@@ -531,6 +538,21 @@ TEST(DrawnTree, HoldersThatDrawNothingLeaveOnlyTheirSublayersChanged) {
     const DrawnTree clipped = DrawnTree::of(*root, 0, 1, 800);
     holder->setBounds(QRectF(0, 0, 500, 800));
     EXPECT_GE(DrawnTree::of(*root, 0, 1, 800).changedSince(clipped).boundingRect().width(), 500);
+}
+
+TEST(DrawnTree, TheFrameAfterAHoldersAnimationEndsRedrawsItsSublayers) {
+    // A holder springs its card into place; the tail of the move is under a
+    // quarter pixel, so the last frame of the spring stands unless the
+    // resting frame is drawn again.
+    auto [root, holder] = viewWithCardInHolder();
+    const double t0 = Dispatch::time();
+    holder->addAnimation(BasicAnimation::make("transform", Transform3D::translation(2, 0, 0),
+                                              Transform3D::identity(), 1, TimingFunction::linear()),
+                         "enter");
+    const DrawnTree tail = DrawnTree::of(*root, t0 + 0.95, 1, 800); // 0.1 px from rest
+    const QRect changed = DrawnTree::of(*root, t0 + 2, 1, 800).changedSince(tail).boundingRect();
+    EXPECT_TRUE(changed.contains(QRect(100, 800 - 150, 50, 50))) << "the card is drawn at rest";
+    EXPECT_LT(changed.width(), 100) << "only the card";
 }
 
 TEST(Renderer, GroupPictureOfFractionalSizeIsDrawnPixelForPixel) {

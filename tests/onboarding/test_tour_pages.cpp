@@ -7,12 +7,15 @@
 #include "onboarding/PermissionDemo.h"
 #include "onboarding/PracticePage.h"
 #include "onboarding/TourControls.h"
+#include "onboarding/TourPalette.h"
 #include "onboarding/TourStages.h"
 #include "onboarding/WelcomePages.h"
 #include "tests/onboarding/TourDesktop.h"
 #include "tests/support/RecordingSurface.h"
 
 #include <gtest/gtest.h>
+
+#include <QPainter>
 
 namespace bq {
 namespace {
@@ -286,6 +289,40 @@ TEST_F(Pages, LookPageRingsTheCurrentLayoutAndAppliesAClick) {
     EXPECT_EQ(prefs.style().spacing, StyleParameters::defaults(LayoutStyle::tiles).spacing);
     EXPECT_EQ(lookStyle(LayoutStyle::tiles).angle, 40);
     EXPECT_EQ(lookZoom(LayoutStyle::apps), 0.96);
+}
+
+TEST_F(Pages, ALookCardStretchesTheDesktopPictureElseShadesInTheDesktopsLook) {
+    // A wide picture: red, green, blue, each a third. Stretched, the thumbnail
+    // shows all three; cropped to its shape it would be green from edge to edge.
+    QImage wide(900, 150, QImage::Format_RGB32);
+    for (int band = 0; band < 3; ++band) {
+        QPainter p(&wide);
+        p.fillRect(band * 300, 0, 300, 150, QColor(band == 0 ? Qt::red : band == 1 ? Qt::green : Qt::blue));
+    }
+    const int mid = 5 + LookCard::thumbHeight / 2;
+    {
+        LookCard card(LayoutStyle::tiles, nullptr);
+        card.setContent({}, false, wide);
+        const QImage shot = card.grab().toImage();
+        EXPECT_EQ(QColor(shot.pixel(5 + 12, mid)).red(), 255) << "the left third at the left edge";
+        EXPECT_EQ(QColor(shot.pixel(5 + LookCard::thumbWidth - 12, mid)).blue(), 255)
+            << "the right third at the right edge";
+    }
+    const bool wasDark = TourPalette::darkLook();
+    for (bool dark : {false, true}) {
+        TourPalette::darkLook() = dark;
+        LookCard card(LayoutStyle::tiles, nullptr);
+        card.setContent({}, false, QImage());
+        const QImage shot = card.grab().toImage();
+        const int top = qGray(shot.pixel(5 + LookCard::thumbWidth / 2, 5 + 10));
+        const int bottom = qGray(shot.pixel(5 + LookCard::thumbWidth / 2, 5 + LookCard::thumbHeight - 10));
+        if (dark)
+            EXPECT_LT(std::max(top, bottom), 60) << "a dark desktop: dark shades";
+        else
+            EXPECT_GT(std::min(top, bottom), 180) << "a light desktop: light shades";
+        EXPECT_GT(top, bottom) << "lighter at the top, " << (dark ? "dark" : "light");
+    }
+    TourPalette::darkLook() = wasDark;
 }
 
 TEST_F(Pages, TheViewHostsOnePageAStepAndItsWords) {

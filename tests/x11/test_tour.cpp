@@ -110,6 +110,31 @@ TEST_F(TourApp, OpensOnTheFirstRunOnlyAndReturnMovesOn) {
     EXPECT_FALSE(waitFor([&] { return bool(tourWindow(desk, app.processId())); }, 1.5));
 }
 
+TEST_F(TourApp, ThePicturesPageShowsTheWindowsOpenedSinceTheTourOpened) {
+    XDesktop desk;
+    start({"--welcome"});
+    std::optional<xcb_window_t> w;
+    ASSERT_TRUE(waitFor([&] { return bool(w = tourWindow(desk, app.processId())); }));
+    ASSERT_TRUE(waitFor([&] { return desk.activeWindow() == w; }));
+    // Opened after the tour, well away from it.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(
+            desk.startXterm(QStringLiteral("later %1").arg(i), QStringLiteral("XTerm"),
+                            {QStringLiteral("-geometry"), QStringLiteral("60x20+%1+700").arg(40 + i * 300),
+                             QStringLiteral("-bg"), QStringLiteral("black")}));
+    desk.activate(*w);
+    ASSERT_TRUE(waitFor([&] { return desk.activeWindow() == w; }));
+    // Welcome, access, pictures (its step dot darkens): the stage under the
+    // words shows cards.
+    const int dotY = 620 - 96 + (96 - 30) / 2;
+    for (int step = 1; step <= 2; ++step) {
+        ASSERT_EQ(XDesktop::xdotool({"key", "--window", QString::number(*w), "Return"}).status, 0);
+        ASSERT_TRUE(waitFor([&] { return greyAt(*w, 36 + 3 + 12 * step, dotY) < 140; })) << "step " << step;
+    }
+    EXPECT_TRUE(waitFor([&] { return greyAt(*w, 880 / 2, 315) < 100; }))
+        << "a black terminal's card in the middle of the stage";
+}
+
 TEST_F(TourApp, FilmWritesItsPictures) {
     XDesktop desk;
     QTemporaryDir film;
