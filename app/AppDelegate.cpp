@@ -141,15 +141,16 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     panes.workspace = platform_.workspace;
     panes.readEntry = x11::readDesktopApp;
     panes.relaunch = [] { relaunchToSettings([] { QCoreApplication::quit(); }); };
-    panes.updates.configured = Updates::shared().configured();
-    panes.updates.checksAutomatically = [] { return Updates::shared().checksAutomatically(); };
-    panes.updates.setChecksAutomatically = [](bool on) { Updates::shared().setChecksAutomatically(on); };
-    panes.updates.canCheck = [] { return Updates::shared().canCheck(); };
-    panes.updates.checkNow = [] { Updates::shared().checkNow(); };
-    panes.updates.observe = [](QObject* context, std::function<void()> changed) {
-        QObject::connect(&Updates::shared(), &Updates::canCheckChanged, context, [changed] { changed(); });
-        QObject::connect(&Updates::shared(), &Updates::checksAutomaticallyChanged, context,
-                         [changed] { changed(); });
+    updates_ = Updates::forBuild();
+    Updates* updates = updates_.get();
+    panes.updates.configured = updates->configured();
+    panes.updates.checksAutomatically = [updates] { return updates->checksAutomatically(); };
+    panes.updates.setChecksAutomatically = [updates](bool on) { updates->setChecksAutomatically(on); };
+    panes.updates.canCheck = [updates] { return updates->canCheck(); };
+    panes.updates.checkNow = [updates] { updates->checkNow(); };
+    panes.updates.observe = [updates](QObject* context, std::function<void()> changed) {
+        QObject::connect(updates, &Updates::canCheckChanged, context, [changed] { changed(); });
+        QObject::connect(updates, &Updates::checksAutomaticallyChanged, context, [changed] { changed(); });
     };
     // The permission guide asks the platform; X11 grants everything, so it
     // never shows there, and there is no settings program to stand beside.
@@ -330,7 +331,7 @@ void AppDelegate::start() {
         tour_->show();
     // The updater starts after it.
     if (!automation_)
-        Updates::shared().start();
+        updates_->start();
     if (!automation_ || hasArgument("--idle-check"))
         warmUp_ = Dispatch::after(1.2, life_.guard([](AppDelegate& d) { d.switcher_->prewarm(); }));
     if (hasArgument("--demo"))
@@ -491,7 +492,7 @@ void AppDelegate::installStatusItem() {
     services.sources = StatusMenuModel::standardSources(*platform_.permissions);
     // Quit from the panel is the same clean end as SIGTERM.
     services.quit = life_.guard([](AppDelegate& d) { d.handleTermination(SIGTERM); });
-    services.checkForUpdates = [] { Updates::shared().checkNow(); };
+    services.checkForUpdates = [updates = updates_.get()] { updates->checkNow(); };
     statusPanel_ = std::make_unique<StatusPanelController>(*statusItem_, std::move(services));
     connect(statusItem_.get(), &StatusItem::clicked, statusPanel_.get(), &StatusPanelController::toggle);
     statusPanel_->onSettings = life_.guard([](AppDelegate& d) { d.settings_->show(); });

@@ -39,6 +39,7 @@ class ShortcutHealth;
 class SwitcherController;
 class TrackpadGestures;
 class TrayStatusItem;
+class Updates;
 class WindowCapture;
 class WindowSource;
 
@@ -107,6 +108,7 @@ private:
     QStringList arguments_;
     // Before everything that starts it: it outlives them.
     std::unique_ptr<PermissionGuide> guide_;
+    std::unique_ptr<Updates> updates_;
     // Stateless window-model services the tracker and the switcher share.
     std::unique_ptr<ScreenRecordingPermission> screenPermission_;
     std::unique_ptr<DesktopSpaces> spaces_;
