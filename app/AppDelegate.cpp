@@ -58,8 +58,8 @@ const QStringList& AppDelegate::automationOptions() {
     return DeveloperOptions::automationOptions();
 }
 
-AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* parent)
-    : QObject(parent), prefs(Preferences::shared()), platform_(platform), arguments_(std::move(arguments)) {
+AppDelegate::AppDelegate(Platform platform, Preferences& preferences, QStringList arguments, QObject* parent)
+    : QObject(parent), prefs(preferences), platform_(platform), arguments_(std::move(arguments)) {
     exitProcess = [](int status) { std::exit(status); };
     // The views follow the desktop's own Reduce Motion preference (GTK's and GNOME's enable-animations).
     setReduceMotion(DesktopLook::reducesMotion());
@@ -108,6 +108,7 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     tour.loginItem = platform_.loginItem;
     tour.arguments = arguments_;
     tour.model.defaults = &Defaults::standard();
+    tour.model.prefs = &prefs;
     tour.model.permissions = platform_.permissions;
     tour.model.workspace = platform_.workspace;
     tour.model.canCapture = [] {

@@ -49,9 +49,9 @@ public:
     // The developer options that put the process in automation mode.
     static const QStringList& automationOptions();
 
-    // `platform` must outlive the delegate. Creates, in order, the shared
-    // preferences, the tracker, the hot keys and the gesture recognizer.
-    AppDelegate(Platform platform, QStringList arguments, QObject* parent = nullptr);
+    // `platform` and `prefs` must outlive the delegate. Creates, in order,
+    // the tracker, the hot keys and the gesture recognizer.
+    AppDelegate(Platform platform, Preferences& prefs, QStringList arguments, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     // The start-up sequence, once the event loop runs: starts the tracker, creates the switcher,

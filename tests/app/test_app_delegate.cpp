@@ -39,7 +39,6 @@ std::string readStatus(const QString& name) {
 class Delegate : public ::testing::Test {
 protected:
     Delegate() : scope(dispatch), prefs(defaults, trackpad) {
-        Preferences::installShared(&prefs);
         SimKeyLayout::Layout us = SimKeyLayout::us();
         us[grave] = "`";
         keyLayout.setLayouts(us, us);
@@ -53,7 +52,6 @@ protected:
     }
     ~Delegate() override {
         app.reset();
-        Preferences::installShared(nullptr);
         KeyLayout::install(nullptr);
     }
     AppDelegate& launch() {
@@ -61,7 +59,7 @@ protected:
         p.hotKeys = &hotKeys;
         p.input = &input;
         p.keyLayout = &keyLayout;
-        app = std::make_unique<AppDelegate>(p, QStringList{"brisquander"});
+        app = std::make_unique<AppDelegate>(p, prefs, QStringList{"brisquander"});
         app->exitProcess = [this](int status) { exitStatus = status; };
         app->start();
         dispatch.runPending();
