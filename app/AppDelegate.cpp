@@ -61,6 +61,7 @@ const QStringList& AppDelegate::automationOptions() {
 AppDelegate::AppDelegate(Platform platform, Preferences& preferences, QStringList arguments, QObject* parent)
     : QObject(parent), prefs(preferences), platform_(platform), arguments_(std::move(arguments)) {
     exitProcess = [](int status) { std::exit(status); };
+    notifications_ = std::make_unique<NotificationCenter>();
     // The views follow the desktop's own Reduce Motion preference (GTK's and GNOME's enable-animations).
     setReduceMotion(DesktopLook::reducesMotion());
     DesktopLook::watchChanges([] { setReduceMotion(DesktopLook::reducesMotion()); });
@@ -138,6 +139,7 @@ AppDelegate::AppDelegate(Platform platform, Preferences& preferences, QStringLis
     PaneServices& panes = *panes_;
     panes.input = platform_.input;
     panes.health = health_.get();
+    panes.notifications = notifications_.get();
     panes.loginItem = platform_.loginItem;
     panes.workspace = platform_.workspace;
     panes.readEntry = x11::readDesktopApp;
@@ -237,13 +239,12 @@ void AppDelegate::start() {
     });
     workspaceSignals_.push_back(platform_.workspace->didActivateApplication.connect(
         life_.guard([](AppDelegate& d, const RunningApp&) { d.updateKeysGoToApp(); })));
-    connect(&NotificationCenter::shared(), &NotificationCenter::shortcutRecording, this,
-            [this](bool recording) {
-                if (recording == recordingKeys_)
-                    return;
-                recordingKeys_ = recording;
-                applyShortcuts(prefs.shortcuts());
-            });
+    connect(notifications_.get(), &NotificationCenter::shortcutRecording, this, [this](bool recording) {
+        if (recording == recordingKeys_)
+            return;
+        recordingKeys_ = recording;
+        applyShortcuts(prefs.shortcuts());
+    });
     updateKeysGoToApp();
     health_->onRivalChange = life_.guard([](AppDelegate& d) {
         d.rivalRecheck_.cancel();
@@ -324,8 +325,7 @@ void AppDelegate::start() {
         life_.guard([](AppDelegate& d, std::function<void(SwitcherController::PracticeEvent)> h) {
             d.switcher_->practice = std::move(h);
         });
-    connect(&NotificationCenter::shared(), &NotificationCenter::welcomeTourAsked, this,
-            [this] { tour_->show(); });
+    connect(notifications_.get(), &NotificationCenter::welcomeTourAsked, this, [this] { tour_->show(); });
     const QJsonValue done = Defaults::standard().value(OnboardingWindowController::doneKey);
     const bool film = !DeveloperOptions::parse(arguments_.mid(1)).film.isEmpty();
     if (hasArgument("--welcome") || film || (!automation_ && !done.toBool(false)))

@@ -24,6 +24,7 @@ class DeveloperJobs;
 class SyntheticInput;
 class DesktopPictureSource;
 class HotKeyCenter;
+class NotificationCenter;
 class OnboardingWindowController;
 class PreviewModel;
 struct PreviewSources;
@@ -93,6 +94,8 @@ public:
     // What the settings panes use of the running application.
     const PaneServices& paneServices() const { return *panes_; }
     PermissionGuide& permissionGuide() const { return *guide_; }
+    // The application's in-process notifications (shortcut recordings, the tour asked for).
+    NotificationCenter& notifications() const { return *notifications_; }
     bool recordingKeys() const { return recordingKeys_; }
     bool keysGoToApp() const { return keysGoToApp_; }
     bool automation() const { return automation_; }
@@ -109,6 +112,7 @@ private:
     // Before everything that starts it: it outlives them.
     std::unique_ptr<PermissionGuide> guide_;
     std::unique_ptr<Updates> updates_;
+    std::unique_ptr<NotificationCenter> notifications_;
     // Stateless window-model services the tracker and the switcher share.
     std::unique_ptr<ScreenRecordingPermission> screenPermission_;
     std::unique_ptr<DesktopSpaces> spaces_;

@@ -146,11 +146,11 @@ TEST_F(Delegate, OnlyExactlyCommandTabTurnsTheSystemSwitcherOff) {
 TEST_F(Delegate, RecordingAndAppExceptionsTakeTheKeysAway) {
     launch();
     QFile::remove(StatusFiles::folder() + "/shortcuts.txt");
-    emit NotificationCenter::shared().shortcutRecording(true);
+    emit app->notifications().shortcutRecording(true);
     EXPECT_EQ(hotKeys.registrationCount(), 0u);
     EXPECT_FALSE(app->systemSwitcherEnabled());
     EXPECT_FALSE(QFile::exists(StatusFiles::folder() + "/shortcuts.txt"));
-    emit NotificationCenter::shared().shortcutRecording(false);
+    emit app->notifications().shortcutRecording(false);
     EXPECT_TRUE(hotKeys.isRegistered(tab, optionMask));
     EXPECT_TRUE(app->systemSwitcherEnabled());
 
