@@ -58,9 +58,10 @@ const QStringList& AppDelegate::automationOptions() {
     return DeveloperOptions::automationOptions();
 }
 
-AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* parent)
-    : QObject(parent), prefs(Preferences::shared()), platform_(platform), arguments_(std::move(arguments)) {
+AppDelegate::AppDelegate(Platform platform, Preferences& preferences, QStringList arguments, QObject* parent)
+    : QObject(parent), prefs(preferences), platform_(platform), arguments_(std::move(arguments)) {
     exitProcess = [](int status) { std::exit(status); };
+    notifications_ = std::make_unique<NotificationCenter>();
     // The views follow the desktop's own Reduce Motion preference (GTK's and GNOME's enable-animations).
     setReduceMotion(DesktopLook::reducesMotion());
     DesktopLook::watchChanges([] { setReduceMotion(DesktopLook::reducesMotion()); });
@@ -108,6 +109,7 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     tour.loginItem = platform_.loginItem;
     tour.arguments = arguments_;
     tour.model.defaults = &Defaults::standard();
+    tour.model.prefs = &prefs;
     tour.model.permissions = platform_.permissions;
     tour.model.workspace = platform_.workspace;
     tour.model.canCapture = [] {
@@ -137,19 +139,21 @@ AppDelegate::AppDelegate(Platform platform, QStringList arguments, QObject* pare
     PaneServices& panes = *panes_;
     panes.input = platform_.input;
     panes.health = health_.get();
+    panes.notifications = notifications_.get();
     panes.loginItem = platform_.loginItem;
     panes.workspace = platform_.workspace;
     panes.readEntry = x11::readDesktopApp;
     panes.relaunch = [] { relaunchToSettings([] { QCoreApplication::quit(); }); };
-    panes.updates.configured = Updates::shared().configured();
-    panes.updates.checksAutomatically = [] { return Updates::shared().checksAutomatically(); };
-    panes.updates.setChecksAutomatically = [](bool on) { Updates::shared().setChecksAutomatically(on); };
-    panes.updates.canCheck = [] { return Updates::shared().canCheck(); };
-    panes.updates.checkNow = [] { Updates::shared().checkNow(); };
-    panes.updates.observe = [](QObject* context, std::function<void()> changed) {
-        QObject::connect(&Updates::shared(), &Updates::canCheckChanged, context, [changed] { changed(); });
-        QObject::connect(&Updates::shared(), &Updates::checksAutomaticallyChanged, context,
-                         [changed] { changed(); });
+    updates_ = Updates::forBuild();
+    Updates* updates = updates_.get();
+    panes.updates.configured = updates->configured();
+    panes.updates.checksAutomatically = [updates] { return updates->checksAutomatically(); };
+    panes.updates.setChecksAutomatically = [updates](bool on) { updates->setChecksAutomatically(on); };
+    panes.updates.canCheck = [updates] { return updates->canCheck(); };
+    panes.updates.checkNow = [updates] { updates->checkNow(); };
+    panes.updates.observe = [updates](QObject* context, std::function<void()> changed) {
+        QObject::connect(updates, &Updates::canCheckChanged, context, [changed] { changed(); });
+        QObject::connect(updates, &Updates::checksAutomaticallyChanged, context, [changed] { changed(); });
     };
     // The permission guide asks the platform; X11 grants everything, so it
     // never shows there, and there is no settings program to stand beside.
@@ -235,13 +239,12 @@ void AppDelegate::start() {
     });
     workspaceSignals_.push_back(platform_.workspace->didActivateApplication.connect(
         life_.guard([](AppDelegate& d, const RunningApp&) { d.updateKeysGoToApp(); })));
-    connect(&NotificationCenter::shared(), &NotificationCenter::shortcutRecording, this,
-            [this](bool recording) {
-                if (recording == recordingKeys_)
-                    return;
-                recordingKeys_ = recording;
-                applyShortcuts(prefs.shortcuts());
-            });
+    connect(notifications_.get(), &NotificationCenter::shortcutRecording, this, [this](bool recording) {
+        if (recording == recordingKeys_)
+            return;
+        recordingKeys_ = recording;
+        applyShortcuts(prefs.shortcuts());
+    });
     updateKeysGoToApp();
     health_->onRivalChange = life_.guard([](AppDelegate& d) {
         d.rivalRecheck_.cancel();
@@ -322,15 +325,14 @@ void AppDelegate::start() {
         life_.guard([](AppDelegate& d, std::function<void(SwitcherController::PracticeEvent)> h) {
             d.switcher_->practice = std::move(h);
         });
-    connect(&NotificationCenter::shared(), &NotificationCenter::welcomeTourAsked, this,
-            [this] { tour_->show(); });
+    connect(notifications_.get(), &NotificationCenter::welcomeTourAsked, this, [this] { tour_->show(); });
     const QJsonValue done = Defaults::standard().value(OnboardingWindowController::doneKey);
     const bool film = !DeveloperOptions::parse(arguments_.mid(1)).film.isEmpty();
     if (hasArgument("--welcome") || film || (!automation_ && !done.toBool(false)))
         tour_->show();
     // The updater starts after it.
     if (!automation_)
-        Updates::shared().start();
+        updates_->start();
     if (!automation_ || hasArgument("--idle-check"))
         warmUp_ = Dispatch::after(1.2, life_.guard([](AppDelegate& d) { d.switcher_->prewarm(); }));
     if (hasArgument("--demo"))
@@ -491,7 +493,7 @@ void AppDelegate::installStatusItem() {
     services.sources = StatusMenuModel::standardSources(*platform_.permissions);
     // Quit from the panel is the same clean end as SIGTERM.
     services.quit = life_.guard([](AppDelegate& d) { d.handleTermination(SIGTERM); });
-    services.checkForUpdates = [] { Updates::shared().checkNow(); };
+    services.checkForUpdates = [updates = updates_.get()] { updates->checkNow(); };
     statusPanel_ = std::make_unique<StatusPanelController>(*statusItem_, std::move(services));
     connect(statusItem_.get(), &StatusItem::clicked, statusPanel_.get(), &StatusPanelController::toggle);
     statusPanel_->onSettings = life_.guard([](AppDelegate& d) { d.settings_->show(); });

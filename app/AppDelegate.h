@@ -24,6 +24,7 @@ class DeveloperJobs;
 class SyntheticInput;
 class DesktopPictureSource;
 class HotKeyCenter;
+class NotificationCenter;
 class OnboardingWindowController;
 class PreviewModel;
 struct PreviewSources;
@@ -39,6 +40,7 @@ class ShortcutHealth;
 class SwitcherController;
 class TrackpadGestures;
 class TrayStatusItem;
+class Updates;
 class WindowCapture;
 class WindowSource;
 
@@ -48,9 +50,9 @@ public:
     // The developer options that put the process in automation mode.
     static const QStringList& automationOptions();
 
-    // `platform` must outlive the delegate. Creates, in order, the shared
-    // preferences, the tracker, the hot keys and the gesture recognizer.
-    AppDelegate(Platform platform, QStringList arguments, QObject* parent = nullptr);
+    // `platform` and `prefs` must outlive the delegate. Creates, in order,
+    // the tracker, the hot keys and the gesture recognizer.
+    AppDelegate(Platform platform, Preferences& prefs, QStringList arguments, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     // The start-up sequence, once the event loop runs: starts the tracker, creates the switcher,
@@ -92,6 +94,8 @@ public:
     // What the settings panes use of the running application.
     const PaneServices& paneServices() const { return *panes_; }
     PermissionGuide& permissionGuide() const { return *guide_; }
+    // The application's in-process notifications (shortcut recordings, the tour asked for).
+    NotificationCenter& notifications() const { return *notifications_; }
     bool recordingKeys() const { return recordingKeys_; }
     bool keysGoToApp() const { return keysGoToApp_; }
     bool automation() const { return automation_; }
@@ -107,6 +111,8 @@ private:
     QStringList arguments_;
     // Before everything that starts it: it outlives them.
     std::unique_ptr<PermissionGuide> guide_;
+    std::unique_ptr<Updates> updates_;
+    std::unique_ptr<NotificationCenter> notifications_;
     // Stateless window-model services the tracker and the switcher share.
     std::unique_ptr<ScreenRecordingPermission> screenPermission_;
     std::unique_ptr<DesktopSpaces> spaces_;

@@ -10,8 +10,10 @@
 #include "diagnostics/StoreCopy.h"
 #include "platform/DistributedNotifications.h"
 #include "platform/FileDefaults.h"
+#include "platform/TrackpadSettings.h"
 #include "platform/x11/X11Backend.h"
 #include "preferences/L10n.h"
+#include "preferences/Preferences.h"
 #include "settings/SettingsWindowController.h"
 
 #include <QApplication>
@@ -131,7 +133,8 @@ int main(int argc, char** argv) {
     if (lock)
         commands.listen(bq::commandSocketPath());
     backend->startEvents();
-    bq::AppDelegate delegate(backend->platform(), QApplication::arguments());
+    bq::Preferences prefs(bq::Defaults::standard(), bq::TrackpadSettings::current());
+    bq::AppDelegate delegate(backend->platform(), prefs, QApplication::arguments());
     delegate.exitProcess = [](int status) { QCoreApplication::exit(status); };
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [&delegate] { delegate.aboutToQuit(); });
     bq::TerminationSignals::installReopen([&delegate] { delegate.reopen(); });

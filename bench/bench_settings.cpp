@@ -12,8 +12,10 @@
 // Prints medians and worst cases; exits non-zero when a target is missed.
 #include "DesktopDriver.h"
 
+#include "platform/Defaults.h"
 #include "platform/Dispatch.h"
 #include "platform/DistributedNotifications.h"
+#include "platform/TrackpadSettings.h"
 #include "platform/x11/X11DistributedNotifications.h"
 #include "preferences/Preferences.h"
 #include "settings/AppearancePane.h"
@@ -211,7 +213,7 @@ std::vector<double> sliderDrag() {
         return CaptureBatch();
     };
     PreviewModel preview(sources);
-    Preferences& prefs = Preferences::shared();
+    Preferences prefs(Defaults::standard(), TrackpadSettings::current());
     prefs.applyLayout(LayoutStyle::coverFlow);
     AppearancePane pane(prefs, preview);
     pane.resize(605, 660);

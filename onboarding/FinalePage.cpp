@@ -188,7 +188,7 @@ void FinalePage::showFrame() {
 }
 
 QString FinalePage::line() const {
-    const ShortcutConfig s = primaryShortcut();
+    const ShortcutConfig s = model_.primaryShortcut();
     return QCoreApplication::translate("FinalePage",
                                        "Hold %1 and tap %2 anywhere. Brisquander waits in the panel's tray.")
         .arg(s.modifierLabel(), keyName(s.keyCode));

@@ -246,16 +246,16 @@ LookPage::LookPage(OnboardingModel& model, QWidget* parent) : TourPage(model, pa
         card->move(x, 40);
         x += w + 30;
         const LayoutStyle layout = layouts[i];
-        connect(card, &QAbstractButton::clicked, this,
-                [layout] { Preferences::shared().applyLayout(layout); });
+        if (Preferences* prefs = model.prefs())
+            connect(card, &QAbstractButton::clicked, this, [prefs, layout] { prefs->applyLayout(layout); });
         FadeUp fade{0.32 + 0.08 * double(i), 16};
         setWidgetLook(card, fade.look(false));
         springWidgetLook(card, fade.look(true), fade.spring());
         cards_.push_back(card);
     }
     // The signal comes before the setting holds the new value: use the one handed over.
-    connect(&Preferences::shared(), &Preferences::layoutChanged, this,
-            [this](LayoutStyle now) { showLayout(now); });
+    if (Preferences* prefs = model.prefs())
+        connect(prefs, &Preferences::layoutChanged, this, [this](LayoutStyle now) { showLayout(now); });
     sync();
 }
 
@@ -276,7 +276,8 @@ PageCard LookPage::card() const {
 }
 
 void LookPage::sync() {
-    showLayout(Preferences::shared().layout());
+    const Preferences* prefs = model_.prefs();
+    showLayout(prefs ? prefs->layout() : LayoutStyle::row);
 }
 
 void LookPage::showLayout(LayoutStyle current) {

@@ -307,8 +307,8 @@ void OnboardingModel::demoWelcome(int generation) {
     demoAfter(up + 1.6, generation, [generation](OnboardingModel& m) { m.demoWelcome(generation); });
 }
 
-ShortcutConfig primaryShortcut() {
-    QList<ShortcutConfig> list = Preferences::shared().shortcuts();
+ShortcutConfig primaryShortcut(const Preferences* prefs) {
+    const QList<ShortcutConfig> list = prefs ? prefs->shortcuts() : QList<ShortcutConfig>();
     return list.isEmpty() ? Preferences::defaultShortcuts().front() : list.front();
 }
 

@@ -20,11 +20,13 @@ namespace bq {
 
 class Defaults;
 class Permissions;
+class Preferences;
 class Workspace;
 
 // What the tour model reads and starts outside itself; any part may be empty.
 struct OnboardingServices {
     Defaults* defaults = nullptr;
+    Preferences* prefs = nullptr;       // the shortcut taught and the look chosen
     Permissions* permissions = nullptr; // the Accessibility trust check
     Workspace* workspace = nullptr;     // the apps of the welcome page
     std::function<bool()> canCapture;   // the cached screen-recording answer
@@ -42,9 +44,10 @@ struct OnboardingServices {
     } preview;
 };
 
-// The shortcut the tour teaches: the first of the shortcut setting, or the
-// first default (Option + Tab) when the list is empty. Read afresh each call.
-ShortcutConfig primaryShortcut();
+// The shortcut the tour teaches: the first of `prefs`'s shortcut setting, or
+// the first default (Option + Tab) when the list is empty or there are no
+// preferences. Read afresh each call.
+ShortcutConfig primaryShortcut(const Preferences* prefs);
 
 class OnboardingModel : public QObject {
     Q_OBJECT
@@ -93,6 +96,8 @@ public:
     bool departing() const { return departing_; }
     int turns() const { return turns_; }
     const OnboardingServices::Preview& preview() const { return services_.preview; }
+    Preferences* prefs() const { return services_.prefs; }
+    ShortcutConfig primaryShortcut() const { return bq::primaryShortcut(services_.prefs); }
     // The user's windows are shown: pictures allowed and more than two cards.
     bool showsWindows() const;
 

@@ -22,7 +22,7 @@ constexpr int capRoomX = 24, capRoomY = 24;
 
 PracticePage::PracticePage(OnboardingModel& model, QWidget* parent) : TourPage(model, parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    ShortcutConfig s = primaryShortcut();
+    ShortcutConfig s = model_.primaryShortcut();
     const double modWidth = s.modifiers.size() < 2 ? 112 : 160;
     modifier_ = new Keycap(s.modifierLabel(), QString(), modWidth, 96, this);
     key_ = new Keycap(keySymbol(s.keyCode), keyName(s.keyCode), 148, 96, this);
@@ -43,7 +43,7 @@ PracticePage::PracticePage(OnboardingModel& model, QWidget* parent) : TourPage(m
 }
 
 QRectF PracticePage::keysFrame() const {
-    ShortcutConfig s = primaryShortcut();
+    ShortcutConfig s = model_.primaryShortcut();
     const double modWidth = s.modifiers.size() < 2 ? 112 : 160;
     const double w = 26 + modWidth + 14 + 148 + 26, h = 24 + 96 + 32;
     const double top = (stageHeight - (h + 22 + 18)) / 2;
@@ -51,7 +51,7 @@ QRectF PracticePage::keysFrame() const {
 }
 
 PageFrame PracticePage::words() const {
-    ShortcutConfig s = primaryShortcut();
+    ShortcutConfig s = model_.primaryShortcut();
     PageFrame w;
     w.eyebrow = QCoreApplication::translate("Tour", "Try it");
     w.title =

@@ -93,7 +93,11 @@ bool TourFilm::write(const QString& name, const QImage& picture) const {
 }
 
 void TourFilm::look(int index) {
-    Preferences& prefs = Preferences::shared();
+    if (!model_.prefs()) {
+        end();
+        return;
+    }
+    Preferences& prefs = *model_.prefs();
     if (index == 0 && !remembered_) {
         remembered_ = true;
         layout_ = prefs.layout();
@@ -120,9 +124,10 @@ void TourFilm::restore() {
     if (!remembered_)
         return;
     remembered_ = false;
-    Preferences& prefs = Preferences::shared();
-    prefs.setLayout(layout_);
-    prefs.setStyle(style_);
+    if (Preferences* prefs = model_.prefs()) {
+        prefs->setLayout(layout_);
+        prefs->setStyle(style_);
+    }
     // The stored text as it was, including "never set".
     if (defaults_) {
         defaults_->setValue(QStringLiteral("layout"), storedLayout_);

@@ -133,7 +133,7 @@ IconStage::IconStage(OnboardingModel& model, QWidget* parent)
     column->addWidget(name_, 0, Qt::AlignHCenter);
     // Two keycaps 8 apart; each carries room around it for its side and shadow.
     auto* keys = new QWidget(caption_);
-    ShortcutConfig s = primaryShortcut();
+    ShortcutConfig s = model_.primaryShortcut();
     const double modWidth = s.modifiers.size() < 2 ? 70 : 104;
     modifier_ = new Keycap(s.modifierLabel(), QString(), modWidth, 56, keys);
     key_ = new Keycap(keySymbol(s.keyCode), keyName(s.keyCode), 92, 56, keys);
@@ -149,7 +149,7 @@ IconStage::IconStage(OnboardingModel& model, QWidget* parent)
 IconStage::~IconStage() = default;
 
 PageFrame IconStage::words() const {
-    ShortcutConfig s = primaryShortcut();
+    ShortcutConfig s = model_.primaryShortcut();
     PageFrame w;
     w.eyebrow = QCoreApplication::translate("Tour", "Welcome to Brisquander");
     w.title = QCoreApplication::translate("Tour", "Every window, one shortcut away.");

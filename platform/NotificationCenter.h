@@ -1,5 +1,6 @@
 // The application's in-process notifications: a poster and any number of
-// observers that need not know each other. Delivery is synchronous, on the
+// observers that need not know each other. The application owns the one
+// instance and hands it to the posters. Delivery is synchronous, on the
 // posting thread (the main thread).
 #pragma once
 
@@ -10,7 +11,7 @@ namespace bq {
 class NotificationCenter : public QObject {
     Q_OBJECT
 public:
-    static NotificationCenter& shared();
+    using QObject::QObject;
 
 signals:
     // A shortcut recording started (true) or ended (false): the global

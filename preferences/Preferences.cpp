@@ -11,8 +11,6 @@ namespace bq {
 
 namespace {
 
-Preferences* installedShared = nullptr;
-
 // Looks that were once the default of a layout: a style still equal to one of
 // them (background, dim, reflection, angle, size; spacing and depth 1, motion
 // standard) was never chosen by the user and follows the current default.
@@ -50,17 +48,6 @@ StyleParameters migratedStyle(const StyleParameters& s, LayoutStyle layout) {
 Preferences::Preferences(Defaults& defaults, TrackpadSettings& trackpad, QObject* parent)
     : QObject(parent), defaults_(defaults), trackpad_(trackpad) {
     load();
-}
-
-Preferences& Preferences::shared() {
-    if (installedShared)
-        return *installedShared;
-    static Preferences* own = new Preferences(Defaults::standard(), TrackpadSettings::current());
-    return *own;
-}
-
-void Preferences::installShared(Preferences* prefs) {
-    installedShared = prefs;
 }
 
 const QList<ShortcutConfig>& Preferences::defaultShortcuts() {

@@ -28,13 +28,6 @@ public:
     // `trackpad`. Creation writes nothing.
     Preferences(Defaults& defaults, TrackpadSettings& trackpad, QObject* parent = nullptr);
 
-    // The process-wide instance, created on first use over the app's own
-    // defaults domain and the desktop's trackpad settings, never destroyed.
-    static Preferences& shared();
-    // Makes `prefs` the shared instance (tests); nullptr goes back to the
-    // process's own.
-    static void installShared(Preferences* prefs);
-
     // The two default shortcuts (Option-Tab, all windows; Option-grave
     // accent, current app), built once per process so their ids stay the same.
     static const QList<ShortcutConfig>& defaultShortcuts();

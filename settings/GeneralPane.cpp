@@ -275,7 +275,8 @@ void GeneralPane::setCopied(bool on) {
 }
 
 void GeneralPane::showTour() {
-    emit NotificationCenter::shared().welcomeTourAsked();
+    if (services_.notifications)
+        emit services_.notifications->welcomeTourAsked();
 }
 
 void GeneralPane::askReset() {

@@ -137,10 +137,10 @@ void KeyList::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------------------
 
-ActionKeyButton::ActionKeyButton(Input& input, ActionKeys::Action action, Binding<ActionKeys> keys,
-                                 QWidget* parent)
-    : QAbstractButton(parent), recorder_(input), guard_(new RecordingGuard(recorder_, this)), action_(action),
-      keys_(std::move(keys)) {
+ActionKeyButton::ActionKeyButton(Input& input, NotificationCenter* notices, ActionKeys::Action action,
+                                 Binding<ActionKeys> keys, QWidget* parent)
+    : QAbstractButton(parent), recorder_(input, notices), guard_(new RecordingGuard(recorder_, this)),
+      action_(action), keys_(std::move(keys)) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setFont(SettingsPalette::font(11.5, QFont::DemiBold));
@@ -279,7 +279,8 @@ void ActionKeyButton::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------------------
 
-ActionKeysCard::ActionKeysCard(Input& input, Binding<ActionKeys> keys, QWidget* parent)
+ActionKeysCard::ActionKeysCard(Input& input, NotificationCenter* notices, Binding<ActionKeys> keys,
+                               QWidget* parent)
     : QWidget(parent), keys_(keys) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 8);
@@ -295,7 +296,7 @@ ActionKeysCard::ActionKeysCard(Input& input, Binding<ActionKeys> keys, QWidget* 
         holder->setFixedWidth(68);
         auto* hl = new QHBoxLayout(holder);
         hl->setContentsMargins(0, 0, 0, 0);
-        auto* button = new ActionKeyButton(input, a, keys, holder);
+        auto* button = new ActionKeyButton(input, notices, a, keys, holder);
         hl->addWidget(button, 0, Qt::AlignLeft | Qt::AlignVCenter);
         l->addWidget(holder);
         auto* texts = new QVBoxLayout;
@@ -347,7 +348,8 @@ void ActionKeysCard::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------------------
 
-OpenSwitcherSection::OpenSwitcherSection(Preferences& prefs, Input& input, QWidget* parent)
+OpenSwitcherSection::OpenSwitcherSection(Preferences& prefs, Input& input, NotificationCenter* notices,
+                                         QWidget* parent)
     : QWidget(parent), prefs_(prefs) {
     Preferences* p = &prefs_;
     auto* cards = new QWidget;
@@ -357,7 +359,8 @@ OpenSwitcherSection::OpenSwitcherSection(Preferences& prefs, Input& input, QWidg
     keyList_ =
         new KeyList(Settings::tr("Navigate"), QStringLiteral("arrow.left.arrow.right"), Tint::blue(), cards);
     actionCard_ = new ActionKeysCard(
-        input, {[p] { return p->actionKeys(); }, [p](const ActionKeys& k) { p->setActionKeys(k); }}, cards);
+        input, notices, {[p] { return p->actionKeys(); }, [p](const ActionKeys& k) { p->setActionKeys(k); }},
+        cards);
     cardsLayout->addWidget(keyList_, 1);
     cardsLayout->addWidget(actionCard_, 1);
     auto* l = new QVBoxLayout(this);

@@ -22,6 +22,7 @@ class QLabel;
 namespace bq {
 
 class Input;
+class NotificationCenter;
 class Preferences;
 class RecordingGuard;
 class ToggleRow;
@@ -54,8 +55,8 @@ std::vector<KeyList::Hint> navigationHints(bool vimKeys);
 
 class ActionKeyButton : public QAbstractButton {
 public:
-    ActionKeyButton(Input& input, ActionKeys::Action action, Binding<ActionKeys> keys,
-                    QWidget* parent = nullptr);
+    ActionKeyButton(Input& input, NotificationCenter* notices, ActionKeys::Action action,
+                    Binding<ActionKeys> keys, QWidget* parent = nullptr);
     ~ActionKeyButton() override;
     KeyRecorder& recorder() { return recorder_; }
     void toggleRecording();
@@ -82,7 +83,8 @@ private:
 
 class ActionKeysCard : public QWidget {
 public:
-    ActionKeysCard(Input& input, Binding<ActionKeys> keys, QWidget* parent = nullptr);
+    ActionKeysCard(Input& input, NotificationCenter* notices, Binding<ActionKeys> keys,
+                   QWidget* parent = nullptr);
     void refresh(bool vimKeys);
     ActionKeyButton* button(ActionKeys::Action action) const;
     // The "H J K L" clash line under an action, when shown.
@@ -100,7 +102,8 @@ private:
 
 class OpenSwitcherSection : public QWidget {
 public:
-    OpenSwitcherSection(Preferences& prefs, Input& input, QWidget* parent = nullptr);
+    OpenSwitcherSection(Preferences& prefs, Input& input, NotificationCenter* notices,
+                        QWidget* parent = nullptr);
     void refresh();
     KeyList* keyList() const { return keyList_; }
     ActionKeysCard* actionKeys() const { return actionCard_; }

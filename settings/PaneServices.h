@@ -20,6 +20,7 @@ namespace bq {
 
 class Input;
 class LoginItem;
+class NotificationCenter;
 class ShortcutHealth;
 class Workspace;
 
@@ -41,6 +42,8 @@ struct UpdateChecks {
 struct PaneServices {
     Input* input = nullptr;
     ShortcutHealth* health = nullptr; // null: no taken notices, no rival warning
+    // Hears shortcut recordings and asks for the tour; null: nobody does.
+    NotificationCenter* notifications = nullptr;
     LoginItem* loginItem = nullptr;
     Workspace* workspace = nullptr;
     Defaults* defaults = nullptr; // the language override; null: Defaults::standard()

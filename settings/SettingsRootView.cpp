@@ -237,7 +237,7 @@ SettingsRootView::PaneMaker& SettingsRootView::paneMaker() {
             return new AppearancePane(root.prefs(), root.preview());
         const PaneServices& services = root.services();
         if (pane == SettingsPane::shortcuts && services.input)
-            return new ShortcutsPane(root.prefs(), *services.input, services.health);
+            return new ShortcutsPane(root.prefs(), *services.input, services.notifications, services.health);
         if (pane == SettingsPane::windows)
             return new WindowsPane(
                 root.prefs(), root.access(),

@@ -182,9 +182,10 @@ void BlinkingPrompt::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------------------
 
-ShortcutRecorder::ShortcutRecorder(Input& input, Binding<ShortcutConfig> shortcut,
+ShortcutRecorder::ShortcutRecorder(Input& input, NotificationCenter* notices,
+                                   Binding<ShortcutConfig> shortcut,
                                    std::function<QList<ShortcutConfig>()> others, QWidget* parent)
-    : QAbstractButton(parent), recorder_(input), guard_(new RecordingGuard(recorder_, this)),
+    : QAbstractButton(parent), recorder_(input, notices), guard_(new RecordingGuard(recorder_, this)),
       shortcut_(std::move(shortcut)), others_(std::move(others)) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
@@ -498,14 +499,14 @@ protected:
 
 } // namespace
 
-ShortcutRow::ShortcutRow(Input& input, Binding<ShortcutConfig> shortcut,
+ShortcutRow::ShortcutRow(Input& input, NotificationCenter* notices, Binding<ShortcutConfig> shortcut,
                          std::function<QList<ShortcutConfig>()> others, std::function<void()> remove,
                          QWidget* parent)
     : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 8, 10, 8);
     row->setSpacing(10);
-    recorder_ = new ShortcutRecorder(input, shortcut, std::move(others), this);
+    recorder_ = new ShortcutRecorder(input, notices, shortcut, std::move(others), this);
     row->addWidget(recorder_);
     auto* arrow = new QWidget(this);
     arrow->setFixedSize(14, 20);
@@ -566,8 +567,9 @@ QAbstractButton* ShortcutRow::removeButton() const {
 
 // ---------------------------------------------------------------------------
 
-ShortcutsSection::ShortcutsSection(Preferences& prefs, Input& input, ShortcutHealth* health, QWidget* parent)
-    : QWidget(parent), prefs_(prefs), input_(input), health_(health) {
+ShortcutsSection::ShortcutsSection(Preferences& prefs, Input& input, NotificationCenter* notices,
+                                   ShortcutHealth* health, QWidget* parent)
+    : QWidget(parent), prefs_(prefs), input_(input), notices_(notices), health_(health) {
     auto* shortcutsBox = new QWidget;
     auto* sl = new QVBoxLayout(shortcutsBox);
     sl->setContentsMargins(0, 0, 0, 0);
@@ -687,7 +689,7 @@ void ShortcutsSection::rebuildRows() {
             const QUuid id = s.id;
             QPointer<ShortcutsSection> self(this);
             row = new ShortcutRow(
-                input_, bindingFor(id),
+                input_, notices_, bindingFor(id),
                 [p, id] {
                     QList<ShortcutConfig> others;
                     for (const ShortcutConfig& o : p->shortcuts())

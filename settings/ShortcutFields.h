@@ -25,6 +25,7 @@ namespace bq {
 class Callout;
 class Input;
 class KeyCap;
+class NotificationCenter;
 class PaneButton;
 class Preferences;
 class RecordingGuard;
@@ -74,7 +75,7 @@ private:
 // modifiers and a prompt.
 class ShortcutRecorder : public QAbstractButton {
 public:
-    ShortcutRecorder(Input& input, Binding<ShortcutConfig> shortcut,
+    ShortcutRecorder(Input& input, NotificationCenter* notices, Binding<ShortcutConfig> shortcut,
                      std::function<QList<ShortcutConfig>()> others, QWidget* parent = nullptr);
     // Ends a running recording, so the global shortcuts come back.
     ~ShortcutRecorder() override;
@@ -135,8 +136,9 @@ private:
 
 class ShortcutRow : public QWidget {
 public:
-    ShortcutRow(Input& input, Binding<ShortcutConfig> shortcut, std::function<QList<ShortcutConfig>()> others,
-                std::function<void()> remove, QWidget* parent = nullptr);
+    ShortcutRow(Input& input, NotificationCenter* notices, Binding<ShortcutConfig> shortcut,
+                std::function<QList<ShortcutConfig>()> others, std::function<void()> remove,
+                QWidget* parent = nullptr);
     void setTaken(bool taken);
     void setCanRemove(bool canRemove);
     void refresh();
@@ -159,7 +161,8 @@ private:
 class ShortcutsSection : public QWidget {
 public:
     // `health`: may be null (no taken notices, no rival warning).
-    ShortcutsSection(Preferences& prefs, Input& input, ShortcutHealth* health, QWidget* parent = nullptr);
+    ShortcutsSection(Preferences& prefs, Input& input, NotificationCenter* notices, ShortcutHealth* health,
+                     QWidget* parent = nullptr);
     void refresh();
 
     const std::vector<ShortcutRow*>& rows() const { return rowOrder_; }
@@ -176,6 +179,7 @@ private:
 
     Preferences& prefs_;
     Input& input_;
+    NotificationCenter* notices_;
     ShortcutHealth* health_;
     SettingsSection* shortcuts_;
     QWidget* rowsBox_;

@@ -7,14 +7,15 @@
 
 namespace bq {
 
-ShortcutsPane::ShortcutsPane(Preferences& prefs, Input& input, ShortcutHealth* health, QWidget* parent)
+ShortcutsPane::ShortcutsPane(Preferences& prefs, Input& input, NotificationCenter* notices,
+                             ShortcutHealth* health, QWidget* parent)
     : QWidget(parent), prefs_(prefs), later_(this, [this] { refresh(); }) {
     auto* content = new QWidget;
     QVBoxLayout* stack = sectionColumn(content);
-    shortcuts_ = new ShortcutsSection(prefs, input, health);
+    shortcuts_ = new ShortcutsSection(prefs, input, notices, health);
     behavior_ = new BehaviorSection(prefs);
     trackpad_ = new TrackpadSection(prefs);
-    openSwitcher_ = new OpenSwitcherSection(prefs, input);
+    openSwitcher_ = new OpenSwitcherSection(prefs, input, notices);
     for (QWidget* section : std::initializer_list<QWidget*>{shortcuts_, behavior_, trackpad_, openSwitcher_})
         stack->addWidget(section);
     stack->addStretch(1);

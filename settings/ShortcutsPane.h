@@ -16,6 +16,7 @@
 namespace bq {
 
 class Input;
+class NotificationCenter;
 class Preferences;
 class SettingsRow;
 class ShortcutHealth;
@@ -24,7 +25,9 @@ class ShortcutsPane : public QWidget {
 public:
     // `input`: this application's keyboard, for recording. `health`: may be
     // null (no taken notices, no rival warning).
-    ShortcutsPane(Preferences& prefs, Input& input, ShortcutHealth* health, QWidget* parent = nullptr);
+    // `notices` (may be null) hears when a recording turns the shortcuts off and on.
+    ShortcutsPane(Preferences& prefs, Input& input, NotificationCenter* notices, ShortcutHealth* health,
+                  QWidget* parent = nullptr);
     void refresh();
 
     const std::vector<ShortcutRow*>& rows() const { return shortcuts_->rows(); }

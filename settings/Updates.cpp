@@ -23,11 +23,10 @@ Updates::Updates(UpdateSettings settings, Factory factory, QObject* parent)
 
 Updates::~Updates() = default;
 
-Updates& Updates::shared() {
-    static Updates* instance = new Updates(buildSettings(), [](const UpdateSettings& s) {
+std::unique_ptr<Updates> Updates::forBuild() {
+    return std::make_unique<Updates>(buildSettings(), [](const UpdateSettings& s) {
         return std::make_unique<FeedUpdater>(FeedUpdater::Config::forBuild(s));
     });
-    return *instance;
 }
 
 UpdateSettings Updates::buildSettings() {

@@ -45,8 +45,8 @@ public:
     Updates(UpdateSettings settings, Factory factory, QObject* parent = nullptr);
     ~Updates() override;
 
-    // The process-wide instance: the build's settings and our feed updater.
-    static Updates& shared();
+    // The build's settings and our feed updater (the application owns it).
+    static std::unique_ptr<Updates> forBuild();
 
     // This build's settings (CMake cache entries BQ_UPDATE_FEED and
     // BQ_UPDATE_PUBLIC_KEY), and whether they make it check for updates.

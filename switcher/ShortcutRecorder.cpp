@@ -8,8 +8,8 @@
 
 namespace bq {
 
-KeyRecorder::KeyRecorder(Input& input, QObject* parent)
-    : QObject(parent), beep([] { QApplication::beep(); }), input_(input) {}
+KeyRecorder::KeyRecorder(Input& input, NotificationCenter* notices, QObject* parent)
+    : QObject(parent), beep([] { QApplication::beep(); }), input_(input), notices_(notices) {}
 
 KeyRecorder::~KeyRecorder() {
     stop();
@@ -36,7 +36,8 @@ void KeyRecorder::start(bool requiresModifier, Accept accept) {
         if (self)
             self->handle(e);
     });
-    emit NotificationCenter::shared().shortcutRecording(true);
+    if (notices_)
+        emit notices_->shortcutRecording(true);
     emit recordingChanged(true);
 }
 
@@ -48,7 +49,8 @@ void KeyRecorder::stop() {
     accept_ = nullptr;
     setHeld({});
     if (wasRecording) {
-        emit NotificationCenter::shared().shortcutRecording(false);
+        if (notices_)
+            emit notices_->shortcutRecording(false);
         emit recordingChanged(false);
     }
 }

@@ -19,6 +19,8 @@
 
 namespace bq {
 
+class NotificationCenter;
+
 class KeyRecorder : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +34,8 @@ public:
     using Accept =
         std::function<std::optional<Problem>(const QList<ModifierKey>& modifiers, uint32_t keyCode)>;
 
-    explicit KeyRecorder(Input& input, QObject* parent = nullptr);
+    // `notices` (may be null) hears each recording start and end.
+    KeyRecorder(Input& input, NotificationCenter* notices, QObject* parent = nullptr);
     // A recorder that goes away while recording ends the recording, so the
     // application never keeps swallowing keys or keeps its shortcuts off.
     ~KeyRecorder() override;
@@ -64,6 +67,7 @@ private:
     void setHeld(QList<ModifierKey> mods);
 
     Input& input_;
+    NotificationCenter* notices_;
     int monitor_ = 0;
     QList<ModifierKey> held_;
     std::optional<Problem> problem_;

@@ -39,7 +39,6 @@ std::string readStatus(const QString& name) {
 class Delegate : public ::testing::Test {
 protected:
     Delegate() : scope(dispatch), prefs(defaults, trackpad) {
-        Preferences::installShared(&prefs);
         SimKeyLayout::Layout us = SimKeyLayout::us();
         us[grave] = "`";
         keyLayout.setLayouts(us, us);
@@ -53,7 +52,6 @@ protected:
     }
     ~Delegate() override {
         app.reset();
-        Preferences::installShared(nullptr);
         KeyLayout::install(nullptr);
     }
     AppDelegate& launch() {
@@ -61,7 +59,7 @@ protected:
         p.hotKeys = &hotKeys;
         p.input = &input;
         p.keyLayout = &keyLayout;
-        app = std::make_unique<AppDelegate>(p, QStringList{"brisquander"});
+        app = std::make_unique<AppDelegate>(p, prefs, QStringList{"brisquander"});
         app->exitProcess = [this](int status) { exitStatus = status; };
         app->start();
         dispatch.runPending();
@@ -148,11 +146,11 @@ TEST_F(Delegate, OnlyExactlyCommandTabTurnsTheSystemSwitcherOff) {
 TEST_F(Delegate, RecordingAndAppExceptionsTakeTheKeysAway) {
     launch();
     QFile::remove(StatusFiles::folder() + "/shortcuts.txt");
-    emit NotificationCenter::shared().shortcutRecording(true);
+    emit app->notifications().shortcutRecording(true);
     EXPECT_EQ(hotKeys.registrationCount(), 0u);
     EXPECT_FALSE(app->systemSwitcherEnabled());
     EXPECT_FALSE(QFile::exists(StatusFiles::folder() + "/shortcuts.txt"));
-    emit NotificationCenter::shared().shortcutRecording(false);
+    emit app->notifications().shortcutRecording(false);
     EXPECT_TRUE(hotKeys.isRegistered(tab, optionMask));
     EXPECT_TRUE(app->systemSwitcherEnabled());
 

@@ -1,5 +1,5 @@
 // The ground the tour's tests stand on: a virtual clock for every animation,
-// shared preferences over sim defaults, and the sim desktop the tour asks
+// preferences over sim defaults, and the sim desktop the tour asks
 // about permissions and running apps.
 #pragma once
 
@@ -16,13 +16,13 @@ namespace bq {
 
 class TourDesktop : public ::testing::Test {
 protected:
-    TourDesktop() : dispatchScope(clock), prefs(defaults, trackpad) { Preferences::installShared(&prefs); }
-    ~TourDesktop() override { Preferences::installShared(nullptr); }
+    TourDesktop() : dispatchScope(clock), prefs(defaults, trackpad) {}
 
     // The model's services reading this desktop; tests add the rest.
     OnboardingServices desktopServices() {
         OnboardingServices s;
         s.defaults = &defaults;
+        s.prefs = &prefs;
         s.permissions = &desktop.permissions;
         s.workspace = &desktop.workspace;
         return s;

@@ -30,10 +30,7 @@ namespace {
 
 class AppearanceTest : public ::testing::Test {
 protected:
-    AppearanceTest() : scope(clock), prefs(defaults, trackpad), preview(sources()) {
-        Preferences::installShared(&prefs);
-    }
-    ~AppearanceTest() override { Preferences::installShared(nullptr); }
+    AppearanceTest() : scope(clock), prefs(defaults, trackpad), preview(sources()) {}
 
     // Twelve windows of seven apps, pictures delivered at once, a desktop picture.
     PreviewSources sources() {

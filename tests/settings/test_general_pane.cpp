@@ -36,6 +36,7 @@ class GeneralPaneTest : public ::testing::Test {
 protected:
     GeneralPaneTest() : scope(clock), prefs(defaults, trackpad) {
         services.loginItem = &login;
+        services.notifications = &notices;
         services.defaults = &appDefaults;
         services.executablePath = [] { return QStringLiteral("/opt/brisquander/bin/brisquander"); };
         services.confirm = [this](const QString& title, const QString&, const QString& action) {
@@ -92,6 +93,7 @@ protected:
     sim::SimTrackpadSettings trackpad;
     Preferences prefs;
     sim::SimLoginItem login;
+    NotificationCenter notices;
     PaneServices services;
     QStringList asked;
     bool answer = false;
@@ -165,8 +167,7 @@ TEST_F(GeneralPaneTest, CopyPathTourAndResetAfterConfirming) {
     EXPECT_EQ(pane->copyButton()->text(), "Copy Path");
 
     int tours = 0;
-    auto c = QObject::connect(&NotificationCenter::shared(), &NotificationCenter::welcomeTourAsked,
-                              [&] { ++tours; });
+    auto c = QObject::connect(&notices, &NotificationCenter::welcomeTourAsked, [&] { ++tours; });
     pane->tourButton()->click();
     QObject::disconnect(c);
     EXPECT_EQ(tours, 1);

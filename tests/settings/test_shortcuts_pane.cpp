@@ -67,12 +67,11 @@ protected:
         TrackpadSettings::install(nullptr);
     }
     void connect() {
-        recordingSlot =
-            QObject::connect(&NotificationCenter::shared(), &NotificationCenter::shortcutRecording,
-                             [this](bool on) { recording.push_back(on); });
+        recordingSlot = QObject::connect(&notices, &NotificationCenter::shortcutRecording,
+                                         [this](bool on) { recording.push_back(on); });
     }
     std::unique_ptr<ShortcutsPane> makePane() {
-        auto pane = std::make_unique<ShortcutsPane>(prefs, input, &health);
+        auto pane = std::make_unique<ShortcutsPane>(prefs, input, &notices, &health);
         pane->resize(605, 900);
         pane->show();
         settle();
@@ -94,6 +93,7 @@ protected:
     sim::SimDesktop desk;
     sim::SimWorkspace workspace;
     ShortcutHealth health;
+    NotificationCenter notices;
     std::vector<bool> recording; // the pause notifications, in order
     QMetaObject::Connection recordingSlot;
 };

@@ -23,9 +23,9 @@ KeyEvent flags(uint32_t code, uint64_t flags) {
 class Recorder : public ::testing::Test {
 protected:
     void SetUp() override {
-        connection = QObject::connect(&NotificationCenter::shared(), &NotificationCenter::shortcutRecording,
+        connection = QObject::connect(&notices, &NotificationCenter::shortcutRecording,
                                       [this](bool on) { posts.push_back(on); });
-        recorder = std::make_unique<KeyRecorder>(input);
+        recorder = std::make_unique<KeyRecorder>(input, &notices);
         recorder->beep = [this] { ++beeps; };
     }
     void TearDown() override { QObject::disconnect(connection); }
@@ -39,6 +39,7 @@ protected:
     }
 
     sim::SimInput input;
+    NotificationCenter notices;
     std::unique_ptr<KeyRecorder> recorder;
     QMetaObject::Connection connection;
     std::vector<bool> posts;

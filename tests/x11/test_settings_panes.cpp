@@ -22,10 +22,11 @@ TEST(ShortcutsPaneOnTheDesktop, ARealKeyPressIsRecordedAndRegisters) {
     SwitchSession s;
     ASSERT_TRUE(s.ok());
     std::vector<bool> paused;
-    QObject::connect(&NotificationCenter::shared(), &NotificationCenter::shortcutRecording,
+    NotificationCenter notices;
+    QObject::connect(&notices, &NotificationCenter::shortcutRecording,
                      [&](bool on) { paused.push_back(on); });
 
-    ShortcutsPane pane(*s.prefs, *s.backend->input, nullptr);
+    ShortcutsPane pane(*s.prefs, *s.backend->input, &notices, nullptr);
     SettingsPalette::applyAppearance(&pane, false);
     pane.resize(606, 660);
     pane.show();

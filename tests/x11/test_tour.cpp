@@ -195,10 +195,10 @@ struct TourSession {
     SwitchSession s;
     std::unique_ptr<OnboardingWindowController> tour;
     TourSession() {
-        Preferences::installShared(s.prefs.get());
         OnboardingWindowController::Services services;
         services.defaults = s.defaults.get();
         services.model.defaults = s.defaults.get();
+        services.model.prefs = s.prefs.get();
         services.model.permissions = s.backend->permissions.get();
         services.model.workspace = s.backend->workspace.get();
         Input* input = s.backend->input.get();
@@ -209,10 +209,7 @@ struct TourSession {
             switcher->practice = std::move(h);
         };
     }
-    ~TourSession() {
-        tour.reset();
-        Preferences::installShared(nullptr);
-    }
+    ~TourSession() { tour.reset(); }
     bool walkTo(OnboardingModel::Step step) {
         while (tour->model().step() != step) {
             OnboardingModel::Step from = tour->model().step();
