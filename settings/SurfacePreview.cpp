@@ -152,7 +152,7 @@ void SurfacePreview::build(LayoutStyle layout) {
         if (!self || !*self || !(*self)->glass_ || !(*self)->surface_)
             return;
         SurfacePreview& s = **self;
-        placeStageGlass(s.glass_, *s.surface_, s.style_, s.dark_, s.dark_ ? Theme::dark : Theme::light);
+        placeStageGlass(s.glass_, *s.surface_, s.style_, s.dark_);
         s.scheduleDisplay();
     };
     host_->show();
@@ -225,7 +225,7 @@ void SurfacePreview::present() {
     style_ = fields_.style;
     dark_ = fields_.dark;
     if (glass_)
-        placeStageGlass(glass_, *surface_, style_, dark_, dark_ ? Theme::dark : Theme::light);
+        placeStageGlass(glass_, *surface_, style_, dark_);
     if (index_ >= 0 && index_ < n)
         surface_->setTitle(cards_[size_t(index_)].title, cards_[size_t(index_)].detail, false);
     scheduleDisplay();

@@ -278,7 +278,7 @@ void popIn(Layer& layer, double scale, double pixelsPerPoint) {
 }
 
 void placeStageGlass(GlassView* glass, const SwitcherSurface& surface, const StyleParameters& style,
-                     bool dark, Theme theme) {
+                     bool dark) {
     if (!glass)
         return;
     if (style.background != BackgroundStyle::glass) {
@@ -292,7 +292,7 @@ void placeStageGlass(GlassView* glass, const SwitcherSurface& surface, const Sty
         return;
     }
     refreshGlassStyle(glass);
-    glass->glass().setDark(theme == Theme::system ? std::nullopt : std::optional<bool>(dark));
+    glass->glass().setDark(dark);
     // From the surface's y-up space to the parent's, rounded outward.
     QRectF w = surface.toWidgetRect(*r);
     QPointF tl = surface.mapTo(parent, w.topLeft());

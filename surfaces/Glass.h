@@ -119,9 +119,9 @@ void popIn(Layer& layer, double scale, double pixelsPerPoint);
 // Fits the stage glass (a sibling of the surface in the panel) to the
 // surface's glassBounds: hidden unless the background style is glass, the
 // bounds are wider than 40 pt and the glass has a parent; radius
-// min(height x 0.18, 32); with a light or dark theme the glass takes the
-// `dark` appearance, with the system theme its default look.
+// min(height x 0.18, 32); the glass takes the `dark` appearance, as the
+// caller resolved it (the desktop's look is read once, as a switch opens).
 void placeStageGlass(GlassView* glass, const SwitcherSurface& surface, const StyleParameters& style,
-                     bool dark, Theme theme);
+                     bool dark);
 
 } // namespace bq

@@ -7,7 +7,6 @@ namespace bq {
 SwitchSettings SwitchSettings::read(const Preferences& p) {
     SwitchSettings s;
     s.layout = p.layout();
-    s.theme = p.theme();
     s.style = p.style();
     s.prefersDark = p.prefersDark();
     s.showAppIcons = p.showAppIcons();

@@ -13,7 +13,6 @@ class Preferences;
 
 struct SwitchSettings {
     LayoutStyle layout = LayoutStyle::row;
-    Theme theme = Theme::system;
     StyleParameters style;
     bool prefersDark = true;
     bool showAppIcons = true, showBadges = true, showLastUsed = false;

@@ -408,7 +408,6 @@ SwitcherPresenter::Look SwitcherController::look() const {
     l.style = style_;
     l.appearance = isDark_ ? Appearance::dark : Appearance::light;
     l.layout = settings_.layout;
-    l.theme = settings_.theme;
     l.titleCut = settings_.titleCut;
     l.scale = screenScale_;
     return l;

@@ -152,7 +152,7 @@ void SwitcherPresenter::present(const std::vector<SurfaceCard>& cards, int selec
         return;
     surface_->setTitleCut(look.titleCut);
     surface_->present(cards, selection, mode, look.style, look.appearance, look.scale);
-    placeStageGlass(stageGlass_, *surface_, look.style, look.appearance == Appearance::dark, look.theme);
+    placeStageGlass(stageGlass_, *surface_, look.style, look.appearance == Appearance::dark);
 }
 
 void SwitcherPresenter::orderFront(bool passive) {

@@ -46,7 +46,6 @@ public:
         StyleParameters style;
         Appearance appearance = Appearance::dark;
         LayoutStyle layout = LayoutStyle::row;
-        Theme theme = Theme::system;
         TitleCut titleCut = TitleCut::middle;
         double scale = 1;
     };

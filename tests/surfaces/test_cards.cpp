@@ -363,12 +363,12 @@ TEST(Glass, StageGlassPlacement) {
     StyleParameters style;
     style.background = BackgroundStyle::glass;
     surface.glass = QRectF(100, 50, 600, 300); // y up
-    placeStageGlass(glass, surface, style, true, Theme::system);
+    placeStageGlass(glass, surface, style, true);
     EXPECT_FALSE(glass->isHidden());
     EXPECT_EQ(glass->geometry(), QRect(100, 600 - 350, 600, 300));
     EXPECT_EQ(glass->glass().cornerRadius(), 32); // taller than 32 / 0.18
     surface.glass = QRectF(100, 50, 600, 100);
-    placeStageGlass(glass, surface, style, true, Theme::dark);
+    placeStageGlass(glass, surface, style, true);
     EXPECT_EQ(glass->glass().cornerRadius(), 18);
     EXPECT_EQ(glass->glass().dark(), std::optional<bool>(true));
     struct Hide {
@@ -381,7 +381,7 @@ TEST(Glass, StageGlassPlacement) {
         glass->show();
         style.background = h.bg;
         surface.glass = h.bounds;
-        placeStageGlass(glass, surface, style, false, Theme::system);
+        placeStageGlass(glass, surface, style, false);
         EXPECT_TRUE(glass->isHidden());
     }
     // Moving to the current frame does nothing; a plain widget keeps its look.
