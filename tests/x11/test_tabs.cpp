@@ -22,12 +22,40 @@
 #include <QElapsedTimer>
 
 #include <csignal>
+#include <memory>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace bq;
 using namespace bq::xtest;
 
 namespace {
+
+// Signals the one process it was opened on, never a later one given the same
+// number: other tests' desktops start processes all the while, and a number
+// read before may name one of theirs by the time a signal is sent.
+class ProcessHandle {
+public:
+    explicit ProcessHandle(pid_t pid) : fd_(pid > 0 ? int(syscall(SYS_pidfd_open, pid, 0)) : -1) {}
+    ~ProcessHandle() {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    ProcessHandle(const ProcessHandle&) = delete;
+    ProcessHandle& operator=(const ProcessHandle&) = delete;
+    bool signal(int sig) const {
+        return fd_ >= 0 && syscall(SYS_pidfd_send_signal, fd_, sig, nullptr, 0) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// Sends SIGCONT on the way out, however the test ends.
+struct Resume {
+    ProcessHandle& process;
+    ~Resume() { process.signal(SIGCONT); }
+};
 
 // The desktop's accessibility, stopping a program (SIGSTOP) at the first
 // read of a tab's state in one of its windows: a freeze in the middle of a
@@ -36,7 +64,7 @@ class FreezeMidScan : public Accessibility {
 public:
     explicit FreezeMidScan(Accessibility& inner) : inner_(inner) {}
     void arm(pid_t pid, uint64_t window) {
-        pid_ = pid;
+        target_ = std::make_shared<ProcessHandle>(pid);
         window_ = window;
         frozen = false;
         armed_ = true;
@@ -53,7 +81,7 @@ public:
     PartResult<QString> description(const Part& p) override { return inner_.description(p); }
     PartResult<bool> selected(const Part& p) override {
         if (p.window == window_ && !p.isFrame() && armed_.exchange(false)) {
-            kill(pid_, SIGSTOP);
+            target_->signal(SIGSTOP);
             frozen = true;
         }
         return inner_.selected(p);
@@ -64,7 +92,7 @@ public:
 
 private:
     Accessibility& inner_;
-    pid_t pid_ = 0;
+    std::shared_ptr<ProcessHandle> target_;
     uint64_t window_ = 0;
     std::atomic<bool> armed_ = false;
 };
@@ -288,11 +316,9 @@ TEST_F(Tabs, APrivateBrowserWindowIsRecognisedAndItsPictureConcealed) {
 TEST_F(Tabs, AStoppedProgramCostsOneTimeoutAndBlocksNoSwitch) {
     scanUntil([&](const TabSource::Scan& s) { return titles(s, *browserWindow).size() == 2; });
     ASSERT_TRUE(trackerKnowsTheApps());
-    ASSERT_EQ(kill(pid_t(terminal), SIGSTOP), 0);
-    struct Resume {
-        pid_t pid;
-        ~Resume() { kill(pid, SIGCONT); }
-    } resume{pid_t(terminal)};
+    ProcessHandle stopped{pid_t(terminal)};
+    ASSERT_TRUE(stopped.signal(SIGSTOP));
+    Resume resume{stopped};
 
     QElapsedTimer clock;
     clock.start();
@@ -326,10 +352,8 @@ TEST_F(Tabs, AProgramFrozenMidScanHoldsNeitherTheScanNorTheEnd) {
     ASSERT_TRUE(many);
     const std::optional<xcb_window_t> manyWindow = desk->waitForWindowOf(many, 15);
     ASSERT_TRUE(manyWindow);
-    struct Resume {
-        pid_t pid;
-        ~Resume() { kill(pid, SIGCONT); }
-    } resume{pid_t(many)};
+    ProcessHandle frozenTerminal{pid_t(many)};
+    Resume resume{frozenTerminal};
     auto answering = [&] {
         scanUntil([&](const TabSource::Scan& s) {
             return titles(s, *manyWindow).size() == 40 && titles(s, *browserWindow).size() == 2;
@@ -361,7 +385,7 @@ TEST_F(Tabs, AProgramFrozenMidScanHoldsNeitherTheScanNorTheEnd) {
     EXPECT_TRUE(s.checked.count(*browserWindow));
 
     // A switcher whose scan is held by the frozen program ends at once.
-    kill(pid_t(many), SIGCONT);
+    frozenTerminal.signal(SIGCONT);
     answering();
     SwitcherController::Services services;
     services.platform = session->backend->platform();
