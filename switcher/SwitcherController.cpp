@@ -223,8 +223,15 @@ void SwitcherController::open(SwitchDirection direction, SwitchScope scope,
     settings_ = SwitchSettings::read(*s_.prefs);
     wantTrees();
     std::optional<RunningApp> front;
-    if (s_.platform.workspace)
-        front = s_.platform.workspace->frontmostApplication();
+    if (Workspace* ws = s_.platform.workspace) {
+        front = ws->frontmostApplication();
+        // A window just asked to come forward is in front, whether or not
+        // the window manager has got round to it: a second quick switch
+        // starts from there.
+        if (const auto asked = s_.tracker ? s_.tracker->pendingActivation() : std::nullopt)
+            if (std::optional<RunningApp> app = ws->application(asked->pid))
+                front = app;
+    }
     if (!buildList(*opening, direction, front)) {
         lastTimings_ = std::move(opening->timings);
         return;
@@ -280,8 +287,12 @@ DesktopSnapshot SwitcherController::readDesktop(const SessionApps& session, bool
         d.recentlyQuit = s_.tracker->recentlyQuitApps();
     }
     if (s_.windows) {
-        if (withWindows)
-            d.windows = s_.windows->windows(session.pids, otherDesktops, d.recency);
+        if (withWindows) {
+            std::optional<uint32_t> asked;
+            if (const auto pending = s_.tracker ? s_.tracker->pendingActivation() : std::nullopt)
+                asked = pending->window;
+            d.windows = s_.windows->windows(session.pids, otherDesktops, d.recency, asked);
+        }
         if (settings_.windowlessApps)
             d.pidsWithWindows = s_.windows->pidsWithWindows();
     }
@@ -617,8 +628,10 @@ void SwitcherController::focus(const SwitchItem& item) {
         ws->unhide(pid);
     if (item.window) {
         const WindowInfo w = *item.window;
-        if (s_.tracker)
+        if (s_.tracker) {
             s_.tracker->noteWindowUsed(w.id);
+            s_.tracker->noteActivationRequested(w.id, pid);
+        }
         followPointer(w);
         const bool trusted = accessibilityTrusted();
         if (item.tab && trusted)

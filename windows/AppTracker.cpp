@@ -23,6 +23,7 @@ AppTracker::~AppTracker() {
     // they are running before the references it uses go away.
     life_.end();
     cacheWork_.cancel();
+    requestedExpiry_.cancel();
     if (started_ && connections_.size() == 5) {
         workspace_.didActivateApplication.disconnect(connections_[0]);
         workspace_.didLaunchApplication.disconnect(connections_[1]);
@@ -108,8 +109,10 @@ void AppTracker::scheduleSwitchableRefresh() {
 
 std::vector<RunningApp> AppTracker::appsByRecency() {
     std::unordered_map<int32_t, size_t> index;
+    if (!requested_.empty())
+        index.emplace(requested_.back().pid, 0);
     for (size_t i = 0; i < mru_.size(); ++i)
-        index.emplace(mru_[i], i);
+        index.emplace(mru_[i], i + 1);
     std::vector<RunningApp> apps = switchableApps();
     std::vector<std::pair<size_t, size_t>> keyed; // (key, position)
     keyed.reserve(apps.size());
@@ -143,8 +146,37 @@ void AppTracker::didActivate(const RunningApp& app) {
 }
 
 void AppTracker::didActivateWindow() {
-    if (std::optional<uint32_t> w = windows_.server().activeWindow())
-        noteWindowUsed(*w);
+    const std::optional<uint32_t> w = windows_.server().activeWindow();
+    if (!w)
+        return;
+    noteWindowUsed(*w);
+    // The manager catching up on an earlier request leaves the later ones
+    // pending; any other window coming forward means the user (or the
+    // manager) chose otherwise.
+    auto reported = std::find_if(requested_.begin(), requested_.end(),
+                                 [&](const Activation& a) { return a.window == *w; });
+    if (reported == requested_.end())
+        requested_.clear();
+    else
+        requested_.erase(requested_.begin(), reported + 1);
+    if (requested_.empty())
+        requestedExpiry_.cancel();
+}
+
+void AppTracker::noteActivationRequested(uint32_t window, int32_t pid) {
+    requested_.push_back({window, pid});
+    // A manager that answers none of them keeps no long tail of them here.
+    if (requested_.size() > 8)
+        requested_.erase(requested_.begin());
+    requestedExpiry_.cancel();
+    requestedExpiry_ =
+        Dispatch::after(activationLeadLimit, life_.guard([](AppTracker& t) { t.requested_.clear(); }));
+}
+
+std::optional<AppTracker::Activation> AppTracker::pendingActivation() const {
+    if (requested_.empty())
+        return std::nullopt;
+    return requested_.back();
 }
 
 void AppTracker::didLaunch(const RunningApp& app) {
@@ -185,6 +217,7 @@ void AppTracker::didTerminate(const RunningApp& app) {
 
 void AppTracker::forgetProcess(int32_t pid) {
     mru_.erase(std::remove(mru_.begin(), mru_.end(), pid), mru_.end());
+    std::erase_if(requested_, [pid](const Activation& a) { return a.pid == pid; });
     appLastUsed_.erase(pid);
     covers_.erase(pid);
     placeholders_.erase(pid);

@@ -48,6 +48,9 @@ public:
     static constexpr int keptRecencyStamps = 200;    // ...to the last 200 stamps
     static constexpr size_t maxQuitApps = 8;
     static constexpr double quitRecordLifetime = 7200; // seconds
+    // A window asked to come forward leads the order until the window
+    // manager reports the focus; one that never does has refused.
+    static constexpr double activationLeadLimit = 3;
 
     // All references must outlive the tracker. `ownBundleID` is this app's
     // identifier: a second copy of it quitting is not recorded.
@@ -72,11 +75,27 @@ public:
     // Regular, running apps other than this one, from the cache (rebuilt
     // 0.4 s after the last activation, launch or quit).
     std::vector<RunningApp> switchableApps();
-    // The switchable apps, most recently activated first; apps never
-    // activated follow in running order.
+    // The switchable apps, most recently activated first (the app of a
+    // pending activation before all); apps never activated follow in
+    // running order.
     std::vector<RunningApp> appsByRecency();
     // Stamps `window` as just used.
     void noteWindowUsed(uint32_t window);
+
+    // A window the switcher asked the window manager to bring forward.
+    struct Activation {
+        uint32_t window = 0;
+        int32_t pid = 0;
+    };
+    // Notes that `window` of `pid` was just asked to come forward. A window
+    // manager acts on it some time later (on a busy machine well after a
+    // second quick switch): until it reports the focus on that window (it
+    // confirms) or on one not asked for since (it contradicts), the window
+    // is the front one and its app the most recent.
+    void noteActivationRequested(uint32_t window, int32_t pid);
+    // The last activation asked for that the window manager has not yet
+    // reported, if any.
+    std::optional<Activation> pendingActivation() const;
     // The recently quit apps worth offering, newest first; drops records
     // older than two hours and those of apps running again.
     std::vector<RecentApp> recentlyQuitApps();
@@ -140,6 +159,10 @@ private:
     std::map<QString, std::pair<double, CardContent>> recentPlaceholders_;
     int recencyCounter_ = 0;
     std::vector<int32_t> mru_;
+    // Activations asked for and not yet reported, oldest first, and the
+    // expiry of the last.
+    std::vector<Activation> requested_;
+    Cancellable requestedExpiry_;
     std::unordered_map<int32_t, CardContent> covers_;
     std::unordered_map<int32_t, std::pair<double, CardContent>> placeholders_;
     // Queued renders, with the process epoch they were queued for.

@@ -39,8 +39,15 @@ std::vector<WindowInfo> WindowSource::listWindows(uint32_t options, const std::s
 }
 
 std::vector<WindowInfo> WindowSource::windows(const std::set<int32_t>& pids, bool includeOtherDesktops,
-                                              const std::unordered_map<uint32_t, int>& recency) {
+                                              const std::unordered_map<uint32_t, int>& recency,
+                                              std::optional<uint32_t> leading) {
     std::vector<WindowInfo> result = listWindows(onScreenOptions, pids);
+    if (leading) {
+        auto it =
+            std::find_if(result.begin(), result.end(), [&](const WindowInfo& w) { return w.id == *leading; });
+        if (it != result.end())
+            std::rotate(result.begin(), it, it + 1);
+    }
     if (!includeOtherDesktops)
         return result;
     std::map<uint64_t, DesktopSpaces::SpaceInfo> spaces = spaces_.managedSpaces();

@@ -42,12 +42,15 @@ public:
     // `visible`. An empty set gives nothing.
     std::vector<WindowInfo> listWindows(uint32_t options, const std::set<int32_t>& pids);
 
-    // The on-screen windows of `pids` first; then, when asked, the titled
-    // windows of other desktops and full-screen spaces, larger recency stamp
-    // first (missing = 0), equal stamps in list order. Minimized windows and
-    // those of hidden apps come from offscreenWindows() instead.
+    // The on-screen windows of `pids` first, `leading` (a window asked to
+    // come forward that the window manager has not yet raised) before the
+    // others; then, when asked, the titled windows of other desktops and
+    // full-screen spaces, larger recency stamp first (missing = 0), equal
+    // stamps in list order. Minimized windows and those of hidden apps come
+    // from offscreenWindows() instead.
     std::vector<WindowInfo> windows(const std::set<int32_t>& pids, bool includeOtherDesktops,
-                                    const std::unordered_map<uint32_t, int>& recency);
+                                    const std::unordered_map<uint32_t, int>& recency,
+                                    std::optional<uint32_t> leading = std::nullopt);
 
     // Minimized standard windows of the apps, and every standard window of a
     // hidden app (as `hidden`), each app's front first; empty when not

@@ -108,6 +108,18 @@ void SimDesktop::raiseWindow(uint32_t id) {
         setFrontmost(w.pid);
 }
 
+void SimDesktop::managerCatchesUp(size_t count) {
+    const size_t n = std::min(count, heldActivations.size());
+    const std::vector<uint32_t> due(heldActivations.begin(), heldActivations.begin() + long(n));
+    heldActivations.erase(heldActivations.begin(), heldActivations.begin() + long(n));
+    for (uint32_t id : due)
+        if (SimWindow* w = window(id)) {
+            if (w->minimized)
+                setMinimized(id, false);
+            raiseWindow(id);
+        }
+}
+
 void SimDesktop::setMinimized(uint32_t id, bool minimized) {
     if (SimWindow* w = window(id)) {
         w->minimized = minimized;

@@ -96,6 +96,9 @@ public:
     void setHidden(int32_t pid, bool hidden);
     void setCurrentDesktop(int display, int desktop); // activeSpaceDidChange
     void setFrontmost(int32_t pid);                   // didActivateApplication
+    // A busy window manager: with `managerLags` set, activation requests
+    // wait until this acts on the first `count` of them, oldest first.
+    void managerCatchesUp(size_t count = SIZE_MAX);
 
     // --- state the tests set directly.
     std::vector<SimApp> apps;       // launch order
@@ -107,6 +110,8 @@ public:
     bool screenRecordingGranted = true;
     bool accessibilityTrusted = true;
     std::set<WindowServer::Facility> missingFacilities;
+    bool managerLags = false;
+    std::vector<uint32_t> heldActivations; // requests a lagging manager has not acted on
 
     // --- what the code under test did.
     std::vector<std::string> calls; // e.g. "setCurrentDesktop 1", "activateWindow 0x5"

@@ -71,6 +71,10 @@ bool SimWindowServer::activateWindow(uint32_t window) {
     desk_.calls.push_back(buf);
     if (!has(Facility::activation) || !desk_.window(window))
         return false;
+    if (desk_.managerLags) {
+        desk_.heldActivations.push_back(window);
+        return true;
+    }
     if (desk_.window(window)->minimized)
         desk_.setMinimized(window, false);
     desk_.raiseWindow(window);

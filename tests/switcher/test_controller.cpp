@@ -339,6 +339,39 @@ TEST_F(ControllerTest, EverySwitchSendsOneActivationRequest) {
     EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(102));
 }
 
+TEST_F(ControllerTest, AWindowJustAskedForIsInFrontUntilTheWindowManagerSaysOtherwise) {
+    // A busy window manager acts on activation requests late: quick switches
+    // faster than it still alternate, each starting from the window the one
+    // before asked for.
+    desk.managerLags = true;
+    // The list a quick press opens with, front first.
+    auto tap = [this] {
+        pressHeld();
+        const std::vector<QString> names = itemNames();
+        release();
+        return QStringList(names.begin(), names.end()).join(' ').toStdString();
+    };
+    EXPECT_EQ(tap(), "three two one");
+    EXPECT_EQ(tap(), "two three one");
+    EXPECT_EQ(desk.heldActivations, (std::vector<uint32_t>{102, 103}));
+    // The manager catching up on the first request only: the second is still ahead of it.
+    desk.managerCatchesUp(1);
+    ASSERT_EQ(desk.activeWindow, std::optional<uint32_t>(102));
+    EXPECT_EQ(tap(), "three two one");
+    // Once it has done them all, its own order is the order again.
+    desk.managerCatchesUp();
+    EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(102));
+    EXPECT_EQ(tap(), "two three one");
+    // The user bringing another window forward meanwhile contradicts the request.
+    desk.raiseWindow(101);
+    EXPECT_EQ(tap(), "one two three");
+    // A manager that drops a request never reports it: the order is its own
+    // again after a while.
+    desk.heldActivations.clear();
+    clock.advance(AppTracker::activationLeadLimit);
+    EXPECT_EQ(tap(), "one two three");
+}
+
 TEST_F(ControllerTest, WindowsComingAndGoingBeforeTheShowNeitherEndNorLoseTheSwitch) {
     pressHeld();
     ASSERT_EQ(selectedName(), "two");
