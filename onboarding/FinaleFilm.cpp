@@ -13,6 +13,7 @@
 #include <QtDebug>
 
 #include <cmath>
+#include <limits>
 
 namespace bq {
 
@@ -80,6 +81,8 @@ FinaleFilms::FinaleFilms(QStringList arguments, OnboardingModel& model, Permissi
 
 FinaleFilms::~FinaleFilms() {
     life_.end();
+    if (finaleFilmStarted_)
+        finaleHold.store(std::numeric_limits<double>::infinity());
 }
 
 void FinaleFilms::windowShown(QWidget* window) {
@@ -140,6 +143,9 @@ void FinaleFilms::recordFinale() {
         // frames at twice its size are upscaled, silently.
         f.finaleStart_ = Dispatch::time();
         finaleClock.store(-1);
+        // The cube still is of the animation's moment, however late a busy
+        // machine gets to draw it: the clock waits there for the still.
+        finaleHold.store(cubeTime);
         f.finaleIndex_ = 0;
         f.cubeTaken_ = false;
         f.model_.advance();
@@ -153,8 +159,9 @@ void FinaleFilms::finaleFrames() {
         finaleEnd();
         return;
     }
-    if (!cubeTaken_ && finaleClock.load() > cubeTime) {
+    if (!cubeTaken_ && finaleClock.load() >= cubeTime) {
         take(2, path(finaleDir_, QStringLiteral("finale-cube.png")));
+        finaleHold.store(std::numeric_limits<double>::infinity());
         elapsed = Dispatch::time() - finaleStart_;
         if (elapsed >= filmLength) {
             finaleEnd();
@@ -172,11 +179,20 @@ void FinaleFilms::finaleFrames() {
 }
 
 void FinaleFilms::finaleEnd() {
-    Dispatch::afterDetached(endWait, life_.guard([](FinaleFilms& f) {
-        f.take(2, f.path(f.finaleDir_, QStringLiteral("finale-end.png")));
-        if (f.quit)
-            f.quit();
-    }));
+    finaleHold.store(std::numeric_limits<double>::infinity());
+    Dispatch::afterDetached(endWait, life_.guard([](FinaleFilms& f) { f.endStill(); }));
+}
+
+void FinaleFilms::endStill() {
+    // On a busy machine the animation may still run when the film has run
+    // its length: the end still is of its end.
+    if (finaleClock.load() <= LogoChoreography::stopAfter && Dispatch::time() - finaleStart_ < endLimit) {
+        Dispatch::afterDetached(frameStep, life_.guard([](FinaleFilms& f) { f.endStill(); }));
+        return;
+    }
+    take(2, path(finaleDir_, QStringLiteral("finale-end.png")));
+    if (quit)
+        quit();
 }
 
 void FinaleFilms::searchOpening() {

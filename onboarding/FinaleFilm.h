@@ -2,9 +2,10 @@
 //   "--finale"            jumps to the finale (once per process);
 //   "--finale-film DIR"   records the finale as numbered pictures of the
 //                         tour window at twice its size, at most one every
-//                         0.07 s up to 6.05 s, plus "finale-cube.png" once the
-//                         animation clock passes 4.1 s and "finale-end.png",
-//                         then quits;
+//                         0.07 s up to 6.05 s, plus "finale-cube.png" of the
+//                         animation at 4.1 s (its clock held there until the
+//                         still is taken) and "finale-end.png" once the
+//                         animation is over, then quits;
 //   "--opening-film DIR"  records the first 3 s of the tour window at its
 //                         size, then quits.
 // The pictures are the window's own drawing. Neither film writes anything
@@ -37,6 +38,9 @@ public:
     static constexpr double filmLength = 6.05, frameStep = 0.07, cubeTime = 4.1000000000000005;
     static constexpr double lookWait = 2.2, endWait = 0.6, finaleDelay = 1.2;
     static constexpr double searchLength = 2, openingLength = 3, retryWait = 0.005;
+    // The end still waits at most this long after the film's start for an
+    // animation that never ends (one that draws no frame).
+    static constexpr double endLimit = 60;
 
     // The folder after the first "--finale-film" / "--opening-film"; none
     // when the option is missing or last.
@@ -64,6 +68,7 @@ private:
     void recordFinale();
     void finaleFrames();
     void finaleEnd();
+    void endStill();
     void searchOpening();
     void openingFrames();
     bool canFilm() const;

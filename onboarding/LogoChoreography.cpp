@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace bq {
 
 std::atomic<double> finaleClock{-1.0};
+std::atomic<double> finaleHold{std::numeric_limits<double>::infinity()};
 
 namespace {
 
@@ -421,6 +423,11 @@ void LogoChoreography::pose(double t) {
 void LogoChoreography::tick(double time) {
     if (!origin)
         origin = time;
+    // Held, the clock stands still: the origin moves with the time, so the
+    // animation goes on from there, not past it, once the hold is lifted.
+    const double hold = finaleHold.load();
+    if (time - *origin > hold)
+        origin = time - hold;
     const double t = time - *origin;
     pose(t);
     finaleClock.store(t);

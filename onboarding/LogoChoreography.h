@@ -27,6 +27,10 @@ enum class FinaleCue { tile = 0, icon = 1, words = 2, ready = 3 };
 // The last pose time of the running finale in seconds, -1 until its first
 // frame. Written by the frame tick, read by the film recorder.
 extern std::atomic<double> finaleClock;
+// A pose time the running finale's clock stands still at until it is set
+// later again (the film holds it at the moment of its still, however late
+// a busy machine draws); infinity for none.
+extern std::atomic<double> finaleHold;
 
 const QColor& logoInk();
 const QColor& logoPaper();

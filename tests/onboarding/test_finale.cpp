@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace bq {
 namespace {
@@ -138,6 +139,23 @@ TEST_F(LogoClock, AJumpingTickSendsEveryCueOnceInOrder) {
     clock.runPending();
     EXPECT_EQ(got.size(), 4u);
     EXPECT_NEAR(finaleClock.load(), 5.2, 1e-9);
+}
+
+TEST_F(LogoClock, AHeldClockStandsStillThereAndGoesOnFromThere) {
+    LogoChoreography logo({}, 30);
+    std::vector<FinaleCue> got;
+    logo.onCue = [&](FinaleCue c) { got.push_back(c); };
+    finaleHold.store(4.1);
+    logo.tick(10.0);
+    logo.tick(15.0); // a busy machine's late frame, past the hold and two cues
+    clock.runPending();
+    EXPECT_EQ(finaleClock.load(), 4.1);
+    EXPECT_EQ(got, std::vector<FinaleCue>{FinaleCue::tile});
+    finaleHold.store(std::numeric_limits<double>::infinity());
+    logo.tick(15.2);
+    clock.runPending();
+    EXPECT_NEAR(finaleClock.load(), 4.3, 1e-9);
+    EXPECT_EQ(got, (std::vector<FinaleCue>{FinaleCue::tile, FinaleCue::icon}));
 }
 
 TEST_F(LogoClock, StopsOnceOnTheFirstTickPastTheEnd) {
@@ -357,6 +375,39 @@ TEST_F(FinaleRun, TheFinaleOptionJumpsThereOnceAndYieldsToTheFilm) {
     films.windowShown(nullptr); // once per process
     clock.advance(2);
     EXPECT_FALSE(model.finale());
+}
+
+TEST_F(FinaleRun, TheStillsShowTheCubesMomentAndTheEndHoweverSlowThePictures) {
+    QTemporaryDir dir;
+    OnboardingModel model(services());
+    FinalePage page(model);
+    FinaleFilms films({"--finale-film", dir.path()}, model, &desktop.permissions);
+    bool quit = false;
+    films.quit = [&] { quit = true; };
+    // A busy machine: every picture takes a third of a second, so the
+    // animation's frames come late and far apart. Each picture notes the
+    // animation's time it shows.
+    films.snap = [&](QWidget*, double) {
+        QImage picture = solid(Qt::red);
+        picture.setText("time", QString::number(finaleClock.load(), 'g', 17));
+        clock.setNow(clock.now() + 0.33);
+        return picture;
+    };
+    QWidget window;
+    window.show();
+    QCoreApplication::processEvents();
+    // The finale page shows as the film starts.
+    Dispatch::afterDetached(FinaleFilms::lookWait, [&] { page.logo().play(); });
+    films.windowShown(&window);
+    for (int i = 0; i < 20000 && !quit; ++i)
+        clock.advance(0.01);
+    ASSERT_TRUE(quit) << "the film ended";
+    auto shown = [&](const char* still) {
+        return QImage(dir.filePath(QString::fromLatin1(still))).text("time").toDouble();
+    };
+    EXPECT_EQ(shown("finale-cube.png"), FinaleFilms::cubeTime);
+    EXPECT_GT(shown("finale-end.png"), LogoChoreography::stopAfter);
+    EXPECT_EQ(finaleHold.load(), std::numeric_limits<double>::infinity()) << "the clock is free again";
 }
 
 TEST_F(FinaleRun, WithoutTheCaptureGrantTheFilmsWriteNothingAndQuit) {
