@@ -9,7 +9,8 @@
 #      private Xvfb + D-Bus + openbox desktop of its own, side by side
 #   5. an AddressSanitizer + UndefinedBehaviorSanitizer build in its own
 #      folder running the unit tests           tools/test-sanitizers.sh
-#      (beside stage 4, at a lower priority: the X11 tests mostly wait)
+#      (beside stage 4, at a lower priority: the X11 tests mostly wait;
+#      what is left when they are done goes on at the normal priority)
 #   tools/test.sh [ctest arguments...]
 # With ctest arguments (-R name, -L x11...) only those tests run in stage 4,
 # and stage 5 is left out.
@@ -38,21 +39,38 @@ if stage build env BQ_BUILD_DIR="$build" "$top/tools/build.sh" -DBQ_WERROR=ON; t
   sanitizers=""
   if [ $# -eq 0 ]; then
     # Its output is held back until it ends, so the two stages do not mix.
+    # In a process group of its own, so that it can be stopped as a whole.
     logs=$(mktemp -d /tmp/bq-test.XXXXXX)
-    (
-      start=$SECONDS
-      if BQ_BUILD_DIR="$build" nice -n 10 "$top/tools/test-sanitizers.sh" >"$logs/log" 2>&1; then
-        echo "passed $((SECONDS - start))" >"$logs/status"
-      else
-        echo "FAILED $((SECONDS - start))" >"$logs/status"
-      fi
-    ) &
+    sanitizersStart=$SECONDS
+    set -m
+    BQ_BUILD_DIR="$build" nice -n 10 "$top/tools/test-sanitizers.sh" >"$logs/log" 2>&1 &
     sanitizers=$!
+    set +m
+    trap '[ -z "$sanitizers" ] || kill -TERM -- -"$sanitizers" 2>/dev/null' EXIT
   fi
   stage tests bash -c 'cd "$1" && shift && ctest --output-on-failure -j"$(nproc)" "$@"' - "$build" "$@"
   if [ -n "$sanitizers" ]; then
-    wait "$sanitizers"
-    read -r result took <"$logs/status" || result=FAILED
+    # The lower priority kept the tests' share of a busy machine; with them
+    # done it would only starve the rest (the build resumes where it stopped).
+    how="beside the tests"
+    stopped=""
+    if kill -0 "$sanitizers" 2>/dev/null; then
+      kill -INT -- -"$sanitizers" 2>/dev/null && stopped=yes
+    fi
+    if wait "$sanitizers"; then
+      result=passed
+    elif [ -z "$stopped" ]; then
+      result=FAILED
+    else
+      how="beside the tests, then after them"
+      echo "-- stopped when the tests were done; going on at the normal priority" >>"$logs/log"
+      if BQ_BUILD_DIR="$build" "$top/tools/test-sanitizers.sh" >>"$logs/log" 2>&1; then
+        result=passed
+      else
+        result=FAILED
+      fi
+    fi
+    sanitizers=""
     echo "== sanitizers"
     if [ "$result" = passed ]; then
       tail -n 4 "$logs/log"
@@ -60,7 +78,7 @@ if stage build env BQ_BUILD_DIR="$build" "$top/tools/build.sh" -DBQ_WERROR=ON; t
       cat "$logs/log"
       failed+=(sanitizers)
     fi
-    echo "== sanitizers: $result (${took:-?} s, beside the tests)"
+    echo "== sanitizers: $result ($((SECONDS - sanitizersStart)) s, $how)"
     rm -rf "$logs"
   fi
 fi
