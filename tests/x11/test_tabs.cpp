@@ -314,7 +314,10 @@ TEST_F(Tabs, APrivateBrowserWindowIsRecognisedAndItsPictureConcealed) {
 }
 
 TEST_F(Tabs, AStoppedProgramCostsOneTimeoutAndBlocksNoSwitch) {
-    scanUntil([&](const TabSource::Scan& s) { return titles(s, *browserWindow).size() == 2; });
+    // Both pages loaded: a busy browser names a tab after its file first.
+    scanUntil([&](const TabSource::Scan& s) {
+        return titles(s, *browserWindow) == QStringList{"first page", "second page"};
+    });
     ASSERT_TRUE(trackerKnowsTheApps());
     ProcessHandle stopped{pid_t(terminal)};
     ASSERT_TRUE(stopped.signal(SIGSTOP));
@@ -356,7 +359,8 @@ TEST_F(Tabs, AProgramFrozenMidScanHoldsNeitherTheScanNorTheEnd) {
     Resume resume{frozenTerminal};
     auto answering = [&] {
         scanUntil([&](const TabSource::Scan& s) {
-            return titles(s, *manyWindow).size() == 40 && titles(s, *browserWindow).size() == 2;
+            return titles(s, *manyWindow).size() == 40 &&
+                   titles(s, *browserWindow) == QStringList{"first page", "second page"};
         });
     };
     answering();
