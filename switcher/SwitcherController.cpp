@@ -409,6 +409,7 @@ SwitcherPresenter::Look SwitcherController::look() const {
     l.appearance = isDark_ ? Appearance::dark : Appearance::light;
     l.layout = settings_.layout;
     l.titleCut = settings_.titleCut;
+    l.reduceMotion = settings_.reduceMotion;
     l.scale = screenScale_;
     return l;
 }

@@ -74,7 +74,8 @@ void SwitcherController::followPointer(const WindowInfo& window) {
         return;
     WindowSource* source = s_.windows;
     const QRectF listed = window.bounds;
-    pointerGlide_->follow(window, s_.prefs->pointerFollows(), s_.prefs->animations(),
+    const bool animate = s_.prefs->animations() && !settings_.reduceMotion;
+    pointerGlide_->follow(window, s_.prefs->pointerFollows(), animate,
                           [source, listed](uint32_t id) -> std::optional<QRectF> {
                               // A window that has gone moves nothing.
                               if (!source)
