@@ -17,6 +17,7 @@
 #include "preferences/SettingRecords.h"
 #include "surfaces/SwitcherSurface.h"
 #include "switcher/EndReason.h"
+#include "switcher/ItemAction.h"
 #include "switcher/ItemList.h"
 #include "switcher/KeyCommands.h"
 #include "switcher/Switch.h"
@@ -62,7 +63,7 @@ class WindowSpotlight;
 class SwitcherController {
 public:
     enum class PracticeEvent { began, moved, released, cancelled };
-    enum class ItemAction { close, minimize, fullScreen, hide, quit, restore, unhide, closeFront };
+    using ItemAction = bq::ItemAction;
     // How a switch ends: with the selected item chosen, or with nothing.
     enum class Ending { committed, cancelled };
 
