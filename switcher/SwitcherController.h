@@ -325,12 +325,15 @@ private:
     Cancellable gestureFollowUp_;
     Cancellable offscreenRescan_;
 
-    // The tab scans' queue; set when the controller goes: a running scan ends at its next call.
+    // The tab scans' own queue, and the flag that ends a running scan at its
+    // next call once the controller goes.
     std::unique_ptr<SerialQueue> tabQueue_;
     std::shared_ptr<std::atomic<bool>> tabScansStop_ = std::make_shared<std::atomic<bool>>(false);
     double tabScanBudget_ = TabSource::scanBudget;
+    // Its connections to the services' signals.
     int spaceSignal_ = 0, activateSignal_ = 0, windowListSignal_ = 0, terminateSignal_ = 0,
         offscreenSignal_ = 0;
+    // On the panel: the hover buttons and the spotlight; and the pointer glide.
     std::unique_ptr<CardButtonsBinding> cardButtons_;
     std::unique_ptr<WindowSpotlight> spotlight_;
     std::unique_ptr<PointerGlide> pointerGlide_;
