@@ -9,7 +9,6 @@
 #include "onboarding/OnboardingWindowController.h"
 #include "onboarding/PermissionGuide.h"
 #include "platform/Defaults.h"
-#include "platform/DesktopLook.h"
 #include "platform/DistributedNotifications.h"
 #include "platform/HotKeys.h"
 #include "platform/Input.h"
@@ -31,7 +30,6 @@
 #include "settings/TrayStatusItem.h"
 #include "settings/Updates.h"
 #include "surfaces/DesktopPictureSource.h"
-#include "surfaces/GridSwitcherView.h"
 #include "surfaces/SurfaceFactory.h"
 #include "switcher/HotKeyCenter.h"
 #include "switcher/Keys.h"
@@ -62,9 +60,6 @@ AppDelegate::AppDelegate(Platform platform, Preferences& preferences, QStringLis
     : QObject(parent), prefs(preferences), platform_(platform), arguments_(std::move(arguments)) {
     exitProcess = [](int status) { std::exit(status); };
     notifications_ = std::make_unique<NotificationCenter>();
-    // The views follow the desktop's own Reduce Motion preference (GTK's and GNOME's enable-animations).
-    setReduceMotion(DesktopLook::reducesMotion());
-    DesktopLook::watchChanges([] { setReduceMotion(DesktopLook::reducesMotion()); });
     if (!ScreenRecordingPermission::shared()) {
         screenPermission_ = std::make_unique<ScreenRecordingPermission>(*platform_.permissions);
         ScreenRecordingPermission::setShared(screenPermission_.get());

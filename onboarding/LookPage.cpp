@@ -3,6 +3,7 @@
 #include "onboarding/TourControls.h"
 #include "onboarding/TourMotion.h"
 #include "onboarding/TourPalette.h"
+#include "platform/DesktopLook.h"
 #include "platform/Dispatch.h"
 #include "preferences/Preferences.h"
 #include "render/layers/Fonts.h"
@@ -137,6 +138,7 @@ void LookCard::present() {
     if (!surface_)
         return;
     index_ = cards_.empty() ? 0 : std::min(index_, int(cards_.size()) - 1);
+    surface_->setReduceMotion(DesktopLook::reducesMotion());
     surface_->present(cards_, index_, *windowMode_ ? CardMode::windows : CardMode::apps, lookStyle(layout_),
                       Appearance::dark, 2);
     update();

@@ -2,6 +2,7 @@
 
 #include "onboarding/IconCarousel.h"
 #include "onboarding/TourControls.h"
+#include "onboarding/TourPages.h"
 #include "onboarding/TourPalette.h"
 #include "onboarding/TourStages.h"
 #include "platform/DesktopLook.h"

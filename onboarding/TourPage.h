@@ -63,9 +63,6 @@ struct TourSpring;
 void setWidgetLook(QWidget* w, const MotionLook& look);
 void springWidgetLook(QWidget* w, const MotionLook& look, const TourSpring& spring);
 
-// The page of a step (not the finale).
-TourPage* makeTourPage(OnboardingModel::Step step, OnboardingModel& model, QWidget* parent);
-
 // The finale's page: a widget over the whole 880 x 620 window, shown while
 // the model's finale flag is set. Without a registered maker the finale
 // shows an empty page and the footer's "Get Started".

@@ -4,6 +4,7 @@
 #include "onboarding/TourControls.h"
 #include "onboarding/TourMotion.h"
 #include "onboarding/TourPalette.h"
+#include "platform/DesktopLook.h"
 #include "preferences/SettingRecords.h"
 #include "render/layers/Fonts.h"
 #include "render/layers/LayerView.h"
@@ -52,7 +53,9 @@ void CoverStage::update(const std::vector<SurfaceCard>& cards, const QString& si
     if (signature_ != signature) {
         signature_ = signature;
         index_ = i;
-        // Drawn in the page's look: the light stage glows white on a dark page.
+        // Drawn in the page's look (the light stage glows white on a dark
+        // page), moving as the desktop's motion setting asks.
+        surface_->setReduceMotion(DesktopLook::reducesMotion());
         surface_->present(cards, i, windowMode ? CardMode::windows : CardMode::apps, style,
                           TourPalette::dark() ? Appearance::dark : Appearance::light, 2);
         surface_->setTitle(cards[i].title, std::nullopt, false);

@@ -1,4 +1,5 @@
 #include "settings/AppExceptionsSection.h"
+#include "settings/AppIcons.h"
 #include "settings/SettingsText.h"
 
 #include "cards/Symbols.h"
@@ -9,7 +10,6 @@
 #include "settings/SettingsPage.h"
 #include "settings/SettingsPalette.h"
 #include "settings/SettingsRows.h"
-#include "settings/SettingsWindowController.h"
 
 #include <QCollator>
 #include <QDir>

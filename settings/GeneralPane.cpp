@@ -1,4 +1,5 @@
 #include "settings/GeneralPane.h"
+#include "settings/AppIcons.h"
 #include "settings/SettingsText.h"
 
 #include "platform/Dispatch.h"
@@ -10,7 +11,6 @@
 #include "settings/SettingsPage.h"
 #include "settings/SettingsPalette.h"
 #include "settings/SettingsRows.h"
-#include "settings/SettingsWindowController.h"
 
 #include <QClipboard>
 #include <QComboBox>

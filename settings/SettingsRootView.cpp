@@ -1,4 +1,5 @@
 #include "settings/SettingsRootView.h"
+#include "settings/AppIcons.h"
 #include "settings/SettingsText.h"
 
 #include "cards/Symbols.h"
@@ -12,7 +13,6 @@
 #include "settings/SettingsPage.h"
 #include "settings/SettingsPalette.h"
 #include "settings/SettingsRows.h"
-#include "settings/SettingsWindowController.h"
 #include "settings/ShortcutsPane.h"
 #include "settings/WindowsPane.h"
 #include "switcher/Keys.h"

@@ -97,9 +97,4 @@ void relaunchToSettings(const std::function<void()>& quit);
 // when the claim succeeded, and at once without the variable.
 bool waitForReplacedInstance(const std::function<bool()>& claim, double timeout = 5.0);
 
-// The icon of the app with that desktop-file id at `size` px: from its
-// desktop entry and the icon theme; this app's own icon for an empty id or
-// its own; else the generic application icon. Never null.
-QImage appIcon(const QString& appID, int size = 64);
-
 } // namespace bq

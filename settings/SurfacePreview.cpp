@@ -1,6 +1,7 @@
 #include "settings/SurfacePreview.h"
 
 #include "cards/CardPictures.h"
+#include "platform/DesktopLook.h"
 #include "platform/Dispatch.h"
 #include "render/layers/Renderer.h"
 #include "render/layers/Transaction.h"
@@ -211,6 +212,8 @@ void SurfacePreview::present() {
     const CardMode mode = fields_.windowMode ? CardMode::windows : CardMode::apps;
     const QSizeF box = surface_->cardSize(mode, fields_.style, n);
     std::vector<SurfaceCard> shown = fields_.windowMode ? render(cards_, box, fields_.pixelScale) : cards_;
+    // The preview's selection moves as the switcher's do under the desktop's motion setting.
+    surface_->setReduceMotion(DesktopLook::reducesMotion());
     surface_->present(shown, index_, mode, fields_.style, fields_.dark ? Appearance::dark : Appearance::light,
                       fields_.pixelScale);
     // A still pose of the carousel: between two cards, say, without a glide to it.

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "settings/UpdateFeed.h"
-#include "settings/Updates.h"
+#include "settings/Updater.h"
 
 #include <QList>
 #include <QPointer>

@@ -6,6 +6,8 @@
 // Main thread only.
 #pragma once
 
+#include "settings/Updater.h"
+
 #include <QObject>
 #include <QString>
 
@@ -13,28 +15,6 @@
 #include <memory>
 
 namespace bq {
-
-// An updater: a check-for-updates action, whether one may start now, and
-// its own stored automatic-checks choice.
-class Updater : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    virtual bool canCheckForUpdates() const = 0;
-    virtual bool automaticallyChecksForUpdates() const = 0;
-    virtual void setAutomaticallyChecksForUpdates(bool on) = 0;
-    // A check the user asked for: its outcome is always shown.
-    virtual void checkForUpdates() = 0;
-
-signals:
-    void canCheckForUpdatesChanged(bool canCheck);
-};
-
-// Where this build looks for updates and the key its releases are signed with.
-struct UpdateSettings {
-    QString feed;
-    QString publicKey; // base64 of the raw 32-byte Ed25519 public key
-};
 
 class Updates : public QObject {
     Q_OBJECT

@@ -3,7 +3,6 @@
 #include "render/layers/Transaction.h"
 #include "surfaces/CardTitles.h"
 #include "surfaces/Glass.h"
-#include "surfaces/GridSwitcherView.h"
 #include "surfaces/SurfaceMouse.h"
 
 #include <algorithm>
@@ -309,7 +308,7 @@ void CoverFlowView::select(int k) {
     if (n <= 0)
         return;
     target = coverFlowSelectTarget(mode_, n, target, k);
-    if (reduceMotion()) {
+    if (reducesMotion()) {
         position = target;
         velocity = 0;
         layoutCards();

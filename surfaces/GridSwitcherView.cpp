@@ -32,8 +32,6 @@ QPainterPath roundedPath(const QRectF& r, double radius) {
     return path;
 }
 
-bool reduceMotionOn = false;
-
 TruncationMode truncationFor(TitleCut cut) {
     switch (cut) {
     case TitleCut::start:
@@ -47,13 +45,6 @@ TruncationMode truncationFor(TitleCut cut) {
 }
 
 } // namespace
-
-bool reduceMotion() {
-    return reduceMotionOn;
-}
-void setReduceMotion(bool on) {
-    reduceMotionOn = on;
-}
 
 GridSwitcherView::GridSwitcherView(Mode mode, QWidget* parent) : SwitcherSurface(parent), mode_(mode) {
     const GridMetrics& m = gridMetrics(mode);
@@ -303,7 +294,7 @@ void GridSwitcherView::springFrame(Layer& layer, const QRectF& frame, double cor
         if (!isLabel)
             layer.setCornerRadius(cornerRadius);
     }
-    if (!animated || reduceMotion()) {
+    if (!animated || reducesMotion()) {
         // A spring still running toward an earlier target would pull the plate away.
         for (const char* key : {"position", "bounds", "cornerRadius"})
             layer.removeAnimation(key);

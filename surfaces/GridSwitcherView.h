@@ -22,11 +22,6 @@ namespace bq {
 
 class TextLayer;
 
-// The desktop's reduce-motion preference: with it on, selection changes take
-// effect at once. Off until the application sets it.
-bool reduceMotion();
-void setReduceMotion(bool on);
-
 class GridSwitcherView : public SwitcherSurface {
 public:
     using Mode = GridMode;

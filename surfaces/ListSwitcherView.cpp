@@ -4,7 +4,6 @@
 #include "render/layers/Fonts.h"
 #include "render/layers/Transaction.h"
 #include "surfaces/CardTitles.h"
-#include "surfaces/GridSwitcherView.h"
 #include "surfaces/ListCaretBlink.h"
 #include "surfaces/SearchBar.h"
 #include "surfaces/SurfaceMouse.h"
@@ -372,7 +371,7 @@ void ListSwitcherView::select(int index) {
     const int old = selection_;
     selection_ = index;
     scrollToSelection();
-    const double duration = reduceMotion() ? 0 : kSelectFade;
+    const double duration = reducesMotion() ? 0 : kSelectFade;
     const TimingFunction curve = TimingFunction::bezier(0.25, 0.8, 0.25, 1);
     {
         Transaction tx;

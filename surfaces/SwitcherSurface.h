@@ -149,6 +149,10 @@ public:
     // it once per switch, before present(), so one switch never mixes cuts.
     void setTitleCut(TitleCut cut) { titleCut_ = cut; }
     TitleCut titleCut() const { return titleCut_; }
+    // The desktop asks for motion to be left out: selection changes take
+    // effect at once. Set by the host with the look it resolved, before present().
+    void setReduceMotion(bool on) { reduceMotion_ = on; }
+    bool reducesMotion() const { return reduceMotion_; }
 
     // False makes the view transparent to the mouse (passive pictures).
     bool acceptsMouse = true;
@@ -168,6 +172,7 @@ private:
     void tellSelection();
 
     TitleCut titleCut_ = TitleCut::middle;
+    bool reduceMotion_ = false;
     std::vector<SpokenCard> spoken_;
     int spokenSelection_ = -1;
     QString announcement_;

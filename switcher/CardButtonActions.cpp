@@ -29,9 +29,9 @@ std::optional<CardButtons::Actions> cardButtonActions(const SwitchItem& item, bo
     return std::nullopt;
 }
 
-SwitcherController::ItemAction itemActionFor(CardButtons::Action action) {
+ItemAction itemActionFor(CardButtons::Action action) {
     using A = CardButtons::Action;
-    using I = SwitcherController::ItemAction;
+    using I = ItemAction;
     switch (action) {
     case A::close:
         return I::close;

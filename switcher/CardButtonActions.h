@@ -4,8 +4,8 @@
 #pragma once
 
 #include "surfaces/CardButtons.h"
+#include "switcher/ItemAction.h"
 #include "switcher/SwitchItem.h"
-#include "switcher/SwitcherController.h"
 
 #include <optional>
 
@@ -16,6 +16,6 @@ namespace bq {
 std::optional<CardButtons::Actions> cardButtonActions(const SwitchItem& item, bool trusted);
 
 // The card action a button runs.
-SwitcherController::ItemAction itemActionFor(CardButtons::Action action);
+ItemAction itemActionFor(CardButtons::Action action);
 
 } // namespace bq

@@ -1,7 +1,6 @@
 #include "switcher/PointerGlide.h"
 
 #include "platform/Input.h"
-#include "surfaces/GridSwitcherView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +80,7 @@ void PointerGlide::glide(const QRectF& frame, GlideOptions options) {
     timer_.cancel();
     // The pointer never lands outside every screen.
     to_ = clampToScreens(target, screens);
-    if (!options.animate || reduceMotion()) {
+    if (!options.animate) {
         input_.movePointer(to_);
         return;
     }

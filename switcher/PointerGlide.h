@@ -40,7 +40,8 @@ public:
     struct GlideOptions {
         // Nothing unless the pointer and the target are on different screens.
         bool otherScreenOnly = false;
-        // A glide rather than a jump (unless motion is reduced).
+        // A glide rather than a jump (false when the user or the desktop
+        // asks for less motion).
         bool animate = true;
     };
     // Moves the pointer onto `frame`: nothing for a frame of 40 pixels or

@@ -9,7 +9,9 @@
 #include "platform/Dispatch.h"
 #include "platform/Input.h"
 #include "preferences/SettingEnums.h"
+#include "preferences/SettingRecords.h"
 #include "surfaces/SwitcherSurface.h"
+#include "switcher/EndReason.h"
 #include "switcher/ItemList.h"
 #include "switcher/SwitchItem.h"
 #include "windows/WindowCapture.h"
@@ -96,6 +98,21 @@ struct Switch {
 
     double openedAt;
     std::vector<std::pair<QString, double>> timings;
+};
+
+// What stays on the controller from one switch to the next. The panel's
+// look is set as a switch opens (and by the warm-up, which draws the next
+// panel ahead in it between switches); the rest is what the last switch
+// left when it ended, for the diagnostics and the warm-up's card size.
+struct LastSwitch {
+    double scale = 1; // the screen's pixels per point
+    StyleParameters style;
+    bool dark = true;
+    int itemCount = 0;
+    std::vector<std::pair<QString, double>> timings; // its opening steps
+    EndReason endReason = EndReason::none;
+    QString opening, handOff; // the self-test's lines: what it opened on, how the focus went
+    double warmUpTime = 0;    // the last warm-up, milliseconds
 };
 
 } // namespace bq

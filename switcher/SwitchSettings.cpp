@@ -1,5 +1,6 @@
 #include "switcher/SwitchSettings.h"
 
+#include "platform/DesktopLook.h"
 #include "preferences/Preferences.h"
 
 namespace bq {
@@ -29,6 +30,7 @@ SwitchSettings SwitchSettings::read(const Preferences& p) {
     s.titleContent = p.titleContent();
     s.titleCut = p.titleCut();
     s.animations = p.animations();
+    s.reduceMotion = DesktopLook::reducesMotion();
     s.excludedApps = p.excludedApps();
     s.tabs = p.tabs();
     s.recentApps = p.recentApps();

@@ -1,5 +1,5 @@
-// The settings one switch runs by, read once when it opens: a change in the
-// settings window meanwhile reaches the next switch, never half of this one.
+// The settings one switch runs by, and the desktop's motion setting, read once
+// when it opens: a change meanwhile reaches the next switch, never half of this one.
 #pragma once
 
 #include "preferences/SettingEnums.h"
@@ -33,6 +33,8 @@ struct SwitchSettings {
     TitleContent titleContent = TitleContent::both;
     TitleCut titleCut = TitleCut::middle;
     bool animations = true;
+    // The desktop asks for motion to be left out (its own setting, not ours).
+    bool reduceMotion = false;
     QStringList excludedApps;
     ExtraItems tabs = ExtraItems::off;
     ExtraItems recentApps = ExtraItems::off;

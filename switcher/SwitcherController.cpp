@@ -55,7 +55,7 @@ SwitcherController::SwitcherController(Services services)
     : s_(std::move(services)), settings_(SwitchSettings::read(*s_.prefs)),
       presenter_(std::make_unique<SwitcherPresenter>(s_.platform, s_.makeSurface)),
       tabQueue_(std::make_unique<SerialQueue>("brisquander.tabs")) {
-    style_ = settings_.style;
+    last_.style = settings_.style;
     wantTrees();
     SwitchPictures::Hooks pictures;
     pictures.surface = [this] { return presenter_->surface(); };
@@ -63,8 +63,8 @@ SwitcherController::SwitcherController(Services services)
     pictures.selection = [this] { return current().selection; };
     pictures.visible = [this] { return isVisible(); };
     pictures.mode = [this] { return current().mode; };
-    pictures.style = [this]() -> const StyleParameters& { return style_; };
-    pictures.scale = [this] { return screenScale_; };
+    pictures.style = [this]() -> const StyleParameters& { return last_.style; };
+    pictures.scale = [this] { return last_.scale; };
     pictures.settings = [this]() -> const SwitchSettings& { return settings_; };
     pictures.mayShowPicture = [this](const SwitchItem& item) { return mayShowPicture(item); };
     // A window's new picture is also the picture of the tab it shows.
@@ -82,7 +82,7 @@ SwitcherController::SwitcherController(Services services)
             c.onOpenPermissions();
     });
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        screenScale_ = screen->devicePixelRatio();
+        last_.scale = screen->devicePixelRatio();
     if (Workspace* ws = s_.platform.workspace) {
         spaceSignal_ = ws->activeSpaceDidChange.connect(
             life_.guard([](SwitcherController& c) { c.activeSpaceChanged(); }));
@@ -233,7 +233,7 @@ void SwitcherController::open(SwitchDirection direction, SwitchScope scope,
                 front = app;
     }
     if (!buildList(*opening, direction, front)) {
-        lastTimings_ = std::move(opening->timings);
+        last_.timings = std::move(opening->timings);
         return;
     }
     gestureFollowUp_.cancel();
@@ -322,12 +322,12 @@ bool SwitcherController::buildList(Switch& sw, SwitchDirection direction, std::o
     sw.screenFrame = screenFrame;
     sw.front = frontPID;
     if (screen)
-        screenScale_ = screen->devicePixelRatio();
+        last_.scale = screen->devicePixelRatio();
     presenter_->setScreen(screenFrame);
     const bool lessGlass =
         s_.platform.workspace && s_.platform.workspace->accessibilityDisplayShouldReduceTransparency();
-    style_ = reduceTransparency(settings_.style, lessGlass);
-    isDark_ = settings_.prefersDark;
+    last_.style = reduceTransparency(settings_.style, lessGlass);
+    last_.dark = settings_.prefersDark;
 
     // Window mode or app mode: windows need the permission to picture them.
     const CardMode wanted = listsWindows(sw.scope, settings_.layout) && screenRecordingAllowed()
@@ -367,7 +367,7 @@ bool SwitcherController::buildList(Switch& sw, SwitchDirection direction, std::o
     QString target = QStringLiteral("-");
     if (const SwitchItem* selected = sw.selected())
         target = selected->window ? QString::number(selected->window->id) : QStringLiteral("app");
-    selfTestOpening_ =
+    last_.opening =
         QStringLiteral("front=") + QString::number(frontPID.value_or(-1)) + QStringLiteral(" focused=") +
         (listed.frontWindow ? QString::number(*listed.frontWindow) : QStringLiteral("none")) +
         QStringLiteral(" target=") + target + QStringLiteral(" list=") + describeList(sw.windowList);
@@ -416,11 +416,12 @@ void SwitcherController::attachSurface() {
 
 SwitcherPresenter::Look SwitcherController::look() const {
     SwitcherPresenter::Look l;
-    l.style = style_;
-    l.appearance = isDark_ ? Appearance::dark : Appearance::light;
+    l.style = last_.style;
+    l.appearance = last_.dark ? Appearance::dark : Appearance::light;
     l.layout = settings_.layout;
     l.titleCut = settings_.titleCut;
-    l.scale = screenScale_;
+    l.reduceMotion = settings_.reduceMotion;
+    l.scale = last_.scale;
     return l;
 }
 
@@ -549,11 +550,11 @@ void SwitcherController::commit() {
         if (sw.broughtForwardAt)
             remaining = *sw.broughtForwardAt + kHandOffWait - Dispatch::time();
         if (item.window && ownApp && !accessibilityTrusted() && sw.broughtForwardAt && remaining > 0) {
-            selfTestHandOff_ =
+            last_.handOff =
                 QStringLiteral("waited ") + QString::number(int(remaining * 1000)) + QStringLiteral(" ms");
             scheduleFocus(item, remaining);
         } else {
-            selfTestHandOff_ = QStringLiteral("switched at once");
+            last_.handOff = QStringLiteral("switched at once");
             focus(item);
         }
     }
@@ -582,10 +583,10 @@ void SwitcherController::end(Ending ending, EndReason reason) {
     if (wasActive && !wasVisible)
         qCDebug(switchLog).noquote() << "switch ended before its panel showed:" << endReasonName(reason)
                                      << (ending == Ending::committed ? "(committed)" : "(cancelled)");
-    lastEndReason_ = reason;
+    last_.endReason = reason;
     if (wasActive) {
-        lastTimings_ = std::move(switch_->timings);
-        lastItemCount_ = int(switch_->allItems.size());
+        last_.timings = std::move(switch_->timings);
+        last_.itemCount = int(switch_->allItems.size());
     }
     pictures_->switchEnded();
     // The switch goes with its timers, its captures and its hold on the

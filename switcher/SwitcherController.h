@@ -17,6 +17,7 @@
 #include "preferences/SettingRecords.h"
 #include "surfaces/SwitcherSurface.h"
 #include "switcher/EndReason.h"
+#include "switcher/ItemAction.h"
 #include "switcher/ItemList.h"
 #include "switcher/KeyCommands.h"
 #include "switcher/Switch.h"
@@ -62,7 +63,7 @@ class WindowSpotlight;
 class SwitcherController {
 public:
     enum class PracticeEvent { began, moved, released, cancelled };
-    enum class ItemAction { close, minimize, fullScreen, hide, quit, restore, unhide, closeFront };
+    using ItemAction = bq::ItemAction;
     // How a switch ends: with the selected item chosen, or with nothing.
     enum class Ending { committed, cancelled };
 
@@ -150,14 +151,14 @@ public:
     QImage blurMask(int width, int height);
     // The settings of the running (or last) switch.
     const SwitchSettings& settings() const { return settings_; }
-    EndReason lastEndReason() const { return lastEndReason_; }
+    EndReason lastEndReason() const { return last_.endReason; }
     // The opening steps of the running switch, else of the last one.
     const std::vector<std::pair<QString, double>>& timings() const {
-        return switch_ ? switch_->timings : lastTimings_;
+        return switch_ ? switch_->timings : last_.timings;
     }
-    const QString& selfTestOpening() const { return selfTestOpening_; }
-    const QString& selfTestHandOff() const { return selfTestHandOff_; }
-    double warmUpTime() const { return warmUpTime_; }
+    const QString& selfTestOpening() const { return last_.opening; }
+    const QString& selfTestHandOff() const { return last_.handOff; }
+    double warmUpTime() const { return last_.warmUpTime; }
     const std::map<uint32_t, CardContent>& thumbnails() const;
     // The card hover buttons, the selected window's spotlight, the pointer glide (null without input).
     CardButtonsBinding* cardButtons() const { return cardButtons_.get(); }
@@ -277,11 +278,17 @@ private:
     void runMenuAction(ItemAction action, const QString& key);
     void typed(const KeyCommand& c);
 
+    // tabs (SwitcherTabs.cpp)
+    void wantTrees();
+    void seedTabs(Switch& sw);
+    void selectTab(const TabInfo& tab);
+
     bool accessibilityTrusted() const;
     bool screenRecordingAllowed() const;
     void beep() const;
     void report(PracticeEvent e) const;
 
+    // The services, and the panel with what draws on it.
     Services s_;
     SwitchSettings settings_; // read at each open (and when idle work needs them)
     std::unique_ptr<SwitcherPresenter> presenter_;
@@ -291,44 +298,42 @@ private:
     // Null between switches. Only this holds it: work for one switch keeps a
     // weak handle (or is the switch's own and goes with it).
     std::shared_ptr<Switch> switch_;
-    // After a cancelled gesture switch: the wait for the desktop change it
-    // may have started; a new switch ends the wait.
-    Cancellable gestureFollowUp_;
-    Cancellable offscreenRescan_;
-    // The panel's look: set at each open, and read by the warm-up between switches.
-    double screenScale_ = 1;
-    StyleParameters style_;
-    bool isDark_ = true;
+    LastSwitch last_;
+
+    // Caches kept across switches: windows found private, tabs and their
+    // pictures, launcher badges, whether other programs' trees are wanted,
+    // the app last in front.
     std::set<uint32_t> privateWindowIDs_;
-    // Tabs kept across switches, and their pictures.
     std::map<uint32_t, std::vector<TabInfo>> tabCache_;
     std::set<uint32_t> privacyChecked_;
     std::map<QString, CardContent> tabShots_;
     std::vector<QString> tabShotOrder_;
-    std::unique_ptr<SerialQueue> tabQueue_;
-    // Set when the controller goes: a running scan ends at its next call.
-    std::shared_ptr<std::atomic<bool>> tabScansStop_ = std::make_shared<std::atomic<bool>>(false);
-    double tabScanBudget_ = TabSource::scanBudget;
-    std::optional<bool> treesWanted_;
-    void wantTrees();
-    void seedTabs(Switch& sw);
-    void selectTab(const TabInfo& tab);
     std::map<QString, QString> badges_; // launcher badge label by app id
     bool badgeRead_ = false;
-    // What the last switch leaves: its opening steps and its item count (the warm-up's card size).
-    std::vector<std::pair<QString, double>> lastTimings_;
-    int lastItemCount_ = 0;
-    double warmUpTime_ = 0;
+    std::optional<bool> treesWanted_;
+    int32_t lastActivePID_ = 0;
+
+    // Work of the controller's own, beyond any one switch: a focus that
+    // waits out the hand-off after its switch ended; after a cancelled
+    // gesture switch, the wait for the desktop change it may have started
+    // (a new switch ends it); the rescan of minimized and hidden windows.
     struct PendingFocus {
         SwitchItem item;
         Cancellable work;
     };
     std::optional<PendingFocus> pendingFocus_;
-    EndReason lastEndReason_ = EndReason::none;
-    QString selfTestOpening_, selfTestHandOff_;
-    int32_t lastActivePID_ = 0;
+    Cancellable gestureFollowUp_;
+    Cancellable offscreenRescan_;
+
+    // The tab scans' own queue, and the flag that ends a running scan at its
+    // next call once the controller goes.
+    std::unique_ptr<SerialQueue> tabQueue_;
+    std::shared_ptr<std::atomic<bool>> tabScansStop_ = std::make_shared<std::atomic<bool>>(false);
+    double tabScanBudget_ = TabSource::scanBudget;
+    // Its connections to the services' signals.
     int spaceSignal_ = 0, activateSignal_ = 0, windowListSignal_ = 0, terminateSignal_ = 0,
         offscreenSignal_ = 0;
+    // On the panel: the hover buttons and the spotlight; and the pointer glide.
     std::unique_ptr<CardButtonsBinding> cardButtons_;
     std::unique_ptr<WindowSpotlight> spotlight_;
     std::unique_ptr<PointerGlide> pointerGlide_;

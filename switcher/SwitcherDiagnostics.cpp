@@ -72,7 +72,7 @@ QString SwitcherController::selfTestState() const {
            QStringLiteral(" live=") + liveText + QStringLiteral(" thumbs=") +
            QString::number(thumbnails().size()) + QStringLiteral(" selKind=") + selKind +
            QStringLiteral(" query=") + QString::number(sw.query.size()) + QStringLiteral("ch ended=") +
-           QLatin1String(endReasonName(lastEndReason_));
+           QLatin1String(endReasonName(last_.endReason));
 }
 
 QString SwitcherController::settingsSummary() const {

@@ -25,7 +25,7 @@ void SwitcherController::makeOverlays() {
     hooks.surface = [this] { return presenter_->surface(); };
     hooks.items = [this]() -> const std::vector<SwitchItem>& { return current().items; };
     hooks.trusted = [this] { return accessibilityTrusted(); };
-    hooks.dark = [this] { return isDark_; };
+    hooks.dark = [this] { return last_.dark; };
     hooks.perform = [this](CardButtons::Action action, int index) { perform(itemActionFor(action), index); };
     cardButtons_ = std::make_unique<CardButtonsBinding>(presenter_->panel()->content(), std::move(hooks));
 
@@ -33,7 +33,7 @@ void SwitcherController::makeOverlays() {
     spotlight_->context = [this] {
         SpotlightContext c;
         c.layout = s_.prefs->layout();
-        c.background = style_.background;
+        c.background = last_.style.background;
         c.highlightWindow = s_.prefs->highlightWindow();
         c.panelVisible = isVisible();
         c.windowMode = windowMode();
@@ -48,8 +48,8 @@ void SwitcherController::makeOverlays() {
         }
         // The panel covers its screen; window frames are in pixels.
         c.screen = QRectF(QPointF(presenter_->panel()->geometry().topLeft()),
-                          QSizeF(presenter_->panel()->size()) * screenScale_);
-        c.scale = screenScale_;
+                          QSizeF(presenter_->panel()->size()) * last_.scale);
+        c.scale = last_.scale;
         c.animations = s_.prefs->animations();
         return c;
     };
@@ -74,7 +74,8 @@ void SwitcherController::followPointer(const WindowInfo& window) {
         return;
     WindowSource* source = s_.windows;
     const QRectF listed = window.bounds;
-    pointerGlide_->follow(window, s_.prefs->pointerFollows(), s_.prefs->animations(),
+    const bool animate = s_.prefs->animations() && !settings_.reduceMotion;
+    pointerGlide_->follow(window, s_.prefs->pointerFollows(), animate,
                           [source, listed](uint32_t id) -> std::optional<QRectF> {
                               // A window that has gone moves nothing.
                               if (!source)

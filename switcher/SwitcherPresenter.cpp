@@ -151,6 +151,7 @@ void SwitcherPresenter::present(const std::vector<SurfaceCard>& cards, int selec
     if (!surface_)
         return;
     surface_->setTitleCut(look.titleCut);
+    surface_->setReduceMotion(look.reduceMotion);
     surface_->present(cards, selection, mode, look.style, look.appearance, look.scale);
     placeStageGlass(stageGlass_, *surface_, look.style, look.appearance == Appearance::dark);
 }

@@ -47,6 +47,7 @@ public:
         Appearance appearance = Appearance::dark;
         LayoutStyle layout = LayoutStyle::row;
         TitleCut titleCut = TitleCut::middle;
+        bool reduceMotion = false;
         double scale = 1;
     };
     SwitcherPresenter(const Platform& platform, MakeSurface makeSurface);

@@ -57,7 +57,7 @@ CardContext SwitcherController::cardContext() const {
     c.tracker = s_.tracker;
     c.settings = &settings_;
     c.mode = sw.mode;
-    c.scale = screenScale_;
+    c.scale = last_.scale;
     c.thumbnails = &pictures_->thumbnails();
     c.privateWindows = &privateWindowIDs_;
     c.tabShots = &tabShots_;
@@ -77,7 +77,7 @@ void SwitcherController::refreshSurface() {
     if (!isVisible() || !surface)
         return;
     const Switch& sw = *switch_;
-    const QSizeF size = surface->cardSize(sw.mode, style_, int(sw.items.size()));
+    const QSizeF size = surface->cardSize(sw.mode, last_.style, int(sw.items.size()));
     const CardContext context = cardContext();
     std::vector<SurfaceCard> cards;
     cards.reserve(sw.items.size());
@@ -218,7 +218,7 @@ void SwitcherController::updatePermissionHint() {
             message = QCoreApplication::translate("SwitcherController",
                                                   "Allow Accessibility to switch to exact windows");
     }
-    presenter_->updatePermissionHint(message, screenScale_);
+    presenter_->updatePermissionHint(message, last_.scale);
 }
 
 // ---------------------------------------------------------------------------
@@ -232,7 +232,7 @@ void SwitcherController::schedulePrewarm(std::optional<std::set<int32_t>> pids, 
             return false;
         // Idle: the settings of the next switch.
         settings_ = SwitchSettings::read(*s_.prefs);
-        style_ = settings_.style;
+        last_.style = settings_.style;
         if (settings_.capturePolicy != CapturePolicy::ahead || !screenRecordingAllowed() ||
             isTileGrid(settings_.layout))
             return false;
@@ -246,7 +246,7 @@ void SwitcherController::schedulePrewarm(std::optional<std::set<int32_t>> pids, 
                 set.insert(a.pid);
         return set;
     };
-    warmUp.itemCount = [this] { return lastItemCount_; };
+    warmUp.itemCount = [this] { return last_.itemCount; };
     pictures_->scheduleWarmUp(std::move(pids), after, std::move(warmUp));
 }
 
@@ -263,7 +263,7 @@ void SwitcherController::prewarm() {
     if (!screen && !QGuiApplication::screens().isEmpty())
         screen = QGuiApplication::screens().first();
     if (screen) {
-        screenScale_ = screen->devicePixelRatio();
+        last_.scale = screen->devicePixelRatio();
         presenter_->setScreen(screen->geometry());
     }
     std::vector<RunningApp> apps = s_.tracker ? s_.tracker->appsByRecency() : std::vector<RunningApp>{};
@@ -287,7 +287,7 @@ void SwitcherController::prewarm() {
     if (layout != LayoutStyle::tiles && layout != LayoutStyle::apps && s_.tracker) {
         const QSizeF windowCard = surface->cardSize(CardMode::windows, style, int(list.size()));
         for (const RunningApp& a : apps)
-            s_.tracker->placeholderCover(a, windowCard.width(), windowCard.height(), screenScale_);
+            s_.tracker->placeholderCover(a, windowCard.width(), windowCard.height(), last_.scale);
     }
     // Creating the native window and its backing store now keeps them off
     // the first switch.
@@ -295,7 +295,7 @@ void SwitcherController::prewarm() {
     if (screenRecordingAllowed() && s_.windows)
         s_.windows->windows(pids, settings_.allSpaces,
                             s_.tracker ? s_.tracker->windowRecency() : std::unordered_map<uint32_t, int>{});
-    warmUpTime_ = (Dispatch::time() - start) * 1000.0;
+    last_.warmUpTime = (Dispatch::time() - start) * 1000.0;
 }
 
 // ---------------------------------------------------------------------------

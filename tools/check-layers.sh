@@ -10,6 +10,9 @@
 # entry point: only app/ uses them (and each its own files); tests/ and bench/
 # may include anything. The window system's and the desktop's own libraries
 # (<xcb/...>, <X11/...>, <gio/...>, <glib...>) are included in platform/x11 only.
+# No files include each other, inside a folder too: a header and its .cpp
+# count as one, and the includes between them draw no circle (always checked
+# over the whole tree).
 #   tools/check-layers.sh [file...]   (default: every source file of the tree)
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -85,3 +88,91 @@ done | awk '
       exit 1
     }
   }'
+
+# Circles: a header and its .cpp are one unit (X.h + X.cpp = X); an include
+# of a file of the tree ties the includer's unit to the included one's. The
+# tests and benchmarks stand above everything and are left out. Each group
+# of units that reach each other is one line, its units sorted; the groups
+# that still stand are listed in tools/include-circles.txt: any other fails,
+# and so does a listed one that has changed or gone (the list only shrinks).
+mapfile -t all < <(source_files)
+circles=$(
+  for f in "${all[@]}"; do
+    case "$f" in tests/* | bench/*) continue ;; esac
+    grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$f" /dev/null || true
+  done | while IFS= read -r row; do
+    # Only includes that name a file of the tree (by its path from the top, or next to the includer).
+    file=${row%%:*}
+    target=${row#*\"}
+    target=${target%%\"*}
+    if [ -f "$target" ]; then
+      :
+    elif [ -f "$(dirname "$file")/$target" ]; then
+      target="$(dirname "$file")/$target"
+    else
+      continue
+    fi
+    line=${row#*:}
+    line=${line%%:*}
+    echo "$file $line $target"
+  done | awk '
+    function unit(path) { sub(/\.(h|cpp)$/, "", path); return path }
+    {
+      from = unit($1); to = unit($3)
+      node[from] = 1; node[to] = 1
+      if (from == to || (from, to) in via) next
+      via[from, to] = $1 ":" $2 " includes " $3
+      adj[from, ++deg[from]] = to
+    }
+    # Tarjan: the strongly connected groups of the unit graph.
+    function connect(u,   i, v, w, group, n) {
+      index_[u] = low[u] = ++counter
+      stack[++top] = u; onStack[u] = 1
+      for (i = 1; i <= deg[u]; i++) {
+        v = adj[u, i]
+        if (!(v in index_)) {
+          connect(v)
+          if (low[v] < low[u]) low[u] = low[v]
+        } else if (onStack[v] && index_[v] < low[u]) {
+          low[u] = index_[v]
+        }
+      }
+      if (low[u] != index_[u]) return
+      n = 0; group = ""
+      do {
+        w = stack[top--]; onStack[w] = 0
+        member[++n] = w
+      } while (w != u)
+      if (n < 2) return
+      # Sorted, one line: "a b c", then the includes that tie it.
+      for (i = 2; i <= n; i++)
+        for (v = i; v > 1 && member[v] < member[v - 1]; v--) {
+          w = member[v]; member[v] = member[v - 1]; member[v - 1] = w
+        }
+      for (i = 1; i <= n; i++) group = group (i > 1 ? " " : "") member[i]
+      print group
+      for (i = 1; i <= n; i++)
+        for (v = 1; v <= n; v++)
+          if ((member[i], member[v]) in via) print "\t" via[member[i], member[v]]
+    }
+    END { for (u in node) if (!(u in index_)) connect(u) }'
+)
+known=$(grep -v '^#' "$top/tools/include-circles.txt" | grep . | sort || true)
+found=$(printf '%s\n' "$circles" | grep -v $'^\t' | grep . | sort || true)
+if [ "$found" != "$known" ]; then
+  new=$(comm -23 <(printf '%s\n' "$found") <(printf '%s\n' "$known") | grep . || true)
+  gone=$(comm -13 <(printf '%s\n' "$found") <(printf '%s\n' "$known") | grep . || true)
+  if [ -n "$new" ]; then
+    echo "layers: these files include each other (a header and its .cpp count as one):"
+    printf '%s\n' "$circles" | awk -v new="$new" '
+      BEGIN { n = split(new, list, "\n"); for (i = 1; i <= n; i++) wanted[list[i]] = 1 }
+      !/^\t/ { shown = ($0 in wanted); if (shown) print "  " $0; next }
+      shown { print "    " substr($0, 2) }'
+    echo "  move what both need into a file of its own, or let one side take the other as a parameter"
+  fi
+  if [ -n "$gone" ]; then
+    echo "layers: tools/include-circles.txt lists circles that are open now; take these lines out:"
+    printf '  %s\n' "$gone"
+  fi
+  exit 1
+fi

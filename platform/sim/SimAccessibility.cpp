@@ -1,6 +1,6 @@
 #include "platform/sim/SimAccessibility.h"
 
-#include "platform/sim/SimDesktop.h"
+#include "platform/sim/SimDesktopState.h"
 
 #include <algorithm>
 

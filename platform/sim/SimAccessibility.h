@@ -14,7 +14,7 @@
 
 namespace bq::sim {
 
-class SimDesktop;
+class SimDesktopState;
 
 // A part inside a sim window, as a toolkit publishes it on the
 // accessibility bus (its role is the bus's role name, "page tab list").
@@ -30,7 +30,7 @@ struct SimPartNode {
 
 class SimAccessibility : public Accessibility {
 public:
-    explicit SimAccessibility(SimDesktop& desk) : desk_(desk) {}
+    explicit SimAccessibility(SimDesktopState& desk) : desk_(desk) {}
 
     // The timeout used when a part carries none, seconds.
     static constexpr double defaultTimeout = 6.0;
@@ -84,7 +84,7 @@ private:
     std::map<uint64_t, Node> parts_;
     std::map<uint32_t, std::vector<uint64_t>> roots_;
     uint64_t nextPart_ = firstPart;
-    SimDesktop& desk_;
+    SimDesktopState& desk_;
 };
 
 } // namespace bq::sim

@@ -6,11 +6,11 @@
 
 namespace bq::sim {
 
-class SimDesktop;
+class SimDesktopState;
 
 class SimPermissions : public Permissions {
 public:
-    explicit SimPermissions(SimDesktop& desk) : desk_(desk) {}
+    explicit SimPermissions(SimDesktopState& desk) : desk_(desk) {}
 
     bool preflightScreenCapture() override;
     bool requestScreenCapture() override;
@@ -21,7 +21,7 @@ public:
     int screenCaptureRequests = 0;
 
 private:
-    SimDesktop& desk_;
+    SimDesktopState& desk_;
 };
 
 } // namespace bq::sim

@@ -5,11 +5,11 @@
 
 namespace bq::sim {
 
-class SimDesktop;
+class SimDesktopState;
 
 class SimWindowServer : public WindowServer {
 public:
-    explicit SimWindowServer(SimDesktop& desk) : desk_(desk) {}
+    explicit SimWindowServer(SimDesktopState& desk) : desk_(desk) {}
 
     std::vector<WindowListEntry> windowList(uint32_t options, uint32_t window = 0) override;
     std::vector<DisplayInfo> displays() override;
@@ -33,7 +33,7 @@ private:
     // Logs the request; whether the window is there.
     bool logged(const char* verb, uint32_t window);
 
-    SimDesktop& desk_;
+    SimDesktopState& desk_;
 };
 
 } // namespace bq::sim

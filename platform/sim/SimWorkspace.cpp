@@ -1,6 +1,6 @@
 #include "platform/sim/SimWorkspace.h"
 
-#include "platform/sim/SimDesktop.h"
+#include "platform/sim/SimDesktopState.h"
 
 namespace bq::sim {
 

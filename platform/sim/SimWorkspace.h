@@ -5,11 +5,11 @@
 
 namespace bq::sim {
 
-class SimDesktop;
+class SimDesktopState;
 
 class SimWorkspace : public Workspace {
 public:
-    explicit SimWorkspace(SimDesktop& desk) : desk_(desk) {}
+    explicit SimWorkspace(SimDesktopState& desk) : desk_(desk) {}
 
     std::vector<RunningApp> runningApplications() override;
     std::optional<RunningApp> application(int32_t pid) override;
@@ -29,7 +29,7 @@ public:
     std::vector<QString> opened; // paths given to openApplication
 
 private:
-    SimDesktop& desk_;
+    SimDesktopState& desk_;
 };
 
 } // namespace bq::sim

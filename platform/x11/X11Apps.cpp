@@ -1,6 +1,6 @@
 #include "platform/x11/X11Apps.h"
 
-#include "platform/x11/X11Clients.h"
+#include "platform/x11/X11Client.h"
 #include "platform/x11/XcbReply.h"
 
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 // The settings root (header states, panes, the permission refresh), the
 // miniature's arithmetic, and the window controller's life cycle.
+#include "settings/AppIcons.h"
 #include "settings/Miniature.h"
 #include "settings/PreviewModel.h"
 #include "settings/SettingsMarks.h"

@@ -344,9 +344,8 @@ TEST_F(CoverFlowTest, TheRowGlidesOnTheClockAndRestsOnTheTarget) {
 TEST_F(CoverFlowTest, ReduceMotionJumpsWithoutALink) {
     auto view = makeView(CoverFlowMode::flow);
     view->present(windowCards(5), 0, CardMode::windows, coverStyle(), Appearance::dark, 1);
-    setReduceMotion(true);
+    view->setReduceMotion(true);
     view->select(3);
-    setReduceMotion(false);
     EXPECT_EQ(view->position, -2);
     EXPECT_FALSE(view->hasDisplayLink());
 }

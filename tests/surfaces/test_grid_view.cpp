@@ -348,9 +348,8 @@ TEST_F(GridViewTest, SelectionPlateSpringsToTheNewTile) {
     renderView(*view, "grid-row-selected-3");
 
     // With reduced motion the plate jumps.
-    setReduceMotion(true);
+    view->setReduceMotion(true);
     view->select(0);
-    setReduceMotion(false);
     EXPECT_EQ(view->highlight().animation("position"), nullptr);
     EXPECT_NEAR(view->highlight().presentation(clock.now()).position.x(), from.center().x(), 0.5);
 }

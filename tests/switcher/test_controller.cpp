@@ -3,6 +3,8 @@
 // and desktop changes.
 #include "SwitcherFixture.h"
 
+#include "platform/DesktopLook.h"
+#include "platform/sim/SimDesktopLook.h"
 #include "platform/sim/SimScreenCapture.h"
 #include "render/layers/Layer.h"
 #include "surfaces/PermissionHint.h"
@@ -615,6 +617,34 @@ TEST_F(ControllerTest, ReducedTransparencyMakesTheBlurDark) {
         EXPECT_EQ(surface->style.background, c.background);
         EXPECT_DOUBLE_EQ(surface->style.dim, c.dim);
         ctl->cancel(EndReason::requested);
+    }
+}
+
+// The desktop's own reduce-motion setting, read as each switch opens: the
+// view moves its selection at once and the pointer jumps to the focused
+// window instead of gliding.
+TEST_F(ControllerTest, TheDesktopsReducedMotionReachesTheNextSwitch) {
+    struct InUse {
+        sim::SimDesktopLook look;
+        InUse() { DesktopLook::use(&look); }
+        ~InUse() { DesktopLook::use(nullptr); }
+    } desktop;
+    prefs.setPointerFollows(PointerFollow::always);
+    for (const bool reduce : {true, false, true}) {
+        desktop.look.reduceMotion = reduce;
+        input.pointer = QPointF(900, 700); // off every window
+        input.pointerMoves.clear();
+        pressHeld();
+        clock.advance(0.1);
+        ASSERT_TRUE(ctl->isVisible());
+        EXPECT_EQ(surface->reducesMotion(), reduce);
+        release();
+        clock.advance(1);
+        ASSERT_FALSE(input.pointerMoves.empty()) << "the pointer follows the focused window";
+        if (reduce)
+            EXPECT_EQ(input.pointerMoves.size(), 1u) << "one jump";
+        else
+            EXPECT_GT(input.pointerMoves.size(), 1u) << "a glide";
     }
 }
 

@@ -1,5 +1,4 @@
-#include "platform/TrackpadSettings.h"
-
+// The desktop's own trackpad settings are the default of TrackpadSettings::current().
 #include "platform/LinuxTrackpadSettings.h"
 
 namespace bq {
