@@ -1,10 +1,11 @@
 #include "settings/BalancedGrid.h"
 
 #include "cards/Symbols.h"
-#include "settings/SettingsAccessibility.h"
 #include "settings/SettingsPalette.h"
 #include "settings/WidgetSpring.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -127,12 +128,34 @@ protected:
 constexpr double tileSpacing = 8;
 constexpr double markSize = 12;
 
+// A picture tile is read as a button that can be selected.
+class TileAccessible : public QAccessibleWidget {
+public:
+    explicit TileAccessible(PictureTile* tile) : QAccessibleWidget(tile, QAccessible::Button) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = static_cast<PictureTile*>(widget())->selected();
+        return s;
+    }
+};
+
+QAccessibleInterface* describeTile(const QString&, QObject* object) {
+    if (auto* tile = dynamic_cast<PictureTile*>(object))
+        return new TileAccessible(tile);
+    return nullptr;
+}
+
 } // namespace
 
 PictureTile::PictureTile(const QString& title, const std::optional<QString>& detail, bool selected,
                          QWidget* picture, QWidget* parent)
     : QWidget(parent), picture_(picture), selected_(selected) {
-    installSettingsAccessibility();
+    static const bool described = [] {
+        QAccessible::installFactory(describeTile);
+        return true;
+    }();
+    (void)described;
     picture_->setParent(this);
     picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame_ = new PictureFrame(this);

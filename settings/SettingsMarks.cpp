@@ -1,11 +1,11 @@
 #include "settings/SettingsMarks.h"
 
-#include "settings/SettingsAccessibility.h"
-
 #include "cards/Symbols.h"
 #include "settings/SettingsPalette.h"
 #include "settings/SettingsRows.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -29,12 +29,23 @@ QColor withAlpha(QColor c, double a) {
     return c;
 }
 
+// A key cap is a key's name, read as text.
+QAccessibleInterface* describeKeyCap(const QString&, QObject* object) {
+    if (auto* cap = dynamic_cast<KeyCap*>(object))
+        return new QAccessibleWidget(cap, QAccessible::StaticText);
+    return nullptr;
+}
+
 } // namespace
 
 KeyCap::KeyCap(const QString& text, bool large, QWidget* parent)
     : QWidget(parent), text_(text), large_(large) {
     // Before the name: naming a widget makes (and keeps) its interface.
-    installSettingsAccessibility();
+    static const bool described = [] {
+        QAccessible::installFactory(describeKeyCap);
+        return true;
+    }();
+    (void)described;
     setFont(SettingsPalette::font(keyMetrics(large).font, QFont::Medium));
     setAccessibleName(text);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -2,9 +2,10 @@
 
 #include "cards/Symbols.h"
 #include "render/layers/SmallSwitch.h"
-#include "settings/SettingsAccessibility.h"
 #include "settings/SettingsPalette.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -400,11 +401,32 @@ void SliderRow::refresh() {
 namespace {
 constexpr double segmentPadding = 11;
 constexpr int segmentHeight = 24;
+
+// A segmented control is read as a choice showing its selected value.
+class SegmentsAccessible : public QAccessibleWidget {
+public:
+    explicit SegmentsAccessible(SegmentedControl* c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return widget()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* describeSegments(const QString&, QObject* object) {
+    if (auto* segments = dynamic_cast<SegmentedControl*>(object))
+        return new SegmentsAccessible(segments);
+    return nullptr;
+}
 } // namespace
 
 SegmentedControl::SegmentedControl(QStringList labels, QWidget* parent)
     : QWidget(parent), labels_(std::move(labels)) {
-    installSettingsAccessibility();
+    static const bool described = [] {
+        QAccessible::installFactory(describeSegments);
+        return true;
+    }();
+    (void)described;
     setFont(SettingsPalette::font(12, QFont::Medium));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
