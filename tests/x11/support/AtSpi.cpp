@@ -49,14 +49,12 @@ QDBusMessage AtSpi::send(const QDBusConnection& bus, const QDBusMessage& m) {
     tick.start(20);
     while (!pending.isFinished() && !deadline.hasExpired())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!pending.isFinished()) {
-        unanswered_ = "no answer within " + std::to_string(callTimeoutMs / 1000) + " s to " + what();
-        return QDBusMessage::createError(QStringLiteral("org.freedesktop.DBus.Error.NoReply"),
-                                         QString::fromStdString(unanswered_));
-    }
-    const QDBusMessage reply = pending.reply();
+    const QDBusMessage reply =
+        pending.isFinished() ? pending.reply()
+                             : QDBusMessage::createError(QStringLiteral("org.freedesktop.DBus.Error.NoReply"),
+                                                         QStringLiteral("no answer in time"));
     if (unansweredError(reply))
-        unanswered_ = what() + " went unanswered: " + reply.errorMessage().toStdString();
+        unanswered_ = "no answer within " + std::to_string(callTimeoutMs / 1000) + " s to " + what();
     return reply;
 }
 
