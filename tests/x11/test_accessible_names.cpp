@@ -45,6 +45,11 @@ QStringList nameless(const AccessibleRead& window) {
     return out;
 }
 
+// What the last walk waited for in vain, for a failure's message.
+std::string unanswered(const AtSpi& atspi) {
+    return atspi.unanswered().empty() ? std::string() : "; " + atspi.unanswered();
+}
+
 } // namespace
 
 TEST(AccessibleNames, TheShortcutsPaneTheTrayPanelAndTheTourNameEveryControl) {
@@ -89,7 +94,8 @@ TEST(AccessibleNames, TheShortcutsPaneTheTrayPanelAndTheTourNameEveryControl) {
     const bool all = spinUntil(read);
     if (!all && tree)
         dumpAccessible(*tree);
-    ASSERT_TRUE(all) << "awaited the Shortcuts pane, the tray panel and the tour in the tree";
+    ASSERT_TRUE(all) << "awaited the Shortcuts pane, the tray panel and the tour in the tree"
+                     << unanswered(atspi);
 
     struct Want {
         const AccessibleRead* window;
@@ -138,13 +144,14 @@ TEST(AccessibleNames, TheShortcutsPaneTheTrayPanelAndTheTourNameEveryControl) {
                    (n.name == "Continue" || n.name == "Skip");
         });
         ASSERT_TRUE(next) << "no way on from step " << step - 1;
-        ASSERT_TRUE(atspi.press(*next));
+        ASSERT_TRUE(atspi.press(*next)) << "pressing " << next->name.toStdString() << unanswered(atspi);
         const QString page = QStringLiteral("Step %1 of 5").arg(step);
         EXPECT_TRUE(spinUntil([&] {
             tree = atspi.application(app.processId(), 40);
-            return tree && (tour = windowWith(*tree, "label", page));
+            tour = tree ? windowWith(*tree, "label", page) : nullptr;
+            return tour != nullptr;
         }));
-        ASSERT_TRUE(tour) << "awaited " << page.toStdString();
+        ASSERT_TRUE(tour) << "awaited " << page.toStdString() << unanswered(atspi);
         EXPECT_TRUE(named(*tour, "push button", "Back")) << page.toStdString();
         EXPECT_EQ(nameless(*tour), QStringList()) << page.toStdString();
     }

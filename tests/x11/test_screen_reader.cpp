@@ -68,7 +68,7 @@ TEST(ScreenReader, ReadsTheOpenPanelAsAListOfTheWindowsAndFollowsTheSelection) {
     };
     ASSERT_TRUE(xdotoolAsync({"keydown", "alt", "key", "Tab"}));
     const bool opened = waitFor([&] { return readList() && selectedItem(*list) == 1; });
-    EXPECT_TRUE(opened) << "awaited a list with its second item selected";
+    EXPECT_TRUE(opened) << "awaited a list with its second item selected; " << atspi.unanswered();
     if (!opened && tree)
         dumpAccessible(*tree); // what was read instead
     if (list) {

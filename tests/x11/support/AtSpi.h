@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace bq::xtest {
@@ -27,14 +28,22 @@ struct AccessibleRead {
 
 class AtSpi {
 public:
+    // How long one call waits for its answer (the machine may be loaded).
+    static constexpr int callTimeoutMs = 10000;
+
     AtSpi();
     ~AtSpi();
     bool ok() const { return bus_ && bus_->isConnected(); }
-    // The tree of the application of process `pid`, as far as `depth`.
+    // The tree of the application of process `pid`, as far as `depth`;
+    // none when a call went unanswered (see unanswered()): the walk stops
+    // there rather than wait once more for every node left.
     std::optional<AccessibleRead> application(int64_t pid, int depth);
     // Runs the node's first action (a button's press), as a screen reader's
-    // user does; false when refused.
+    // user does; false when refused or unanswered.
     bool press(const AccessibleRead& node);
+    // The call the last read or press waited for in vain; empty when every
+    // call was answered.
+    const std::string& unanswered() const { return unanswered_; }
 
 private:
     struct Node {
@@ -45,7 +54,12 @@ private:
     std::vector<Node> children(const Node& n);
     AccessibleRead read(const Node& n, int depth);
 
+    // Sends `m` and waits at most callTimeoutMs for the answer, serving this
+    // process's events meanwhile (the app may ask this process's services).
+    QDBusMessage send(const QDBusConnection& bus, const QDBusMessage& m);
+
     std::optional<QDBusConnection> bus_;
+    std::string unanswered_;
 };
 
 // The first node, depth first, that `wanted` picks.
