@@ -1,7 +1,7 @@
 #include "render/layers/Layer.h"
 
 #include "platform/Dispatch.h"
-#include "render/layers/RenderCache.h"
+#include "render/layers/LayerRenderCache.h"
 #include "render/layers/Transaction.h"
 
 #include <algorithm>

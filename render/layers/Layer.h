@@ -44,6 +44,7 @@ class QPainter;
 namespace bq {
 
 class Layer;
+struct LayerRenderCache;
 using LayerPtr = std::shared_ptr<Layer>;
 
 // How contents fill the bounds (top means the upper edge, y growing upward).
@@ -247,7 +248,7 @@ public:
     uint64_t drawRevision() const { return drawRev_; }
 
     // Internal: the renderer's caches hang off the layer.
-    struct RenderCache;
+    using RenderCache = LayerRenderCache;
     RenderCache& renderCache() const;
 
     // Text and gradient layers draw themselves here (bounds space, y up).
@@ -379,5 +380,14 @@ private:
     QPointF start_{0.5, 1};
     QPointF end_{0.5, 0};
 };
+
+// The map from a layer's bounds space to its parent's: about the anchor point, then to `position`, then the
+// parent's sublayer transform about the parent's anchor point.
+Transform3D layerToParent(const LayerState& s, const LayerState* parent);
+
+// The layer's subtree drawn alone in its own bounds space at `time`
+// (used to snapshot a layer for a cross-fade). Sets `rect` to the covered
+// rectangle; null when nothing is drawn.
+QImage renderLayerAlone(const Layer& layer, double time, double scale, QRectF& rect);
 
 } // namespace bq

@@ -1,0 +1,40 @@
+// Internal: what the renderer keeps on each layer between frames.
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+#include <cstdint>
+
+namespace bq {
+
+struct LayerRenderCache {
+    // The flattened picture of the layer's subtree (3D or group-opacity
+    // drawing), valid for a content revision and a pixel scale.
+    uint64_t flatRevision = 0;
+    double flatScale = 0;
+    QImage flat;
+    QRectF flatRect;          // layer-space rectangle of the subtree it was made for
+    QRectF flatDrawn;         // layer-space rectangle the picture covers (whole pixels)
+    bool flatUniform = false; // every pixel of the picture is the same
+    // The moment an animated subtree was flattened for: the pieces of one
+    // frame's region share that picture.
+    double flatTime = -1;
+    // The content revision and moment of the first frame drawn while the
+    // layer only moves (see drawTree).
+    uint64_t moveRevision = 0;
+    double moveTime = -1;
+
+    // The contents scaled down once to the size they are drawn at, and the
+    // cache key of the picture they were scaled from.
+    QImage scaled;
+    qint64 scaledFrom = 0;
+
+    // The blurred shadow shape.
+    QString shadowKey;
+    QImage shadow;
+    QRectF shadowRect; // layer-space rectangle of the shadow picture (offset not applied)
+};
+
+} // namespace bq
