@@ -21,6 +21,10 @@ namespace bq {
 namespace {
 
 constexpr int workerNice = 4;
+// The window pixels one worker reads and reduces in a few milliseconds: a
+// batch takes one more worker for each such share, so a few small windows
+// are not spread over threads that would only wake one another.
+constexpr double kPixelsPerWorker = 2e6;
 
 // The capture workers: a few serial queues that pull the requests of a batch
 // from one shared list, so a batch spreads over all of them and one slow
@@ -54,6 +58,12 @@ struct CaptureBatch::State {
     std::atomic<size_t> remaining{0};
     WindowCapture::Deliver deliver;
     std::function<void(bool)> done;
+    // Pictures finished on the workers and not yet handed to the main
+    // thread: one hand-off carries all those ready by the time it runs.
+    std::mutex outMutex;
+    std::vector<std::pair<uint32_t, CardContent>> out;
+    std::optional<bool> ended; // the batch's outcome, once every capture is over
+    bool posted = false;
 };
 
 void CaptureBatch::cancel() {
@@ -170,16 +180,43 @@ CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<Capt
     state->deliver = std::move(deliver);
     state->done = std::move(finished);
 
-    auto finish = [state](bool ok) {
-        Dispatch::onMain([state, ok] {
-            state->finished = true;
-            if (state->done)
-                state->done(ok);
+    // Hands what is ready to the main thread, unless a hand-off not yet run will.
+    auto handOff = [](const std::shared_ptr<CaptureBatch::State>& state) {
+        {
+            std::lock_guard g(state->outMutex);
+            if (state->posted)
+                return;
+            state->posted = true;
+        }
+        Dispatch::onMain([state] {
+            std::vector<std::pair<uint32_t, CardContent>> ready;
+            std::optional<bool> ended;
+            {
+                std::lock_guard g(state->outMutex);
+                ready.swap(state->out);
+                ended = state->ended;
+                state->posted = false;
+            }
+            for (const auto& [id, content] : ready)
+                if (!state->cancelled && state->deliver)
+                    state->deliver(id, content);
+            if (ended) {
+                state->finished = true;
+                if (state->done)
+                    state->done(*ended);
+            }
         });
+    };
+    auto finish = [state, handOff](bool ok) {
+        {
+            std::lock_guard g(state->outMutex);
+            state->ended = ok;
+        }
+        handOff(state);
     };
 
     // One capture of the batch, on a worker, with the capture held by its guard.
-    auto child = [state](WindowCapture& c, size_t i) {
+    auto child = [state, handOff](WindowCapture& c, size_t i) {
         const CaptureRequest& r = state->requests[i];
         if (state->cancelled)
             return;
@@ -195,16 +232,21 @@ CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<Capt
         content.size = r.box;
         content.isFramed = true;
         content.isPlaceholder = false;
-        Dispatch::onMain([state, id = r.id, content = std::move(content)] {
-            if (!state->cancelled && state->deliver)
-                state->deliver(id, content);
-        });
+        {
+            std::lock_guard g(state->outMutex);
+            state->out.emplace_back(r.id, std::move(content));
+        }
+        handOff(state);
     };
 
     auto& pool = workers();
     pool.front()->async([guard = guard_, state, includeOffscreen, child, finish, &pool] {
         std::optional<std::vector<CapturableWindow>> windows;
-        if (!guard->with([&](WindowCapture& c) { windows = c.capture_.shareableWindows(!includeOffscreen); }))
+        double pixelsPerPoint = 1;
+        if (!guard->with([&](WindowCapture& c) {
+                windows = c.capture_.shareableWindows(!includeOffscreen);
+                pixelsPerPoint = c.capture_.pixelsPerPoint();
+            }))
             return;
         if (!windows) {
             finish(false);
@@ -220,7 +262,13 @@ CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<Capt
             return;
         }
         state->remaining = state->todo.size();
-        size_t lanes = std::min(pool.size(), state->todo.size());
+        double pixels = 0;
+        for (size_t i : state->todo) {
+            const QSizeF frame = state->index.at(state->requests[i].id).frame.size();
+            pixels += std::max(0.0, frame.width() * frame.height()) * pixelsPerPoint * pixelsPerPoint;
+        }
+        const size_t lanes = std::min(
+            {pool.size(), state->todo.size(), size_t(std::max(1.0, std::ceil(pixels / kPixelsPerWorker)))});
         for (size_t l = 0; l < lanes; ++l) {
             pool[l]->async([guard, state, child, finish] {
                 for (;;) {
