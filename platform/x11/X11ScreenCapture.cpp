@@ -42,16 +42,20 @@ public:
         conn_ = nullptr;
     }
 
-    // A segment of at least `bytes`; nothing when one cannot be made.
+    // A segment of at least `bytes`, the smallest free one that fits (a
+    // window's picture leaves the screen-sized one to the screen); nothing
+    // when one cannot be made.
     std::optional<Segment> acquire(size_t bytes) {
         {
             std::lock_guard g(mutex_);
-            for (size_t i = 0; i < free_.size(); ++i) {
-                if (free_[i].size >= bytes) {
-                    Segment s = free_[i];
-                    free_.erase(free_.begin() + long(i));
-                    return s;
-                }
+            auto best = free_.end();
+            for (auto it = free_.begin(); it != free_.end(); ++it)
+                if (it->size >= bytes && (best == free_.end() || it->size < best->size))
+                    best = it;
+            if (best != free_.end()) {
+                Segment s = *best;
+                free_.erase(best);
+                return s;
             }
         }
         return create(bytes);
@@ -252,8 +256,10 @@ X11ScreenCapture::X11ScreenCapture(xcb_connection_t* conn, std::string display)
     auto shmVersion = xcb_shm_query_version(conn_);
     if (reply(conn_, xcb_shm_query_version_reply, shmVersion)) {
         shm_ = std::make_shared<ShmPool>(conn_);
-        // A remote server cannot attach our memory: find out once.
-        if (auto seg = shm_->acquire(1))
+        // A remote server cannot attach our memory: find out once, with a
+        // segment the size of the screen, which the first switch's read of
+        // the screen then finds made (its pages are taken only when written).
+        if (auto seg = shm_->acquire(size_t(screen->width_in_pixels) * screen->height_in_pixels * 4))
             shm_->release(*seg);
         else
             shm_.reset();
