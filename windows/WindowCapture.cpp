@@ -164,6 +164,30 @@ QImage WindowCapture::capture(uint32_t windowID, QSizeF pixelSize) {
     return {};
 }
 
+std::pair<QImage, QImage> WindowCapture::cardPicture(const CapturableWindow& window, QSizeF pixelSize) {
+    const Plan p = plan(window.frame.size(), capture_.pixelsPerPoint(), pixelSize);
+    const QImage source = captureImage(window, p.captureSize.width(), p.captureSize.height());
+    if (source.isNull())
+        return {};
+    {
+        std::lock_guard g(reducedMutex_);
+        auto it = reduced_.find(window.id);
+        if (it != reduced_.end() && it->second.source == source.cacheKey() && it->second.size == pixelSize)
+            return {it->second.image, it->second.reflection};
+    }
+    QImage image = p.downscale ? downscaledImage(source, pixelSize.width(), pixelSize.height()) : QImage();
+    image = (image.isNull() ? source : image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage reflection = makeReflection(image, 0);
+    std::lock_guard g(reducedMutex_);
+    reduced_[window.id] = {source.cacheKey(), pixelSize, image, reflection};
+    return {image, reflection};
+}
+
+void WindowCapture::keepOnly(const std::unordered_map<uint32_t, CapturableWindow>& windows) {
+    std::lock_guard g(reducedMutex_);
+    std::erase_if(reduced_, [&](const auto& entry) { return !windows.count(entry.first); });
+}
+
 void WindowCapture::captureAsync(uint32_t windowID, QSizeF pixelSize, std::function<void(QImage)> done) {
     workers().front()->async([guard = guard_, windowID, pixelSize, done = std::move(done)] {
         guard->with([&](WindowCapture& c) {
@@ -220,12 +244,11 @@ CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<Capt
         const CaptureRequest& r = state->requests[i];
         if (state->cancelled)
             return;
-        QImage image = c.capture(state->index.at(r.id), r.pixelSize);
+        auto [image, reflection] = c.cardPicture(state->index.at(r.id), r.pixelSize);
         if (image.isNull() || state->cancelled)
             return;
         CardContent content;
-        content.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QImage reflection = makeReflection(content.image, 0);
+        content.image = image;
         if (!reflection.isNull())
             content.reflection = reflection;
         content.bottomInset = 0;
@@ -254,6 +277,7 @@ CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<Capt
         }
         for (const auto& w : *windows)
             state->index[w.id] = w; // a later window with the same number wins
+        guard->with([&](WindowCapture& c) { c.keepOnly(state->index); });
         for (size_t i = 0; i < state->requests.size(); ++i)
             if (state->index.count(state->requests[i].id))
                 state->todo.push_back(i);
