@@ -4,26 +4,42 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <openssl/evp.h>
+#include <gcrypt.h>
 
 #include <memory>
 
 namespace bq::UpdateFeed {
 
+namespace {
+struct SexpFree {
+    void operator()(gcry_sexp_t s) const { gcry_sexp_release(s); }
+};
+using Sexp = std::unique_ptr<std::remove_pointer_t<gcry_sexp_t>, SexpFree>;
+
+Sexp build(const char* format, auto... parts) {
+    gcry_sexp_t s = nullptr;
+    return Sexp(gcry_sexp_build(&s, nullptr, format, parts...) == 0 ? s : nullptr);
+}
+} // namespace
+
+// Through libgcrypt, which the session bus's library has loaded already: a
+// library of its own would be mapped and relocated at every start for a
+// check that runs once a day at most.
 bool verify(const QByteArray& message, const QByteArray& signature, const QByteArray& publicKey) {
     if (signature.size() != 64 || publicKey.size() != 32)
         return false;
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
-                                    reinterpret_cast<const unsigned char*>(publicKey.constData()), 32),
-        EVP_PKEY_free);
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (!key || !ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1)
-        return false;
-    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
-                            size_t(signature.size()),
-                            reinterpret_cast<const unsigned char*>(message.constData()),
-                            size_t(message.size())) == 1;
+    if (!gcry_control(GCRYCTL_INITIALIZATION_FINISHED_P)) {
+        gcry_check_version(nullptr);
+        gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
+        gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
+    }
+    const Sexp key =
+        build("(public-key (ecc (curve Ed25519) (flags eddsa) (q %b)))", 32, publicKey.constData());
+    const Sexp sig =
+        build("(sig-val (eddsa (r %b) (s %b)))", 32, signature.constData(), 32, signature.constData() + 32);
+    const Sexp data =
+        build("(data (flags eddsa) (hash-algo sha512) (value %b))", int(message.size()), message.constData());
+    return key && sig && data && gcry_pk_verify(sig.get(), data.get(), key.get()) == 0;
 }
 
 QString plainText(const QString& text, qsizetype limit) {

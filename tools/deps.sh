@@ -14,7 +14,8 @@ packages=(
   libxcb-xkb-dev libxcb-res0-dev libxkbcommon-dev libxkbcommon-x11-dev
   libx11-dev # Xlib: it decodes COMPOUND_TEXT titles
   libglib2.0-dev # GIO: the desktop's look and Reduce Motion settings
-  libssl-dev     # Ed25519 signatures of the update feed
+  libgcrypt20-dev # Ed25519 signatures of the update feed (the session bus library loads libgcrypt already)
+  libssl-dev      # the tests sign their feeds and make their certificates with OpenSSL
   fonts-inter fonts-dejavu-core
   fonts-droid-fallback fonts-thai-tlwg # the Chinese, Japanese, Korean and Thai translations' letters
   adwaita-icon-theme # icons of programs that bring none, and the generic application icon

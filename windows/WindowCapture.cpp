@@ -21,6 +21,10 @@ namespace bq {
 namespace {
 
 constexpr int workerNice = 4;
+// The window pixels one worker reads and reduces in a few milliseconds: a
+// batch takes one more worker for each such share, so a few small windows
+// are not spread over threads that would only wake one another.
+constexpr double kPixelsPerWorker = 2e6;
 
 // The capture workers: a few serial queues that pull the requests of a batch
 // from one shared list, so a batch spreads over all of them and one slow
@@ -54,6 +58,12 @@ struct CaptureBatch::State {
     std::atomic<size_t> remaining{0};
     WindowCapture::Deliver deliver;
     std::function<void(bool)> done;
+    // Pictures finished on the workers and not yet handed to the main
+    // thread: one hand-off carries all those ready by the time it runs.
+    std::mutex outMutex;
+    std::vector<std::pair<uint32_t, CardContent>> out;
+    std::optional<bool> ended; // the batch's outcome, once every capture is over
+    bool posted = false;
 };
 
 void CaptureBatch::cancel() {
@@ -154,6 +164,30 @@ QImage WindowCapture::capture(uint32_t windowID, QSizeF pixelSize) {
     return {};
 }
 
+std::pair<QImage, QImage> WindowCapture::cardPicture(const CapturableWindow& window, QSizeF pixelSize) {
+    const Plan p = plan(window.frame.size(), capture_.pixelsPerPoint(), pixelSize);
+    const QImage source = captureImage(window, p.captureSize.width(), p.captureSize.height());
+    if (source.isNull())
+        return {};
+    {
+        std::lock_guard g(reducedMutex_);
+        auto it = reduced_.find(window.id);
+        if (it != reduced_.end() && it->second.source == source.cacheKey() && it->second.size == pixelSize)
+            return {it->second.image, it->second.reflection};
+    }
+    QImage image = p.downscale ? downscaledImage(source, pixelSize.width(), pixelSize.height()) : QImage();
+    image = (image.isNull() ? source : image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage reflection = makeReflection(image, 0);
+    std::lock_guard g(reducedMutex_);
+    reduced_[window.id] = {source.cacheKey(), pixelSize, image, reflection};
+    return {image, reflection};
+}
+
+void WindowCapture::keepOnly(const std::unordered_map<uint32_t, CapturableWindow>& windows) {
+    std::lock_guard g(reducedMutex_);
+    std::erase_if(reduced_, [&](const auto& entry) { return !windows.count(entry.first); });
+}
+
 void WindowCapture::captureAsync(uint32_t windowID, QSizeF pixelSize, std::function<void(QImage)> done) {
     workers().front()->async([guard = guard_, windowID, pixelSize, done = std::move(done)] {
         guard->with([&](WindowCapture& c) {
@@ -170,41 +204,72 @@ CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<Capt
     state->deliver = std::move(deliver);
     state->done = std::move(finished);
 
-    auto finish = [state](bool ok) {
-        Dispatch::onMain([state, ok] {
-            state->finished = true;
-            if (state->done)
-                state->done(ok);
+    // Hands what is ready to the main thread, unless a hand-off not yet run will.
+    auto handOff = [](const std::shared_ptr<CaptureBatch::State>& state) {
+        {
+            std::lock_guard g(state->outMutex);
+            if (state->posted)
+                return;
+            state->posted = true;
+        }
+        Dispatch::onMain([state] {
+            std::vector<std::pair<uint32_t, CardContent>> ready;
+            std::optional<bool> ended;
+            {
+                std::lock_guard g(state->outMutex);
+                ready.swap(state->out);
+                ended = state->ended;
+                state->posted = false;
+            }
+            for (const auto& [id, content] : ready)
+                if (!state->cancelled && state->deliver)
+                    state->deliver(id, content);
+            if (ended) {
+                state->finished = true;
+                if (state->done)
+                    state->done(*ended);
+            }
         });
+    };
+    auto finish = [state, handOff](bool ok) {
+        {
+            std::lock_guard g(state->outMutex);
+            state->ended = ok;
+        }
+        handOff(state);
     };
 
     // One capture of the batch, on a worker, with the capture held by its guard.
-    auto child = [state](WindowCapture& c, size_t i) {
+    auto child = [state, handOff](WindowCapture& c, size_t i) {
         const CaptureRequest& r = state->requests[i];
         if (state->cancelled)
             return;
-        QImage image = c.capture(state->index.at(r.id), r.pixelSize);
+        auto [image, reflection] = c.cardPicture(state->index.at(r.id), r.pixelSize);
         if (image.isNull() || state->cancelled)
             return;
         CardContent content;
-        content.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QImage reflection = makeReflection(content.image, 0);
+        content.image = image;
         if (!reflection.isNull())
             content.reflection = reflection;
         content.bottomInset = 0;
         content.size = r.box;
         content.isFramed = true;
         content.isPlaceholder = false;
-        Dispatch::onMain([state, id = r.id, content = std::move(content)] {
-            if (!state->cancelled && state->deliver)
-                state->deliver(id, content);
-        });
+        {
+            std::lock_guard g(state->outMutex);
+            state->out.emplace_back(r.id, std::move(content));
+        }
+        handOff(state);
     };
 
     auto& pool = workers();
     pool.front()->async([guard = guard_, state, includeOffscreen, child, finish, &pool] {
         std::optional<std::vector<CapturableWindow>> windows;
-        if (!guard->with([&](WindowCapture& c) { windows = c.capture_.shareableWindows(!includeOffscreen); }))
+        double pixelsPerPoint = 1;
+        if (!guard->with([&](WindowCapture& c) {
+                windows = c.capture_.shareableWindows(!includeOffscreen);
+                pixelsPerPoint = c.capture_.pixelsPerPoint();
+            }))
             return;
         if (!windows) {
             finish(false);
@@ -212,6 +277,7 @@ CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<Capt
         }
         for (const auto& w : *windows)
             state->index[w.id] = w; // a later window with the same number wins
+        guard->with([&](WindowCapture& c) { c.keepOnly(state->index); });
         for (size_t i = 0; i < state->requests.size(); ++i)
             if (state->index.count(state->requests[i].id))
                 state->todo.push_back(i);
@@ -220,7 +286,13 @@ CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<Capt
             return;
         }
         state->remaining = state->todo.size();
-        size_t lanes = std::min(pool.size(), state->todo.size());
+        double pixels = 0;
+        for (size_t i : state->todo) {
+            const QSizeF frame = state->index.at(state->requests[i].id).frame.size();
+            pixels += std::max(0.0, frame.width() * frame.height()) * pixelsPerPoint * pixelsPerPoint;
+        }
+        const size_t lanes = std::min(
+            {pool.size(), state->todo.size(), size_t(std::max(1.0, std::ceil(pixels / kPixelsPerWorker)))});
         for (size_t l = 0; l < lanes; ++l) {
             pool[l]->async([guard, state, child, finish] {
                 for (;;) {

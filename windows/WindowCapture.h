@@ -16,7 +16,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace bq {
@@ -105,9 +108,23 @@ public:
     struct Guard;
 
 private:
+    // A card's picture and its reflection; those of the last picture taken
+    // of the window are given again while the window's picture is unchanged.
+    std::pair<QImage, QImage> cardPicture(const CapturableWindow& window, QSizeF pixelSize);
+    // Forgets the windows not among these.
+    void keepOnly(const std::unordered_map<uint32_t, CapturableWindow>& windows);
+
+    struct Reduced {
+        qint64 source = 0; // the cache key of the picture it was made from
+        QSizeF size;
+        QImage image, reflection;
+    };
+
     ScreenCapture& capture_;
     Permissions& permissions_;
     std::shared_ptr<Guard> guard_;
+    std::mutex reducedMutex_;
+    std::unordered_map<uint32_t, Reduced> reduced_;
 };
 
 } // namespace bq

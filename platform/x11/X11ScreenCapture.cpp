@@ -29,21 +29,33 @@ public:
     };
 
     explicit ShmPool(xcb_connection_t* conn) : conn_(conn) {}
-    ~ShmPool() {
+    ~ShmPool() { close(); }
+
+    // The connection is closing: the free segments go, and those still held
+    // by pictures are only unmapped once let go (the server detaches them
+    // with the connection).
+    void close() {
+        std::lock_guard g(mutex_);
         for (auto& s : free_)
             destroy(s);
+        free_.clear();
+        conn_ = nullptr;
     }
 
-    // A segment of at least `bytes`; nothing when one cannot be made.
+    // A segment of at least `bytes`, the smallest free one that fits (a
+    // window's picture leaves the screen-sized one to the screen); nothing
+    // when one cannot be made.
     std::optional<Segment> acquire(size_t bytes) {
         {
             std::lock_guard g(mutex_);
-            for (size_t i = 0; i < free_.size(); ++i) {
-                if (free_[i].size >= bytes) {
-                    Segment s = free_[i];
-                    free_.erase(free_.begin() + long(i));
-                    return s;
-                }
+            auto best = free_.end();
+            for (auto it = free_.begin(); it != free_.end(); ++it)
+                if (it->size >= bytes && (best == free_.end() || it->size < best->size))
+                    best = it;
+            if (best != free_.end()) {
+                Segment s = *best;
+                free_.erase(best);
+                return s;
             }
         }
         return create(bytes);
@@ -51,6 +63,10 @@ public:
 
     void release(const Segment& s) {
         std::lock_guard g(mutex_);
+        if (!conn_) {
+            shmdt(s.addr);
+            return;
+        }
         free_.push_back(s);
         if (free_.size() > keptFree) {
             // Drop the smallest: big windows need big segments.
@@ -67,6 +83,8 @@ private:
     static constexpr size_t granule = 1 << 20;
 
     std::optional<Segment> create(size_t bytes) {
+        if (!conn_)
+            return std::nullopt;
         Segment s;
         s.size = (bytes + granule - 1) / granule * granule;
         s.shmid = shmget(IPC_PRIVATE, s.size, IPC_CREAT | 0600);
@@ -90,8 +108,10 @@ private:
     }
 
     void destroy(const Segment& s) {
-        xcb_shm_detach(conn_, s.seg);
-        xcb_flush(conn_);
+        if (conn_) {
+            xcb_shm_detach(conn_, s.seg);
+            xcb_flush(conn_);
+        }
         shmdt(s.addr);
     }
 
@@ -115,27 +135,17 @@ QImage::Format formatForDepth(uint8_t depth) {
 
 // Copies 32-bpp rows of depth-24 pixels into an opaque picture: the server
 // leaves the pad byte at 0, which would read as transparent alpha.
-QImage opaqueCopy(const uint8_t* data, int width, int height, int stride, QImage* reuse = nullptr) {
-    // Written in place when nothing else holds it (writing into a shared
-    // picture would copy it first).
-    QImage fresh;
-    QImage* out = reuse;
-    if (!(reuse && reuse->size() == QSize(width, height) && reuse->format() == QImage::Format_RGB32 &&
-          reuse->isDetached())) {
-        fresh = QImage(width, height, QImage::Format_RGB32);
-        out = &fresh;
-    }
-    if (out->isNull())
+QImage opaqueCopy(const uint8_t* data, int width, int height, int stride) {
+    QImage out(width, height, QImage::Format_RGB32);
+    if (out.isNull())
         return {};
     for (int y = 0; y < height; ++y) {
         const auto* from = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-        auto* to = reinterpret_cast<uint32_t*>(out->scanLine(y));
+        auto* to = reinterpret_cast<uint32_t*>(out.scanLine(y));
         for (int x = 0; x < width; ++x)
             to[x] = from[x] | 0xff000000u;
     }
-    if (reuse && out == &fresh)
-        *reuse = fresh;
-    return *out;
+    return out;
 }
 
 // Depth-24 pixels in place: the pad byte made opaque.
@@ -245,9 +255,11 @@ X11ScreenCapture::X11ScreenCapture(xcb_connection_t* conn, std::string display)
 
     auto shmVersion = xcb_shm_query_version(conn_);
     if (reply(conn_, xcb_shm_query_version_reply, shmVersion)) {
-        shm_ = std::make_unique<ShmPool>(conn_);
-        // A remote server cannot attach our memory: find out once.
-        if (auto seg = shm_->acquire(1))
+        shm_ = std::make_shared<ShmPool>(conn_);
+        // A remote server cannot attach our memory: find out once, with a
+        // segment the size of the screen, which the first switch's read of
+        // the screen then finds made (its pages are taken only when written).
+        if (auto seg = shm_->acquire(size_t(screen->width_in_pixels) * screen->height_in_pixels * 4))
             shm_->release(*seg);
         else
             shm_.reset();
@@ -255,6 +267,8 @@ X11ScreenCapture::X11ScreenCapture(xcb_connection_t* conn, std::string display)
 }
 
 X11ScreenCapture::~X11ScreenCapture() {
+    if (shm_)
+        shm_->close();
     shm_.reset();
     // Closing the connection also ends the redirect.
     xcb_disconnect(conn_);
@@ -425,21 +439,33 @@ QImage X11ScreenCapture::captureScreenArea(const QRect& area) {
     if (r.isEmpty() || (screen->root_depth != 24 && screen->root_depth != 32))
         return {};
     const size_t bytes = size_t(r.width()) * size_t(r.height()) * 4;
-    ShmPool* shm = useShm_ ? shm_.get() : nullptr;
+    std::shared_ptr<ShmPool> shm = useShm_ ? shm_ : nullptr;
     if (shm) {
         if (auto seg = shm->acquire(bytes)) {
             auto cookie =
                 xcb_shm_get_image(conn_, screen->root, int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
                                   uint16_t(r.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, seg->seg, 0);
             auto image = reply(conn_, xcb_shm_get_image_reply, cookie);
-            QImage out;
             if (image && image->size == bytes) {
-                std::lock_guard lock(screenMutex_);
-                out = opaqueCopy(seg->addr, r.width(), r.height(), r.width() * 4, &screen_);
+                // The picture is the segment itself, made opaque in place and
+                // handed back to the pool when let go: a copy into fresh
+                // memory would cost a page fault every 4 KiB of the screen.
+                makeOpaque(seg->addr, size_t(r.width()) * size_t(r.height()));
+                struct Held {
+                    std::shared_ptr<ShmPool> pool;
+                    ShmPool::Segment segment;
+                };
+                auto* held = new Held{shm, *seg};
+                return QImage(
+                    seg->addr, r.width(), r.height(), r.width() * 4, QImage::Format_RGB32,
+                    [](void* info) {
+                        auto* h = static_cast<Held*>(info);
+                        h->pool->release(h->segment);
+                        delete h;
+                    },
+                    held);
             }
             shm->release(*seg);
-            if (!out.isNull())
-                return out;
         }
     }
     auto cookie = xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, int16_t(r.x()),
@@ -447,7 +473,12 @@ QImage X11ScreenCapture::captureScreenArea(const QRect& area) {
     auto image = reply(conn_, xcb_get_image_reply, cookie);
     if (!image || size_t(xcb_get_image_data_length(image.get())) != bytes)
         return {};
-    return opaqueCopy(xcb_get_image_data(image.get()), r.width(), r.height(), r.width() * 4);
+    // No copy: the picture takes the reply over and frees it.
+    uint8_t* data = xcb_get_image_data(image.get());
+    makeOpaque(data, size_t(r.width()) * size_t(r.height()));
+    return QImage(
+        data, r.width(), r.height(), r.width() * 4, QImage::Format_RGB32, [](void* p) { XcbFree()(p); },
+        image.release());
 }
 
 QImage X11ScreenCapture::captureDesktopBackground() {

@@ -97,7 +97,9 @@ private:
     } atoms_{};
     std::string display_;
     bool redirected_ = false;
-    std::unique_ptr<ShmPool> shm_;
+    // Shared with the screen pictures still held, each of which keeps its
+    // segment until it is let go.
+    std::shared_ptr<ShmPool> shm_;
     std::atomic<bool> useShm_{true};
     std::atomic<bool> keep_{true};
     uint8_t damageEvent_ = 0; // 0: no DAMAGE on this server
@@ -105,10 +107,6 @@ private:
     std::map<xcb_window_t, Kept> kept_;
     // Override-redirect top-level windows already left out of the redirect.
     std::set<xcb_window_t> unredirected_;
-    // The last screen picture, written again by the next capture once its
-    // takers have let it go: a fresh one costs a page fault every 4 KiB.
-    std::mutex screenMutex_;
-    QImage screen_;
 };
 
 } // namespace bq::x11
