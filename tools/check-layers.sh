@@ -92,9 +92,8 @@ done | awk '
 # Circles: a header and its .cpp are one unit (X.h + X.cpp = X); an include
 # of a file of the tree ties the includer's unit to the included one's. The
 # tests and benchmarks stand above everything and are left out. Each group
-# of units that reach each other is one line, its units sorted; the groups
-# that still stand are listed in tools/include-circles.txt: any other fails,
-# and so does a listed one that has changed or gone (the list only shrinks).
+# of units that reach each other is one line, its units sorted, and any
+# group fails.
 mapfile -t all < <(source_files)
 circles=$(
   for f in "${all[@]}"; do
@@ -157,22 +156,9 @@ circles=$(
     }
     END { for (u in node) if (!(u in index_)) connect(u) }'
 )
-known=$(grep -v '^#' "$top/tools/include-circles.txt" | grep . | sort || true)
-found=$(printf '%s\n' "$circles" | grep -v $'^\t' | grep . | sort || true)
-if [ "$found" != "$known" ]; then
-  new=$(comm -23 <(printf '%s\n' "$found") <(printf '%s\n' "$known") | grep . || true)
-  gone=$(comm -13 <(printf '%s\n' "$found") <(printf '%s\n' "$known") | grep . || true)
-  if [ -n "$new" ]; then
-    echo "layers: these files include each other (a header and its .cpp count as one):"
-    printf '%s\n' "$circles" | awk -v new="$new" '
-      BEGIN { n = split(new, list, "\n"); for (i = 1; i <= n; i++) wanted[list[i]] = 1 }
-      !/^\t/ { shown = ($0 in wanted); if (shown) print "  " $0; next }
-      shown { print "    " substr($0, 2) }'
-    echo "  move what both need into a file of its own, or let one side take the other as a parameter"
-  fi
-  if [ -n "$gone" ]; then
-    echo "layers: tools/include-circles.txt lists circles that are open now; take these lines out:"
-    printf '  %s\n' "$gone"
-  fi
+if printf '%s\n' "$circles" | grep -q .; then
+  echo "layers: these files include each other (a header and its .cpp count as one):"
+  printf '%s\n' "$circles" | sed 's/^\t/    /; s/^\([^ ]\)/  \1/'
+  echo "  move what both need into a file of its own, or let one side take the other as a parameter"
   exit 1
 fi

@@ -1,7 +1,6 @@
 #include "platform/x11/X11CaptureStream.h"
 
 #include "platform/Dispatch.h"
-#include "platform/x11/X11ScreenCapture.h"
 #include "platform/x11/XcbReply.h"
 
 #include <xcb/damage.h>
@@ -20,6 +19,7 @@ struct X11CaptureStream::State {
     std::string display;
     xcb_window_t window = 0;
     StreamConfiguration config;
+    Grab grab;
     std::shared_ptr<SerialQueue> queue;
     SampleHandler handler;
     std::function<void(bool)> startDone;
@@ -38,8 +38,10 @@ struct X11CaptureStream::State {
     }
 };
 
-X11CaptureStream::X11CaptureStream(std::string display, xcb_window_t window, StreamConfiguration config)
+X11CaptureStream::X11CaptureStream(std::string display, xcb_window_t window, StreamConfiguration config,
+                                   Grab grab)
     : state_(std::make_shared<State>()) {
+    state_->grab = std::move(grab);
     state_->display = std::move(display);
     state_->window = window;
     state_->config = config;
@@ -159,7 +161,7 @@ void X11CaptureStream::run(std::shared_ptr<State> state) {
         if (dirty && now >= nextFrame && state->inFlight.load() < std::max(1, state->config.queueDepth)) {
             if (damage)
                 xcb_damage_subtract(conn, damage, XCB_NONE, XCB_NONE);
-            QImage frame = scaledToFit(X11ScreenCapture::grabWindow(conn, window, nullptr), size);
+            QImage frame = scaledToFit(state->grab(conn, window), size);
             dirty = !damage; // without DAMAGE, capture every interval
             nextFrame = now + interval;
             if (!frame.isNull()) {

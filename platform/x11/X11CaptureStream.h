@@ -8,6 +8,9 @@
 
 #include <xcb/xcb.h>
 
+#include <QImage>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -16,7 +19,11 @@ namespace bq::x11 {
 
 class X11CaptureStream : public CaptureStream {
 public:
-    X11CaptureStream(std::string display, xcb_window_t window, StreamConfiguration config);
+    // Reads one window's pixels at full size on the stream's connection
+    // (the capture's own reader); null when it cannot be read.
+    using Grab = std::function<QImage(xcb_connection_t*, xcb_window_t)>;
+
+    X11CaptureStream(std::string display, xcb_window_t window, StreamConfiguration config, Grab grab);
     ~X11CaptureStream() override;
 
     bool addOutput(std::shared_ptr<SerialQueue> queue, SampleHandler handler) override;

@@ -527,7 +527,9 @@ QImage X11ScreenCapture::captureDesktopBackground() {
 
 std::unique_ptr<CaptureStream> X11ScreenCapture::createStream(const CapturableWindow& window,
                                                               const StreamConfiguration& config) {
-    return std::make_unique<X11CaptureStream>(display_, window.id, config);
+    return std::make_unique<X11CaptureStream>(
+        display_, window.id, config,
+        [](xcb_connection_t* conn, xcb_window_t w) { return grabWindow(conn, w, nullptr); });
 }
 
 } // namespace bq::x11
