@@ -916,7 +916,11 @@ void collectDrawn(const Layer& l, const LayerState& s, const QTransform& m, doub
     // subtree: that picture's place changes, and the frame after it stops
     // is drawn exactly over all of it.
     const bool whole = transition || (holder && animating);
-    const QRectF own = whole ? subtreeRect(l, s, time) : (s.bounds | shadowExtent(l, s));
+    QRectF own = whole ? subtreeRect(l, s, time) : (s.bounds | shadowExtent(l, s));
+    // The picture it fades from keeps the place it had when the fade began,
+    // which a layer resized in the same change leaves partly outside.
+    if (transition)
+        own |= transition->snapshotRect;
     if (!inFront(m, own))
         return;
     DrawnTree::Entry& e = out[&l];

@@ -66,6 +66,22 @@ std::pair<LayerPtr, LayerPtr> viewWithCardInHolder() {
     return {root, holder};
 }
 
+// Draws into `shown`, frame by frame from `from` to `to` at 60 Hz, only what
+// each frame changes since `painted`, as a view does.
+void repaintChanges(const Layer& view, QImage& shown, DrawnTree& painted, double from, double to) {
+    for (double t = from; t < to; t += 1.0 / 60) {
+        const DrawnTree now = DrawnTree::of(view, t, 1, shown.height());
+        QPainter p(&shown);
+        for (const QRect& r : now.changedSince(painted)) {
+            RenderOptions o;
+            o.time = t;
+            o.clip = r;
+            renderInto(p, view, o, shown.height());
+        }
+        painted = now;
+    }
+}
+
 } // namespace
 
 TEST(PerspectiveBlit, MatchesQPainterThroughAffineAndPerspectiveMaps) {
@@ -555,6 +571,27 @@ TEST(DrawnTree, TheFrameAfterAHoldersAnimationEndsRedrawsItsSublayers) {
     EXPECT_LT(changed.width(), 100) << "only the card";
 }
 
+TEST(DrawnTree, ACardNarrowedAsItCrossFadesLeavesNothingWhereItsOldPictureWas) {
+    // A new picture of another shape fades in as its card narrows: the old
+    // picture is drawn from the card's new corner at its old width, past
+    // the card's new edge, and that strip must be repainted once it is gone.
+    auto root = rootOf(400, 200);
+    root->setBackgroundColor(Qt::black);
+    auto card = Layer::make();
+    card->setActionsDisabled(true);
+    card->setBackgroundColor(Qt::white);
+    card->setFrame(QRectF(100, 50, 200, 100));
+    root->addSublayer(card);
+    QImage shown = render(*root, 10, 1);
+    DrawnTree painted = DrawnTree::of(*root, 10, 1, 200);
+    auto fade = FadeTransition::make(0.3, TimingFunction::linear());
+    fade->beginTime = 10;
+    card->addAnimation(std::move(fade), "contents");
+    card->setFrame(QRectF(100, 50, 150, 100));
+    repaintChanges(*root, shown, painted, 10, 10.6);
+    EXPECT_EQ(maxDiff(shown, render(*root, 11, 1), [](int, int) { return true; }), 0);
+}
+
 TEST(Renderer, GroupPictureOfFractionalSizeIsDrawnPixelForPixel) {
     // Columns one pixel wide in a half-faded group whose subtree is not a
     // whole number of pixels wide: the group's picture must land one to one,
@@ -807,17 +844,7 @@ TEST(Renderer, SubtreeThatOnlyMovesIsDrawnOnceAsOnePicture) {
     auto view = build(true, 0, again);
     QImage shown = render(*view, 10, 1);
     DrawnTree painted = DrawnTree::of(*view, 10, 1, 200);
-    for (double t = 10 + 1.0 / 60; t < 11.2; t += 1.0 / 60) {
-        const DrawnTree now = DrawnTree::of(*view, t, 1, 200);
-        QPainter p(&shown);
-        for (const QRect& r : now.changedSince(painted)) {
-            RenderOptions o;
-            o.time = t;
-            o.clip = r;
-            renderInto(p, *view, o, 200);
-        }
-        painted = now;
-    }
+    repaintChanges(*view, shown, painted, 10 + 1.0 / 60, 11.2);
     EXPECT_EQ(maxDiff(shown, render(*view, 12, 1), [](int, int) { return true; }), 0);
 
     // A change inside the moving subtree draws it piece by piece again.
