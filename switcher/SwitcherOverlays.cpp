@@ -55,8 +55,9 @@ void SwitcherController::makeOverlays() {
     };
     if (s_.capture) {
         WindowCapture* capture = s_.capture;
-        spotlight_->capture = [capture](uint32_t id, QSize pixels, std::function<void(QImage)> done) {
-            capture->captureAsync(id, QSizeF(pixels), std::move(done));
+        spotlight_->capture = [capture](uint32_t id, QSize pixels, std::function<void(QImage)> done,
+                                        std::function<bool()> wanted) {
+            capture->captureAsync(id, QSizeF(pixels), std::move(done), std::move(wanted));
         };
     }
 

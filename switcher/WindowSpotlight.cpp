@@ -139,14 +139,16 @@ void WindowSpotlight::show(uint32_t window, const QRectF& screen, double scale,
             captureToken_ = token;
             std::weak_ptr<int> weak = token;
             QPointer<LayerView> alive(view_);
-            capture(window, spotlightCaptureSize(local.size(), ppp),
-                    [this, weak, alive, window](QImage image) {
-                        if (!alive || !weak.lock() || image.isNull())
-                            return;
-                        captures_[window] = image;
-                        if (visible_ && current_ == window)
-                            setPicture(image, true);
-                    });
+            capture(
+                window, spotlightCaptureSize(local.size(), ppp),
+                [this, weak, alive, window](QImage image) {
+                    if (!alive || !weak.lock() || image.isNull())
+                        return;
+                    captures_[window] = image;
+                    if (visible_ && current_ == window)
+                        setPicture(image, true);
+                },
+                [weak] { return !weak.expired(); });
         }
     }
     if (!wasVisible) {
@@ -235,17 +237,19 @@ void WindowSpotlight::prefetch() {
     prefetchToken_ = token;
     prefetching_ = window;
     QPointer<LayerView> alive(view_);
-    capture(window, spotlightCaptureSize(target->size(), c.scale),
-            [this, weak = std::weak_ptr<int>(token), alive, window](QImage image) {
-                if (!alive || !weak.lock())
-                    return;
-                prefetching_.reset();
-                if (image.isNull())
-                    return;
-                captures_[window] = image;
-                if (visible_ && current_ == window)
-                    setPicture(image, true);
-            });
+    capture(
+        window, spotlightCaptureSize(target->size(), c.scale),
+        [this, weak = std::weak_ptr<int>(token), alive, window](QImage image) {
+            if (!alive || !weak.lock())
+                return;
+            prefetching_.reset();
+            if (image.isNull())
+                return;
+            captures_[window] = image;
+            if (visible_ && current_ == window)
+                setPicture(image, true);
+        },
+        [weak = std::weak_ptr<int>(token)] { return !weak.expired(); });
 }
 
 void WindowSpotlight::clearCaptures() {

@@ -62,7 +62,11 @@ public:
     void update();
 
     // Takes one picture of a window at a pixel size; `done` on the main thread (null on failure).
-    std::function<void(uint32_t window, QSize pixels, std::function<void(QImage)> done)> capture;
+    // `wanted` (any thread) says whether the picture is still wanted: one the
+    // spotlight has let go of by the time the capture's turn comes is not taken.
+    std::function<void(uint32_t window, QSize pixels, std::function<void(QImage)> done,
+                       std::function<bool()> wanted)>
+        capture;
 
     // Marks `window` at `rect` (global pixels) on the screen `screen`
     // (global pixels, the panel's frame); `picture` is the card's picture

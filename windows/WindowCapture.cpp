@@ -188,13 +188,17 @@ void WindowCapture::keepOnly(const std::unordered_map<uint32_t, CapturableWindow
     std::erase_if(reduced_, [&](const auto& entry) { return !windows.count(entry.first); });
 }
 
-void WindowCapture::captureAsync(uint32_t windowID, QSizeF pixelSize, std::function<void(QImage)> done) {
-    workers().front()->async([guard = guard_, windowID, pixelSize, done = std::move(done)] {
-        guard->with([&](WindowCapture& c) {
-            QImage image = c.capture(windowID, pixelSize);
-            Dispatch::onMain([done, image] { done(image); });
+void WindowCapture::captureAsync(uint32_t windowID, QSizeF pixelSize, std::function<void(QImage)> done,
+                                 std::function<bool()> wanted) {
+    workers().front()->async(
+        [guard = guard_, windowID, pixelSize, done = std::move(done), wanted = std::move(wanted)] {
+            if (wanted && !wanted())
+                return;
+            guard->with([&](WindowCapture& c) {
+                QImage image = c.capture(windowID, pixelSize);
+                Dispatch::onMain([done, image] { done(image); });
+            });
         });
-    });
 }
 
 CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<CaptureRequest> requests,

@@ -91,8 +91,11 @@ public:
     // Looks the window up among those shown now and captures it; null when
     // it is not there. Blocking; any thread.
     QImage capture(uint32_t windowID, QSizeF pixelSize);
-    // The same on a capture worker; `done` runs on the main thread.
-    void captureAsync(uint32_t windowID, QSizeF pixelSize, std::function<void(QImage)> done);
+    // The same on a capture worker; `done` runs on the main thread. With
+    // `wanted`, asked on the worker first, a picture no longer wanted by the
+    // time its turn comes is not taken (and `done` not called).
+    void captureAsync(uint32_t windowID, QSizeF pixelSize, std::function<void(QImage)> done,
+                      std::function<bool()> wanted = {});
 
     using Deliver = std::function<void(uint32_t, const CardContent&)>;
     // Captures the requested windows concurrently (only those shown now

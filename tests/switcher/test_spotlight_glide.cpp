@@ -132,7 +132,7 @@ TEST(Spotlight, FadesInMovesAndFadesOutOnTheClock) {
     WindowSpotlight spot(&host);
     std::vector<std::pair<uint32_t, QSize>> asked;
     std::function<void(QImage)> deliver;
-    spot.capture = [&](uint32_t id, QSize px, std::function<void(QImage)> done) {
+    spot.capture = [&](uint32_t id, QSize px, std::function<void(QImage)> done, std::function<bool()>) {
         asked.push_back({id, px});
         deliver = std::move(done);
     };
