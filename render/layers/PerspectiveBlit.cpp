@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -73,6 +74,23 @@ struct Outline {
 struct Row {
     double au, av, aw, bu, bv, bw;
 };
+
+// Where the samples of a map that only scales and moves fall along every
+// row, worked out once for all rows: target pixel ia + i reads columns at[i]
+// and at[i] + 1 (counted from column `first`) at weight fx (0...127), the
+// same points the run loop steps to.
+struct Columns {
+    int ia = 0, ib = -1;
+    int first = 0, count = 0; // the source columns read: [first, first + count)
+    std::vector<int32_t> at;
+    std::vector<int32_t> weights; // 128 - fx in the low byte, fx in the next
+    // Per eight pixels: the least column they read, and how they are fetched.
+    std::vector<int32_t> base;
+    std::vector<uint8_t> kind;
+};
+// The eight pixels' left columns lie within eight columns of the least (two
+// loads and permutes fetch them), within nine, or further apart (gathered).
+enum : uint8_t { kEightColumns, kNineColumns, kGathered };
 
 #if defined(__SSE2__)
 // Four 8-bit channels of a pixel widened to 16-bit lanes.
@@ -266,6 +284,127 @@ __attribute__((target("avx2"))) int sampleRunWide(uint32_t* out, int n, int tu, 
     return i;
 }
 
+BQ_AVX2 __m256i load(const uint32_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+// 255 less each pixel's alpha (lane 3 of its four), over its four lanes.
+BQ_AVX2 __m256i inverseAlphas(__m256i px) {
+    const __m256i a =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+}
+// The bilinear samples of one target row of a map that only scales and
+// moves, in two passes: down the columns the row reads, from the source rows
+// `top` and `next` at weight fy (0...127) into a row of its own, contiguous
+// and eight pixels a step; then across that row at each pixel's column and
+// weight. Each pass is a + (b - a) * f / 128 rounded down, as sampleRunWide
+// computes it, so the results are the same to the bit; written as
+// (a * (128 - f) + b * f) / 128, one multiply-add of byte pairs does it.
+__attribute__((target("avx2"))) void sampleRowsWide(uint32_t* out, const uint32_t* top, const uint32_t* next,
+                                                    int fy, const Columns& c, uint32_t alpha, uint32_t fill) {
+    // The blended row, with room for the permutes' loads past its end.
+    static thread_local std::vector<uint32_t> blended;
+    if (blended.size() < size_t(c.count) + 16)
+        blended.assign(size_t(c.count) + 16, 0);
+    uint32_t* const row = blended.data();
+    const int count = c.count;
+    if (fy == 0) {
+        std::copy(top, top + count, row);
+    } else {
+        // Weights 128 - fy and fy as signed bytes (fy > 0, so both fit).
+        const __m256i weights = _mm256_set1_epi16(short((128 - fy) | (fy << 8)));
+        int i = 0;
+        for (; i + 8 <= count; i += 8) {
+            const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + i));
+            const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(next + i));
+            const __m256i lo =
+                _mm256_srli_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(t, b), weights), 7);
+            const __m256i hi =
+                _mm256_srli_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(t, b), weights), 7);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), _mm256_packus_epi16(lo, hi));
+        }
+        for (; i < count; ++i) {
+            uint32_t p = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int a = int((top[i] >> shift) & 255), b = int((next[i] >> shift) & 255);
+                p |= uint32_t(a + (((b - a) * fy) >> 7)) << shift;
+            }
+            row[i] = p;
+        }
+    }
+    const int n = c.ib - c.ia + 1;
+    const int32_t* const at = c.at.data();
+    const int32_t* const weightPairs = c.weights.data();
+    const int32_t* const bases = c.base.data();
+    const uint8_t* const kinds = c.kind.data();
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i fills = _mm256_set1_epi32(int(fill));
+    const __m256i alphaLanes = _mm256_set1_epi16(short(alpha));
+    const __m256i rounding = _mm256_set1_epi16(128);
+    const __m256i alphaBytes = _mm256_set1_epi32(int(0xff000000u));
+    // Pixels as signed bytes (less 128), so that a weight may be 128; the
+    // sum then is 128 * 128 short.
+    const __m256i bias = _mm256_set1_epi8(char(0x80));
+    const __m256i unbias = _mm256_set1_epi16(128 * 128);
+    const __m256i seven = _mm256_set1_epi32(7);
+    // Each pixel's weight pair over its four channels: pixels 0, 1 of each
+    // lane for the low unpacked half, 2, 3 for the high one.
+    const __m256i lowPixels = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0,
+                                               1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
+    const __m256i highPixels = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9,
+                                                8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    int i = 0;
+    for (int g = 0; i + 8 <= n; i += 8, ++g) {
+        const __m256i columns = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + i));
+        __m256i l, r;
+        if (kinds[g] == kGathered) {
+            l = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row), columns, 4);
+            r = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row + 1), columns, 4);
+        } else {
+            const uint32_t* from = row + bases[g];
+            const __m256i offsets = _mm256_sub_epi32(columns, _mm256_set1_epi32(bases[g]));
+            const __m256i next1 = load(from + 1);
+            l = _mm256_permutevar8x32_epi32(load(from), offsets);
+            r = _mm256_permutevar8x32_epi32(next1, offsets);
+            if (kinds[g] == kNineColumns) {
+                // The sample eight columns on: the last of the loads one and two on.
+                const __m256i past = _mm256_cmpgt_epi32(offsets, seven);
+                l = _mm256_blendv_epi8(l, _mm256_permutevar8x32_epi32(next1, seven), past);
+                r = _mm256_blendv_epi8(r, _mm256_permutevar8x32_epi32(load(from + 2), seven), past);
+            }
+        }
+        const __m256i any = _mm256_or_si256(l, r);
+        if (_mm256_testz_si256(any, any))
+            continue; // clear areas of a picture leave the target alone
+        const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weightPairs + i));
+        const __m256i lb = _mm256_xor_si256(l, bias), rb = _mm256_xor_si256(r, bias);
+        __m256i lo =
+            _mm256_srli_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(_mm256_shuffle_epi8(w, lowPixels),
+                                                                    _mm256_unpacklo_epi8(lb, rb)),
+                                               unbias),
+                              7);
+        __m256i hi =
+            _mm256_srli_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(_mm256_shuffle_epi8(w, highPixels),
+                                                                    _mm256_unpackhi_epi8(lb, rb)),
+                                               unbias),
+                              7);
+        // Opaque samples at full strength replace the target.
+        if (alpha < 255 || !_mm256_testc_si256(_mm256_and_si256(l, r), alphaBytes)) {
+            const __m256i d = load(out + i);
+            if (alpha < 255)
+                lo = mul255Wide(lo, alphaLanes, rounding), hi = mul255Wide(hi, alphaLanes, rounding);
+            lo = _mm256_add_epi16(lo, mul255Wide(_mm256_unpacklo_epi8(d, zero), inverseAlphas(lo), rounding));
+            hi = _mm256_add_epi16(hi, mul255Wide(_mm256_unpackhi_epi8(d, zero), inverseAlphas(hi), rounding));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_or_si256(_mm256_packus_epi16(lo, hi), fills));
+    }
+    for (; i < n; ++i) {
+        const uint32_t* p = row + at[i];
+        out[i] = blendSample(p, p, weightPairs[i] >> 8, 0, alpha, out[i]) | fill;
+    }
+}
+
 std::atomic<bool> wideRuns{__builtin_cpu_supports("avx2") != 0};
 #endif
 
@@ -353,12 +492,72 @@ template <bool perspective> inline bool sourcePoint(const Row& r, int x, int& tu
     return true;
 }
 
+// Pixels per run between exact source points: without perspective the step
+// is exact, and long runs cost fewer exact points.
+template <bool perspective> constexpr int kRun = perspective ? 8 : 64;
+
+// The source point of target pixel centre x + 0.5 at the ends of runs (16
+// fraction bits, offset by +2 pixels).
+template <bool perspective> inline void runPoint(const Row& r, int x, int& tu, int& tv) {
+    const double xc = x + 0.5;
+    double iw = 1;
+    if constexpr (perspective)
+        iw = 1.0 / (r.aw * xc + r.bw);
+    tu = int(((r.au * xc + r.bu) * iw + 1.5) * 65536);
+    tv = int(((r.av * xc + r.bv) * iw + 1.5) * 65536);
+}
+
+#if defined(BQ_AVX2_RUNS)
+// The columns of target pixels ia...ib for rows through `r` (a map that only
+// scales and moves: the same for every row), stepped as spanOf's runs step.
+Columns columnsOf(const Row& r, int ia, int ib) {
+    Columns c;
+    c.ia = ia, c.ib = ib;
+    const int n = ib - ia + 1;
+    std::vector<int32_t> u(static_cast<size_t>(n));
+    int tu, tv;
+    runPoint<false>(r, ia, tu, tv);
+    for (int x = ia; x <= ib;) {
+        const int end = std::min(x + kRun<false>, ib);
+        const int steps = end - x;
+        int eu = tu, ev = tv;
+        if (steps > 0)
+            runPoint<false>(r, end, eu, ev);
+        const int du = steps ? (eu - tu) / steps : 0;
+        const int count = end == ib ? steps + 1 : steps;
+        for (int k = 0; k < count; ++k)
+            u[size_t(x - ia + k)] = tu + k * du;
+        x += count;
+        tu = eu;
+    }
+    int lo = std::numeric_limits<int>::max(), hi = std::numeric_limits<int>::min();
+    for (int v : u)
+        lo = std::min(lo, (v >> 16) - 2), hi = std::max(hi, (v >> 16) - 2);
+    c.first = lo, c.count = hi + 2 - lo;
+    c.at.resize(size_t(n)), c.weights.resize(size_t(n));
+    for (size_t i = 0; i < size_t(n); ++i) {
+        const int fx = (u[i] >> 9) & 127;
+        c.at[i] = (u[i] >> 16) - 2 - lo, c.weights[i] = (128 - fx) | (fx << 8);
+    }
+    for (int i = 0; i + 8 <= n; i += 8) {
+        const auto [least, most] = std::minmax_element(c.at.begin() + i, c.at.begin() + i + 8);
+        c.base.push_back(*least);
+        c.kind.push_back(*most - *least <= 7   ? kEightColumns
+                         : *most - *least == 8 ? kNineColumns
+                                               : kGathered);
+    }
+    return c;
+}
+#endif
+
 // Blends target pixels xa...xb of one row; in ia...ib all four neighbours of
 // every sample lie inside the picture. Without perspective w is 1 and the
-// per-pixel division drops out.
+// per-pixel division drops out. `columns`, when it holds the row's ia...ib,
+// gives the samples' columns there (a map that only scales and moves).
 template <bool perspective>
 void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const Source& src, uint32_t alpha,
-            bool uniform, bool opaqueTarget, const Outline* outline = nullptr) {
+            bool uniform, bool opaqueTarget, const Outline* outline = nullptr,
+            const Columns* columns = nullptr) {
     const uint32_t fill = opaqueTarget ? 0xff000000u : 0;
     auto edge = [&](int x) {
         if (outline) {
@@ -406,22 +605,22 @@ void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const S
         // straight source line, so every point between two ends is inside it
         // too. (An end past ib would not be: under strong foreshortening the
         // points of a run crowd towards its far end.)
-        // Without perspective the step is exact: long runs cost fewer exact points.
-        constexpr int kRun = perspective ? 8 : 64;
-        auto exact = [&](int x, int& tu, int& tv) {
-            const double xc = x + 0.5;
-            double iw = 1;
-            if constexpr (perspective)
-                iw = 1.0 / (r.aw * xc + r.bw);
-            tu = int(((r.au * xc + r.bu) * iw + 1.5) * 65536);
-            tv = int(((r.av * xc + r.bv) * iw + 1.5) * 65536);
-        };
+        auto exact = [&](int x, int& tu, int& tv) { runPoint<perspective>(r, x, tu, tv); };
         int tu, tv;
         exact(ia, tu, tv);
         const auto* bits = src.bits;
         const qsizetype stride = src.stride;
+#if defined(BQ_AVX2_RUNS)
+        if (columns && columns->ia == ia && columns->ib == ib) {
+            const int iy = (tv >> 16) - 2;
+            sampleRowsWide(out + ia, reinterpret_cast<const uint32_t*>(bits + iy * stride) + columns->first,
+                           reinterpret_cast<const uint32_t*>(bits + (iy + 1) * stride) + columns->first,
+                           (tv >> 9) & 127, *columns, alpha, fill);
+            ia = ib + 1; // drawn: no runs left
+        }
+#endif
         for (int x = ia; x <= ib;) {
-            const int end = std::min(x + kRun, ib);
+            const int end = std::min(x + kRun<perspective>, ib);
             const int steps = end - x;
             int eu = tu, ev = tv;
             if (steps > 0)
@@ -544,29 +743,52 @@ bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransf
         wl = sr.left() + eu, wr = sr.right() - eu, wt = sr.top() + rv, wb = sr.bottom() - rv;
     }
 
+    // Pixel centres x + 0.5 of the row through `r` whose source point lies
+    // in a rectangle of the source: each bound is linear in x once
+    // multiplied through by w.
+    auto rangeOf = [&](const Row& r, double u0, double u1, double v0, double v1, int& from, int& to) {
+        double lo = xMin + 0.5, hi = xMax + 0.5;
+        constrain(a13, r.bw - kMinW, lo, hi);
+        constrain(a11 - u0 * a13, r.bu - u0 * r.bw, lo, hi);
+        constrain(u1 * a13 - a11, u1 * r.bw - r.bu, lo, hi);
+        constrain(a12 - v0 * a13, r.bv - v0 * r.bw, lo, hi);
+        constrain(v1 * a13 - a12, v1 * r.bw - r.bv, lo, hi);
+        from = lo <= hi ? std::max(xMin, int(std::ceil(lo - 0.5))) : 1;
+        to = lo <= hi ? std::min(xMax, int(std::floor(hi - 0.5))) : 0;
+    };
+    // Inside this every sample's four neighbours lie in the picture (with a
+    // margin for rounding).
+    constexpr double kIn = 0.5 + 1.0 / 64;
+    // A map that only scales and moves samples the same columns on every
+    // row: worked out once, each row is blended down its columns and then
+    // across them, not gathered pixel by pixel from two rows.
+    std::optional<Columns> columns;
+#if defined(BQ_AVX2_RUNS)
+    if (affine && !shape && !uniform && a12 == 0 && a21 == 0 && wideRuns.load(std::memory_order_relaxed)) {
+        // Any row that samples inside the picture: its runs along x are
+        // those of every such row.
+        const Row r{a11, a12, a13, a31, sh / 2.0, 1};
+        int xa, xb, ia, ib;
+        rangeOf(r, ulo, uhi, vlo, vhi, xa, xb);
+        rangeOf(r, kIn, sw - kIn, kIn, sh - kIn, ia, ib);
+        ia = std::max(ia, xa), ib = std::min(ib, xb);
+        if (ia <= ib)
+            columns = columnsOf(r, ia, ib);
+    }
+#endif
+
     auto rows = [&](int ya, int yb) {
         for (int y = ya; y <= yb; ++y) {
             const double yc = y + 0.5;
             const double bu = a21 * yc + a31, bv = a22 * yc + a32, bw = a23 * yc + a33;
-            // Pixel centres x + 0.5 whose source point lies in a rectangle of
-            // the source: each bound is linear in x once multiplied through by w.
+            const Row row{a11, a12, a13, bu, bv, bw};
             auto range = [&](double u0, double u1, double v0, double v1, int& from, int& to) {
-                double lo = xMin + 0.5, hi = xMax + 0.5;
-                constrain(a13, bw - kMinW, lo, hi);
-                constrain(a11 - u0 * a13, bu - u0 * bw, lo, hi);
-                constrain(u1 * a13 - a11, u1 * bw - bu, lo, hi);
-                constrain(a12 - v0 * a13, bv - v0 * bw, lo, hi);
-                constrain(v1 * a13 - a12, v1 * bw - bv, lo, hi);
-                from = lo <= hi ? std::max(xMin, int(std::ceil(lo - 0.5))) : 1;
-                to = lo <= hi ? std::min(xMax, int(std::floor(hi - 0.5))) : 0;
+                rangeOf(row, u0, u1, v0, v1, from, to);
             };
             int xa, xb, ia, ib;
             range(ol, orr, ot, ob, xa, xb);
             if (xa > xb)
                 continue;
-            // Inside this every sample's four neighbours lie in the picture
-            // (with a margin for rounding).
-            constexpr double kIn = 0.5 + 1.0 / 64;
             if (shape) {
                 // The tall bar, then the wide one: where the row's two runs
                 // overlap they make one; where not (a slanted row passing a
@@ -586,10 +808,9 @@ bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransf
             } else
                 range(kIn, sw - kIn, kIn, sh - kIn, ia, ib);
             auto* out = reinterpret_cast<uint32_t*>(bits + y * stride);
-            const Row row{a11, a12, a13, bu, bv, bw};
             if (affine)
                 spanOf<false>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget,
-                              shape ? &outline : nullptr);
+                              shape ? &outline : nullptr, columns ? &*columns : nullptr);
             else
                 spanOf<true>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget);
         }

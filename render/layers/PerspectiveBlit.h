@@ -47,7 +47,8 @@ bool blitImage(QImage& target, const QRect& clip, const QImage& source, const QT
 bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint at, double opacity);
 
 // Whether resampling may use the CPU's 256-bit vectors (AVX2) where it has
-// them, four pixels at a time; the results are the same to the bit. Off:
+// them, four pixels at a time (eight, and each row blended down once, for a
+// picture only scaled and moved); the results are the same to the bit. Off:
 // two at a time. Gives the previous setting. For tests and benchmarks.
 bool setWideSampling(bool on);
 

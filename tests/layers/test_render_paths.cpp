@@ -708,13 +708,14 @@ TEST(Renderer, ShadowScaledByAHairIsDrawnUnscaledAboutItsCentre) {
     EXPECT_FALSE(shiftBetween(draw(1.0, 270.5), draw(1.05, 270.5)).has_value());
 }
 
-TEST(PerspectiveBlit, FourPixelsAtATimeDrawTheSameAsTwo) {
+TEST(PerspectiveBlit, WideVectorsDrawTheSameAsTwoPixelsAtATime) {
     struct Case {
         const char* name;
         QTransform map;
         double opacity;
         QImage::Format target;
         bool translucent;
+        QSize picture = QSize(150, 100), canvas = QSize(260, 220);
     };
     const QTransform turned = bq::testpictures::turnedMap(60.3, 12.7, 17, 1.3, 0.9);
     const Case cases[] = {
@@ -725,18 +726,30 @@ TEST(PerspectiveBlit, FourPixelsAtATimeDrawTheSameAsTwo) {
          QImage::Format_RGB32, true},
         {"scaled up, translucent picture", QTransform(2.3, 0, 0, 1.7, -5.5, 3.25), 1.0,
          QImage::Format_ARGB32_Premultiplied, true},
+        // Only scaled and moved, each row blended down once and then across.
+        {"entrance scale, translucent, faded", QTransform(0.985, 0, 0, 0.985, 12.6, 7.3), 0.7,
+         QImage::Format_ARGB32_Premultiplied, true},
+        {"mirrored onto an opaque target", QTransform(-0.99, 0, 0, 1.02, 170.4, 20.2), 1.0,
+         QImage::Format_RGB32, true},
+        {"upside down, faded", QTransform(1.01, 0, 0, -0.98, 30.2, 140.7), 0.4,
+         QImage::Format_ARGB32_Premultiplied, true},
+        {"halved", QTransform(0.5, 0, 0, 0.5, 40.3, 30.6), 1.0, QImage::Format_ARGB32_Premultiplied, true},
+        {"moved by a fraction of a pixel", QTransform::fromTranslate(20.3, 10.8), 1.0,
+         QImage::Format_ARGB32_Premultiplied, true},
+        {"large enough to be shared out", QTransform(0.992, 0, 0, 0.992, 9.4, 6.1), 1.0,
+         QImage::Format_ARGB32_Premultiplied, true, QSize(1160, 920), QSize(1180, 940)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QImage src = pattern(150, 100);
+        QImage src = pattern(c.picture.width(), c.picture.height());
         if (c.translucent) {
             // Clear gaps and soft alpha, as cards and shadows have.
             QPainter p(&src);
             p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.fillRect(QRect(20, 0, 15, 100), Qt::transparent);
+            p.fillRect(QRect(20, 0, 15, src.height()), Qt::transparent);
             p.fillRect(QRect(60, 30, 50, 40), QColor(20, 200, 90, 90));
         }
-        QImage base(260, 220, c.target);
+        QImage base(c.canvas, c.target);
         base.fill(QColor(200, 180, 40, c.target == QImage::Format_RGB32 ? 255 : 140));
         QImage two = base.copy(), four = base.copy();
         const bool was = setWideSampling(false);
@@ -744,6 +757,7 @@ TEST(PerspectiveBlit, FourPixelsAtATimeDrawTheSameAsTwo) {
         setWideSampling(true);
         ASSERT_TRUE(blitImage(four, four.rect(), src, c.map, c.opacity));
         setWideSampling(was);
+        EXPECT_NE(two, base) << "drew nothing";
         EXPECT_TRUE(two == four) << "largest difference "
                                  << maxDiff(two, four, [](int, int) { return true; });
     }
