@@ -815,8 +815,17 @@ bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransf
                 spanOf<true>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget);
         }
     };
-    // Large pictures are drawn in bands of rows on the pool's threads.
-    shareRows(y0, y1 - y0 + 1, xMax - xMin + 1, 16, [&](int from, int to) { rows(from, to - 1); });
+    // Large pictures are drawn in bands of rows on the pool's threads. Blended
+    // down and across, a picture the size of a panel costs a third of a
+    // millisecond on one thread, and sharing it out would add more than half
+    // of that again in hand-offs; only past about a megapixel do the bands'
+    // own caches win that back.
+    constexpr qint64 kShareAcrossFrom = 1'000'000;
+    const qint64 pixels = qint64(y1 - y0 + 1) * (xMax - xMin + 1);
+    if (columns && pixels < kShareAcrossFrom)
+        rows(y0, y1);
+    else
+        shareRows(y0, y1 - y0 + 1, xMax - xMin + 1, 16, [&](int from, int to) { rows(from, to - 1); });
     return true;
 }
 
