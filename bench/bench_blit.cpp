@@ -29,20 +29,29 @@ double processSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Twelve cards in a row, clear between them and around their rounded corners.
-QImage panelContent(int w, int h) {
+// Twelve cards in a row, clear between them and around their rounded
+// corners; `shadowed` gives each a soft translucent shadow and a caption
+// below, so that most of the picture is neither clear nor opaque.
+QImage panelContent(int w, int h, bool shadowed = false) {
     QImage pic(w, h, QImage::Format_ARGB32_Premultiplied);
     pic.fill(Qt::transparent);
     QPainter p(&pic);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
     const QImage page = bench::gradientPicture(w, h, 5);
     const double pitch = w / 12.0;
     for (int i = 0; i < 12; ++i) {
-        QPainterPath card;
-        card.addRoundedRect(QRectF(i * pitch + 8, 12, pitch - 16, h - 24), 10, 10);
-        p.setPen(Qt::NoPen);
+        const QRectF r(i * pitch + 8, 12, pitch - 16, h - 48);
+        if (shadowed) {
+            for (int k = 8; k > 0; --k) {
+                p.setBrush(QColor(0, 0, 0, 10));
+                p.drawRoundedRect(r.adjusted(-k, -k + 3, k, k + 3), 10 + k, 10 + k);
+            }
+            p.setBrush(QColor(255, 255, 255, 150));
+            p.drawRoundedRect(QRectF(r.left() + 10, r.bottom() + 14, r.width() - 20, 14), 4, 4);
+        }
         p.setBrush(QBrush(page));
-        p.drawPath(card);
+        p.drawRoundedRect(r, 10, 10);
     }
     return pic;
 }
@@ -101,6 +110,30 @@ BENCHMARK(BM_PopInFrame)
     ->Unit(benchmark::kMicrosecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+// One thread, the panel's picture at scale range(0) / 1000 about the
+// screen's centre; range(1) = 1 adds a hair of shear, which sends it down
+// the path for any affine map (as turned cards take), for comparison;
+// range(2) = 1 draws the shadowed picture.
+void BM_ScaledPicture(benchmark::State& state) {
+    const QImage picture = panelContent(1527, 314, state.range(2) != 0);
+    QImage target(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    target.fill(QColor(30, 30, 40, 200));
+    const DrawingAlone alone(true);
+    const double s = double(state.range(0)) / 1000;
+    const QTransform map = QTransform::fromTranslate(-1527 / 2.0, -314 / 2.0) *
+                           QTransform(s, state.range(1) ? 1e-7 : 0, 0, s, 0, 0) *
+                           QTransform::fromTranslate(960.3, 540.4);
+    const QRectF drawn = map.mapRect(QRectF(picture.rect())) & QRectF(target.rect());
+    const auto wall0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        blitImage(target, target.rect(), picture, map, 1.0);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    state.counters["ns/px"] =
+        bench::millisSince(wall0) * 1e6 / (double(state.iterations()) * drawn.width() * drawn.height());
+}
+BENCHMARK(BM_ScaledPicture)->ArgsProduct({{985, 500, 1200}, {0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
