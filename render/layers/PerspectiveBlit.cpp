@@ -759,54 +759,61 @@ bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransf
     // Inside this every sample's four neighbours lie in the picture (with a
     // margin for rounding).
     constexpr double kIn = 0.5 + 1.0 / 64;
+    // The pixels [xa, xb] of the row through `row` that the picture (or its
+    // shape) reaches, and inside them [ia, ib], where every sample's four
+    // neighbours lie in the picture (and the shape covers the pixel whole);
+    // false when it reaches none.
+    auto spans = [&](const Row& row, int& xa, int& xb, int& ia, int& ib) {
+        auto range = [&](double u0, double u1, double v0, double v1, int& from, int& to) {
+            rangeOf(row, u0, u1, v0, v1, from, to);
+        };
+        range(ol, orr, ot, ob, xa, xb);
+        if (xa > xb)
+            return false;
+        if (shape) {
+            // The tall bar, then the wide one: where the row's two runs
+            // overlap they make one; where not (a slanted row passing a
+            // corner) the longer one is taken.
+            range(std::max(kIn, il), std::min(sw - kIn, ir), std::max(kIn, it), std::min(sh - kIn, ib_), ia,
+                  ib);
+            int ja, jb;
+            range(std::max(kIn, wl), std::min(sw - kIn, wr), std::max(kIn, wt), std::min(sh - kIn, wb), ja,
+                  jb);
+            if (ja <= jb) {
+                const bool apart = ia > ib || ja > ib + 1 || jb < ia - 1;
+                if (!apart)
+                    ia = std::min(ia, ja), ib = std::max(ib, jb);
+                else if (ia > ib || jb - ja > ib - ia)
+                    ia = ja, ib = jb;
+            }
+        } else
+            range(kIn, sw - kIn, kIn, sh - kIn, ia, ib);
+        return true;
+    };
     // A map that only scales and moves samples the same columns on every
-    // row: worked out once, each row is blended down its columns and then
-    // across them, not gathered pixel by pixel from two rows.
+    // row with the same span: worked out once, each such row is blended down
+    // its columns and then across them, not gathered pixel by pixel from two
+    // rows. The middle row's span is that of all but a shape's corner rows.
     std::optional<Columns> columns;
 #if defined(BQ_AVX2_RUNS)
-    if (affine && !shape && !uniform && a12 == 0 && a21 == 0 && wideRuns.load(std::memory_order_relaxed)) {
-        // Any row that samples inside the picture: its runs along x are
-        // those of every such row.
-        const Row r{a11, a12, a13, a31, sh / 2.0, 1};
+    if (affine && !uniform && a12 == 0 && a21 == 0 && wideRuns.load(std::memory_order_relaxed)) {
+        const Row middle{a11, a12, a13, a31, (ot + ob) / 2, 1};
         int xa, xb, ia, ib;
-        rangeOf(r, ulo, uhi, vlo, vhi, xa, xb);
-        rangeOf(r, kIn, sw - kIn, kIn, sh - kIn, ia, ib);
-        ia = std::max(ia, xa), ib = std::min(ib, xb);
-        if (ia <= ib)
-            columns = columnsOf(r, ia, ib);
+        if (spans(middle, xa, xb, ia, ib)) {
+            ia = std::max(ia, xa), ib = std::min(ib, xb);
+            if (ia <= ib)
+                columns = columnsOf(middle, ia, ib);
+        }
     }
 #endif
 
     auto rows = [&](int ya, int yb) {
         for (int y = ya; y <= yb; ++y) {
             const double yc = y + 0.5;
-            const double bu = a21 * yc + a31, bv = a22 * yc + a32, bw = a23 * yc + a33;
-            const Row row{a11, a12, a13, bu, bv, bw};
-            auto range = [&](double u0, double u1, double v0, double v1, int& from, int& to) {
-                rangeOf(row, u0, u1, v0, v1, from, to);
-            };
+            const Row row{a11, a12, a13, a21 * yc + a31, a22 * yc + a32, a23 * yc + a33};
             int xa, xb, ia, ib;
-            range(ol, orr, ot, ob, xa, xb);
-            if (xa > xb)
+            if (!spans(row, xa, xb, ia, ib))
                 continue;
-            if (shape) {
-                // The tall bar, then the wide one: where the row's two runs
-                // overlap they make one; where not (a slanted row passing a
-                // corner) the longer one is taken.
-                range(std::max(kIn, il), std::min(sw - kIn, ir), std::max(kIn, it), std::min(sh - kIn, ib_),
-                      ia, ib);
-                int ja, jb;
-                range(std::max(kIn, wl), std::min(sw - kIn, wr), std::max(kIn, wt), std::min(sh - kIn, wb),
-                      ja, jb);
-                if (ja <= jb) {
-                    const bool apart = ia > ib || ja > ib + 1 || jb < ia - 1;
-                    if (!apart)
-                        ia = std::min(ia, ja), ib = std::max(ib, jb);
-                    else if (ia > ib || jb - ja > ib - ia)
-                        ia = ja, ib = jb;
-                }
-            } else
-                range(kIn, sw - kIn, kIn, sh - kIn, ia, ib);
             auto* out = reinterpret_cast<uint32_t*>(bits + y * stride);
             if (affine)
                 spanOf<false>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget,

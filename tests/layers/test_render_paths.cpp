@@ -716,6 +716,7 @@ TEST(PerspectiveBlit, WideVectorsDrawTheSameAsTwoPixelsAtATime) {
         QImage::Format target;
         bool translucent;
         QSize picture = QSize(150, 100), canvas = QSize(260, 220);
+        std::optional<BlitShape> shape = std::nullopt;
     };
     const QTransform turned = bq::testpictures::turnedMap(60.3, 12.7, 17, 1.3, 0.9);
     const Case cases[] = {
@@ -738,6 +739,13 @@ TEST(PerspectiveBlit, WideVectorsDrawTheSameAsTwoPixelsAtATime) {
          QImage::Format_ARGB32_Premultiplied, true},
         {"large enough to be shared out", QTransform(0.992, 0, 0, 0.992, 9.4, 6.1), 1.0,
          QImage::Format_ARGB32_Premultiplied, true, QSize(1160, 920), QSize(1180, 940)},
+        // A card's rounded picture: its corner rows span less than the others.
+        {"rounded card, scaled up a hair", QTransform(1.016, 0, 0, 1.011, 20.4, 15.7), 1.0,
+         QImage::Format_ARGB32_Premultiplied, false, QSize(150, 100), QSize(260, 220),
+         BlitShape{QRectF(0, 0, 150, 100), 8, 8}},
+        {"rounded inset, mirrored, faded", QTransform(-1.125, 0, 0, 1.125, 200.3, 10.2), 0.6,
+         QImage::Format_RGB32, true, QSize(150, 100), QSize(260, 220),
+         BlitShape{QRectF(10.5, 6.25, 120, 80), 14, 12}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -752,10 +760,14 @@ TEST(PerspectiveBlit, WideVectorsDrawTheSameAsTwoPixelsAtATime) {
         QImage base(c.canvas, c.target);
         base.fill(QColor(200, 180, 40, c.target == QImage::Format_RGB32 ? 255 : 140));
         QImage two = base.copy(), four = base.copy();
+        auto draw = [&](QImage& target) {
+            return c.shape ? blitImage(target, target.rect(), src, c.map, c.opacity, *c.shape)
+                           : blitImage(target, target.rect(), src, c.map, c.opacity);
+        };
         const bool was = setWideSampling(false);
-        ASSERT_TRUE(blitImage(two, two.rect(), src, c.map, c.opacity));
+        ASSERT_TRUE(draw(two));
         setWideSampling(true);
-        ASSERT_TRUE(blitImage(four, four.rect(), src, c.map, c.opacity));
+        ASSERT_TRUE(draw(four));
         setWideSampling(was);
         EXPECT_NE(two, base) << "drew nothing";
         EXPECT_TRUE(two == four) << "largest difference "
