@@ -114,7 +114,8 @@ BENCHMARK(BM_PopInFrame)
 // One thread, the panel's picture at scale range(0) / 1000 about the
 // screen's centre; range(1) = 1 adds a hair of shear, which sends it down
 // the path for any affine map (as turned cards take), for comparison;
-// range(2) = 1 draws the shadowed picture.
+// range(2) = 1 draws the shadowed picture; range(3): the opacity in percent
+// (a spotlight fading in).
 void BM_ScaledPicture(benchmark::State& state) {
     const QImage picture = panelContent(1527, 314, state.range(2) != 0);
     QImage target(1920, 1080, QImage::Format_ARGB32_Premultiplied);
@@ -127,13 +128,16 @@ void BM_ScaledPicture(benchmark::State& state) {
     const QRectF drawn = map.mapRect(QRectF(picture.rect())) & QRectF(target.rect());
     const auto wall0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        blitImage(target, target.rect(), picture, map, 1.0);
+        blitImage(target, target.rect(), picture, map, double(state.range(3)) / 100);
         benchmark::DoNotOptimize(target.constBits());
     }
     state.counters["ns/px"] =
         bench::millisSince(wall0) * 1e6 / (double(state.iterations()) * drawn.width() * drawn.height());
 }
-BENCHMARK(BM_ScaledPicture)->ArgsProduct({{985, 500, 1200}, {0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScaledPicture)
+    ->ArgsProduct({{985, 500, 1200}, {0, 1}, {0, 1}, {100}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScaledPicture)->ArgsProduct({{910}, {0, 1}, {0, 1}, {50}})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
