@@ -201,10 +201,12 @@ inline void blendRow(uint32_t* out, const uint32_t* in, int n, uint32_t alpha, u
 BQ_AVX2 __m256i lanes(__m128i lo, __m128i hi) {
     return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
 }
-// x * a / 255 per 16-bit lane, rounded, as mul255x does.
+// x * a / 255 per 16-bit lane, rounded, as mul255x does: (t + (t >> 8)) >> 8
+// of t = x * a + 128 is (t * 257) >> 16 for every x, a in 0...255, the high
+// half of one multiply.
 BQ_AVX2 __m256i mul255Wide(__m256i x, __m256i a, __m256i rounding) {
     const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, a), rounding);
-    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+    return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
 }
 // Down the columns: a's pixels towards b's by f / 128.
 BQ_AVX2 __m256i downWide(__m256i a, __m256i b, __m256i f) {
