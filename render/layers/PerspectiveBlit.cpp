@@ -510,13 +510,32 @@ template <bool perspective> inline void runPoint(const Row& r, int x, int& tu, i
 }
 
 #if defined(BQ_AVX2_RUNS)
+// The table for target pixels ia...ib that read source columns column[i]
+// and column[i] + 1 at weights fx[i].
+Columns tableOf(int ia, int ib, const std::vector<int32_t>& column, const std::vector<int32_t>& fx) {
+    Columns c;
+    c.ia = ia, c.ib = ib;
+    const auto [lo, hi] = std::minmax_element(column.begin(), column.end());
+    c.first = *lo, c.count = *hi + 2 - *lo;
+    const size_t n = column.size();
+    c.at.resize(n), c.weights.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        c.at[i] = column[i] - c.first, c.weights[i] = (128 - fx[i]) | (fx[i] << 8);
+    for (size_t i = 0; i + 8 <= n; i += 8) {
+        const auto [least, most] = std::minmax_element(c.at.begin() + i, c.at.begin() + i + 8);
+        c.base.push_back(*least);
+        c.kind.push_back(*most - *least <= 7   ? kEightColumns
+                         : *most - *least == 8 ? kNineColumns
+                                               : kGathered);
+    }
+    return c;
+}
+
 // The columns of target pixels ia...ib for rows through `r` (a map that only
 // scales and moves: the same for every row), stepped as spanOf's runs step.
 Columns columnsOf(const Row& r, int ia, int ib) {
-    Columns c;
-    c.ia = ia, c.ib = ib;
-    const int n = ib - ia + 1;
-    std::vector<int32_t> u(static_cast<size_t>(n));
+    const size_t n = size_t(ib - ia + 1);
+    std::vector<int32_t> column(n), fx(n);
     int tu, tv;
     runPoint<false>(r, ia, tu, tv);
     for (int x = ia; x <= ib;) {
@@ -527,39 +546,42 @@ Columns columnsOf(const Row& r, int ia, int ib) {
             runPoint<false>(r, end, eu, ev);
         const int du = steps ? (eu - tu) / steps : 0;
         const int count = end == ib ? steps + 1 : steps;
-        for (int k = 0; k < count; ++k)
-            u[size_t(x - ia + k)] = tu + k * du;
+        for (int k = 0; k < count; ++k) {
+            const int u = tu + k * du;
+            column[size_t(x - ia + k)] = (u >> 16) - 2, fx[size_t(x - ia + k)] = (u >> 9) & 127;
+        }
         x += count;
         tu = eu;
     }
-    int lo = std::numeric_limits<int>::max(), hi = std::numeric_limits<int>::min();
-    for (int v : u)
-        lo = std::min(lo, (v >> 16) - 2), hi = std::max(hi, (v >> 16) - 2);
-    c.first = lo, c.count = hi + 2 - lo;
-    c.at.resize(size_t(n)), c.weights.resize(size_t(n));
-    for (size_t i = 0; i < size_t(n); ++i) {
-        const int fx = (u[i] >> 9) & 127;
-        c.at[i] = (u[i] >> 16) - 2 - lo, c.weights[i] = (128 - fx) | (fx << 8);
+    return tableOf(ia, ib, column, fx);
+}
+
+// The columns of every target pixel xa...xb of rows through `r` that are
+// sampled pixel by pixel at the picture's edges (a map that only scales and
+// moves), at the points spanOf's edge pixels take; none when one of them
+// has no point.
+std::optional<Columns> edgeColumnsOf(const Row& r, int xa, int xb) {
+    const size_t n = size_t(xb - xa + 1);
+    std::vector<int32_t> column(n), fx(n);
+    for (int x = xa; x <= xb; ++x) {
+        int tu, tv;
+        if (!sourcePoint<false>(r, x, tu, tv))
+            return std::nullopt;
+        column[size_t(x - xa)] = (tu >> 8) - 2, fx[size_t(x - xa)] = (tu & 255) >> 1;
     }
-    for (int i = 0; i + 8 <= n; i += 8) {
-        const auto [least, most] = std::minmax_element(c.at.begin() + i, c.at.begin() + i + 8);
-        c.base.push_back(*least);
-        c.kind.push_back(*most - *least <= 7   ? kEightColumns
-                         : *most - *least == 8 ? kNineColumns
-                                               : kGathered);
-    }
-    return c;
+    return tableOf(xa, xb, column, fx);
 }
 #endif
 
 // Blends target pixels xa...xb of one row; in ia...ib all four neighbours of
 // every sample lie inside the picture. Without perspective w is 1 and the
 // per-pixel division drops out. `columns`, when it holds the row's ia...ib,
-// gives the samples' columns there (a map that only scales and moves).
+// gives the samples' columns there, and `edges`, when it holds xa...xb,
+// those of a row with no pixels inside (a map that only scales and moves).
 template <bool perspective>
 void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const Source& src, uint32_t alpha,
             bool uniform, bool opaqueTarget, const Outline* outline = nullptr,
-            const Columns* columns = nullptr) {
+            const Columns* columns = nullptr, const Columns* edges = nullptr) {
     const uint32_t fill = opaqueTarget ? 0xff000000u : 0;
     auto edge = [&](int x) {
         if (outline) {
@@ -588,6 +610,23 @@ void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const S
     ia = std::max(ia, xa), ib = std::min(ib, xb);
     if (ia > ib)
         ia = xb + 1, ib = xb;
+#if defined(BQ_AVX2_RUNS)
+    int edgeU = 0, edgeV = 0;
+    if (ia > ib && edges && edges->ia == xa && edges->ib == xb && sourcePoint<false>(r, xa, edgeU, edgeV)) {
+        // A row along the picture's top or bottom edge: blended down and
+        // across as the rows inside are, the source rows padded with the
+        // clear pixels outside the picture that edge() reads.
+        const int iy = (edgeV >> 8) - 2;
+        static thread_local std::vector<uint32_t> padded;
+        padded.resize(2 * size_t(edges->count));
+        uint32_t* const top = padded.data();
+        uint32_t* const next = top + edges->count;
+        for (int i = 0; i < edges->count; ++i)
+            top[i] = src.at(edges->first + i, iy), next[i] = src.at(edges->first + i, iy + 1);
+        sampleRowsWide(out + xa, top, next, (edgeV & 255) >> 1, *edges, alpha, fill);
+        return;
+    }
+#endif
     for (int x = xa; x < ia; ++x)
         edge(x);
     if (uniform && ia <= ib) {
@@ -796,12 +835,15 @@ bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransf
     // row with the same span: worked out once, each such row is blended down
     // its columns and then across them, not gathered pixel by pixel from two
     // rows. The middle row's span is that of all but a shape's corner rows.
-    std::optional<Columns> columns;
+    // The rows along a plain picture's top and bottom edges likewise.
+    std::optional<Columns> columns, edges;
 #if defined(BQ_AVX2_RUNS)
     if (affine && !uniform && a12 == 0 && a21 == 0 && wideRuns.load(std::memory_order_relaxed)) {
         const Row middle{a11, a12, a13, a31, (ot + ob) / 2, 1};
         int xa, xb, ia, ib;
         if (spans(middle, xa, xb, ia, ib)) {
+            if (!shape)
+                edges = edgeColumnsOf(middle, xa, xb);
             ia = std::max(ia, xa), ib = std::min(ib, xb);
             if (ia <= ib)
                 columns = columnsOf(middle, ia, ib);
@@ -819,7 +861,8 @@ bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransf
             auto* out = reinterpret_cast<uint32_t*>(bits + y * stride);
             if (affine)
                 spanOf<false>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget,
-                              shape ? &outline : nullptr, columns ? &*columns : nullptr);
+                              shape ? &outline : nullptr, columns ? &*columns : nullptr,
+                              edges ? &*edges : nullptr);
             else
                 spanOf<true>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget);
         }
