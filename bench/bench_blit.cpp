@@ -114,10 +114,12 @@ BENCHMARK(BM_PopInFrame)
 // One thread, the panel's picture at scale range(0) / 1000 about the
 // screen's centre; range(1) = 1 adds a hair of shear, which sends it down
 // the path for any affine map (as turned cards take), for comparison;
-// range(2) = 1 draws the shadowed picture; range(3): the opacity in percent
-// (a spotlight fading in).
+// range(2) = 1 draws the shadowed picture, 2 a window's picture of the same
+// size, opaque up to its edges; range(3): the opacity in percent (a
+// spotlight fading in).
 void BM_ScaledPicture(benchmark::State& state) {
-    const QImage picture = panelContent(1527, 314, state.range(2) != 0);
+    const QImage picture = state.range(2) == 2 ? bench::gradientPicture(1527, 314, 2)
+                                               : panelContent(1527, 314, state.range(2) != 0);
     QImage target(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     target.fill(QColor(30, 30, 40, 200));
     const DrawingAlone alone(true);
@@ -137,7 +139,7 @@ void BM_ScaledPicture(benchmark::State& state) {
 BENCHMARK(BM_ScaledPicture)
     ->ArgsProduct({{985, 500, 1200}, {0, 1}, {0, 1}, {100}})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ScaledPicture)->ArgsProduct({{910}, {0, 1}, {0, 1}, {50}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScaledPicture)->ArgsProduct({{910}, {0, 1}, {0, 1, 2}, {50}})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
