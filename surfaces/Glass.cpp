@@ -2,6 +2,7 @@
 
 #include "platform/Defaults.h"
 #include "platform/DesktopLook.h"
+#include "render/layers/Renderer.h"
 #include "render/layers/Transaction.h"
 #include "surfaces/SwitcherSurface.h"
 
@@ -206,7 +207,8 @@ void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env
     }
     p.save();
     p.resetTransform();
-    p.drawImage(origin, *drawn_);
+    if (!blendPicture(p, *drawn_, origin, p.opacity(), env))
+        p.drawImage(origin, *drawn_);
     p.restore();
 }
 

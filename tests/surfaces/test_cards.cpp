@@ -2,6 +2,7 @@
 #include "cards/CardPictures.h"
 #include "platform/sim/SimDefaults.h"
 #include "platform/sim/SimLauncherBadges.h"
+#include "render/layers/Renderer.h"
 #include "surfaces/CardTitles.h"
 #include "surfaces/DockBadges.h"
 #include "surfaces/Glass.h"
@@ -10,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -345,6 +348,55 @@ TEST(Glass, PopInScalesAboutTheCentre) {
     Point3 corner = from.mapPoint({100, 100, 0});
     EXPECT_NEAR(corner.x, 98.5, 1e-9);
     EXPECT_TRUE(l->transform().isIdentity()); // the model is untouched
+}
+
+TEST(Glass, DrawnPieceByPieceAsAViewRepaintsIt) {
+    // A view repaints a frame's changed rectangles one at a time over what
+    // lies under them: the glass's kept picture lands where the whole frame
+    // has it, inside each rectangle only, faded as the layer is.
+    QImage screen(320, 200, QImage::Format_RGB32);
+    {
+        QPainter p(&screen);
+        QLinearGradient g(0, 0, 320, 200);
+        g.setColorAt(0, QColor(200, 40, 40));
+        g.setColorAt(1, QColor(30, 90, 220));
+        p.fillRect(screen.rect(), g);
+    }
+    auto root = Layer::make();
+    root->setAnchorPoint({0, 0});
+    root->setBounds(QRectF(0, 0, 320, 200));
+    auto glass = GlassLayer::make(GlassMaterial::popover, 20);
+    glass->setFrame(QRectF(30.5, 40, 250, 120));
+    glass->setDark(true);
+    root->addSublayer(glass);
+    RenderOptions o;
+    o.backdrop = &screen;
+    o.backdropRect = QRectF(0, 0, 320, 200);
+    for (double opacity : {1.0, 0.6}) {
+        glass->setOpacity(opacity);
+        QImage whole = screen.copy();
+        {
+            QPainter p(&whole);
+            renderInto(p, *root, o, 200);
+        }
+        QImage pieces = screen.copy();
+        const QRect rects[] = {QRect(0, 0, 120, 90), QRect(150, 60, 170, 40), QRect(60, 140, 200, 60)};
+        for (const QRect& r : rects) {
+            QPainter p(&pieces);
+            RenderOptions clipped = o;
+            clipped.clip = r;
+            renderInto(p, *root, clipped, 200);
+        }
+        int wrong = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const bool inside = std::any_of(std::begin(rects), std::end(rects),
+                                                [&](const QRect& r) { return r.contains(x, y); });
+                const QRgb want = inside ? whole.pixel(x, y) : screen.pixel(x, y);
+                wrong += pieces.pixel(x, y) != want;
+            }
+        EXPECT_EQ(wrong, 0) << "opacity " << opacity;
+    }
 }
 
 namespace {
