@@ -397,6 +397,27 @@ TEST(Glass, DrawnPieceByPieceAsAViewRepaintsIt) {
             }
         EXPECT_EQ(wrong, 0) << "opacity " << opacity;
     }
+    // The kept picture is drawn in bands of rows: no seam between them.
+    // Turned by a hair the glass is drawn straight, in one piece.
+    glass->setOpacity(1);
+    QImage kept = screen.copy(), straight = screen.copy();
+    {
+        QPainter p(&kept);
+        renderInto(p, *root, o, 200);
+    }
+    glass->setTransform(Transform3D::rotation(1e-7, 0, 0, 1));
+    {
+        QPainter p(&straight);
+        renderInto(p, *root, o, 200);
+    }
+    int worst = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const QRgb a = kept.pixel(x, y), b = straight.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(worst, 3);
 }
 
 namespace {
