@@ -8,10 +8,10 @@
 #include "surfaces/Glass.h"
 #include "surfaces/SwitcherSurface.h"
 #include "tests/support/RecordingSurface.h"
+#include "tests/support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
@@ -354,14 +354,7 @@ TEST(Glass, DrawnPieceByPieceAsAViewRepaintsIt) {
     // A view repaints a frame's changed rectangles one at a time over what
     // lies under them: the glass's kept picture lands where the whole frame
     // has it, inside each rectangle only, faded as the layer is.
-    QImage screen(320, 200, QImage::Format_RGB32);
-    {
-        QPainter p(&screen);
-        QLinearGradient g(0, 0, 320, 200);
-        g.setColorAt(0, QColor(200, 40, 40));
-        g.setColorAt(1, QColor(30, 90, 220));
-        p.fillRect(screen.rect(), g);
-    }
+    const QImage screen = bq::testpictures::gradientPicture(320, 200).convertToFormat(QImage::Format_RGB32);
     auto root = Layer::make();
     root->setAnchorPoint({0, 0});
     root->setBounds(QRectF(0, 0, 320, 200));
@@ -369,24 +362,23 @@ TEST(Glass, DrawnPieceByPieceAsAViewRepaintsIt) {
     glass->setFrame(QRectF(30.5, 40, 250, 120));
     glass->setDark(true);
     root->addSublayer(glass);
-    RenderOptions o;
-    o.backdrop = &screen;
-    o.backdropRect = QRectF(0, 0, 320, 200);
+    // The frame over the screen, or only the rectangle `clip` of it.
+    auto frame = [&](QImage& target, const QRect& clip) {
+        QPainter p(&target);
+        RenderOptions o;
+        o.backdrop = &screen;
+        o.backdropRect = QRectF(0, 0, 320, 200);
+        o.clip = clip;
+        renderInto(p, *root, o, 200);
+    };
     for (double opacity : {1.0, 0.6}) {
         glass->setOpacity(opacity);
         QImage whole = screen.copy();
-        {
-            QPainter p(&whole);
-            renderInto(p, *root, o, 200);
-        }
+        frame(whole, QRect());
         QImage pieces = screen.copy();
         const QRect rects[] = {QRect(0, 0, 120, 90), QRect(150, 60, 170, 40), QRect(60, 140, 200, 60)};
-        for (const QRect& r : rects) {
-            QPainter p(&pieces);
-            RenderOptions clipped = o;
-            clipped.clip = r;
-            renderInto(p, *root, clipped, 200);
-        }
+        for (const QRect& r : rects)
+            frame(pieces, r);
         int wrong = 0;
         for (int y = 0; y < 200; ++y)
             for (int x = 0; x < 320; ++x) {
@@ -401,15 +393,9 @@ TEST(Glass, DrawnPieceByPieceAsAViewRepaintsIt) {
     // Turned by a hair the glass is drawn straight, in one piece.
     glass->setOpacity(1);
     QImage kept = screen.copy(), straight = screen.copy();
-    {
-        QPainter p(&kept);
-        renderInto(p, *root, o, 200);
-    }
+    frame(kept, QRect());
     glass->setTransform(Transform3D::rotation(1e-7, 0, 0, 1));
-    {
-        QPainter p(&straight);
-        renderInto(p, *root, o, 200);
-    }
+    frame(straight, QRect());
     int worst = 0;
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 320; ++x) {
