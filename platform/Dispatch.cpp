@@ -128,7 +128,6 @@ void SerialQueue::startWorker() {
     State& st = *state_;
     if (st.workerUp)
         return;
-    st.workerUp = true;
     const auto idle = std::chrono::duration<double>(workerIdle_);
     std::thread worker([state = state_, name = threadName(label_), idle] {
         pthread_setname_np(pthread_self(), name.c_str());
@@ -155,6 +154,9 @@ void SerialQueue::startWorker() {
         state->worker = {};
         state->idleCv.notify_all();
     });
+    // Marked up once it exists (a refused thread leaves the next task to try
+    // again); it cannot run before this thread lets go of the mutex.
+    st.workerUp = true;
     st.worker = worker.get_id();
     // Its end is awaited through workerUp (the destructor), not a join: a
     // worker that left on its own is never joined.
