@@ -23,10 +23,12 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
 #include <malloc.h>
 #include <sys/prctl.h>
 
 #include <cstdio>
+#include <thread>
 
 int main(int argc, char** argv) {
     // Known to ps and pkill by the command's name.
@@ -41,6 +43,11 @@ int main(int argc, char** argv) {
     // to eight per core), and the pictures freed there stay spread over
     // them: 100 switches over 40 windows held about 8 MB more that way.
     mallopt(M_ARENA_MAX, 2);
+    // The font configuration (a hundred files and the font caches, some
+    // 20 ms) loads beside the connections to the desktop and the session
+    // bus: the first panel waits for it, and Qt would load it later on
+    // this thread. Fontconfig's start is safe from any thread.
+    std::thread([] { FcInit(); }).detach();
 
     // Developer options that cannot run are refused before anything starts:
     // one line each on standard error, and a failure status.

@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <set>
 #include <thread>
+
+#include <pthread.h>
 
 namespace bq {
 
@@ -88,7 +91,11 @@ struct SerialQueue::State {
     std::deque<Task> tasks;
     bool running = false;
     bool stop = false;
-    std::thread worker;
+    // The worker, while there is one: it starts with the first task and
+    // leaves after an idle spell, so a queue that waits for work (the
+    // settings' previews, a capture between switches) holds no thread.
+    bool workerUp = false;
+    std::thread::id worker;
 };
 
 namespace {
@@ -100,14 +107,34 @@ std::map<const void*, std::shared_ptr<void>>& registry() {
     static std::map<const void*, std::shared_ptr<void>> states;
     return states;
 }
+
+// "brisquander.capture" shows as "capture" in ps and debuggers (15 bytes at most).
+std::string threadName(const std::string& label) {
+    const std::string prefix = "brisquander.";
+    std::string name = label.rfind(prefix, 0) == 0 ? label.substr(prefix.size()) : label;
+    return name.substr(0, 15);
+}
 } // namespace
 
-SerialQueue::SerialQueue(std::string label) : label_(std::move(label)), state_(std::make_shared<State>()) {
-    auto state = state_;
-    state_->worker = std::thread([state] {
+SerialQueue::SerialQueue(std::string label, double workerIdleSeconds)
+    : label_(std::move(label)), workerIdle_(std::max(0.0, workerIdleSeconds)),
+      state_(std::make_shared<State>()) {
+    std::lock_guard g(registryMutex);
+    registry().emplace(state_.get(), state_);
+}
+
+// Called with the state's mutex held.
+void SerialQueue::startWorker() {
+    State& st = *state_;
+    if (st.workerUp)
+        return;
+    const auto idle = std::chrono::duration<double>(workerIdle_);
+    std::thread worker([state = state_, name = threadName(label_), idle] {
+        pthread_setname_np(pthread_self(), name.c_str());
         std::unique_lock lock(state->mutex);
         for (;;) {
-            state->wake.wait(lock, [&] { return state->stop || !state->tasks.empty(); });
+            if (!state->wake.wait_for(lock, idle, [&] { return state->stop || !state->tasks.empty(); }))
+                break; // idle long enough: the next task starts a new worker
             if (state->stop)
                 break;
             Task task = std::move(state->tasks.front());
@@ -123,10 +150,17 @@ SerialQueue::SerialQueue(std::string label) : label_(std::move(label)), state_(s
                 state->idleCv.notify_all();
         }
         state->running = false;
+        state->workerUp = false;
+        state->worker = {};
         state->idleCv.notify_all();
     });
-    std::lock_guard g(registryMutex);
-    registry().emplace(state_.get(), state_);
+    // Marked up once it exists (a refused thread leaves the next task to try
+    // again); it cannot run before this thread lets go of the mutex.
+    st.workerUp = true;
+    st.worker = worker.get_id();
+    // Its end is awaited through workerUp (the destructor), not a join: a
+    // worker that left on its own is never joined.
+    worker.detach();
 }
 
 SerialQueue::~SerialQueue() {
@@ -142,10 +176,10 @@ SerialQueue::~SerialQueue() {
     }
     dropped.clear();
     state_->wake.notify_all();
-    if (state_->worker.get_id() == std::this_thread::get_id())
-        state_->worker.detach();
-    else
-        state_->worker.join();
+    // The running task finishes first, unless it is the one destroying the queue.
+    std::unique_lock lock(state_->mutex);
+    if (state_->worker != std::this_thread::get_id())
+        state_->idleCv.wait(lock, [&] { return !state_->workerUp; });
 }
 
 void SerialQueue::async(Task fn) {
@@ -154,15 +188,16 @@ void SerialQueue::async(Task fn) {
         if (state_->stop)
             return;
         state_->tasks.push_back(std::move(fn));
+        startWorker();
     }
     state_->wake.notify_one();
 }
 
 void SerialQueue::waitIdle() {
-    // A task of this queue cannot wait for the queue to finish it.
-    if (state_->worker.get_id() == std::this_thread::get_id())
-        return;
     std::unique_lock lock(state_->mutex);
+    // A task of this queue cannot wait for the queue to finish it.
+    if (state_->worker == std::this_thread::get_id())
+        return;
     state_->idleCv.wait(lock, [&] { return state_->stop || (state_->tasks.empty() && !state_->running); });
 }
 
@@ -181,9 +216,9 @@ void SerialQueue::waitAllIdle() {
         }
         bool allIdle = true;
         for (auto& st : states) {
-            if (st->worker.get_id() == std::this_thread::get_id())
-                continue; // the caller's own queue: it is busy with the caller
             std::unique_lock lock(st->mutex);
+            if (st->worker == std::this_thread::get_id())
+                continue; // the caller's own queue: it is busy with the caller
             if (st->stop || (st->tasks.empty() && !st->running))
                 continue;
             allIdle = false;

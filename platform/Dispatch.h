@@ -78,10 +78,12 @@ public:
 };
 
 // A serial queue on its own worker thread: tasks run one at a time, in order.
-// Destroying the queue finishes the running task and drops the others.
+// The thread starts with the first task and leaves after some seconds with
+// none. Destroying the queue finishes the running task and drops the others.
 class SerialQueue {
 public:
-    explicit SerialQueue(std::string label);
+    // `workerIdleSeconds`: how long the thread waits for another task before it leaves.
+    explicit SerialQueue(std::string label, double workerIdleSeconds = 10);
     ~SerialQueue();
     SerialQueue(const SerialQueue&) = delete;
     SerialQueue& operator=(const SerialQueue&) = delete;
@@ -98,7 +100,9 @@ public:
 
 private:
     struct State;
+    void startWorker();
     std::string label_;
+    double workerIdle_;
     std::shared_ptr<State> state_;
 };
 

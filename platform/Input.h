@@ -58,6 +58,13 @@ public:
     // The modifiers held now (EventFlag bits). Cheap enough for a 1/120 s poll.
     virtual uint64_t modifiers() = 0;
 
+    // Calls `changed` on the main thread after each change of the held
+    // modifiers, where the backend hears of every change; returns an id for
+    // removeModifierMonitor, or 0 where it does not (modifiers() must then
+    // be polled to see a change).
+    virtual int addModifierMonitor(std::function<void()> changed) = 0;
+    virtual void removeModifierMonitor(int id) = 0;
+
     using KeyHandler = std::function<void(const KeyEvent&)>;
 
     // Takes the whole keyboard: every key press and release, of any

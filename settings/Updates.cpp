@@ -1,7 +1,9 @@
 #include "settings/Updates.h"
 
 #include "settings/UpdateBuildSettings.h"
+#if BQ_UPDATE_CHECKS
 #include "settings/UpdateChecker.h"
+#endif
 
 #include <QPointer>
 
@@ -24,9 +26,14 @@ Updates::Updates(UpdateSettings settings, Factory factory, QObject* parent)
 Updates::~Updates() = default;
 
 std::unique_ptr<Updates> Updates::forBuild() {
+#if BQ_UPDATE_CHECKS
     return std::make_unique<Updates>(buildSettings(), [](const UpdateSettings& s) {
         return std::make_unique<FeedUpdater>(FeedUpdater::Config::forBuild(s));
     });
+#else
+    // Never configured: start() makes nothing.
+    return std::make_unique<Updates>(buildSettings(), nullptr);
+#endif
 }
 
 UpdateSettings Updates::buildSettings() {

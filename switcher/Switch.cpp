@@ -17,9 +17,21 @@ void KeyboardGrab::release() {
     input_->ungrabKeyboard();
 }
 
+bool ModifierWatch::start(std::function<void()> changed) {
+    if (input_ && !id_)
+        id_ = input_->addModifierMonitor(std::move(changed));
+    return id_ != 0;
+}
+
+void ModifierWatch::stop() {
+    if (input_ && id_)
+        input_->removeModifierMonitor(id_);
+    id_ = 0;
+}
+
 Switch::Switch(SwitchScope scope, std::optional<uint64_t> holdFlag, Input* input)
     : scope(scope), holdFlag(holdFlag), released(!holdFlag.has_value()), keyboard(input),
-      openedAt(Dispatch::time()) {}
+      modifierWatch(input), openedAt(Dispatch::time()) {}
 
 Switch::~Switch() {
     // Pictures not yet taken are skipped; those on their way are dropped.

@@ -44,6 +44,25 @@ private:
     bool held_ = false;
 };
 
+// The platform's reports of modifier changes for one switch, where it
+// makes them: the monitor goes with the switch.
+class ModifierWatch {
+public:
+    explicit ModifierWatch(Input* input) : input_(input) {}
+    ~ModifierWatch() { stop(); }
+    ModifierWatch(const ModifierWatch&) = delete;
+    ModifierWatch& operator=(const ModifierWatch&) = delete;
+
+    // False where changes are not reported (they are then to be polled).
+    bool start(std::function<void()> changed);
+    void stop();
+    bool active() const { return id_ != 0; }
+
+private:
+    Input* input_;
+    int id_ = 0;
+};
+
 struct Switch {
     Switch(SwitchScope scope, std::optional<uint64_t> holdFlag, Input* input);
     ~Switch();
@@ -84,6 +103,7 @@ struct Switch {
     bool spaceChanged = false;
     std::optional<double> broughtForwardAt;
     KeyboardGrab keyboard;
+    ModifierWatch modifierWatch;
 
     // The panel and the pictures.
     bool visible = false;

@@ -482,23 +482,33 @@ void SwitcherController::releaseKeyboard() {
 
 void SwitcherController::startModifierPoll() {
     stopModifierPoll();
-    schedulePoll();
+    // A release is then handled when it is reported; the poll stays only
+    // to catch one whose report went missing, and wakes the process rarely.
+    // The first poll comes as soon as ever: a release reported before the
+    // switch began listening is seen then.
+    if (switch_)
+        switch_->modifierWatch.start(life_.guard([](SwitcherController& c) { c.pollModifiers(); }));
+    schedulePoll(modifierPollInterval);
 }
 
-// The 1/120 s poll as a chain of one-shots on the current dispatch, so tests
-// drive it on a virtual clock; ending the switch cancels the pending one.
-void SwitcherController::schedulePoll() {
+// The poll as a chain of one-shots on the current dispatch, so tests drive
+// it on a virtual clock; ending the switch cancels the pending one.
+void SwitcherController::schedulePoll(double interval) {
     if (!switch_)
         return;
-    switch_->pollTimer = Dispatch::after(modifierPollInterval, life_.guard([](SwitcherController& c) {
-        c.schedulePoll();
+    switch_->pollTimer = Dispatch::after(interval, life_.guard([](SwitcherController& c) {
+        if (!c.switch_)
+            return;
+        c.schedulePoll(c.switch_->modifierWatch.active() ? modifierSafetyPollInterval : modifierPollInterval);
         c.pollModifiers();
     }));
 }
 
 void SwitcherController::stopModifierPoll() {
-    if (switch_)
-        switch_->pollTimer.cancel();
+    if (!switch_)
+        return;
+    switch_->pollTimer.cancel();
+    switch_->modifierWatch.stop();
 }
 
 void SwitcherController::pollModifiers() {

@@ -220,10 +220,13 @@ public:
     void typeQuery(const QString& text);
     void applyFakeDockBadges();
 
-    // Test seam: the clock-driven modifier poll (normally a 1/120 s timer).
+    // Test seam: the clock-driven modifier poll (normally a 1/120 s timer;
+    // where the platform reports each modifier change, a rare safety net
+    // for a report that never came).
     void pollModifiers();
     void modifiersReleased();
     static constexpr double modifierPollInterval = 1.0 / 120;
+    static constexpr double modifierSafetyPollInterval = 0.1;
 
 private:
     // The running switch, or an empty one between switches.
@@ -240,7 +243,7 @@ private:
     SwitcherPresenter::Look look() const;
     void readDockBadges();
     void startModifierPoll();
-    void schedulePoll();
+    void schedulePoll(double interval);
     void stopModifierPoll();
     void takeKeyboard();
     void releaseKeyboard();

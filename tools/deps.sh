@@ -14,6 +14,7 @@ packages=(
   libxcb-xkb-dev libxcb-res0-dev libxkbcommon-dev libxkbcommon-x11-dev
   libx11-dev # Xlib: it decodes COMPOUND_TEXT titles
   libglib2.0-dev # GIO: the desktop's look and Reduce Motion settings
+  libfontconfig-dev # the font configuration, loaded early at start-up
   libgcrypt20-dev # Ed25519 signatures of the update feed (the session bus library loads libgcrypt already)
   libssl-dev      # the tests sign their feeds and make their certificates with OpenSSL
   fonts-inter fonts-dejavu-core

@@ -13,6 +13,10 @@ namespace bq::sim {
 class SimInput : public Input {
 public:
     uint64_t modifiers() override { return modifiers_; }
+    int addModifierMonitor(std::function<void()> changed) override {
+        return reportsModifiers ? modifierMonitors_.connect(std::move(changed)) : 0;
+    }
+    void removeModifierMonitor(int id) override { modifierMonitors_.disconnect(id); }
     bool grabKeyboard(KeyHandler handler) override;
     void ungrabKeyboard() override;
     bool keyboardGrabbed() const override { return bool(grab_); }
@@ -33,7 +37,14 @@ public:
     void removeGlobalMouseDownMonitor(int id) override { mouseMonitors_.disconnect(id); }
 
     // --- scripting ---
-    void setModifiers(uint64_t flags) { modifiers_ = flags; }
+    // Sets the state; a change is reported to the modifier monitors unless
+    // `reported` is false (a report that went missing).
+    void setModifiers(uint64_t flags, bool reported = true) {
+        const bool changed = flags != modifiers_;
+        modifiers_ = flags;
+        if (changed && reported)
+            modifierMonitors_.notify();
+    }
     // Delivers a key event to the keyboard grab; false when nothing grabs.
     bool sendGrabbed(const KeyEvent& e);
     // Delivers a key event to this application: to the monitors when there
@@ -54,6 +65,7 @@ public:
     bool sendTouches(int n, double x, double y);
 
     bool refuseGrab = false;       // another client holds the keyboard
+    bool reportsModifiers = false; // modifier changes are reported, not only polled
     bool gesturesAvailable = true; // the system offers a gesture stream
     int hapticTicks = 0;
     std::optional<QPointF> pointer = QPointF(0, 0); // nothing: it cannot be read
@@ -61,6 +73,7 @@ public:
     int grabCount = 0;                              // successful grabKeyboard calls
     bool gestureStreamRunning() const { return bool(gestures_); }
     size_t localMonitorCount() const { return monitors_.size(); }
+    size_t modifierMonitorCount() const { return modifierMonitors_.size(); }
 
 private:
     uint64_t modifiers_ = 0;
@@ -68,6 +81,7 @@ private:
     Signal<const KeyEvent&> monitors_;
     GestureHandler gestures_;
     Signal<> mouseMonitors_;
+    Signal<> modifierMonitors_;
 };
 
 } // namespace bq::sim

@@ -72,30 +72,27 @@ bool launchExec(GDesktopAppInfo* info, const QString& path) {
 
 } // namespace
 
+// Read with GLib's key file alone: GIO's app info would start its module
+// and MIME machinery (and a thread) for entries that are only looked at,
+// at every start. The checks are those GIO makes but the Exec program on
+// the PATH: a window of the program shows that it runs all the same.
 std::optional<DesktopEntry> readDesktopApp(const QString& path) {
     const std::optional<QByteArray> data = SafeFiles::readOrSkip(path, maxEntryBytes, "desktop entry");
     if (!data)
         return std::nullopt;
-    Loaded loaded = load(*data);
-    GKeyFile* keys = loaded.keys.get();
-    if (!keys)
+    std::unique_ptr<GKeyFile, Unref> file(g_key_file_new());
+    GKeyFile* keys = file.get();
+    if (!g_key_file_load_from_data(keys, data->constData(), gsize(data->size()), G_KEY_FILE_NONE, nullptr))
         return std::nullopt;
-    if (!loaded.info) {
-        // GIO also refuses an entry whose Exec program is not on the PATH.
-        // A window of the program shows that it runs all the same, so such an
-        // entry still names it, when it is an application GIO would take but
-        // for that.
-        const QString type =
-            takeString(g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Type", nullptr));
-        const QByteArray tryExec =
-            takeString(g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "TryExec", nullptr)).toUtf8();
-        gchar* found = tryExec.isEmpty() ? nullptr : g_find_program_in_path(tryExec.constData());
-        const bool tryExecMissing = !tryExec.isEmpty() && !found;
-        g_free(found);
-        if (type != QLatin1String("Application") || tryExecMissing ||
-            g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, "Hidden", nullptr))
-            return std::nullopt;
-    }
+    const QString type = takeString(g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Type", nullptr));
+    const QByteArray tryExec =
+        takeString(g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "TryExec", nullptr)).toUtf8();
+    gchar* found = tryExec.isEmpty() ? nullptr : g_find_program_in_path(tryExec.constData());
+    const bool tryExecMissing = !tryExec.isEmpty() && !found;
+    g_free(found);
+    if (type != QLatin1String("Application") || tryExecMissing ||
+        g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, "Hidden", nullptr))
+        return std::nullopt;
     auto value = [keys](const char* key) {
         return takeString(g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, key, nullptr)).left(4096);
     };
@@ -103,9 +100,8 @@ std::optional<DesktopEntry> readDesktopApp(const QString& path) {
     entry.path = path;
     entry.id = desktopId(path);
     // The name in the user's language, as GIO picks it.
-    entry.name = loaded.info ? QString::fromUtf8(g_app_info_get_name(G_APP_INFO(loaded.info.get())))
-                             : takeString(g_key_file_get_locale_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Name",
-                                                                       nullptr, nullptr));
+    entry.name =
+        takeString(g_key_file_get_locale_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Name", nullptr, nullptr));
     entry.name.truncate(4096);
     entry.icon = value("Icon");
     entry.exec = value("Exec");

@@ -195,7 +195,12 @@ QImage appIcon(X11Connection& x, std::vector<const Client*> windows, const std::
                bool known, int size) {
     if (windows.empty() && !app && !known)
         return {};
+    // A window's own picture is only ever made smaller: every user draws it
+    // scaled with a smooth filter anyway, and a 48-pixel icon blown up to a
+    // card's 512 would be kept as a megabyte of the same few pixels.
     auto fit = [size](const QImage& img) {
+        if (img.width() <= size && img.height() <= size)
+            return img;
         return img.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     };
     // Ordinary windows first: a tool window may carry another picture.

@@ -106,9 +106,16 @@ bool X11Input::onXkbState(xcb_generic_event_t* ev) {
     auto* s = reinterpret_cast<xcb_xkb_state_notify_event_t*>(ev);
     if (s->xkbType != XCB_XKB_STATE_NOTIFY)
         return false;
+    const bool changed = s->mods != xkbMods_;
     xkbMods_ = s->mods;
     modifierKeyAhead_ = false;
+    if (changed)
+        modifierMonitors_.notify();
     return true;
+}
+
+int X11Input::addModifierMonitor(std::function<void()> changed) {
+    return xkbEvent_ ? modifierMonitors_.connect(std::move(changed)) : 0;
 }
 
 X11Input::~X11Input() {

@@ -30,6 +30,9 @@ public:
     X11Input& operator=(const X11Input&) = delete;
 
     uint64_t modifiers() override;
+    // Every change comes as an XKB state event where the server has XKB.
+    int addModifierMonitor(std::function<void()> changed) override;
+    void removeModifierMonitor(int id) override { modifierMonitors_.disconnect(id); }
     bool grabKeyboard(KeyHandler handler) override;
     void ungrabKeyboard() override;
     bool keyboardGrabbed() const override { return bool(grab_); }
@@ -83,6 +86,7 @@ private:
     uint8_t xkbEvent_ = 0;
     uint16_t xkbMods_ = 0;
     bool modifierKeyAhead_ = false;
+    Signal<> modifierMonitors_;
     // The swipe being followed, in trackpad units.
     int swipeFingers_ = 0;
     double swipeX_ = 0.5, swipeY_ = 0.5;

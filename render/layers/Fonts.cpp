@@ -21,6 +21,16 @@ void ensureLoaded() {
     std::call_once(once, [] {
         if (!QGuiApplication::instance())
             return;
+        // Where the desktop's font configuration has Inter and DejaVu (their
+        // packages install them where it looks), they are used as they are:
+        // adding the files again would read a dozen fonts on the way to the
+        // first panel for nothing.
+        const QStringList known = QFontDatabase::families();
+        const bool dejaVu = known.contains(QStringLiteral("DejaVu Sans"));
+        if (known.contains(QStringLiteral("Inter")) && dejaVu) {
+            loadedFamily() = QStringLiteral("Inter");
+            return;
+        }
         const QStringList dirs = {QStringLiteral("/usr/share/fonts/opentype/inter"),
                                   QStringLiteral("/usr/share/fonts/truetype/inter")};
         for (const QString& dir : dirs) {
@@ -39,9 +49,10 @@ void ensureLoaded() {
                 }
             }
         }
-        for (const char* f : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                              "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"})
-            QFontDatabase::addApplicationFont(QString::fromLatin1(f));
+        if (!dejaVu)
+            for (const char* f : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                  "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"})
+                QFontDatabase::addApplicationFont(QString::fromLatin1(f));
     });
 }
 

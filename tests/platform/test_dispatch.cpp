@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -108,5 +112,48 @@ TEST(SerialQueue, ItsOwnTasksMayWaitOnItAndDestroyIt) {
     for (int i = 0; i < 1000 && !weak.expired(); ++i)
         std::this_thread::yield();
     EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(ran.load(), 2);
+}
+
+namespace {
+size_t threadCount() {
+    size_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+        n += entry.is_directory() ? 1 : 0;
+    return n;
+}
+} // namespace
+
+TEST(SerialQueue, AThreadIsHeldOnlyWhileThereIsWork) {
+    const size_t before = threadCount();
+    auto q = std::make_unique<SerialQueue>("brisquander.test.idle", 0.05);
+    EXPECT_EQ(threadCount(), before) << "no thread before the first task";
+
+    std::atomic<int> ran{0};
+    char name[16] = {};
+    q->async([&] {
+        pthread_getname_np(pthread_self(), name, sizeof name);
+        ran++;
+    });
+    q->waitIdle();
+    EXPECT_EQ(ran.load(), 1);
+    EXPECT_STREQ(name, "test.idle");
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (threadCount() > before && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(threadCount(), before) << "awaited the idle worker's end";
+
+    // A task after the worker left starts another; destroying the queue
+    // waits for the running task.
+    std::atomic<bool> begun{false};
+    q->async([&] {
+        begun = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ran++;
+    });
+    while (!begun.load())
+        std::this_thread::yield();
+    q.reset();
     EXPECT_EQ(ran.load(), 2);
 }

@@ -165,6 +165,39 @@ TEST_F(ControllerTest, EscapeCancelsAndReturnsToTheOrigin) {
     EXPECT_EQ(desk.activeWindow, std::optional<uint32_t>(103));
 }
 
+// Where the platform reports modifier changes, a release is acted on when
+// reported; the poll, rare then, still catches one whose report was lost,
+// and one that came before the switch listened is seen at the first poll.
+TEST_F(ControllerTest, AReportedReleaseCommitsAtOnceAndALostReportIsStillCaught) {
+    input.reportsModifiers = true;
+    struct Case {
+        const char* name;
+        double heldFor; // seconds from the press to the release
+        bool reported;  // the release reached the monitor
+        double seenBy;  // seconds after the release by which the switch has ended
+        bool shown;     // the panel showed before the end
+    };
+    const double soonest = SwitcherController::modifierPollInterval * 1.5;
+    const double safety = SwitcherController::modifierSafetyPollInterval * 1.5;
+    for (const Case& c :
+         {Case{"reported, quick", 0.02, true, 0.002, false}, Case{"reported, held", 0.3, true, 0.002, true},
+          Case{"report lost, held", 0.3, false, safety, true},
+          Case{"released before the switch listened", 0, false, soonest, false}}) {
+        SCOPED_TRACE(c.name);
+        pressHeld();
+        ASSERT_TRUE(ctl->isActive());
+        EXPECT_EQ(input.modifierMonitorCount(), 1u);
+        clock.advance(c.heldFor);
+        EXPECT_EQ(ctl->isVisible(), c.shown);
+        input.setModifiers(0, c.reported);
+        clock.advance(c.seenBy);
+        EXPECT_FALSE(ctl->isActive());
+        EXPECT_EQ(ctl->lastEndReason(), EndReason::committed);
+        EXPECT_EQ(input.modifierMonitorCount(), 0u) << "the monitor goes with the switch";
+        clock.advance(1);
+    }
+}
+
 TEST_F(ControllerTest, OpeningStates) {
     // Nothing held: released at once, no poll, shown on the next turn.
     ctl->open(SwitchDirection::forward, SwitchScope::allWindows, std::nullopt);
