@@ -4,8 +4,8 @@
 // for one held switch (the panel open half a second) and for one quick
 // press, the context switches of a held switch, and the resident size at
 // rest, after one switch and after 100, each with 12, 40 and 200 windows;
-// and the time from the launch to the first panel. Run inside
-// tools/xsession.sh (tools/bench.sh does).
+// and the time from the launch to the first panel (the median of three
+// starts). Run inside tools/xsession.sh (tools/bench.sh does).
 //   bench_cost [path/to/brisquander] [window counts...]
 //   (default: $BQ_BINARY; 12 40 200)
 #include "DesktopDriver.h"
@@ -18,6 +18,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +29,7 @@ using namespace bench;
 
 namespace {
 
-constexpr int kHeldRounds = 5, kQuickRounds = 10, kSwitches = 100;
+constexpr int kHeldRounds = 5, kQuickRounds = 10, kSwitches = 100, kLaunches = 3;
 constexpr double kHeldOpen = 0.5; // seconds the panel stays open
 constexpr double kSettle = 0.6;   // after a switch, for the work it leaves behind
 
@@ -189,9 +190,20 @@ struct Figures {
 // Every figure of one switcher, started afresh on the windows there are.
 Figures measure(Watcher& w, pid_t server, const std::vector<std::string>& argv, double delay) {
     Figures f;
-    auto [first, startup] = launchToPanel(w, argv, delay);
-    stop(first);
-    f.startup = startup;
+    // The median of three cold starts: one start on a shared machine can
+    // land on a busy moment.
+    std::vector<double> starts;
+    for (int i = 0; i < kLaunches; ++i) {
+        auto [first, startup] = launchToPanel(w, argv, delay);
+        stop(first);
+        if (startup)
+            starts.push_back(*startup);
+    }
+    if (!starts.empty()) {
+        std::sort(starts.begin(), starts.end());
+        f.startup = starts[starts.size() / 2];
+    }
+    const std::optional<double> startup = f.startup;
     // Again, for the figures of a switcher that has shown no panel yet.
     const pid_t app = startup ? spawn(argv) : -1;
     if (app <= 0) {
@@ -274,7 +286,8 @@ int main(int argc, char** argv) {
                     b.held.switches);
         std::printf("  quick press: %.1f ms (%.1f + %.1f) against %.1f ms\n", a.quick.total(), a.quick.ours,
                     a.quick.server, b.quick.total());
-        std::printf("  launch to first panel (ours less the %.0f ms show delay): %.0f ms against %.0f ms\n",
+        std::printf("  launch to first panel, median of 3 (ours less the %.0f ms show delay): %.0f ms "
+                    "against %.0f ms\n",
                     showDelay * 1000, *a.startup * 1000, *b.startup * 1000);
         std::printf("  memory at rest / after 1 / after %d switches: %.1f / %.1f / %.1f MB (%+.1f %% from 1) "
                     "against %.1f / %.1f / %.1f MB\n",
