@@ -101,6 +101,12 @@ public:
     // one. Blocking; thread-safe.
     virtual QImage captureDesktopBackground() { return {}; }
 
+    // A window of this process that covered others has just left the screen:
+    // what it uncovered is not a change of the windows beneath, so pictures
+    // kept of them stay good. False while the server has not yet been seen
+    // taking the window off (ask again a moment later). Blocking; any thread.
+    virtual bool settleUncovered() { return true; }
+
     // shareableWindows() off the calling thread; `done` runs on the main thread.
     void shareableWindowsAsync(bool onScreenOnly,
                                std::function<void(std::optional<std::vector<CapturableWindow>>)> done);

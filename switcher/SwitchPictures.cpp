@@ -157,6 +157,11 @@ void SwitchPictures::switchEnded() {
     liveShownID_.reset();
 }
 
+void SwitchPictures::panelHidden() {
+    if (capture_)
+        capture_->settleUncovered();
+}
+
 void SwitchPictures::startLivePreview(uint32_t id) {
     SwitcherSurface* surface = hooks_.surface();
     const SwitchItem* item = selected();

@@ -597,6 +597,8 @@ void SwitcherController::end(Ending ending, EndReason reason) {
     if (menu_)
         menu_->close();
     hidePanel(ending, wasVisible);
+    if (wasVisible)
+        pictures_->panelHidden();
     spotlight_->clearCaptures();
     // The tour hears of every ending, also of those that come straight here
     // (a card action, the list running empty, a desktop change).

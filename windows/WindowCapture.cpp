@@ -25,6 +25,10 @@ constexpr int workerNice = 4;
 // batch takes one more worker for each such share, so a few small windows
 // are not spread over threads that would only wake one another.
 constexpr double kPixelsPerWorker = 2e6;
+// How often, and how far apart, the capture is asked whether a window that
+// went has left the screen (the request to unmap it may still be on its way).
+constexpr int kSettleTries = 5;
+constexpr double kSettleInterval = 0.01;
 
 // The capture workers: a few serial queues that pull the requests of a batch
 // from one shared list, so a batch spreads over all of them and one slow
@@ -199,6 +203,23 @@ void WindowCapture::captureAsync(uint32_t windowID, QSizeF pixelSize, std::funct
                 Dispatch::onMain([done, image] { done(image); });
             });
         });
+}
+
+void WindowCapture::settleUncovered() {
+    struct Try {
+        static void run(std::shared_ptr<Guard> guard, int left) {
+            workers().front()->async([guard, left] {
+                bool settled = true;
+                if (!guard->with([&](WindowCapture& c) { settled = c.capture_.settleUncovered(); }) ||
+                    settled || left <= 1)
+                    return;
+                Dispatch::onMain([guard, left] {
+                    Dispatch::afterDetached(kSettleInterval, [guard, left] { run(guard, left - 1); });
+                });
+            });
+        }
+    };
+    Try::run(guard_, kSettleTries);
 }
 
 CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<CaptureRequest> requests,

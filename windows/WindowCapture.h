@@ -97,6 +97,11 @@ public:
     void captureAsync(uint32_t windowID, QSizeF pixelSize, std::function<void(QImage)> done,
                       std::function<bool()> wanted = {});
 
+    // A window of this process that covered others has just gone (see
+    // ScreenCapture::settleUncovered): told on a worker once the server has
+    // taken it off, asked again a few times until then.
+    void settleUncovered();
+
     using Deliver = std::function<void(uint32_t, const CardContent&)>;
     // Captures the requested windows concurrently (only those shown now
     // unless `includeOffscreen`); requests for windows not found are

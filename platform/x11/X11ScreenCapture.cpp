@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace bq::x11 {
 
@@ -126,6 +127,8 @@ namespace {
 // how many windows are watched before the watch starts over.
 constexpr qint64 kKeptPixels = 512 * 512;
 constexpr size_t kMaxKept = 256;
+// How many windows keep a picture at a second size.
+constexpr size_t kMaxTwoSizes = 3;
 
 // Wraps 32-bpp ZPixmap data; the X server's byte order on these machines is
 // LSB first, which is QImage's native ARGB layout.
@@ -346,33 +349,76 @@ QImage X11ScreenCapture::grab(xcb_window_t window) {
     return grabWindow(conn_, window, useShm_ ? shm_.get() : nullptr);
 }
 
-void X11ScreenCapture::takeDamage() {
+bool X11ScreenCapture::takeDamage(bool uncovering) {
     // An unredirected window is drawn straight to the screen: nothing to
     // capture is lost, it is never captured.
-    auto unredirect = [&](xcb_window_t w) {
-        if (unredirected_.insert(w).second)
+    auto unredirect = [&](xcb_window_t w, QRect at) {
+        if (unredirected_.emplace(w, at).second)
             xcb_composite_unredirect_window(conn_, w, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
     };
+    bool left = false;
+    // The area an override-redirect window left just before the events that follow.
+    std::optional<QRect> uncovered;
     while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
         const uint8_t type = e->response_type & 0x7f;
         if (damageEvent_ && type == damageEvent_) {
             const auto* notify = reinterpret_cast<const xcb_damage_notify_event_t*>(e);
-            if (auto it = kept_.find(notify->drawable); it != kept_.end())
-                it->second.changed = true;
+            if (auto it = kept_.find(notify->drawable); it != kept_.end()) {
+                // Window areas are on the root; the area is the window's.
+                const QRect area(notify->geometry.x + notify->area.x, notify->geometry.y + notify->area.y,
+                                 notify->area.width, notify->area.height);
+                if (uncovered && uncovered->contains(area))
+                    xcb_damage_subtract(conn_, it->second.damage, XCB_NONE, XCB_NONE);
+                else
+                    ++it->second.changes;
+            }
+            std::free(e);
+            continue;
+        }
+        uncovered.reset();
+        if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) {
+            // Windows draw themselves anew as they gain or lose the focus, as
+            // a rule while the panel goes and what it uncovered is reported:
+            // that damage would pass for uncovering.
+            const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(e);
+            if (auto it = kept_.find(focus->event); it != kept_.end())
+                ++it->second.changes;
         } else if (type == XCB_CREATE_NOTIFY) {
             const auto* created = reinterpret_cast<const xcb_create_notify_event_t*>(e);
             if (created->override_redirect)
-                unredirect(created->window);
+                unredirect(created->window, QRect(created->x, created->y, created->width, created->height));
         } else if (type == XCB_MAP_NOTIFY) {
             const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(e);
             if (mapped->override_redirect)
-                unredirect(mapped->window);
+                unredirect(mapped->window, QRect());
+        } else if (type == XCB_CONFIGURE_NOTIFY) {
+            const auto* moved = reinterpret_cast<const xcb_configure_notify_event_t*>(e);
+            if (auto it = unredirected_.find(moved->window); it != unredirected_.end())
+                it->second = QRect(moved->x, moved->y, moved->width, moved->height);
+        } else if (type == XCB_UNMAP_NOTIFY) {
+            const auto* unmapped = reinterpret_cast<const xcb_unmap_notify_event_t*>(e);
+            if (auto it = unredirected_.find(unmapped->window); it != unredirected_.end()) {
+                left = true;
+                if (uncovering && !it->second.isEmpty())
+                    uncovered = it->second;
+            }
         } else if (type == XCB_DESTROY_NOTIFY) {
             unredirected_.erase(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
         }
         std::free(e);
     }
     xcb_flush(conn_);
+    return left;
+}
+
+bool X11ScreenCapture::settleUncovered() {
+    if (!redirected_ || !damageEvent_)
+        return true;
+    std::lock_guard g(keptMutex_);
+    // A round trip: the server has dealt with everything asked of it before,
+    // also on other connections, and every event of that is in.
+    std::free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
+    return takeDamage(true);
 }
 
 QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size) {
@@ -381,6 +427,7 @@ QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size
     ShmPool* shm = useShm_ ? shm_.get() : nullptr;
     if (!damageEvent_ || !keep_ || qint64(size.width()) * size.height() > kKeptPixels)
         return grabWindow(conn_, w, shm, size);
+    uint64_t changes = 0;
     {
         std::lock_guard g(keptMutex_);
         auto it = kept_.find(w);
@@ -397,36 +444,61 @@ QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size
             if (gone || !state || state->map_state != XCB_MAP_STATE_VIEWABLE) {
                 if (!gone)
                     xcb_damage_destroy(conn_, it->second.damage);
+                std::erase(twoSizes_, w);
                 kept_.erase(it);
                 return {};
             }
-            if (!it->second.changed && it->second.size == size && !it->second.picture.isNull())
-                return it->second.picture;
+            auto& pictures = it->second.pictures;
+            for (auto p = pictures.begin(); p != pictures.end(); ++p)
+                if (p->size == size && p->changes == it->second.changes) {
+                    // The latest used goes last: a third size pushes out the other.
+                    std::rotate(p, p + 1, pictures.end());
+                    return pictures.back().image;
+                }
         }
         if (it == kept_.end()) {
             if (kept_.size() >= kMaxKept) {
                 for (auto& [id, k] : kept_)
                     xcb_damage_destroy(conn_, k.damage);
                 kept_.clear();
+                twoSizes_.clear();
             }
             Kept k;
             k.damage = xcb_generate_id(conn_);
             if (check(conn_,
                       xcb_damage_create_checked(conn_, k.damage, w, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY)))
                 return grabWindow(conn_, w, shm, size);
+            const uint32_t mask = XCB_EVENT_MASK_FOCUS_CHANGE;
+            xcb_change_window_attributes(conn_, w, XCB_CW_EVENT_MASK, &mask);
             it = kept_.emplace(w, k).first;
         }
-        // Changes from here on mark the picture read below.
-        it->second.changed = false;
+        // Changes reported from here on are newer than the picture read below.
+        changes = it->second.changes;
     }
     QImage picture = grabWindow(conn_, w, shm, size);
     std::lock_guard g(keptMutex_);
-    if (auto it = kept_.find(w); it != kept_.end()) {
-        it->second.size = size;
-        it->second.picture = picture;
-        it->second.changed = it->second.changed || picture.isNull();
-    }
+    if (auto it = kept_.find(w); it != kept_.end() && !picture.isNull())
+        keep(w, it->second, {size, changes, picture});
     return picture;
+}
+
+void X11ScreenCapture::keep(xcb_window_t window, Kept& kept, Kept::Picture picture) {
+    auto& pictures = kept.pictures; // the latest used last
+    std::erase_if(pictures, [&](const Kept::Picture& p) { return p.size == picture.size; });
+    if (pictures.size() > 1)
+        pictures.erase(pictures.begin());
+    pictures.push_back(std::move(picture));
+    if (pictures.size() < 2)
+        return;
+    // Two sizes for a few windows only: the window given its second longest
+    // ago keeps its latest used one.
+    std::erase(twoSizes_, window);
+    twoSizes_.push_back(window);
+    if (twoSizes_.size() > kMaxTwoSizes) {
+        if (auto it = kept_.find(twoSizes_.front()); it != kept_.end() && it->second.pictures.size() > 1)
+            it->second.pictures.erase(it->second.pictures.begin());
+        twoSizes_.erase(twoSizes_.begin());
+    }
 }
 
 void X11ScreenCapture::setKeepsPictures(bool keep) {

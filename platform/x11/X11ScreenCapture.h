@@ -15,7 +15,9 @@
 //
 // A window's last card-sized picture is kept while DAMAGE reports no change
 // of the window since it was read: a switch over windows that did not
-// change reads none of them again.
+// change reads none of them again. The server also reports as damage what a
+// window above uncovers (the redirect paints it again), so once the panel
+// has gone, settleUncovered() takes those reports for what they are.
 //
 // Streams are damage-driven: each stream has a thread and a connection of its
 // own, waits for DAMAGE on its window and captures at most once per frame
@@ -27,12 +29,12 @@
 #include <xcb/xcb.h>
 
 #include <QImage>
+#include <QRect>
 
 #include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,7 @@ public:
     // wallpaper setters publish it), else the desktop manager's window of
     // type desktop.
     QImage captureDesktopBackground() override;
+    bool settleUncovered() override;
 
     // The window's own pixels at full size; null when it cannot be read.
     QImage grab(xcb_window_t window);
@@ -81,15 +84,25 @@ private:
     // Takes the connection's events: marks the kept pictures of windows that
     // changed, and takes new override-redirect windows out of the redirect;
     // with keptMutex_ held, after a round trip (so that every change
-    // reported before it is seen).
-    void takeDamage();
+    // reported before it is seen). With `uncovering`, damage reported right
+    // after an override-redirect window left the screen, inside the area it
+    // covered, is what it uncovered: reset, not taken as a change. True when
+    // such a window left.
+    bool takeDamage(bool uncovering = false);
 
     struct Kept {
-        uint32_t damage = 0; // the DAMAGE object watching the window
-        bool changed = false;
-        QSize size;
-        QImage picture;
+        uint32_t damage = 0;  // the DAMAGE object watching the window
+        uint64_t changes = 0; // the damage reports taken for the window
+        struct Picture {
+            QSize size;
+            uint64_t changes = 0; // `changes` when it was read
+            QImage image;
+        };
+        // A card's picture and, for a few windows, one more size (the
+        // selected window's larger picture) that does not push it out.
+        std::vector<Picture> pictures;
     };
+    void keep(xcb_window_t window, Kept& kept, Kept::Picture picture);
 
     xcb_connection_t* conn_;
     struct {
@@ -105,8 +118,11 @@ private:
     uint8_t damageEvent_ = 0; // 0: no DAMAGE on this server
     std::mutex keptMutex_;
     std::map<xcb_window_t, Kept> kept_;
-    // Override-redirect top-level windows already left out of the redirect.
-    std::set<xcb_window_t> unredirected_;
+    // The windows holding a second picture, the latest last.
+    std::vector<xcb_window_t> twoSizes_;
+    // Override-redirect top-level windows already left out of the redirect,
+    // with where they lie on the root.
+    std::map<xcb_window_t, QRect> unredirected_;
 };
 
 } // namespace bq::x11

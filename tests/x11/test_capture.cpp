@@ -216,6 +216,83 @@ TEST_F(X11Capture, AnUnchangedWindowIsReadOnceUntilItChanges) {
     QFile::remove(flag);
 }
 
+// The switcher's panel covers the screen; as it goes, the server reports
+// every window it uncovers as damaged. That is no change of theirs: their
+// pictures stay, while a window whose focus changed, or that draws anew
+// afterwards, is read again.
+TEST_F(X11Capture, WhatAPanelUncoversIsNoChangeButFocusAndLaterDrawingAre) {
+    const QString flag =
+        QDir::temp().filePath(QStringLiteral("bq-uncover-%1").arg(QCoreApplication::applicationPid()));
+    QFile::remove(flag);
+    const QString script =
+        QStringLiteral("for i in $(seq 4); do echo XXXXXXXXXXXXXXXXXXXXXXXX; done; "
+                       "while [ ! -e '%1' ]; do sleep 0.05; done; "
+                       "for i in $(seq 10); do echo XXXXXXXXXXXXXXXXXXXXXXXX; done; sleep 600")
+            .arg(flag);
+    const int64_t pid = desk.start("xterm", {"-T", "uncovered", "-geometry", "60x24+40+40", "-bg", "white",
+                                             "-fg", "black", "-e", "sh", "-c", script});
+    auto xterm = pid ? desk.waitForWindowOf(pid) : std::nullopt;
+    ASSERT_TRUE(xterm);
+    auto other = desk.startXterm("other");
+    ASSERT_TRUE(other);
+    CapturableWindow w = find(*xterm);
+    find(*other);
+    const QSize size(w.frame.width() / 2, w.frame.height() / 2);
+    ScreenCapture& capture = *backend->screenCapture;
+    // Kept once two reads in a row agree and the text is there.
+    QImage kept;
+    auto settledPicture = [&] {
+        return bq::xtest::spinUntil([&] {
+            kept = capture.captureImage(w, size);
+            const Census text = census(kept);
+            return text.dark + text.other > 50 && capture.captureImage(w, size).cacheKey() == kept.cacheKey();
+        });
+    };
+    ASSERT_TRUE(settledPicture());
+
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    auto roundTrip = [&] { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); };
+    const xcb_window_t panel = xcb_generate_id(c);
+    const uint32_t values[] = {screen->black_pixel, 1};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, panel, screen->root, 0, 0, screen->width_in_pixels,
+                      screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    auto coverAndUncover = [&] {
+        xcb_map_window(c, panel);
+        roundTrip();
+        EXPECT_EQ(capture.captureImage(w, size).cacheKey(), kept.cacheKey()) << "covering is no change";
+        xcb_unmap_window(c, panel);
+        roundTrip();
+        EXPECT_TRUE(capture.settleUncovered()) << "the unmapping was seen";
+    };
+    coverAndUncover();
+    EXPECT_EQ(capture.captureImage(w, size).cacheKey(), kept.cacheKey()) << "uncovering is no change";
+
+    // The focus moves to the window as the panel goes: read again.
+    xcb_map_window(c, panel);
+    roundTrip();
+    desk.activate(*xterm);
+    xcb_unmap_window(c, panel);
+    roundTrip();
+    EXPECT_TRUE(bq::xtest::spinUntil([&] { return capture.settleUncovered(); }));
+    EXPECT_TRUE(bq::xtest::spinUntil([&] {
+        return capture.captureImage(w, size).cacheKey() != kept.cacheKey();
+    })) << "awaited: the window read again after gaining the focus";
+    ASSERT_TRUE(settledPicture());
+
+    // Once uncovered, later drawing is still seen.
+    coverAndUncover();
+    QFile(flag).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(bq::xtest::spinUntil([&] {
+        return census(capture.captureImage(w, size)).white < census(kept).white * 19 / 20;
+    })) << "awaited: the new rows in the picture";
+    QFile::remove(flag);
+    xcb_destroy_window(c, panel);
+    xcb_disconnect(c);
+}
+
 // The server leaves the pad byte of 24-bit pixels at 0; a picture must not
 // carry that as alpha, or a letterboxed card or a live frame turns see-through.
 TEST_F(X11Capture, PicturesAreOpaque) {
