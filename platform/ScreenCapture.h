@@ -83,6 +83,12 @@ public:
     // or the window's shadow. Null when the window cannot be captured (gone,
     // or not shown). Blocking; thread-safe.
     virtual QImage captureImage(const CapturableWindow& window, QSize size) = 0;
+    // What captureImage() would give from a picture kept of an earlier read,
+    // when the window has not changed since, as far as the last window list
+    // read tells; null otherwise. Asks nothing of the window system, so a
+    // switch over many unchanged windows costs no exchange per window.
+    // Only for a window shown in a list just read. Thread-safe.
+    virtual QImage keptImage(const CapturableWindow& window, QSize size) { return {}; }
 
     // A new, idle stream of `window`; null when streams are not possible.
     virtual std::unique_ptr<CaptureStream> createStream(const CapturableWindow& window,

@@ -119,6 +119,9 @@ private:
     // A card's picture and its reflection; those of the last picture taken
     // of the window are given again while the window's picture is unchanged.
     std::pair<QImage, QImage> cardPicture(const CapturableWindow& window, QSizeF pixelSize);
+    // The same from `source`, the window's picture taken as `plan` says.
+    std::pair<QImage, QImage> cardPicture(const CapturableWindow& window, QSizeF pixelSize, const Plan& plan,
+                                          const QImage& source);
     // Forgets the windows not among these.
     void keepOnly(const std::unordered_map<uint32_t, CapturableWindow>& windows);
 

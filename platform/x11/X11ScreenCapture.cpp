@@ -482,6 +482,19 @@ QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size
     return picture;
 }
 
+QImage X11ScreenCapture::keptImage(const CapturableWindow& window, QSize size) {
+    if (!damageEvent_ || !keep_)
+        return {};
+    std::lock_guard g(keptMutex_);
+    auto it = kept_.find(window.id);
+    if (it == kept_.end())
+        return {};
+    for (const Kept::Picture& p : it->second.pictures)
+        if (p.size == size && p.changes == it->second.changes)
+            return p.image;
+    return {};
+}
+
 void X11ScreenCapture::keep(xcb_window_t window, Kept& kept, Kept::Picture picture) {
     auto& pictures = kept.pictures; // the latest used last
     std::erase_if(pictures, [&](const Kept::Picture& p) { return p.size == picture.size; });

@@ -51,6 +51,7 @@ public:
     double pixelsPerPoint() const override { return 1.0; }
     std::optional<std::vector<CapturableWindow>> shareableWindows(bool onScreenOnly) override;
     QImage captureImage(const CapturableWindow& window, QSize size) override;
+    QImage keptImage(const CapturableWindow& window, QSize size) override;
     std::unique_ptr<CaptureStream> createStream(const CapturableWindow& window,
                                                 const StreamConfiguration& config) override;
     // The root window over `area`: with automatic redirection in place the

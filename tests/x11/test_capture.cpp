@@ -369,28 +369,44 @@ TEST_F(X11Capture, ABatchOfTwentyWindowsArrivesComplete) {
     }
     for (auto& r : requests)
         find(r.id);
-    std::map<uint32_t, CardContent> got;
-    int deliveries = 0;
-    std::optional<bool> finished;
-    windows->captureCards(
-        false, requests,
-        [&](uint32_t id, const CardContent& c) {
-            EXPECT_TRUE(QThread::currentThread() == QCoreApplication::instance()->thread());
-            got[id] = c;
-            deliveries++;
-        },
-        [&](bool ok) { finished = ok; });
-    ASSERT_TRUE(bq::xtest::spinUntil([&] { return finished.has_value(); }));
-    EXPECT_TRUE(*finished);
-    EXPECT_EQ(deliveries, 20);
-    ASSERT_EQ(got.size(), 20u);
-    for (auto& [id, c] : got) {
-        EXPECT_EQ(c.image.size(), QSize(240, 160)) << id;
-        EXPECT_EQ(c.size, QSizeF(120, 80));
-        EXPECT_TRUE(c.isFramed);
-        EXPECT_TRUE(c.reflection && !c.reflection->isNull());
-        EXPECT_GT(census(c.image).white, 240 * 160 / 2) << "xterm's white background, covered or not";
-    }
+    auto batch = [&] {
+        std::map<uint32_t, CardContent> got;
+        int deliveries = 0;
+        std::optional<bool> finished;
+        windows->captureCards(
+            false, requests,
+            [&](uint32_t id, const CardContent& c) {
+                EXPECT_TRUE(QThread::currentThread() == QCoreApplication::instance()->thread());
+                got[id] = c;
+                deliveries++;
+            },
+            [&](bool ok) { finished = ok; });
+        EXPECT_TRUE(bq::xtest::spinUntil([&] { return finished.has_value(); }));
+        EXPECT_TRUE(finished.value_or(false));
+        EXPECT_EQ(deliveries, 20);
+        EXPECT_EQ(got.size(), 20u);
+        for (auto& [id, c] : got) {
+            EXPECT_EQ(c.image.size(), QSize(240, 160)) << id;
+            EXPECT_EQ(c.size, QSizeF(120, 80));
+            EXPECT_TRUE(c.isFramed);
+            EXPECT_TRUE(c.reflection && !c.reflection->isNull());
+            EXPECT_GT(census(c.image).white, 240 * 160 / 2) << "xterm's white background, covered or not";
+        }
+        return got;
+    };
+    // Again over the same windows, whole each time; once they have stopped
+    // drawing (they may still have been when first read), from the pictures
+    // kept of them.
+    auto last = batch();
+    EXPECT_TRUE(bq::xtest::spinUntil([&] {
+        const auto next = batch();
+        const bool same = std::all_of(next.begin(), next.end(), [&](const auto& entry) {
+            return last.count(entry.first) &&
+                   last.at(entry.first).image.cacheKey() == entry.second.image.cacheKey();
+        });
+        last = next;
+        return same;
+    })) << "awaited: a batch handing out the pictures of the one before";
 }
 
 TEST_F(X11Capture, MinimizedAndClosedWindowsGiveNoPicture) {
