@@ -612,9 +612,11 @@ QImage X11ScreenCapture::captureDesktopBackground() {
 
 std::unique_ptr<CaptureStream> X11ScreenCapture::createStream(const CapturableWindow& window,
                                                               const StreamConfiguration& config) {
-    return std::make_unique<X11CaptureStream>(
-        display_, window.id, config,
-        [](xcb_connection_t* conn, xcb_window_t w) { return grabWindow(conn, w, nullptr); });
+    // Read on the capture's connection, through its shared memory: the
+    // first frame of an unchanged window is the picture its card has.
+    const QSize size(std::max(1, config.width), std::max(1, config.height));
+    return std::make_unique<X11CaptureStream>(display_, window.id, config,
+                                              [this, window, size] { return captureImage(window, size); });
 }
 
 } // namespace bq::x11

@@ -21,7 +21,7 @@
 //
 // Streams are damage-driven: each stream has a thread and a connection of its
 // own, waits for DAMAGE on its window and captures at most once per frame
-// interval (without DAMAGE, once per interval).
+// interval (without DAMAGE, once per interval), reading like the cards do.
 #pragma once
 
 #include "platform/ScreenCapture.h"
