@@ -107,10 +107,12 @@ public:
     // one. Blocking; thread-safe.
     virtual QImage captureDesktopBackground() { return {}; }
 
-    // A window of this process that covered others has just left the screen:
-    // what it uncovered is not a change of the windows beneath, so pictures
-    // kept of them stay good. False while the server has not yet been seen
-    // taking the window off (ask again a moment later). Blocking; any thread.
+    // A window of this process that covers others is leaving the screen:
+    // what it uncovers is not a change of the windows beneath, so pictures
+    // kept of them stay good. Told as it goes (does not block), then asked
+    // with settleUncovered() until that is true: the server has been seen
+    // taking it off (false: ask again a moment later; blocking).
+    virtual void expectUncovering() {}
     virtual bool settleUncovered() { return true; }
 
     // shareableWindows() off the calling thread; `done` runs on the main thread.

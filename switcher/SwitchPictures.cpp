@@ -157,7 +157,7 @@ void SwitchPictures::switchEnded() {
     liveShownID_.reset();
 }
 
-void SwitchPictures::panelHidden() {
+void SwitchPictures::panelHiding() {
     if (capture_)
         capture_->settleUncovered();
 }

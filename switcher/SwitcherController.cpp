@@ -596,9 +596,10 @@ void SwitcherController::end(Ending ending, EndReason reason) {
     switch_.reset();
     if (menu_)
         menu_->close();
-    hidePanel(ending, wasVisible);
+    // Told before the panel goes, so that no read of the window system sees it go untold.
     if (wasVisible)
-        pictures_->panelHidden();
+        pictures_->panelHiding();
+    hidePanel(ending, wasVisible);
     spotlight_->clearCaptures();
     // The tour hears of every ending, also of those that come straight here
     // (a card action, the list running empty, a desktop change).

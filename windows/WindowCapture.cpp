@@ -27,8 +27,8 @@ constexpr int workerNice = 4;
 constexpr double kPixelsPerWorker = 2e6;
 // How often, and how far apart, the capture is asked whether a window that
 // went has left the screen (the request to unmap it may still be on its way).
-constexpr int kSettleTries = 5;
-constexpr double kSettleInterval = 0.01;
+constexpr int kSettleTries = 8;
+constexpr double kSettleInterval = 0.03;
 
 // The capture workers: a few serial queues that pull the requests of a batch
 // from one shared list, so a batch spreads over all of them and one slow
@@ -224,6 +224,7 @@ void WindowCapture::settleUncovered() {
             });
         }
     };
+    capture_.expectUncovering();
     Try::run(guard_, kSettleTries);
 }
 

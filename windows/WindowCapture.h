@@ -97,9 +97,9 @@ public:
     void captureAsync(uint32_t windowID, QSizeF pixelSize, std::function<void(QImage)> done,
                       std::function<bool()> wanted = {});
 
-    // A window of this process that covered others has just gone (see
-    // ScreenCapture::settleUncovered): told on a worker once the server has
-    // taken it off, asked again a few times until then.
+    // A window of this process that covers others is going (see
+    // ScreenCapture::expectUncovering): announced now, then settled on a
+    // worker once the server has taken it off, asked a few times until then.
     void settleUncovered();
 
     using Deliver = std::function<void(uint32_t, const CardContent&)>;

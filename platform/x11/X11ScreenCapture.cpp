@@ -129,6 +129,8 @@ constexpr qint64 kKeptPixels = 512 * 512;
 constexpr size_t kMaxKept = 256;
 // How many windows keep a picture at a second size.
 constexpr size_t kMaxTwoSizes = 3;
+// How soon after it was announced an uncovering must be seen to be taken for one.
+constexpr auto kUncoveringSeenWithin = std::chrono::milliseconds(300);
 
 // Wraps 32-bpp ZPixmap data; the X server's byte order on these machines is
 // LSB first, which is QImage's native ARGB layout.
@@ -349,16 +351,24 @@ QImage X11ScreenCapture::grab(xcb_window_t window) {
     return grabWindow(conn_, window, useShm_ ? shm_.get() : nullptr);
 }
 
-bool X11ScreenCapture::takeDamage(bool uncovering) {
+void X11ScreenCapture::takeDamage() {
     // An unredirected window is drawn straight to the screen: nothing to
     // capture is lost, it is never captured.
     auto unredirect = [&](xcb_window_t w, QRect at) {
         if (unredirected_.emplace(w, at).second)
             xcb_composite_unredirect_window(conn_, w, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
     };
-    bool left = false;
-    // The area an override-redirect window left just before the events that follow.
-    std::optional<QRect> uncovered;
+    if (expectations_.exchange(0) > 0) {
+        expected_ = std::chrono::steady_clock::now();
+        uncoveringSeen_ = false;
+    }
+    if (expected_ && std::chrono::steady_clock::now() - *expected_ > kUncoveringSeenWithin)
+        expected_.reset();
+    // The reports of what a window uncovered may come in after its unmapping
+    // was taken (however the reads cut the stream): they follow it.
+    std::optional<QRect>& uncovered = uncovered_;
+    if (!expected_)
+        uncovered.reset();
     while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
         const uint8_t type = e->response_type & 0x7f;
         if (damageEvent_ && type == damageEvent_) {
@@ -367,6 +377,13 @@ bool X11ScreenCapture::takeDamage(bool uncovering) {
                 // Window areas are on the root; the area is the window's.
                 const QRect area(notify->geometry.x + notify->area.x, notify->geometry.y + notify->area.y,
                                  notify->area.width, notify->area.height);
+                // What one unmapping uncovers is reported while the server
+                // deals with it, all at the one server time; a report at
+                // another time ends the run.
+                if (uncovered && uncoveredAt_ && *uncoveredAt_ != notify->timestamp)
+                    uncovered.reset();
+                if (uncovered && !uncoveredAt_)
+                    uncoveredAt_ = notify->timestamp;
                 if (uncovered && uncovered->contains(area))
                     xcb_damage_subtract(conn_, it->second.damage, XCB_NONE, XCB_NONE);
                 else
@@ -397,18 +414,36 @@ bool X11ScreenCapture::takeDamage(bool uncovering) {
                 it->second = QRect(moved->x, moved->y, moved->width, moved->height);
         } else if (type == XCB_UNMAP_NOTIFY) {
             const auto* unmapped = reinterpret_cast<const xcb_unmap_notify_event_t*>(e);
-            if (auto it = unredirected_.find(unmapped->window); it != unredirected_.end()) {
-                left = true;
-                if (uncovering && !it->second.isEmpty())
+            if (auto it = kept_.find(unmapped->window); it != kept_.end()) {
+                // No longer shown: no picture, kept or not.
+                xcb_damage_destroy(conn_, it->second.damage);
+                std::erase(twoSizes_, it->first);
+                kept_.erase(it);
+            } else if (auto it = unredirected_.find(unmapped->window);
+                       it != unredirected_.end() && expected_ && !(e->response_type & 0x80)) {
+                // Each of this process's windows going with the panel (the
+                // spotlight's too) uncovers windows.
+                uncoveringSeen_ = true;
+                if (!it->second.isEmpty())
                     uncovered = it->second;
+                uncoveredAt_.reset();
             }
         } else if (type == XCB_DESTROY_NOTIFY) {
-            unredirected_.erase(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
+            const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window;
+            unredirected_.erase(gone);
+            if (auto it = kept_.find(gone); it != kept_.end()) {
+                std::erase(twoSizes_, gone);
+                kept_.erase(it); // its DAMAGE object went with it
+            }
         }
         std::free(e);
     }
     xcb_flush(conn_);
-    return left;
+}
+
+void X11ScreenCapture::expectUncovering() {
+    if (redirected_ && damageEvent_)
+        ++expectations_;
 }
 
 bool X11ScreenCapture::settleUncovered() {
@@ -418,7 +453,8 @@ bool X11ScreenCapture::settleUncovered() {
     // A round trip: the server has dealt with everything asked of it before,
     // also on other connections, and every event of that is in.
     std::free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
-    return takeDamage(true);
+    takeDamage();
+    return expectations_ == 0 && (!expected_ || uncoveringSeen_);
 }
 
 QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size) {
@@ -441,13 +477,22 @@ QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size
                 bool(check(conn_, xcb_damage_subtract_checked(conn_, it->second.damage, XCB_NONE, XCB_NONE)));
             const auto state = reply(conn_, xcb_get_window_attributes_reply, attrs);
             takeDamage();
-            if (gone || !state || state->map_state != XCB_MAP_STATE_VIEWABLE) {
+            const bool shown = state && state->map_state == XCB_MAP_STATE_VIEWABLE;
+            it = kept_.find(w); // the window's leaving, seen just now, drops it
+            if (it != kept_.end() && (gone || !shown)) {
                 if (!gone)
                     xcb_damage_destroy(conn_, it->second.damage);
                 std::erase(twoSizes_, w);
                 kept_.erase(it);
-                return {};
+                it = kept_.end();
             }
+            if (!shown)
+                return {};
+            // Shown, though its watch has gone: the number now names another
+            // window (a client's numbers go to the next one once it quits),
+            // watched afresh below.
+        }
+        if (it != kept_.end()) {
             auto& pictures = it->second.pictures;
             for (auto p = pictures.begin(); p != pictures.end(); ++p)
                 if (p->size == size && p->changes == it->second.changes) {
@@ -468,7 +513,9 @@ QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size
             if (check(conn_,
                       xcb_damage_create_checked(conn_, k.damage, w, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY)))
                 return grabWindow(conn_, w, shm, size);
-            const uint32_t mask = XCB_EVENT_MASK_FOCUS_CHANGE;
+            // Its focus changes, and its leaving: a picture kept of a window
+            // gone must not be handed out for the next one of that number.
+            const uint32_t mask = XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
             xcb_change_window_attributes(conn_, w, XCB_CW_EVENT_MASK, &mask);
             it = kept_.emplace(w, k).first;
         }

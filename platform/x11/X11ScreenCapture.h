@@ -32,9 +32,11 @@
 #include <QRect>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,7 @@ public:
     // wallpaper setters publish it), else the desktop manager's window of
     // type desktop.
     QImage captureDesktopBackground() override;
+    void expectUncovering() override;
     bool settleUncovered() override;
 
     // The window's own pixels at full size; null when it cannot be read.
@@ -85,11 +88,11 @@ private:
     // Takes the connection's events: marks the kept pictures of windows that
     // changed, and takes new override-redirect windows out of the redirect;
     // with keptMutex_ held, after a round trip (so that every change
-    // reported before it is seen). With `uncovering`, damage reported right
-    // after an override-redirect window left the screen, inside the area it
-    // covered, is what it uncovered: reset, not taken as a change. True when
-    // such a window left.
-    bool takeDamage(bool uncovering = false);
+    // reported before it is seen). While an uncovering is expected, damage
+    // reported right after an override-redirect window left the screen,
+    // inside the area it covered, is what it uncovered: reset at once, not
+    // taken as a change.
+    void takeDamage();
 
     struct Kept {
         uint32_t damage = 0;  // the DAMAGE object watching the window
@@ -124,6 +127,14 @@ private:
     // Override-redirect top-level windows already left out of the redirect,
     // with where they lie on the root.
     std::map<xcb_window_t, QRect> unredirected_;
+    // When an uncovering was announced, for a short while: only seen soon
+    // after, what it uncovered is taken for no change (reset late, the damage
+    // would hide changes made meanwhile).
+    std::optional<std::chrono::steady_clock::time_point> expected_;
+    bool uncoveringSeen_ = false;         // since the last announcement
+    std::optional<QRect> uncovered_;      // what the last window to go left, while its reports come in
+    std::optional<uint32_t> uncoveredAt_; // the server time of those reports
+    std::atomic<int> expectations_{0};    // announced, not yet taken up under keptMutex_
 };
 
 } // namespace bq::x11

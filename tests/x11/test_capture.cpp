@@ -263,6 +263,7 @@ TEST_F(X11Capture, WhatAPanelUncoversIsNoChangeButFocusAndLaterDrawingAre) {
         xcb_map_window(c, panel);
         roundTrip();
         EXPECT_EQ(capture.captureImage(w, size).cacheKey(), kept.cacheKey()) << "covering is no change";
+        capture.expectUncovering();
         xcb_unmap_window(c, panel);
         roundTrip();
         EXPECT_TRUE(capture.settleUncovered()) << "the unmapping was seen";
@@ -274,6 +275,7 @@ TEST_F(X11Capture, WhatAPanelUncoversIsNoChangeButFocusAndLaterDrawingAre) {
     xcb_map_window(c, panel);
     roundTrip();
     desk.activate(*xterm);
+    capture.expectUncovering();
     xcb_unmap_window(c, panel);
     roundTrip();
     EXPECT_TRUE(bq::xtest::spinUntil([&] { return capture.settleUncovered(); }));
