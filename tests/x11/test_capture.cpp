@@ -69,6 +69,20 @@ protected:
                                            "-e", "sh", "-c", script});
         return pid ? desk.waitForWindowOf(pid) : std::nullopt;
     }
+    // A white xterm at `geometry` showing `rows` rows of X, then ten more
+    // once the file `flag` appears.
+    std::optional<xcb_window_t> growingXterm(const char* title, const char* geometry, int rows,
+                                             const QString& flag) {
+        const QString script =
+            QStringLiteral("for i in $(seq %1); do echo XXXXXXXXXXXXXXXXXXXXXXXX; done; "
+                           "while [ ! -e '%2' ]; do sleep 0.05; done; "
+                           "for i in $(seq 10); do echo XXXXXXXXXXXXXXXXXXXXXXXX; done; sleep 600")
+                .arg(rows)
+                .arg(flag);
+        const int64_t pid = desk.start("xterm", {"-T", title, "-geometry", geometry, "-bg", "white", "-fg",
+                                                 "black", "-e", "sh", "-c", script});
+        return pid ? desk.waitForWindowOf(pid) : std::nullopt;
+    }
     CapturableWindow find(xcb_window_t w) {
         CapturableWindow out;
         bq::xtest::spinUntil([&] {
@@ -188,15 +202,7 @@ TEST_F(X11Capture, AnUnchangedWindowIsReadOnceUntilItChanges) {
     const QString flag =
         QDir::temp().filePath(QStringLiteral("bq-capture-%1").arg(QCoreApplication::applicationPid()));
     QFile::remove(flag);
-    // Ten rows, then ten more once the flag file appears.
-    const QString script =
-        QStringLiteral("for i in $(seq 10); do echo XXXXXXXXXXXXXXXXXXXXXXXX; done; "
-                       "while [ ! -e '%1' ]; do sleep 0.05; done; "
-                       "for i in $(seq 10); do echo XXXXXXXXXXXXXXXXXXXXXXXX; done; sleep 600")
-            .arg(flag);
-    const int64_t pid = desk.start("xterm", {"-T", "kept", "-geometry", "60x24+0+0", "-bg", "white", "-fg",
-                                             "black", "-e", "sh", "-c", script});
-    auto xterm = pid ? desk.waitForWindowOf(pid) : std::nullopt;
+    auto xterm = growingXterm("kept", "60x24+0+0", 10, flag);
     ASSERT_TRUE(xterm);
     CapturableWindow w = find(*xterm);
     const double width = w.frame.width(), height = w.frame.height();
@@ -224,14 +230,7 @@ TEST_F(X11Capture, WhatAPanelUncoversIsNoChangeButFocusAndLaterDrawingAre) {
     const QString flag =
         QDir::temp().filePath(QStringLiteral("bq-uncover-%1").arg(QCoreApplication::applicationPid()));
     QFile::remove(flag);
-    const QString script =
-        QStringLiteral("for i in $(seq 4); do echo XXXXXXXXXXXXXXXXXXXXXXXX; done; "
-                       "while [ ! -e '%1' ]; do sleep 0.05; done; "
-                       "for i in $(seq 10); do echo XXXXXXXXXXXXXXXXXXXXXXXX; done; sleep 600")
-            .arg(flag);
-    const int64_t pid = desk.start("xterm", {"-T", "uncovered", "-geometry", "60x24+40+40", "-bg", "white",
-                                             "-fg", "black", "-e", "sh", "-c", script});
-    auto xterm = pid ? desk.waitForWindowOf(pid) : std::nullopt;
+    auto xterm = growingXterm("uncovered", "60x24+40+40", 4, flag);
     ASSERT_TRUE(xterm);
     auto other = desk.startXterm("other");
     ASSERT_TRUE(other);
