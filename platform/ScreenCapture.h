@@ -83,6 +83,12 @@ public:
     // or the window's shadow. Null when the window cannot be captured (gone,
     // or not shown). Blocking; thread-safe.
     virtual QImage captureImage(const CapturableWindow& window, QSize size) = 0;
+    // What captureImage() would give from a picture kept of an earlier read,
+    // when the window has not changed since, as far as the last window list
+    // read tells; null otherwise. Asks nothing of the window system, so a
+    // switch over many unchanged windows costs no exchange per window.
+    // Only for a window shown in a list just read. Thread-safe.
+    virtual QImage keptImage(const CapturableWindow& window, QSize size) { return {}; }
 
     // A new, idle stream of `window`; null when streams are not possible.
     virtual std::unique_ptr<CaptureStream> createStream(const CapturableWindow& window,
@@ -100,6 +106,14 @@ public:
     // desktop picture), at the screen's pixel size; null when nothing draws
     // one. Blocking; thread-safe.
     virtual QImage captureDesktopBackground() { return {}; }
+
+    // A window of this process that covers others is leaving the screen:
+    // what it uncovers is not a change of the windows beneath, so pictures
+    // kept of them stay good. Told as it goes (does not block), then asked
+    // with settleUncovered() until that is true: the server has been seen
+    // taking it off (false: ask again a moment later; blocking).
+    virtual void expectUncovering() {}
+    virtual bool settleUncovered() { return true; }
 
     // shareableWindows() off the calling thread; `done` runs on the main thread.
     void shareableWindowsAsync(bool onScreenOnly,

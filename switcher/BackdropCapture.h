@@ -4,7 +4,7 @@
 //
 // The capture starts when a switch opens (nothing on screen changes before
 // the panel maps, and the show delay gives it time) and runs off the main
-// thread: first the screen is read, then a blurred quarter-size copy is made.
+// thread: first the screen is read, then a blurred eighth-size copy is made.
 // At show time take() hands over what is ready, waiting a bounded time for a
 // read still under way; a read that has not begun by then is dropped, so the
 // screen is never read once the panel may be mapped. A blur that finishes

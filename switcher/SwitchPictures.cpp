@@ -157,6 +157,11 @@ void SwitchPictures::switchEnded() {
     liveShownID_.reset();
 }
 
+void SwitchPictures::panelHiding() {
+    if (capture_)
+        capture_->settleUncovered();
+}
+
 void SwitchPictures::startLivePreview(uint32_t id) {
     SwitcherSurface* surface = hooks_.surface();
     const SwitchItem* item = selected();
@@ -186,7 +191,10 @@ void SwitchPictures::liveFrameArrived(uint32_t id, const QImage& picture,
         if (items[i].window && items[i].window->id == id) {
             liveShownID_ = id;
             ++liveFrames_;
-            surface->showLiveFrame(int(i), picture, reflection);
+            // The picture the card has already (the window unchanged since
+            // it was taken) needs no drawing again.
+            if (reflection || thumbnails_.at(id).image.cacheKey() != picture.cacheKey())
+                surface->showLiveFrame(int(i), picture, reflection);
             return;
         }
     }
@@ -196,6 +204,9 @@ void SwitchPictures::liveFinished(uint32_t id, const QImage& image) {
     SwitcherSurface* surface = hooks_.surface();
     if (!surface || image.isNull())
         return;
+    if (auto kept = thumbnails_.find(id);
+        kept != thumbnails_.end() && kept->second.image.cacheKey() == image.cacheKey())
+        return; // the card's own picture: no newer look to keep
     SwitchItem probe;
     WindowInfo w;
     w.id = id;

@@ -70,6 +70,8 @@ public:
     void updateLivePreview();
     // The switch ended: the stream stops.
     void switchEnded();
+    // The panel is going from the screen: the windows it covered do not change.
+    void panelHiding();
     // The view was replaced: its pictures go with it.
     void clear() { thumbnails_.clear(); }
     // A window found private: its picture goes.

@@ -606,6 +606,9 @@ void SwitcherController::end(Ending ending, EndReason reason) {
     switch_.reset();
     if (menu_)
         menu_->close();
+    // Told before the panel goes, so that no read of the window system sees it go untold.
+    if (wasVisible)
+        pictures_->panelHiding();
     hidePanel(ending, wasVisible);
     spotlight_->clearCaptures();
     // The tour hears of every ending, also of those that come straight here

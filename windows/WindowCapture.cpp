@@ -25,6 +25,10 @@ constexpr int workerNice = 4;
 // batch takes one more worker for each such share, so a few small windows
 // are not spread over threads that would only wake one another.
 constexpr double kPixelsPerWorker = 2e6;
+// How often, and how far apart, the capture is asked whether a window that
+// went has left the screen (the request to unmap it may still be on its way).
+constexpr int kSettleTries = 8;
+constexpr double kSettleInterval = 0.03;
 
 // The capture workers: a few serial queues that pull the requests of a batch
 // from one shared list, so a batch spreads over all of them and one slow
@@ -166,7 +170,12 @@ QImage WindowCapture::capture(uint32_t windowID, QSizeF pixelSize) {
 
 std::pair<QImage, QImage> WindowCapture::cardPicture(const CapturableWindow& window, QSizeF pixelSize) {
     const Plan p = plan(window.frame.size(), capture_.pixelsPerPoint(), pixelSize);
-    const QImage source = captureImage(window, p.captureSize.width(), p.captureSize.height());
+    return cardPicture(window, pixelSize, p,
+                       captureImage(window, p.captureSize.width(), p.captureSize.height()));
+}
+
+std::pair<QImage, QImage> WindowCapture::cardPicture(const CapturableWindow& window, QSizeF pixelSize,
+                                                     const Plan& p, const QImage& source) {
     if (source.isNull())
         return {};
     {
@@ -199,6 +208,24 @@ void WindowCapture::captureAsync(uint32_t windowID, QSizeF pixelSize, std::funct
                 Dispatch::onMain([done, image] { done(image); });
             });
         });
+}
+
+void WindowCapture::settleUncovered() {
+    struct Try {
+        static void run(std::shared_ptr<Guard> guard, int left) {
+            workers().front()->async([guard, left] {
+                bool settled = true;
+                if (!guard->with([&](WindowCapture& c) { settled = c.capture_.settleUncovered(); }) ||
+                    settled || left <= 1)
+                    return;
+                Dispatch::onMain([guard, left] {
+                    Dispatch::afterDetached(kSettleInterval, [guard, left] { run(guard, left - 1); });
+                });
+            });
+        }
+    };
+    capture_.expectUncovering();
+    Try::run(guard_, kSettleTries);
 }
 
 CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<CaptureRequest> requests,
@@ -243,14 +270,8 @@ CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<Capt
         handOff(state);
     };
 
-    // One capture of the batch, on a worker, with the capture held by its guard.
-    auto child = [state, handOff](WindowCapture& c, size_t i) {
-        const CaptureRequest& r = state->requests[i];
-        if (state->cancelled)
-            return;
-        auto [image, reflection] = c.cardPicture(state->index.at(r.id), r.pixelSize);
-        if (image.isNull() || state->cancelled)
-            return;
+    // A finished picture of the batch, on its way to the main thread.
+    auto add = [state](const CaptureRequest& r, const QImage& image, const QImage& reflection) {
         CardContent content;
         content.image = image;
         if (!reflection.isNull())
@@ -259,15 +280,23 @@ CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<Capt
         content.size = r.box;
         content.isFramed = true;
         content.isPlaceholder = false;
-        {
-            std::lock_guard g(state->outMutex);
-            state->out.emplace_back(r.id, std::move(content));
-        }
+        std::lock_guard g(state->outMutex);
+        state->out.emplace_back(r.id, std::move(content));
+    };
+    // One capture of the batch, on a worker, with the capture held by its guard.
+    auto child = [state, handOff, add](WindowCapture& c, size_t i) {
+        const CaptureRequest& r = state->requests[i];
+        if (state->cancelled)
+            return;
+        auto [image, reflection] = c.cardPicture(state->index.at(r.id), r.pixelSize);
+        if (image.isNull() || state->cancelled)
+            return;
+        add(r, image, reflection);
         handOff(state);
     };
 
     auto& pool = workers();
-    pool.front()->async([guard = guard_, state, includeOffscreen, child, finish, &pool] {
+    pool.front()->async([guard = guard_, state, includeOffscreen, child, add, handOff, finish, &pool] {
         std::optional<std::vector<CapturableWindow>> windows;
         double pixelsPerPoint = 1;
         if (!guard->with([&](WindowCapture& c) {
@@ -281,10 +310,36 @@ CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<Capt
         }
         for (const auto& w : *windows)
             state->index[w.id] = w; // a later window with the same number wins
-        guard->with([&](WindowCapture& c) { c.keepOnly(state->index); });
-        for (size_t i = 0; i < state->requests.size(); ++i)
-            if (state->index.count(state->requests[i].id))
+        // Windows unchanged since their pictures were taken are done here and
+        // now, in one hand-off; only the others take a worker's turn.
+        bool kept = false;
+        guard->with([&](WindowCapture& c) {
+            c.keepOnly(state->index);
+            for (size_t i = 0; i < state->requests.size(); ++i) {
+                const CaptureRequest& r = state->requests[i];
+                auto found = state->index.find(r.id);
+                if (found == state->index.end())
+                    continue;
+                const CapturableWindow& w = found->second;
+                if (w.onScreen && !state->cancelled) {
+                    const Plan p = plan(w.frame.size(), pixelsPerPoint, r.pixelSize);
+                    const QImage source =
+                        c.capture_.keptImage(w, QSize(capturePixels(p.captureSize.width()),
+                                                      capturePixels(p.captureSize.height())));
+                    if (!source.isNull()) {
+                        auto [image, reflection] = c.cardPicture(w, r.pixelSize, p, source);
+                        if (!image.isNull()) {
+                            add(r, image, reflection);
+                            kept = true;
+                            continue;
+                        }
+                    }
+                }
                 state->todo.push_back(i);
+            }
+        });
+        if (kept && !state->todo.empty())
+            handOff(state);
         if (state->todo.empty()) {
             finish(true);
             return;

@@ -97,6 +97,11 @@ public:
     void captureAsync(uint32_t windowID, QSizeF pixelSize, std::function<void(QImage)> done,
                       std::function<bool()> wanted = {});
 
+    // A window of this process that covers others is going (see
+    // ScreenCapture::expectUncovering): announced now, then settled on a
+    // worker once the server has taken it off, asked a few times until then.
+    void settleUncovered();
+
     using Deliver = std::function<void(uint32_t, const CardContent&)>;
     // Captures the requested windows concurrently (only those shown now
     // unless `includeOffscreen`); requests for windows not found are
@@ -114,6 +119,9 @@ private:
     // A card's picture and its reflection; those of the last picture taken
     // of the window are given again while the window's picture is unchanged.
     std::pair<QImage, QImage> cardPicture(const CapturableWindow& window, QSizeF pixelSize);
+    // The same from `source`, the window's picture taken as `plan` says.
+    std::pair<QImage, QImage> cardPicture(const CapturableWindow& window, QSizeF pixelSize, const Plan& plan,
+                                          const QImage& source);
     // Forgets the windows not among these.
     void keepOnly(const std::unordered_map<uint32_t, CapturableWindow>& windows);
 

@@ -161,7 +161,7 @@ void X11CaptureStream::run(std::shared_ptr<State> state) {
         if (dirty && now >= nextFrame && state->inFlight.load() < std::max(1, state->config.queueDepth)) {
             if (damage)
                 xcb_damage_subtract(conn, damage, XCB_NONE, XCB_NONE);
-            QImage frame = scaledToFit(state->grab(conn, window), size);
+            QImage frame = scaledToFit(state->grab(), size);
             dirty = !damage; // without DAMAGE, capture every interval
             nextFrame = now + interval;
             if (!frame.isNull()) {

@@ -19,9 +19,10 @@ namespace bq::x11 {
 
 class X11CaptureStream : public CaptureStream {
 public:
-    // Reads one window's pixels at full size on the stream's connection
-    // (the capture's own reader); null when it cannot be read.
-    using Grab = std::function<QImage(xcb_connection_t*, xcb_window_t)>;
+    // Reads the window's picture at the stream's size (through the capture,
+    // which hands out its kept picture while the window is unchanged); null
+    // when it cannot be read.
+    using Grab = std::function<QImage()>;
 
     X11CaptureStream(std::string display, xcb_window_t window, StreamConfiguration config, Grab grab);
     ~X11CaptureStream() override;

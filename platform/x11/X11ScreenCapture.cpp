@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace bq::x11 {
 
@@ -126,6 +127,10 @@ namespace {
 // how many windows are watched before the watch starts over.
 constexpr qint64 kKeptPixels = 512 * 512;
 constexpr size_t kMaxKept = 256;
+// How many windows keep a picture at a second size.
+constexpr size_t kMaxTwoSizes = 3;
+// How soon after it was announced an uncovering must be seen to be taken for one.
+constexpr auto kUncoveringSeenWithin = std::chrono::milliseconds(300);
 
 // Wraps 32-bpp ZPixmap data; the X server's byte order on these machines is
 // LSB first, which is QImage's native ARGB layout.
@@ -349,30 +354,107 @@ QImage X11ScreenCapture::grab(xcb_window_t window) {
 void X11ScreenCapture::takeDamage() {
     // An unredirected window is drawn straight to the screen: nothing to
     // capture is lost, it is never captured.
-    auto unredirect = [&](xcb_window_t w) {
-        if (unredirected_.insert(w).second)
+    auto unredirect = [&](xcb_window_t w, QRect at) {
+        if (unredirected_.emplace(w, at).second)
             xcb_composite_unredirect_window(conn_, w, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
     };
+    if (expectations_.exchange(0) > 0) {
+        expected_ = std::chrono::steady_clock::now();
+        uncoveringSeen_ = false;
+    }
+    if (expected_ && std::chrono::steady_clock::now() - *expected_ > kUncoveringSeenWithin)
+        expected_.reset();
+    // The reports of what a window uncovered may come in after its unmapping
+    // was taken (however the reads cut the stream): they follow it.
+    std::optional<QRect>& uncovered = uncovered_;
+    if (!expected_)
+        uncovered.reset();
     while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
         const uint8_t type = e->response_type & 0x7f;
         if (damageEvent_ && type == damageEvent_) {
             const auto* notify = reinterpret_cast<const xcb_damage_notify_event_t*>(e);
-            if (auto it = kept_.find(notify->drawable); it != kept_.end())
-                it->second.changed = true;
+            if (auto it = kept_.find(notify->drawable); it != kept_.end()) {
+                // Window areas are on the root; the area is the window's.
+                const QRect area(notify->geometry.x + notify->area.x, notify->geometry.y + notify->area.y,
+                                 notify->area.width, notify->area.height);
+                // What one unmapping uncovers is reported while the server
+                // deals with it, all at the one server time; a report at
+                // another time ends the run.
+                if (uncovered && uncoveredAt_ && *uncoveredAt_ != notify->timestamp)
+                    uncovered.reset();
+                if (uncovered && !uncoveredAt_)
+                    uncoveredAt_ = notify->timestamp;
+                if (uncovered && uncovered->contains(area))
+                    xcb_damage_subtract(conn_, it->second.damage, XCB_NONE, XCB_NONE);
+                else
+                    ++it->second.changes;
+            }
+            std::free(e);
+            continue;
+        }
+        uncovered.reset();
+        if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) {
+            // Windows draw themselves anew as they gain or lose the focus, as
+            // a rule while the panel goes and what it uncovered is reported:
+            // that damage would pass for uncovering.
+            const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(e);
+            if (auto it = kept_.find(focus->event); it != kept_.end())
+                ++it->second.changes;
         } else if (type == XCB_CREATE_NOTIFY) {
             const auto* created = reinterpret_cast<const xcb_create_notify_event_t*>(e);
             if (created->override_redirect)
-                unredirect(created->window);
+                unredirect(created->window, QRect(created->x, created->y, created->width, created->height));
         } else if (type == XCB_MAP_NOTIFY) {
             const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(e);
             if (mapped->override_redirect)
-                unredirect(mapped->window);
+                unredirect(mapped->window, QRect());
+        } else if (type == XCB_CONFIGURE_NOTIFY) {
+            const auto* moved = reinterpret_cast<const xcb_configure_notify_event_t*>(e);
+            if (auto it = unredirected_.find(moved->window); it != unredirected_.end())
+                it->second = QRect(moved->x, moved->y, moved->width, moved->height);
+        } else if (type == XCB_UNMAP_NOTIFY) {
+            const auto* unmapped = reinterpret_cast<const xcb_unmap_notify_event_t*>(e);
+            if (auto it = kept_.find(unmapped->window); it != kept_.end()) {
+                // No longer shown: no picture, kept or not.
+                xcb_damage_destroy(conn_, it->second.damage);
+                std::erase(twoSizes_, it->first);
+                kept_.erase(it);
+            } else if (auto it = unredirected_.find(unmapped->window);
+                       it != unredirected_.end() && expected_ && !(e->response_type & 0x80)) {
+                // Each of this process's windows going with the panel (the
+                // spotlight's too) uncovers windows.
+                uncoveringSeen_ = true;
+                if (!it->second.isEmpty())
+                    uncovered = it->second;
+                uncoveredAt_.reset();
+            }
         } else if (type == XCB_DESTROY_NOTIFY) {
-            unredirected_.erase(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
+            const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window;
+            unredirected_.erase(gone);
+            if (auto it = kept_.find(gone); it != kept_.end()) {
+                std::erase(twoSizes_, gone);
+                kept_.erase(it); // its DAMAGE object went with it
+            }
         }
         std::free(e);
     }
     xcb_flush(conn_);
+}
+
+void X11ScreenCapture::expectUncovering() {
+    if (redirected_ && damageEvent_)
+        ++expectations_;
+}
+
+bool X11ScreenCapture::settleUncovered() {
+    if (!redirected_ || !damageEvent_)
+        return true;
+    std::lock_guard g(keptMutex_);
+    // A round trip: the server has dealt with everything asked of it before,
+    // also on other connections, and every event of that is in.
+    std::free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
+    takeDamage();
+    return expectations_ == 0 && (!expected_ || uncoveringSeen_);
 }
 
 QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size) {
@@ -381,6 +463,7 @@ QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size
     ShmPool* shm = useShm_ ? shm_.get() : nullptr;
     if (!damageEvent_ || !keep_ || qint64(size.width()) * size.height() > kKeptPixels)
         return grabWindow(conn_, w, shm, size);
+    uint64_t changes = 0;
     {
         std::lock_guard g(keptMutex_);
         auto it = kept_.find(w);
@@ -394,39 +477,88 @@ QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size
                 bool(check(conn_, xcb_damage_subtract_checked(conn_, it->second.damage, XCB_NONE, XCB_NONE)));
             const auto state = reply(conn_, xcb_get_window_attributes_reply, attrs);
             takeDamage();
-            if (gone || !state || state->map_state != XCB_MAP_STATE_VIEWABLE) {
+            const bool shown = state && state->map_state == XCB_MAP_STATE_VIEWABLE;
+            it = kept_.find(w); // the window's leaving, seen just now, drops it
+            if (it != kept_.end() && (gone || !shown)) {
                 if (!gone)
                     xcb_damage_destroy(conn_, it->second.damage);
+                std::erase(twoSizes_, w);
                 kept_.erase(it);
-                return {};
+                it = kept_.end();
             }
-            if (!it->second.changed && it->second.size == size && !it->second.picture.isNull())
-                return it->second.picture;
+            if (!shown)
+                return {};
+            // Shown, though its watch has gone: the number now names another
+            // window (a client's numbers go to the next one once it quits),
+            // watched afresh below.
+        }
+        if (it != kept_.end()) {
+            auto& pictures = it->second.pictures;
+            for (auto p = pictures.begin(); p != pictures.end(); ++p)
+                if (p->size == size && p->changes == it->second.changes) {
+                    // The latest used goes last: a third size pushes out the other.
+                    std::rotate(p, p + 1, pictures.end());
+                    return pictures.back().image;
+                }
         }
         if (it == kept_.end()) {
             if (kept_.size() >= kMaxKept) {
                 for (auto& [id, k] : kept_)
                     xcb_damage_destroy(conn_, k.damage);
                 kept_.clear();
+                twoSizes_.clear();
             }
             Kept k;
             k.damage = xcb_generate_id(conn_);
             if (check(conn_,
                       xcb_damage_create_checked(conn_, k.damage, w, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY)))
                 return grabWindow(conn_, w, shm, size);
+            // Its focus changes, and its leaving: a picture kept of a window
+            // gone must not be handed out for the next one of that number.
+            const uint32_t mask = XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(conn_, w, XCB_CW_EVENT_MASK, &mask);
             it = kept_.emplace(w, k).first;
         }
-        // Changes from here on mark the picture read below.
-        it->second.changed = false;
+        // Changes reported from here on are newer than the picture read below.
+        changes = it->second.changes;
     }
     QImage picture = grabWindow(conn_, w, shm, size);
     std::lock_guard g(keptMutex_);
-    if (auto it = kept_.find(w); it != kept_.end()) {
-        it->second.size = size;
-        it->second.picture = picture;
-        it->second.changed = it->second.changed || picture.isNull();
-    }
+    if (auto it = kept_.find(w); it != kept_.end() && !picture.isNull())
+        keep(w, it->second, {size, changes, picture});
     return picture;
+}
+
+QImage X11ScreenCapture::keptImage(const CapturableWindow& window, QSize size) {
+    if (!damageEvent_ || !keep_)
+        return {};
+    std::lock_guard g(keptMutex_);
+    auto it = kept_.find(window.id);
+    if (it == kept_.end())
+        return {};
+    for (const Kept::Picture& p : it->second.pictures)
+        if (p.size == size && p.changes == it->second.changes)
+            return p.image;
+    return {};
+}
+
+void X11ScreenCapture::keep(xcb_window_t window, Kept& kept, Kept::Picture picture) {
+    auto& pictures = kept.pictures; // the latest used last
+    std::erase_if(pictures, [&](const Kept::Picture& p) { return p.size == picture.size; });
+    if (pictures.size() > 1)
+        pictures.erase(pictures.begin());
+    pictures.push_back(std::move(picture));
+    if (pictures.size() < 2)
+        return;
+    // Two sizes for a few windows only: the window given its second longest
+    // ago keeps its latest used one.
+    std::erase(twoSizes_, window);
+    twoSizes_.push_back(window);
+    if (twoSizes_.size() > kMaxTwoSizes) {
+        if (auto it = kept_.find(twoSizes_.front()); it != kept_.end() && it->second.pictures.size() > 1)
+            it->second.pictures.erase(it->second.pictures.begin());
+        twoSizes_.erase(twoSizes_.begin());
+    }
 }
 
 void X11ScreenCapture::setKeepsPictures(bool keep) {
@@ -527,9 +659,11 @@ QImage X11ScreenCapture::captureDesktopBackground() {
 
 std::unique_ptr<CaptureStream> X11ScreenCapture::createStream(const CapturableWindow& window,
                                                               const StreamConfiguration& config) {
-    return std::make_unique<X11CaptureStream>(
-        display_, window.id, config,
-        [](xcb_connection_t* conn, xcb_window_t w) { return grabWindow(conn, w, nullptr); });
+    // Read on the capture's connection, through its shared memory: the
+    // first frame of an unchanged window is the picture its card has.
+    const QSize size(std::max(1, config.width), std::max(1, config.height));
+    return std::make_unique<X11CaptureStream>(display_, window.id, config,
+                                              [this, window, size] { return captureImage(window, size); });
 }
 
 } // namespace bq::x11

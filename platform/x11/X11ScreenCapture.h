@@ -15,11 +15,13 @@
 //
 // A window's last card-sized picture is kept while DAMAGE reports no change
 // of the window since it was read: a switch over windows that did not
-// change reads none of them again.
+// change reads none of them again. The server also reports as damage what a
+// window above uncovers (the redirect paints it again), so once the panel
+// has gone, settleUncovered() takes those reports for what they are.
 //
 // Streams are damage-driven: each stream has a thread and a connection of its
 // own, waits for DAMAGE on its window and captures at most once per frame
-// interval (without DAMAGE, once per interval).
+// interval (without DAMAGE, once per interval), reading like the cards do.
 #pragma once
 
 #include "platform/ScreenCapture.h"
@@ -27,12 +29,14 @@
 #include <xcb/xcb.h>
 
 #include <QImage>
+#include <QRect>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +53,7 @@ public:
     double pixelsPerPoint() const override { return 1.0; }
     std::optional<std::vector<CapturableWindow>> shareableWindows(bool onScreenOnly) override;
     QImage captureImage(const CapturableWindow& window, QSize size) override;
+    QImage keptImage(const CapturableWindow& window, QSize size) override;
     std::unique_ptr<CaptureStream> createStream(const CapturableWindow& window,
                                                 const StreamConfiguration& config) override;
     // The root window over `area`: with automatic redirection in place the
@@ -58,6 +63,8 @@ public:
     // wallpaper setters publish it), else the desktop manager's window of
     // type desktop.
     QImage captureDesktopBackground() override;
+    void expectUncovering() override;
+    bool settleUncovered() override;
 
     // The window's own pixels at full size; null when it cannot be read.
     QImage grab(xcb_window_t window);
@@ -81,15 +88,25 @@ private:
     // Takes the connection's events: marks the kept pictures of windows that
     // changed, and takes new override-redirect windows out of the redirect;
     // with keptMutex_ held, after a round trip (so that every change
-    // reported before it is seen).
+    // reported before it is seen). While an uncovering is expected, damage
+    // reported right after an override-redirect window left the screen,
+    // inside the area it covered, is what it uncovered: reset at once, not
+    // taken as a change.
     void takeDamage();
 
     struct Kept {
-        uint32_t damage = 0; // the DAMAGE object watching the window
-        bool changed = false;
-        QSize size;
-        QImage picture;
+        uint32_t damage = 0;  // the DAMAGE object watching the window
+        uint64_t changes = 0; // the damage reports taken for the window
+        struct Picture {
+            QSize size;
+            uint64_t changes = 0; // `changes` when it was read
+            QImage image;
+        };
+        // A card's picture and, for a few windows, one more size (the
+        // selected window's larger picture) that does not push it out.
+        std::vector<Picture> pictures;
     };
+    void keep(xcb_window_t window, Kept& kept, Kept::Picture picture);
 
     xcb_connection_t* conn_;
     struct {
@@ -105,8 +122,19 @@ private:
     uint8_t damageEvent_ = 0; // 0: no DAMAGE on this server
     std::mutex keptMutex_;
     std::map<xcb_window_t, Kept> kept_;
-    // Override-redirect top-level windows already left out of the redirect.
-    std::set<xcb_window_t> unredirected_;
+    // The windows holding a second picture, the latest last.
+    std::vector<xcb_window_t> twoSizes_;
+    // Override-redirect top-level windows already left out of the redirect,
+    // with where they lie on the root.
+    std::map<xcb_window_t, QRect> unredirected_;
+    // When an uncovering was announced, for a short while: only seen soon
+    // after, what it uncovered is taken for no change (reset late, the damage
+    // would hide changes made meanwhile).
+    std::optional<std::chrono::steady_clock::time_point> expected_;
+    bool uncoveringSeen_ = false;         // since the last announcement
+    std::optional<QRect> uncovered_;      // what the last window to go left, while its reports come in
+    std::optional<uint32_t> uncoveredAt_; // the server time of those reports
+    std::atomic<int> expectations_{0};    // announced, not yet taken up under keptMutex_
 };
 
 } // namespace bq::x11

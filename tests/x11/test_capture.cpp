@@ -69,6 +69,20 @@ protected:
                                            "-e", "sh", "-c", script});
         return pid ? desk.waitForWindowOf(pid) : std::nullopt;
     }
+    // A white xterm at `geometry` showing `rows` rows of X, then ten more
+    // once the file `flag` appears.
+    std::optional<xcb_window_t> growingXterm(const char* title, const char* geometry, int rows,
+                                             const QString& flag) {
+        const QString script =
+            QStringLiteral("for i in $(seq %1); do echo XXXXXXXXXXXXXXXXXXXXXXXX; done; "
+                           "while [ ! -e '%2' ]; do sleep 0.05; done; "
+                           "for i in $(seq 10); do echo XXXXXXXXXXXXXXXXXXXXXXXX; done; sleep 600")
+                .arg(rows)
+                .arg(flag);
+        const int64_t pid = desk.start("xterm", {"-T", title, "-geometry", geometry, "-bg", "white", "-fg",
+                                                 "black", "-e", "sh", "-c", script});
+        return pid ? desk.waitForWindowOf(pid) : std::nullopt;
+    }
     CapturableWindow find(xcb_window_t w) {
         CapturableWindow out;
         bq::xtest::spinUntil([&] {
@@ -188,15 +202,7 @@ TEST_F(X11Capture, AnUnchangedWindowIsReadOnceUntilItChanges) {
     const QString flag =
         QDir::temp().filePath(QStringLiteral("bq-capture-%1").arg(QCoreApplication::applicationPid()));
     QFile::remove(flag);
-    // Ten rows, then ten more once the flag file appears.
-    const QString script =
-        QStringLiteral("for i in $(seq 10); do echo XXXXXXXXXXXXXXXXXXXXXXXX; done; "
-                       "while [ ! -e '%1' ]; do sleep 0.05; done; "
-                       "for i in $(seq 10); do echo XXXXXXXXXXXXXXXXXXXXXXXX; done; sleep 600")
-            .arg(flag);
-    const int64_t pid = desk.start("xterm", {"-T", "kept", "-geometry", "60x24+0+0", "-bg", "white", "-fg",
-                                             "black", "-e", "sh", "-c", script});
-    auto xterm = pid ? desk.waitForWindowOf(pid) : std::nullopt;
+    auto xterm = growingXterm("kept", "60x24+0+0", 10, flag);
     ASSERT_TRUE(xterm);
     CapturableWindow w = find(*xterm);
     const double width = w.frame.width(), height = w.frame.height();
@@ -214,6 +220,78 @@ TEST_F(X11Capture, AnUnchangedWindowIsReadOnceUntilItChanges) {
         return census(windows->captureImage(w, width, height)).dark > census(first).dark * 3 / 2;
     })) << "the new rows show: the change was seen";
     QFile::remove(flag);
+}
+
+// The switcher's panel covers the screen; as it goes, the server reports
+// every window it uncovers as damaged. That is no change of theirs: their
+// pictures stay, while a window whose focus changed, or that draws anew
+// afterwards, is read again.
+TEST_F(X11Capture, WhatAPanelUncoversIsNoChangeButFocusAndLaterDrawingAre) {
+    const QString flag =
+        QDir::temp().filePath(QStringLiteral("bq-uncover-%1").arg(QCoreApplication::applicationPid()));
+    QFile::remove(flag);
+    auto xterm = growingXterm("uncovered", "60x24+40+40", 4, flag);
+    ASSERT_TRUE(xterm);
+    auto other = desk.startXterm("other");
+    ASSERT_TRUE(other);
+    CapturableWindow w = find(*xterm);
+    find(*other);
+    const QSize size(w.frame.width() / 2, w.frame.height() / 2);
+    ScreenCapture& capture = *backend->screenCapture;
+    // Kept once two reads in a row agree and the text is there.
+    QImage kept;
+    auto settledPicture = [&] {
+        return bq::xtest::spinUntil([&] {
+            kept = capture.captureImage(w, size);
+            const Census text = census(kept);
+            return text.dark + text.other > 50 && capture.captureImage(w, size).cacheKey() == kept.cacheKey();
+        });
+    };
+    ASSERT_TRUE(settledPicture());
+
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    auto roundTrip = [&] { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); };
+    const xcb_window_t panel = xcb_generate_id(c);
+    const uint32_t values[] = {screen->black_pixel, 1};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, panel, screen->root, 0, 0, screen->width_in_pixels,
+                      screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    auto coverAndUncover = [&] {
+        xcb_map_window(c, panel);
+        roundTrip();
+        EXPECT_EQ(capture.captureImage(w, size).cacheKey(), kept.cacheKey()) << "covering is no change";
+        capture.expectUncovering();
+        xcb_unmap_window(c, panel);
+        roundTrip();
+        EXPECT_TRUE(capture.settleUncovered()) << "the unmapping was seen";
+    };
+    coverAndUncover();
+    EXPECT_EQ(capture.captureImage(w, size).cacheKey(), kept.cacheKey()) << "uncovering is no change";
+
+    // The focus moves to the window as the panel goes: read again.
+    xcb_map_window(c, panel);
+    roundTrip();
+    desk.activate(*xterm);
+    capture.expectUncovering();
+    xcb_unmap_window(c, panel);
+    roundTrip();
+    EXPECT_TRUE(bq::xtest::spinUntil([&] { return capture.settleUncovered(); }));
+    EXPECT_TRUE(bq::xtest::spinUntil([&] {
+        return capture.captureImage(w, size).cacheKey() != kept.cacheKey();
+    })) << "awaited: the window read again after gaining the focus";
+    ASSERT_TRUE(settledPicture());
+
+    // Once uncovered, later drawing is still seen.
+    coverAndUncover();
+    QFile(flag).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(bq::xtest::spinUntil([&] {
+        return census(capture.captureImage(w, size)).white < census(kept).white * 19 / 20;
+    })) << "awaited: the new rows in the picture";
+    QFile::remove(flag);
+    xcb_destroy_window(c, panel);
+    xcb_disconnect(c);
 }
 
 // The server leaves the pad byte of 24-bit pixels at 0; a picture must not
@@ -292,28 +370,44 @@ TEST_F(X11Capture, ABatchOfTwentyWindowsArrivesComplete) {
     }
     for (auto& r : requests)
         find(r.id);
-    std::map<uint32_t, CardContent> got;
-    int deliveries = 0;
-    std::optional<bool> finished;
-    windows->captureCards(
-        false, requests,
-        [&](uint32_t id, const CardContent& c) {
-            EXPECT_TRUE(QThread::currentThread() == QCoreApplication::instance()->thread());
-            got[id] = c;
-            deliveries++;
-        },
-        [&](bool ok) { finished = ok; });
-    ASSERT_TRUE(bq::xtest::spinUntil([&] { return finished.has_value(); }));
-    EXPECT_TRUE(*finished);
-    EXPECT_EQ(deliveries, 20);
-    ASSERT_EQ(got.size(), 20u);
-    for (auto& [id, c] : got) {
-        EXPECT_EQ(c.image.size(), QSize(240, 160)) << id;
-        EXPECT_EQ(c.size, QSizeF(120, 80));
-        EXPECT_TRUE(c.isFramed);
-        EXPECT_TRUE(c.reflection && !c.reflection->isNull());
-        EXPECT_GT(census(c.image).white, 240 * 160 / 2) << "xterm's white background, covered or not";
-    }
+    auto batch = [&] {
+        std::map<uint32_t, CardContent> got;
+        int deliveries = 0;
+        std::optional<bool> finished;
+        windows->captureCards(
+            false, requests,
+            [&](uint32_t id, const CardContent& c) {
+                EXPECT_TRUE(QThread::currentThread() == QCoreApplication::instance()->thread());
+                got[id] = c;
+                deliveries++;
+            },
+            [&](bool ok) { finished = ok; });
+        EXPECT_TRUE(bq::xtest::spinUntil([&] { return finished.has_value(); }));
+        EXPECT_TRUE(finished.value_or(false));
+        EXPECT_EQ(deliveries, 20);
+        EXPECT_EQ(got.size(), 20u);
+        for (auto& [id, c] : got) {
+            EXPECT_EQ(c.image.size(), QSize(240, 160)) << id;
+            EXPECT_EQ(c.size, QSizeF(120, 80));
+            EXPECT_TRUE(c.isFramed);
+            EXPECT_TRUE(c.reflection && !c.reflection->isNull());
+            EXPECT_GT(census(c.image).white, 240 * 160 / 2) << "xterm's white background, covered or not";
+        }
+        return got;
+    };
+    // Again over the same windows, whole each time; once they have stopped
+    // drawing (they may still have been when first read), from the pictures
+    // kept of them.
+    auto last = batch();
+    EXPECT_TRUE(bq::xtest::spinUntil([&] {
+        const auto next = batch();
+        const bool same = std::all_of(next.begin(), next.end(), [&](const auto& entry) {
+            return last.count(entry.first) &&
+                   last.at(entry.first).image.cacheKey() == entry.second.image.cacheKey();
+        });
+        last = next;
+        return same;
+    })) << "awaited: a batch handing out the pictures of the one before";
 }
 
 TEST_F(X11Capture, MinimizedAndClosedWindowsGiveNoPicture) {
