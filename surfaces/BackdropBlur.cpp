@@ -1,5 +1,7 @@
 #include "surfaces/BackdropBlur.h"
 
+#include "render/layers/Renderer.h"
+
 #include <QPainter>
 
 namespace bq {
@@ -87,7 +89,8 @@ void BackdropBlur::draw(QPainter& p, const QRectF& b, const DrawEnv& env) const 
     }
     p.save();
     p.resetTransform();
-    p.drawImage(area.topLeft(), drawn_);
+    if (!blendPicture(p, drawn_, area.topLeft(), p.opacity(), env))
+        p.drawImage(area.topLeft(), drawn_);
     p.restore();
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/Defaults.h"
 #include "platform/DesktopLook.h"
+#include "render/layers/DrawingPool.h"
+#include "render/layers/Renderer.h"
 #include "render/layers/Transaction.h"
 #include "surfaces/SwitcherSurface.h"
 
@@ -9,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -110,12 +113,12 @@ bool GlassLayer::isDark() const {
     return dark_ ? *dark_ : DesktopLook::prefersDark();
 }
 
-void GlassLayer::paint(QPainter& p, const QRectF& b, const DrawEnv& env, const QTransform& toTarget) const {
+void GlassLayer::paint(QPainter& p, const QRectF& b, const DrawEnv& env, const QTransform& toTarget,
+                       bool dark) const {
     const double r = std::min({cornerRadius(), b.width() / 2, b.height() / 2});
     QPainterPath path;
     path.addRoundedRect(b, r, r);
     const bool hud = material_ == GlassMaterial::hudWindow;
-    const bool dark = isDark();
     const bool blurred = env.backdrop && !env.backdrop->isNull() && env.backdropRect.width() > 0;
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -168,7 +171,7 @@ void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env
     const QTransform toTarget = p.transform();
     if (toTarget.type() > QTransform::TxScale) {
         p.save();
-        paint(p, b, env, toTarget);
+        paint(p, b, env, toTarget, isDark());
         p.restore();
         return;
     }
@@ -179,7 +182,7 @@ void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env
     const QSize size(int(std::ceil(area.right())) - origin.x(), int(std::ceil(area.bottom())) - origin.y());
     if (size.isEmpty() || qint64(size.width()) * size.height() > (qint64(1) << 24)) {
         p.save();
-        paint(p, b, env, toTarget);
+        paint(p, b, env, toTarget, isDark());
         p.restore();
         return;
     }
@@ -193,20 +196,32 @@ void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env
               isDark()};
     if (!(drawn_ && drawnKey_ == key)) {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter ip(&image);
-        const QTransform shifted = toTarget * QTransform::fromTranslate(-origin.x(), -origin.y());
-        ip.setTransform(shifted);
-        DrawEnv local = env;
-        local.backdropRect = env.backdropRect.translated(-origin);
-        paint(ip, b, local, shifted);
-        ip.end();
+        // In bands of rows on the drawing threads: one painter over the
+        // whole picture would have the raster engine hand each of its large
+        // fills to its own threads and wait for them.
+        constexpr int kBandRows = 80;
+        const int bands = (size.height() + kBandRows - 1) / kBandRows;
+        uchar* bits = image.bits();
+        const qsizetype stride = image.bytesPerLine();
+        shareOut(bands, [&](int i) {
+            const int y0 = i * kBandRows, rows = std::min(kBandRows, size.height() - y0);
+            QImage part(bits + y0 * stride, size.width(), rows, stride, QImage::Format_ARGB32_Premultiplied);
+            part.fill(Qt::transparent);
+            QPainter ip(&part);
+            const QPoint at = origin + QPoint(0, y0);
+            const QTransform shifted = toTarget * QTransform::fromTranslate(-at.x(), -at.y());
+            ip.setTransform(shifted);
+            DrawEnv local = env;
+            local.backdropRect = env.backdropRect.translated(-at);
+            paint(ip, b, local, shifted, key.dark);
+        });
         drawn_ = std::move(image);
         drawnKey_ = key;
     }
     p.save();
     p.resetTransform();
-    p.drawImage(origin, *drawn_);
+    if (!blendPicture(p, *drawn_, origin, p.opacity(), env))
+        p.drawImage(origin, *drawn_);
     p.restore();
 }
 

@@ -53,8 +53,8 @@ public:
 
 private:
     // Draws the glass through `toTarget` (bounds space to the painter's
-    // device, as `p` is set up).
-    void paint(QPainter& p, const QRectF& b, const DrawEnv& env, const QTransform& toTarget) const;
+    // device, as `p` is set up) in the `dark` or light appearance.
+    void paint(QPainter& p, const QRectF& b, const DrawEnv& env, const QTransform& toTarget, bool dark) const;
 
     // What the kept drawing was made from.
     struct Drawn {

@@ -79,6 +79,10 @@ struct DrawEnv {
     // when there is none (offscreen passes, compositor).
     const QImage* backdrop = nullptr;
     QRectF backdropRect; // where `backdrop` lies in target device pixels
+    // When set, the painter's clip (if any) is exactly `clipRect`, in device
+    // pixels, so a picture may be blended straight into its image (blendPicture).
+    bool rectClip = false;
+    QRect clipRect;
 };
 
 // Everything the renderer reads of one layer, at one moment: the model

@@ -21,10 +21,6 @@ struct LayerRenderCache {
     // The moment an animated subtree was flattened for: the pieces of one
     // frame's region share that picture.
     double flatTime = -1;
-    // The content revision and moment of the first frame drawn while the
-    // layer only moves (see drawTree).
-    uint64_t moveRevision = 0;
-    double moveTime = -1;
 
     // The contents scaled down once to the size they are drawn at, and the
     // cache key of the picture they were scaled from.

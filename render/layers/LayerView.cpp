@@ -104,7 +104,9 @@ void LayerView::requestFrame() {
         update();
         return;
     }
-    unpainted_ += DrawnTree::of(*root_, *frameTime_, 1, height()).changedSince(*painted_);
+    asked_ = DrawnTree::of(*root_, *frameTime_, 1, height());
+    askedTime_ = *frameTime_;
+    unpainted_ += asked_->changedSince(*painted_);
     unpainted_ &= rect();
     if (!unpainted_.isEmpty())
         update(unpainted_);
@@ -133,12 +135,14 @@ void LayerView::resizeEvent(QResizeEvent* e) {
     root_->setPosition({0, 0});
     layoutLayers();
     painted_.reset(); // Qt repaints the whole view
+    asked_.reset();
 }
 
 void LayerView::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     root_->releaseRenderCaches();
     painted_.reset();
+    asked_.reset();
     unpainted_ = QRegion();
 }
 
@@ -185,7 +189,13 @@ void LayerView::paintEvent(QPaintEvent* e) {
         o.clip = r;
         renderInto(p, *root_, o, height());
     }
-    painted_ = DrawnTree::of(*root_, time, 1, height());
+    // The tree the request compared is the one just drawn, unless the
+    // paint came for another moment (an expose, a resize).
+    if (asked_ && askedTime_ == time)
+        painted_ = std::move(asked_);
+    else
+        painted_ = DrawnTree::of(*root_, time, 1, height());
+    asked_.reset();
     unpainted_ -= region;
     if (!unpainted_.isEmpty())
         update(unpainted_);

@@ -69,6 +69,9 @@ private:
     // Where the layers were in the last paint, and what was asked for but
     // not yet painted.
     std::optional<DrawnTree> painted_;
+    // The tree the last request compared, and its moment.
+    std::optional<DrawnTree> asked_;
+    double askedTime_ = 0;
     QRegion unpainted_;
 };
 

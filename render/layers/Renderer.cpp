@@ -506,6 +506,8 @@ void drawBody(QPainter& p, const Layer& l, const LayerState& s, const QTransform
     env.scale = deviceScale(m);
     env.backdrop = ctx.backdrop;
     env.backdropRect = ctx.backdropRect;
+    env.rectClip = ctx.rectClip;
+    env.clipRect = ctx.clipRect;
     p.setTransform(m);
     l.drawOwnContent(p, s.bounds, env);
     if (l.drawFunction()) {
@@ -837,17 +839,16 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
     bool moving = !group && !clipChildren && !masked && !fade && !projective &&
                   (opacity >= 1 || l.allowsGroupOpacity()) && hasDrawableSublayers(l) &&
                   onlyPlacementAnimates(l, ctx.time) && flattensAlike(l, s, m, ctx.time, depth);
-    if (moving) {
-        // The first frame of a move is drawn piece by piece, as quickly as
-        // a still one (it is often a panel's first); the picture is made
-        // for the next.
-        auto& cache = l.renderCache();
-        if (cache.flatRevision != l.contentRevision() &&
-            (cache.moveRevision != l.contentRevision() || cache.moveTime == ctx.time)) {
-            cache.moveRevision = l.contentRevision();
-            cache.moveTime = ctx.time;
+    if (moving && ctx.cull && l.renderCache().flatRevision != l.contentRevision()) {
+        // A paint that reaches only a small part of a subtree whose picture
+        // is out of date (a neighbour's change, the tail of a move) draws
+        // that part piece by piece: making the whole picture would cost more
+        // than the part. The first frame of a move already makes it, as the
+        // frames after it place it.
+        const QRectF reach = m.mapRect(subtreeRect(l, s, ctx.time));
+        const QRectF drawn = reach & *ctx.cull;
+        if (drawn.width() * drawn.height() < 0.5 * reach.width() * reach.height())
             moving = false;
-        }
     }
     // A layer in perspective that only holds sublayers is not flattened:
     // each sublayer keeps its own cached picture, so moving the sublayers
@@ -1080,6 +1081,23 @@ bool copyOpaqueInto(QPainter& p, const QImage& picture) {
                             (r.left() - at.x()),
                         size_t(r.width()) * 4);
     return true;
+}
+
+bool blendPicture(QPainter& p, const QImage& picture, QPoint at, double opacity, const DrawEnv& env) {
+    const QTransform device = p.deviceTransform();
+    if (p.transform().type() != QTransform::TxNone || device.type() > QTransform::TxTranslate ||
+        device.dx() != std::round(device.dx()) || device.dy() != std::round(device.dy()))
+        return false;
+    Ctx ctx;
+    ctx.rectClip = env.rectClip;
+    ctx.clipRect = env.clipRect;
+    QRegion area;
+    QImage* target = directTarget(p, area, &ctx);
+    if (!target)
+        return false;
+    const QPoint to = at + QPoint(int(device.dx()), int(device.dy()));
+    return drawEachRect(area, QRect(to, picture.size()),
+                        [&](const QRect& clip) { return blendImage(*target, clip, picture, to, opacity); });
 }
 
 QImage render(const Layer& root, const RenderOptions& o) {

@@ -50,6 +50,14 @@ void renderInto(QPainter& painter, const Layer& root, const RenderOptions& optio
 // another engine).
 bool copyOpaqueInto(QPainter& painter, const QImage& picture);
 
+// Blends the premultiplied `picture` unscaled at `opacity`, its top-left on
+// the painter's point `at` (no world transform), over what the painter's
+// paint region and the clip `env` describes leave: straight into its raster
+// image, where the raster engine would hand a large blend to its threads on
+// every frame. False, drawing nothing, when the painter is not such a plain
+// target.
+bool blendPicture(QPainter& painter, const QImage& picture, QPoint at, double opacity, const DrawEnv& env);
+
 // Where each layer of a tree is drawn and what decides its pixels, so that a
 // view repaints only the parts of a frame that changed: a moving plate, a
 // new picture in one card, a fade.

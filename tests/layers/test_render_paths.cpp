@@ -806,7 +806,7 @@ TEST(Renderer, OpaquePictureCopiedStraightIntoThePaintersImage) {
 }
 
 TEST(Renderer, SubtreeThatOnlyMovesIsDrawnOnceAsOnePicture) {
-    // An entrance scales a holder of cards. From its second frame the
+    // An entrance scales a holder of cards. From its first frame the
     // holder is drawn once into one picture that is only placed on later
     // frames, and looks like its cards resampled one by one.
     auto build = [](bool animated, double at, LayerPtr& holder) {
@@ -842,10 +842,9 @@ TEST(Renderer, SubtreeThatOnlyMovesIsDrawnOnceAsOnePicture) {
     LayerPtr moving, still;
     auto root = build(true, 0, moving);
     render(*root, 10.2, 1);
-    EXPECT_TRUE(moving->renderCache().flat.isNull()) << "the first frame is drawn piece by piece";
-    const QImage got = render(*root, 10.4, 1);
-    ASSERT_FALSE(moving->renderCache().flat.isNull());
+    ASSERT_FALSE(moving->renderCache().flat.isNull()) << "the first frame already makes the picture";
     const qint64 picture = moving->renderCache().flat.cacheKey();
+    const QImage got = render(*root, 10.4, 1);
     render(*root, 10.6, 1);
     EXPECT_EQ(moving->renderCache().flat.cacheKey(), picture) << "drawn once, then only placed";
 
@@ -872,6 +871,36 @@ TEST(Renderer, SubtreeThatOnlyMovesIsDrawnOnceAsOnePicture) {
     DrawnTree painted = DrawnTree::of(*view, 10, 1, 200);
     repaintChanges(*view, shown, painted, 10 + 1.0 / 60, 11.2);
     EXPECT_EQ(maxDiff(shown, render(*view, 12, 1), [](int, int) { return true; }), 0);
+
+    // After a new picture in one card, a paint that reaches only a corner
+    // of the moving holder draws that corner piece by piece, as the whole
+    // frame would show it; the next whole frame makes the picture anew.
+    LayerPtr cornered;
+    auto part = build(true, 0, cornered);
+    render(*part, 10.2, 1);
+    const qint64 before = cornered->renderCache().flat.cacheKey();
+    cornered->sublayers()[0]->setContents(pattern(200, 100));
+    QImage corner = render(*part, 10.2, 1);
+    const QImage whole = render(*part, 10.3, 1);
+    const qint64 remade = cornered->renderCache().flat.cacheKey();
+    EXPECT_NE(remade, before);
+    cornered->sublayers()[1]->setContents(pattern(200, 100));
+    {
+        QPainter p(&corner);
+        RenderOptions o;
+        o.time = 10.3;
+        o.clip = QRect(20, 40, 90, 50);
+        renderInto(p, *part, o, 200);
+    }
+    EXPECT_EQ(cornered->renderCache().flat.cacheKey(), remade)
+        << "the stale picture is not remade for a corner";
+    int unlike = 0;
+    for (int y = 40; y < 90; ++y)
+        for (int x = 20; x < 110; ++x)
+            unlike += channelDiff(corner.pixel(x, y), whole.pixel(x, y)) > 24;
+    EXPECT_LT(unlike, 20) << "only edge pixels differ from the whole frame's";
+    render(*part, 10.4, 1);
+    EXPECT_NE(cornered->renderCache().flat.cacheKey(), remade);
 
     // A change inside the moving subtree draws it piece by piece again.
     auto fade = BasicAnimation::make("opacity", 1.0, 0.5, 1);

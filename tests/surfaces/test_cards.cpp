@@ -2,16 +2,19 @@
 #include "cards/CardPictures.h"
 #include "platform/sim/SimDefaults.h"
 #include "platform/sim/SimLauncherBadges.h"
+#include "render/layers/Renderer.h"
 #include "surfaces/CardTitles.h"
 #include "surfaces/DockBadges.h"
 #include "surfaces/Glass.h"
 #include "surfaces/SwitcherSurface.h"
 #include "tests/support/RecordingSurface.h"
+#include "tests/support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -345,6 +348,62 @@ TEST(Glass, PopInScalesAboutTheCentre) {
     Point3 corner = from.mapPoint({100, 100, 0});
     EXPECT_NEAR(corner.x, 98.5, 1e-9);
     EXPECT_TRUE(l->transform().isIdentity()); // the model is untouched
+}
+
+TEST(Glass, DrawnPieceByPieceAsAViewRepaintsIt) {
+    // A view repaints a frame's changed rectangles one at a time over what
+    // lies under them: the glass's kept picture lands where the whole frame
+    // has it, inside each rectangle only, faded as the layer is.
+    const QImage screen = bq::testpictures::gradientPicture(320, 200).convertToFormat(QImage::Format_RGB32);
+    auto root = Layer::make();
+    root->setAnchorPoint({0, 0});
+    root->setBounds(QRectF(0, 0, 320, 200));
+    auto glass = GlassLayer::make(GlassMaterial::popover, 20);
+    glass->setFrame(QRectF(30.5, 40, 250, 120));
+    glass->setDark(true);
+    root->addSublayer(glass);
+    // The frame over the screen, or only the rectangle `clip` of it.
+    auto frame = [&](QImage& target, const QRect& clip) {
+        QPainter p(&target);
+        RenderOptions o;
+        o.backdrop = &screen;
+        o.backdropRect = QRectF(0, 0, 320, 200);
+        o.clip = clip;
+        renderInto(p, *root, o, 200);
+    };
+    for (double opacity : {1.0, 0.6}) {
+        glass->setOpacity(opacity);
+        QImage whole = screen.copy();
+        frame(whole, QRect());
+        QImage pieces = screen.copy();
+        const QRect rects[] = {QRect(0, 0, 120, 90), QRect(150, 60, 170, 40), QRect(60, 140, 200, 60)};
+        for (const QRect& r : rects)
+            frame(pieces, r);
+        int wrong = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const bool inside = std::any_of(std::begin(rects), std::end(rects),
+                                                [&](const QRect& r) { return r.contains(x, y); });
+                const QRgb want = inside ? whole.pixel(x, y) : screen.pixel(x, y);
+                wrong += pieces.pixel(x, y) != want;
+            }
+        EXPECT_EQ(wrong, 0) << "opacity " << opacity;
+    }
+    // The kept picture is drawn in bands of rows: no seam between them.
+    // Turned by a hair the glass is drawn straight, in one piece.
+    glass->setOpacity(1);
+    QImage kept = screen.copy(), straight = screen.copy();
+    frame(kept, QRect());
+    glass->setTransform(Transform3D::rotation(1e-7, 0, 0, 1));
+    frame(straight, QRect());
+    int worst = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const QRgb a = kept.pixel(x, y), b = straight.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(worst, 3);
 }
 
 namespace {
