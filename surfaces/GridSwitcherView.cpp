@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -369,6 +370,22 @@ void GridSwitcherView::showLiveFrame(int index, const std::optional<QImage>& pic
     Transaction tx;
     tx.setDisableActions(true);
     layer.setContents(*picture);
+}
+
+QRegion GridSwitcherView::opaqueRegion() const {
+    // The glass stays put while the cards pop in over it. Its blurred screen,
+    // or its solid tint without one, leaves nothing under it showing
+    // inside its rounded, anti-aliased edge.
+    if (!panel_ || panel_->isHidden() || !(panel_->opacity() >= 1) || !(rootLayer()->opacity() >= 1) ||
+        !isVisible())
+        return {};
+    const QRectF f = toWidgetRect(panel_->frame());
+    const QRect px(QPoint(int(std::ceil(f.left())) + 1, int(std::ceil(f.top())) + 1),
+                   QPoint(int(std::floor(f.right())) - 2, int(std::floor(f.bottom())) - 2));
+    const int r = int(std::ceil(std::min({panel_->cornerRadius(), f.width() / 2, f.height() / 2})));
+    if (px.width() <= 2 * r || px.height() <= 2 * r)
+        return {};
+    return QRegion(px.adjusted(r, 0, -r, 0)) + QRegion(px.adjusted(0, r, 0, -r));
 }
 
 void GridSwitcherView::animateEnter() {

@@ -53,6 +53,7 @@ public:
     std::optional<double> searchFieldBottom() const override { return searchFieldBottom_; }
     std::optional<CardHover> cardHover(QPointF point) override;
     FittedSize fittedCardSize(QSizeF content, QSizeF box) const override;
+    QRegion opaqueRegion() const override;
 
     // The card under a point (layer coordinates, y up; tiles reach 8 pt beyond their edges), or -1.
     int cardAt(QPointF point) const;

@@ -136,6 +136,9 @@ public:
     // The card under the point and where its buttons go; absent on no card
     // or while the view is between states.
     virtual std::optional<CardHover> cardHover(QPointF point) = 0;
+    // The pixels (widget coordinates) the view's drawing hides wholly now
+    // and through its entrance: what lies under them cannot be seen.
+    virtual QRegion opaqueRegion() const { return {}; }
     // The rectangle the stage glass should cover; absent = no stage glass.
     virtual std::optional<QRectF> glassBounds() const { return std::nullopt; }
     // The size at which a picture of `content` is drawn in a card `box`.

@@ -30,6 +30,13 @@ void SwitcherController::makeOverlays() {
     cardButtons_ = std::make_unique<CardButtonsBinding>(presenter_->panel()->content(), std::move(hooks));
 
     spotlight_ = std::make_unique<WindowSpotlight>(presenter_->panel()->content());
+    // The spotlight lies under the layout view, in the same place.
+    spotlight_->view().hiddenRegion = [this] {
+        const SwitcherSurface* surface = presenter_->surface();
+        if (!surface || !surface->isVisible() || surface->parentWidget() != spotlight_->view().parentWidget())
+            return QRegion();
+        return surface->opaqueRegion().translated(surface->pos() - spotlight_->view().pos());
+    };
     spotlight_->context = [this] {
         SpotlightContext c;
         c.layout = s_.prefs->layout();

@@ -132,7 +132,8 @@ void SwitcherPanel::paintEvent(QPaintEvent* e) {
         p.fillRect(e->rect(), kNoPicture);
         return;
     }
-    if (desktop_.size() == size() && devicePixelRatioF() == 1 && copyOpaqueInto(p, desktop_))
+    if (desktop_.size() == size() && devicePixelRatioF() == 1 &&
+        copyOpaqueInto(p, desktop_, hiddenRegion ? hiddenRegion() : QRegion()))
         return;
     if (desktop_.size() == size() * devicePixelRatioF()) {
         // One point per pixel (or the screen's density): a straight copy.

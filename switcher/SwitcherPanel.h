@@ -17,6 +17,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <functional>
+
 namespace bq {
 
 class SwitcherPanel : public CompositedWindow {
@@ -46,6 +48,9 @@ public:
     // a plain dark plate instead.
     void setDesktopPicture(const QImage& picture);
     const QImage& desktopPicture() const { return desktop_; }
+    // The pixels (the panel's coordinates) its content hides wholly: the
+    // screen's picture need not be copied there.
+    std::function<QRegion()> hiddenRegion;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

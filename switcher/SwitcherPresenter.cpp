@@ -74,6 +74,11 @@ SwitcherPresenter::SwitcherPresenter(const Platform& platform, MakeSurface makeS
     });
     if (QScreen* screen = QGuiApplication::primaryScreen())
         panel_->setScreenFrame(screen->geometry());
+    panel_->hiddenRegion = [this] {
+        if (!surface_ || !surface_->isVisible())
+            return QRegion();
+        return surface_->opaqueRegion().translated(surface_->mapTo(panel_.get(), QPoint(0, 0)));
+    };
 }
 
 SwitcherPresenter::~SwitcherPresenter() {

@@ -108,6 +108,8 @@ void LayerView::requestFrame() {
     askedTime_ = *frameTime_;
     unpainted_ += asked_->changedSince(*painted_);
     unpainted_ &= rect();
+    if (hiddenRegion)
+        unpainted_ -= hiddenRegion();
     if (!unpainted_.isEmpty())
         update(unpainted_);
 }
@@ -176,8 +178,10 @@ void LayerView::paintEvent(QPaintEvent* e) {
     // pictures go straight into the backing store. Many small pieces are
     // drawn as their bounding rectangle.
     const QRegion region = e->region();
-    const auto rects = region.rectCount() <= 8 ? std::vector<QRect>(region.begin(), region.end())
-                                               : std::vector<QRect>{region.boundingRect()};
+    // A repaint of the views above reaches this one too.
+    const QRegion drawn = hiddenRegion ? region - hiddenRegion() : region;
+    const auto rects = drawn.rectCount() <= 8 ? std::vector<QRect>(drawn.begin(), drawn.end())
+                                              : std::vector<QRect>{drawn.boundingRect()};
     // Measured: below about a megapixel a frame costs less CPU, at about the
     // same time, drawn on this thread alone.
     constexpr qint64 kSharedFramePixels = 1000000;

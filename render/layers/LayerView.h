@@ -11,6 +11,7 @@
 #include "render/layers/Layer.h"
 #include "render/layers/Renderer.h"
 
+#include <functional>
 #include <optional>
 
 #include <QWidget>
@@ -39,6 +40,11 @@ public:
     QImage snapshot(double scale) const;
 
     void layerTreeNeedsDisplay() override;
+
+    // The pixels (widget coordinates) that views stacked over this one hide
+    // wholly at the moment it is asked: a change there is neither asked for
+    // nor drawn, so the views above are not repainted for it either.
+    std::function<QRegion()> hiddenRegion;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

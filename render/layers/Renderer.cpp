@@ -1059,7 +1059,7 @@ void renderInto(QPainter& painter, const Layer& root, const RenderOptions& o, do
     painter.restore();
 }
 
-bool copyOpaqueInto(QPainter& p, const QImage& picture) {
+bool copyOpaqueInto(QPainter& p, const QImage& picture, const QRegion& skip) {
     if (picture.format() != QImage::Format_RGB32 || p.hasClipping())
         return false;
     const QTransform device = p.deviceTransform();
@@ -1074,6 +1074,7 @@ bool copyOpaqueInto(QPainter& p, const QImage& picture) {
         return false;
     const QPoint at(int(device.dx()), int(device.dy()));
     area &= QRect(at, picture.size()) & target->rect();
+    area -= skip;
     for (const QRect& r : area)
         for (int y = r.top(); y <= r.bottom(); ++y)
             std::memcpy(reinterpret_cast<uint32_t*>(target->scanLine(y)) + r.left(),

@@ -47,8 +47,8 @@ void renderInto(QPainter& painter, const Layer& root, const RenderOptions& optio
 // paint region: a straight copy into its raster image, without the raster
 // engine's hand-off of every large copy to its threads. False, copying
 // nothing, when the painter is not such a plain target (scaled, clipped,
-// another engine).
-bool copyOpaqueInto(QPainter& painter, const QImage& picture);
+// another engine). Pixels in `skip` (device pixels) are left as they are.
+bool copyOpaqueInto(QPainter& painter, const QImage& picture, const QRegion& skip = QRegion());
 
 // Blends the premultiplied `picture` unscaled at `opacity`, its top-left on
 // the painter's point `at` (no world transform), over what the painter's

@@ -793,6 +793,20 @@ TEST(Renderer, OpaquePictureCopiedStraightIntoThePaintersImage) {
         p.end();
         EXPECT_TRUE(target == expected);
     }
+    {
+        // What is to be skipped (device pixels) keeps its pixels.
+        QImage target(100, 80, QImage::Format_RGB32);
+        target.fill(Qt::black);
+        QPainter p(&target);
+        p.translate(7, 5);
+        const QRect skip(20, 10, 30, 20);
+        ASSERT_TRUE(copyOpaqueInto(p, picture, QRegion(skip)));
+        p.end();
+        for (QPoint at : {QPoint(20, 10), QPoint(49, 29), QPoint(35, 20)})
+            EXPECT_EQ(target.pixel(at), QColor(Qt::black).rgb()) << at.x() << "," << at.y();
+        for (QPoint at : {QPoint(19, 10), QPoint(50, 29), QPoint(7, 5), QPoint(66, 44)})
+            EXPECT_EQ(target.pixel(at), picture.pixel(at - QPoint(7, 5))) << at.x() << "," << at.y();
+    }
     // Scaled, clipped or not opaque: left to the painter.
     QImage target(100, 80, QImage::Format_RGB32);
     QPainter p(&target);

@@ -160,6 +160,51 @@ TEST_F(GridViewTest, RowModeDrawsPicturesOnAPanelWithThePlateBehindTheSelection)
     EXPECT_EQ(*view->searchFieldBottom(), panel.y() + panel.height() + 22); // just above the panel
 }
 
+// What the row says it hides must be opaque in every look, over a blurred
+// screen or without one, and stay so while the cards pop in: the spotlight
+// under it is not drawn there.
+TEST_F(GridViewTest, RowHidesWhatLiesUnderTheMiddleOfItsGlass) {
+    QImage screen(1280, 800, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(QColor(30, 120, 200));
+    QPainter(&screen).fillRect(QRect(0, 0, 640, 800), QColor(250, 250, 250));
+    struct Case {
+        BackgroundStyle background;
+        Appearance appearance;
+        bool blurred;
+    };
+    for (const Case& c : {Case{BackgroundStyle::clear, Appearance::dark, true},
+                          Case{BackgroundStyle::clear, Appearance::light, true},
+                          Case{BackgroundStyle::glass, Appearance::light, false},
+                          Case{BackgroundStyle::glass, Appearance::dark, false}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << int(c.background) << " " << int(c.appearance) << " " << c.blurred);
+        auto view = makeView(GridSwitcherView::Mode::row);
+        std::vector<SurfaceCard> cards;
+        for (int i = 0; i < 4; ++i)
+            cards.push_back(windowCard(1600, 1000, i));
+        view->present(cards, 1, CardMode::windows, styleWith(c.background, 0), c.appearance, 1);
+        view->animateEnter();
+        const QRegion hidden = view->opaqueRegion();
+        ASSERT_FALSE(hidden.isEmpty());
+        EXPECT_TRUE(view->toWidgetRect(view->panelFrame()).contains(hidden.boundingRect()));
+        for (double t : {0.0, 0.03, 1.0}) {
+            RenderOptions o;
+            o.time = clock.now() + t;
+            o.backdrop = c.blurred ? &screen : nullptr;
+            o.backdropRect = QRectF(screen.rect());
+            const QImage img = render(*view->rootLayer(), o);
+            int seen = 0;
+            for (const QRect& r : hidden)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        seen += qAlpha(img.pixel(x, y)) == 255 ? 0 : 1;
+            EXPECT_EQ(seen, 0) << "pixels not opaque at " << t;
+        }
+        EXPECT_EQ(view->opaqueRegion(), hidden);
+    }
+    EXPECT_TRUE(makeView(GridSwitcherView::Mode::grid)->opaqueRegion().isEmpty()); // no glass
+}
+
 // Read from the right (Hebrew, Arabic): the row and the grid mirror, the
 // first card on the right, the icon in the picture's lower-right corner.
 TEST_F(GridViewTest, RightToLeftMirrorsTheRowAndTheGrid) {
