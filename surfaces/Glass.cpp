@@ -159,10 +159,13 @@ void GlassLayer::paint(QPainter& p, const QRectF& b, const DrawEnv& env, const Q
     sheen.setColorAt(0, QColor::fromRgbF(1, 1, 1, dark ? 0.09 : 0.25));
     sheen.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0));
     p.fillPath(path, sheen);
-    // Hairline edge.
-    QPainterPath edge;
-    edge.addRoundedRect(b.adjusted(0.5, 0.5, -0.5, -0.5), std::max(0.0, r - 0.5), std::max(0.0, r - 0.5));
-    p.strokePath(edge, QPen(dark ? QColor::fromRgbF(1, 1, 1, 0.16) : QColor::fromRgbF(0, 0, 0, 0.10), 1));
+    // Hairline edge: the ring a 1 px pen along the inset outline would
+    // cover, filled, as the raster engine hands the spans of a stroke to
+    // its own threads however few rows the painter has.
+    QPainterPath edge = path;
+    edge.addRoundedRect(b.adjusted(1, 1, -1, -1), std::max(0.0, r - 1), std::max(0.0, r - 1));
+    edge.setFillRule(Qt::OddEvenFill);
+    p.fillPath(edge, dark ? QColor::fromRgbF(1, 1, 1, 0.16) : QColor::fromRgbF(0, 0, 0, 0.10));
 }
 
 void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env) const {
@@ -196,24 +199,29 @@ void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env
               isDark()};
     if (!(drawn_ && drawnKey_ == key)) {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        // In bands of rows on the drawing threads: one painter over the
-        // whole picture would have the raster engine hand each of its large
-        // fills to its own threads and wait for them.
-        constexpr int kBandRows = 80;
+        // In bands of rows on the drawing threads, painted a few rows at a
+        // time: a fill over more rows crosses the raster engine's threshold
+        // (96 spans) for handing it to Qt's own threads and waiting for them,
+        // a wake-up and a wait for every fill, even from a drawing thread.
+        constexpr int kBandRows = 72, kPaintRows = 12;
         const int bands = (size.height() + kBandRows - 1) / kBandRows;
         uchar* bits = image.bits();
         const qsizetype stride = image.bytesPerLine();
         shareOut(bands, [&](int i) {
-            const int y0 = i * kBandRows, rows = std::min(kBandRows, size.height() - y0);
-            QImage part(bits + y0 * stride, size.width(), rows, stride, QImage::Format_ARGB32_Premultiplied);
-            part.fill(Qt::transparent);
-            QPainter ip(&part);
-            const QPoint at = origin + QPoint(0, y0);
-            const QTransform shifted = toTarget * QTransform::fromTranslate(-at.x(), -at.y());
-            ip.setTransform(shifted);
-            DrawEnv local = env;
-            local.backdropRect = env.backdropRect.translated(-at);
-            paint(ip, b, local, shifted, key.dark);
+            const int end = std::min((i + 1) * kBandRows, size.height());
+            for (int y0 = i * kBandRows; y0 < end; y0 += kPaintRows) {
+                const int rows = std::min(kPaintRows, end - y0);
+                QImage part(bits + y0 * stride, size.width(), rows, stride,
+                            QImage::Format_ARGB32_Premultiplied);
+                part.fill(Qt::transparent);
+                QPainter ip(&part);
+                const QPoint at = origin + QPoint(0, y0);
+                const QTransform shifted = toTarget * QTransform::fromTranslate(-at.x(), -at.y());
+                ip.setTransform(shifted);
+                DrawEnv local = env;
+                local.backdropRect = env.backdropRect.translated(-at);
+                paint(ip, b, local, shifted, key.dark);
+            }
         });
         drawn_ = std::move(image);
         drawnKey_ = key;

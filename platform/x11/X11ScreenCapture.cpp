@@ -167,7 +167,12 @@ QImage X11ScreenCapture::grabWindow(xcb_connection_t* conn, xcb_window_t window,
     auto attrCookie = xcb_get_window_attributes(conn, window);
     auto geo = reply(conn, xcb_get_geometry_reply, geoCookie);
     auto attr = reply(conn, xcb_get_window_attributes_reply, attrCookie);
-    bool viewable = attr && attr->map_state == XCB_MAP_STATE_VIEWABLE;
+    return grabWindow(conn, window, geo.get(), attr && attr->map_state == XCB_MAP_STATE_VIEWABLE, shm, fit);
+}
+
+QImage X11ScreenCapture::grabWindow(xcb_connection_t* conn, xcb_window_t window,
+                                    const xcb_get_geometry_reply_t* geo, bool viewable, ShmPool* shm,
+                                    QSize fit) {
     int width = geo ? geo->width : 0;
     int height = geo ? geo->height : 0;
     uint8_t depth = geo ? geo->depth : 0;
@@ -464,6 +469,7 @@ QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size
     if (!damageEvent_ || !keep_ || qint64(size.width()) * size.height() > kKeptPixels)
         return grabWindow(conn_, w, shm, size);
     uint64_t changes = 0;
+    XcbPtr<xcb_get_geometry_reply_t> keptGeometry;
     {
         std::lock_guard g(keptMutex_);
         auto it = kept_.find(w);
@@ -472,10 +478,14 @@ QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size
             // change reported so far has arrived; an error means the window
             // (and its DAMAGE object with it) is gone. A window no longer
             // shown (iconified, another desktop) has no picture, kept or not.
+            // The geometry comes in the same round trip, for a picture read
+            // again.
             const auto attrs = xcb_get_window_attributes(conn_, w);
-            const bool gone =
-                bool(check(conn_, xcb_damage_subtract_checked(conn_, it->second.damage, XCB_NONE, XCB_NONE)));
+            const auto subtract = xcb_damage_subtract_checked(conn_, it->second.damage, XCB_NONE, XCB_NONE);
+            const auto geoCookie = xcb_get_geometry(conn_, w);
+            const bool gone = bool(check(conn_, subtract));
             const auto state = reply(conn_, xcb_get_window_attributes_reply, attrs);
+            auto geo = reply(conn_, xcb_get_geometry_reply, geoCookie);
             takeDamage();
             const bool shown = state && state->map_state == XCB_MAP_STATE_VIEWABLE;
             it = kept_.find(w); // the window's leaving, seen just now, drops it
@@ -491,6 +501,7 @@ QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size
             // Shown, though its watch has gone: the number now names another
             // window (a client's numbers go to the next one once it quits),
             // watched afresh below.
+            keptGeometry = std::move(geo);
         }
         if (it != kept_.end()) {
             auto& pictures = it->second.pictures;
@@ -522,7 +533,8 @@ QImage X11ScreenCapture::captureImage(const CapturableWindow& window, QSize size
         // Changes reported from here on are newer than the picture read below.
         changes = it->second.changes;
     }
-    QImage picture = grabWindow(conn_, w, shm, size);
+    QImage picture = keptGeometry ? grabWindow(conn_, w, keptGeometry.get(), true, shm, size)
+                                  : grabWindow(conn_, w, shm, size);
     std::lock_guard g(keptMutex_);
     if (auto it = kept_.find(w); it != kept_.end() && !picture.isNull())
         keep(w, it->second, {size, changes, picture});

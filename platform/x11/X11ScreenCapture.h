@@ -83,6 +83,9 @@ public:
     static QImage grabWindow(xcb_connection_t* conn, xcb_window_t window, ShmPool* shm, QSize fit = {});
 
 private:
+    // The same with the window's geometry and map state already read.
+    static QImage grabWindow(xcb_connection_t* conn, xcb_window_t window, const xcb_get_geometry_reply_t* geo,
+                             bool viewable, ShmPool* shm, QSize fit);
     X11ScreenCapture(xcb_connection_t* conn, std::string display);
     xcb_atom_t atom(const char* name);
     // Takes the connection's events: marks the kept pictures of windows that
