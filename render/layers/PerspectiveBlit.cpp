@@ -646,9 +646,8 @@ void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const S
         // straight source line, so every point between two ends is inside it
         // too. (An end past ib would not be: under strong foreshortening the
         // points of a run crowd towards its far end.)
-        auto exact = [&](int x, int& tu, int& tv) { runPoint<perspective>(r, x, tu, tv); };
         int tu, tv;
-        exact(ia, tu, tv);
+        runPoint<perspective>(r, ia, tu, tv);
         const auto* bits = src.bits;
         const qsizetype stride = src.stride;
 #if defined(BQ_AVX2_RUNS)
@@ -665,7 +664,7 @@ void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const S
             const int steps = end - x;
             int eu = tu, ev = tv;
             if (steps > 0)
-                exact(end, eu, ev);
+                runPoint<perspective>(r, end, eu, ev);
             // Steps rounded towards zero keep each coordinate between the ends.
             const int du = steps ? (eu - tu) / steps : 0, dv = steps ? (ev - tv) / steps : 0;
             // A run draws up to its end, which starts the next run; the last one draws it too.
@@ -805,21 +804,18 @@ bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransf
     // neighbours lie in the picture (and the shape covers the pixel whole);
     // false when it reaches none.
     auto spans = [&](const Row& row, int& xa, int& xb, int& ia, int& ib) {
-        auto range = [&](double u0, double u1, double v0, double v1, int& from, int& to) {
-            rangeOf(row, u0, u1, v0, v1, from, to);
-        };
-        range(ol, orr, ot, ob, xa, xb);
+        rangeOf(row, ol, orr, ot, ob, xa, xb);
         if (xa > xb)
             return false;
         if (shape) {
             // The tall bar, then the wide one: where the row's two runs
             // overlap they make one; where not (a slanted row passing a
             // corner) the longer one is taken.
-            range(std::max(kIn, il), std::min(sw - kIn, ir), std::max(kIn, it), std::min(sh - kIn, ib_), ia,
-                  ib);
+            rangeOf(row, std::max(kIn, il), std::min(sw - kIn, ir), std::max(kIn, it),
+                    std::min(sh - kIn, ib_), ia, ib);
             int ja, jb;
-            range(std::max(kIn, wl), std::min(sw - kIn, wr), std::max(kIn, wt), std::min(sh - kIn, wb), ja,
-                  jb);
+            rangeOf(row, std::max(kIn, wl), std::min(sw - kIn, wr), std::max(kIn, wt), std::min(sh - kIn, wb),
+                    ja, jb);
             if (ja <= jb) {
                 const bool apart = ia > ib || ja > ib + 1 || jb < ia - 1;
                 if (!apart)
@@ -828,7 +824,7 @@ bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransf
                     ia = ja, ib = jb;
             }
         } else
-            range(kIn, sw - kIn, kIn, sh - kIn, ia, ib);
+            rangeOf(row, kIn, sw - kIn, kIn, sh - kIn, ia, ib);
         return true;
     };
     // A map that only scales and moves samples the same columns on every
