@@ -59,6 +59,7 @@ void X11Backend::startEvents() {
             workspace->activeSpaceDidChange.notify();
     });
     connection->attachToEventLoop();
+    mapExposures = std::make_unique<X11MapExposures>();
     clients->startWatching();
     workspace->refresh();
 }

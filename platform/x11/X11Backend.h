@@ -15,6 +15,7 @@
 #include "platform/x11/X11KeyLayout.h"
 #include "platform/x11/X11LauncherBadges.h"
 #include "platform/x11/X11LoginItem.h"
+#include "platform/x11/X11MapExposures.h"
 #include "platform/x11/X11Permissions.h"
 #include "platform/x11/X11ScreenCapture.h"
 #include "platform/x11/X11WindowServer.h"
@@ -68,6 +69,8 @@ struct X11Backend {
     std::unique_ptr<X11Compositing> compositing;
     // The desktop's look, in use as the process's while the backend lives.
     std::unique_ptr<X11DesktopLook> desktopLook;
+    // Spares this process's windows a second put of their whole picture at each mapping.
+    std::unique_ptr<X11MapExposures> mapExposures;
 
 private:
     X11Backend() = default;
