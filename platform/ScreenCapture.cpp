@@ -2,7 +2,17 @@
 
 #include "platform/Dispatch.h"
 
+#include <algorithm>
+
 namespace bq {
+
+std::optional<CapturableWindow> ScreenCapture::shareableWindow(uint32_t id, bool onScreenOnly) {
+    auto windows = shareableWindows(onScreenOnly);
+    if (!windows)
+        return std::nullopt;
+    auto it = std::find_if(windows->begin(), windows->end(), [id](const auto& w) { return w.id == id; });
+    return it == windows->end() ? std::nullopt : std::optional(*it);
+}
 
 void ScreenCapture::shareableWindowsAsync(
     bool onScreenOnly, std::function<void(std::optional<std::vector<CapturableWindow>>)> done) {

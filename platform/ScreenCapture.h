@@ -77,6 +77,9 @@ public:
     // The capturable windows (no desktop windows); only those shown now when
     // asked. Nothing when the content cannot be read. Blocking.
     virtual std::optional<std::vector<CapturableWindow>> shareableWindows(bool onScreenOnly) = 0;
+    // The one window of that number among them, as shareableWindows() would
+    // list it; nothing when it is not there. Blocking.
+    virtual std::optional<CapturableWindow> shareableWindow(uint32_t id, bool onScreenOnly);
 
     // One picture of `window`, scaled to fit `size` pixels exactly (the
     // window's aspect is kept; the rest is transparent), without the pointer

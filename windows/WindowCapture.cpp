@@ -159,13 +159,8 @@ QImage WindowCapture::capture(const CapturableWindow& window, QSizeF pixelSize) 
 }
 
 QImage WindowCapture::capture(uint32_t windowID, QSizeF pixelSize) {
-    auto windows = capture_.shareableWindows(true);
-    if (!windows)
-        return {};
-    for (const auto& w : *windows)
-        if (w.id == windowID)
-            return capture(w, pixelSize);
-    return {};
+    auto window = capture_.shareableWindow(windowID, true);
+    return window ? capture(*window, pixelSize) : QImage();
 }
 
 std::pair<QImage, QImage> WindowCapture::cardPicture(const CapturableWindow& window, QSizeF pixelSize) {

@@ -310,46 +310,74 @@ std::optional<std::vector<CapturableWindow>> X11ScreenCapture::shareableWindows(
     auto* first = static_cast<xcb_window_t*>(xcb_get_property_value(list.get()));
     std::vector<xcb_window_t> ids(first, first + xcb_get_property_value_length(list.get()) / 4);
 
-    struct Cookies {
-        xcb_get_geometry_cookie_t geometry;
-        xcb_translate_coordinates_cookie_t origin;
-        xcb_get_window_attributes_cookie_t attributes;
-        xcb_get_property_cookie_t pid, type;
-    };
-    std::vector<Cookies> cookies;
-    cookies.reserve(ids.size());
+    std::vector<WindowQuery> queries;
+    queries.reserve(ids.size());
     for (xcb_window_t w : ids)
-        cookies.push_back({xcb_get_geometry(c, w), xcb_translate_coordinates(c, w, root, 0, 0),
-                           xcb_get_window_attributes(c, w),
-                           xcb_get_property(c, 0, w, atoms_.pid, XCB_ATOM_CARDINAL, 0, 1),
-                           xcb_get_property(c, 0, w, atoms_.windowType, XCB_ATOM_ATOM, 0, 16)});
+        queries.push_back(ask(w, root));
     std::vector<CapturableWindow> out;
     out.reserve(ids.size());
-    for (size_t i = 0; i < ids.size(); ++i) {
-        auto geo = reply(c, xcb_get_geometry_reply, cookies[i].geometry);
-        auto origin = reply(c, xcb_translate_coordinates_reply, cookies[i].origin);
-        auto attr = reply(c, xcb_get_window_attributes_reply, cookies[i].attributes);
-        auto pid = reply(c, xcb_get_property_reply, cookies[i].pid);
-        auto type = reply(c, xcb_get_property_reply, cookies[i].type);
-        bool desktop = false;
-        if (type && type->format == 32) {
-            auto* v = static_cast<xcb_atom_t*>(xcb_get_property_value(type.get()));
-            auto* end = v + xcb_get_property_value_length(type.get()) / 4;
-            desktop = std::find(v, end, atoms_.typeDesktop) != end;
-        }
-        if (geo && origin && attr && !desktop) {
-            CapturableWindow w;
-            w.id = ids[i];
-            if (pid && pid->format == 32 && xcb_get_property_value_length(pid.get()) >= 4)
-                w.pid = int32_t(*static_cast<uint32_t*>(xcb_get_property_value(pid.get())));
-            w.frame = QRectF(origin->dst_x, origin->dst_y, geo->width, geo->height);
-            w.onScreen = attr->map_state == XCB_MAP_STATE_VIEWABLE;
-            if (w.onScreen || !onScreenOnly)
-                out.push_back(w);
-        }
-    }
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (auto w = answer(ids[i], queries[i]); w && (w->onScreen || !onScreenOnly))
+            out.push_back(*w);
     std::reverse(out.begin(), out.end()); // front first, as the window list is
     return out;
+}
+
+std::optional<CapturableWindow> X11ScreenCapture::shareableWindow(uint32_t id, bool onScreenOnly) {
+    // The list and one window's few requests in one round trip, not each
+    // listed window's.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
+    const auto listCookie =
+        xcb_get_property(conn_, 0, root, atoms_.clientListStacking, XCB_ATOM_WINDOW, 0, 1 << 16);
+    WindowQuery query = ask(id, root);
+    auto list = reply(conn_, xcb_get_property_reply, listCookie);
+    auto w = answer(id, query);
+    if (!list || list->format != 32)
+        w.reset();
+    else if (w) {
+        auto* first = static_cast<xcb_window_t*>(xcb_get_property_value(list.get()));
+        auto* end = first + xcb_get_property_value_length(list.get()) / 4;
+        if (std::find(first, end, id) == end)
+            w.reset();
+    }
+    if (redirected_) {
+        std::lock_guard g(keptMutex_);
+        takeDamage();
+    }
+    if (w && !w->onScreen && onScreenOnly)
+        return std::nullopt;
+    return w;
+}
+
+X11ScreenCapture::WindowQuery X11ScreenCapture::ask(xcb_window_t w, xcb_window_t root) {
+    return {xcb_get_geometry(conn_, w), xcb_translate_coordinates(conn_, w, root, 0, 0),
+            xcb_get_window_attributes(conn_, w),
+            xcb_get_property(conn_, 0, w, atoms_.pid, XCB_ATOM_CARDINAL, 0, 1),
+            xcb_get_property(conn_, 0, w, atoms_.windowType, XCB_ATOM_ATOM, 0, 16)};
+}
+
+std::optional<CapturableWindow> X11ScreenCapture::answer(xcb_window_t id, const WindowQuery& q) {
+    xcb_connection_t* c = conn_;
+    auto geo = reply(c, xcb_get_geometry_reply, q.geometry);
+    auto origin = reply(c, xcb_translate_coordinates_reply, q.origin);
+    auto attr = reply(c, xcb_get_window_attributes_reply, q.attributes);
+    auto pid = reply(c, xcb_get_property_reply, q.pid);
+    auto type = reply(c, xcb_get_property_reply, q.type);
+    if (!geo || !origin || !attr)
+        return std::nullopt;
+    if (type && type->format == 32) {
+        auto* v = static_cast<xcb_atom_t*>(xcb_get_property_value(type.get()));
+        auto* end = v + xcb_get_property_value_length(type.get()) / 4;
+        if (std::find(v, end, atoms_.typeDesktop) != end)
+            return std::nullopt;
+    }
+    CapturableWindow w;
+    w.id = id;
+    if (pid && pid->format == 32 && xcb_get_property_value_length(pid.get()) >= 4)
+        w.pid = int32_t(*static_cast<uint32_t*>(xcb_get_property_value(pid.get())));
+    w.frame = QRectF(origin->dst_x, origin->dst_y, geo->width, geo->height);
+    w.onScreen = attr->map_state == XCB_MAP_STATE_VIEWABLE;
+    return w;
 }
 
 QImage X11ScreenCapture::grab(xcb_window_t window) {

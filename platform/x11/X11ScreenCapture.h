@@ -52,6 +52,7 @@ public:
 
     double pixelsPerPoint() const override { return 1.0; }
     std::optional<std::vector<CapturableWindow>> shareableWindows(bool onScreenOnly) override;
+    std::optional<CapturableWindow> shareableWindow(uint32_t id, bool onScreenOnly) override;
     QImage captureImage(const CapturableWindow& window, QSize size) override;
     QImage keptImage(const CapturableWindow& window, QSize size) override;
     std::unique_ptr<CaptureStream> createStream(const CapturableWindow& window,
@@ -88,6 +89,17 @@ private:
                              bool viewable, ShmPool* shm, QSize fit);
     X11ScreenCapture(xcb_connection_t* conn, std::string display);
     xcb_atom_t atom(const char* name);
+    // What a window list entry is made of: asked for many windows at once,
+    // then answered one by one (nothing when the window is gone or is the
+    // desktop).
+    struct WindowQuery {
+        xcb_get_geometry_cookie_t geometry;
+        xcb_translate_coordinates_cookie_t origin;
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_property_cookie_t pid, type;
+    };
+    WindowQuery ask(xcb_window_t w, xcb_window_t root);
+    std::optional<CapturableWindow> answer(xcb_window_t id, const WindowQuery& query);
     // Takes the connection's events: marks the kept pictures of windows that
     // changed, and takes new override-redirect windows out of the redirect;
     // with keptMutex_ held, after a round trip (so that every change

@@ -432,6 +432,30 @@ TEST_F(X11Capture, MinimizedAndClosedWindowsGiveNoPicture) {
     EXPECT_TRUE(windows->captureImage(iconic, 200, 100).isNull());
     EXPECT_TRUE(windows->captureImage(gone, 200, 100).isNull());
     EXPECT_TRUE(windows->capture(*closing, QSizeF(200, 100)).isNull());
+    EXPECT_FALSE(windows->capture(*kept, QSizeF(200, 100)).isNull());
+
+    // One window looked up is what the list says of it; an unlisted one (the
+    // root) is not there.
+    ScreenCapture& capture = *backend->screenCapture;
+    const auto list = capture.shareableWindows(false).value_or(std::vector<CapturableWindow>{});
+    struct Case {
+        uint32_t id;
+        bool onScreenOnly, found;
+    };
+    for (const Case& c :
+         {Case{*kept, true, true}, Case{*minimized, false, true}, Case{*minimized, true, false},
+          Case{*closing, false, false}, Case{desk.root(), false, false}}) {
+        SCOPED_TRACE(c.id);
+        const auto one = capture.shareableWindow(c.id, c.onScreenOnly);
+        ASSERT_EQ(one.has_value(), c.found);
+        if (!one)
+            continue;
+        auto listed = std::find_if(list.begin(), list.end(), [&](const auto& w) { return w.id == c.id; });
+        ASSERT_NE(listed, list.end());
+        EXPECT_EQ(one->frame, listed->frame);
+        EXPECT_EQ(one->pid, listed->pid);
+        EXPECT_EQ(one->onScreen, listed->onScreen);
+    }
 
     std::vector<uint32_t> delivered;
     std::optional<bool> finished;
