@@ -5,6 +5,7 @@
 
 #include <xcb/composite.h>
 #include <xcb/damage.h>
+#include <xcb/render.h>
 #include <xcb/shm.h>
 
 #include <sys/ipc.h>
@@ -274,6 +275,74 @@ X11ScreenCapture::X11ScreenCapture(xcb_connection_t* conn, std::string display)
         else
             shm_.reset();
     }
+    if (shm_ && screen->root_depth == 24) {
+        auto version = reply(conn_, xcb_shm_query_version_reply, xcb_shm_query_version(conn_));
+        if (version && version->shared_pixmaps)
+            prepareOpaqueScreenReads(screen);
+    }
+}
+
+void X11ScreenCapture::prepareOpaqueScreenReads(xcb_screen_t* screen) {
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(conn_, &xcb_render_id);
+    if (!ext || !ext->present ||
+        !reply(conn_, xcb_render_query_version_reply, xcb_render_query_version(conn_, 0, 11)))
+        return;
+    auto formats = reply(conn_, xcb_render_query_pict_formats_reply, xcb_render_query_pict_formats(conn_));
+    if (!formats)
+        return;
+    // The screen's own format, and 32-bit ARGB laid out as a QImage's.
+    xcb_render_pictformat_t screenFormat = 0, argb = 0;
+    for (auto s = xcb_render_query_pict_formats_screens_iterator(formats.get()); s.rem;
+         xcb_render_pictscreen_next(&s))
+        for (auto d = xcb_render_pictscreen_depths_iterator(s.data); d.rem; xcb_render_pictdepth_next(&d)) {
+            const xcb_render_pictvisual_t* v = xcb_render_pictdepth_visuals(d.data);
+            for (int i = 0; i < xcb_render_pictdepth_visuals_length(d.data); ++i)
+                if (v[i].visual == screen->root_visual)
+                    screenFormat = v[i].format;
+        }
+    const xcb_render_pictforminfo_t* f = xcb_render_query_pict_formats_formats(formats.get());
+    for (int i = 0; i < xcb_render_query_pict_formats_formats_length(formats.get()); ++i) {
+        const xcb_render_directformat_t& d = f[i].direct;
+        if (f[i].type == XCB_RENDER_PICT_TYPE_DIRECT && f[i].depth == 32 && d.alpha_shift == 24 &&
+            d.alpha_mask == 0xff && d.red_shift == 16 && d.red_mask == 0xff && d.green_shift == 8 &&
+            d.green_mask == 0xff && d.blue_shift == 0 && d.blue_mask == 0xff)
+            argb = f[i].id;
+    }
+    if (!screenFormat || !argb)
+        return;
+    const xcb_render_picture_t picture = xcb_generate_id(conn_);
+    const uint32_t includeInferiors = XCB_SUBWINDOW_MODE_INCLUDE_INFERIORS;
+    if (check(conn_, xcb_render_create_picture_checked(conn_, picture, screen->root, screenFormat,
+                                                       XCB_RENDER_CP_SUBWINDOW_MODE, &includeInferiors)))
+        return;
+    rootPicture_ = picture;
+    argbFormat_ = argb;
+}
+
+// The screen over `r` into the shared memory `segment`, opaque, by the server: its 24-bit pixels
+// drawn into a 32-bit pixmap on the segment come out with their alpha full,
+// as they are copied, and nothing is left to do here. False when the server
+// refused.
+bool X11ScreenCapture::readScreenOpaque(const QRect& r, uint32_t segment) {
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data;
+    const xcb_pixmap_t pixmap = xcb_generate_id(conn_);
+    const xcb_render_picture_t picture = xcb_generate_id(conn_);
+    const auto made = xcb_shm_create_pixmap_checked(conn_, pixmap, screen->root, uint16_t(r.width()),
+                                                    uint16_t(r.height()), 32, segment, 0);
+    const auto pictured = xcb_render_create_picture_checked(conn_, picture, pixmap, argbFormat_, 0, nullptr);
+    const auto drawn = xcb_render_composite_checked(conn_, XCB_RENDER_PICT_OP_SRC, rootPicture_, XCB_NONE,
+                                                    picture, int16_t(r.x()), int16_t(r.y()), 0, 0, 0, 0,
+                                                    uint16_t(r.width()), uint16_t(r.height()));
+    xcb_render_free_picture(conn_, picture);
+    xcb_free_pixmap(conn_, pixmap);
+    // One round trip answers all three: done, or refused.
+    const bool notDrawn = bool(check(conn_, drawn));
+    const bool notMade = bool(check(conn_, made));
+    const bool notPictured = bool(check(conn_, pictured));
+    const bool ok = !notDrawn && !notMade && !notPictured;
+    if (!ok)
+        rootPicture_ = 0;
+    return ok;
 }
 
 X11ScreenCapture::~X11ScreenCapture() {
@@ -614,15 +683,20 @@ QImage X11ScreenCapture::captureScreenArea(const QRect& area) {
     std::shared_ptr<ShmPool> shm = useShm_ ? shm_ : nullptr;
     if (shm) {
         if (auto seg = shm->acquire(bytes)) {
-            auto cookie =
-                xcb_shm_get_image(conn_, screen->root, int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
-                                  uint16_t(r.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, seg->seg, 0);
-            auto image = reply(conn_, xcb_shm_get_image_reply, cookie);
-            if (image && image->size == bytes) {
-                // The picture is the segment itself, made opaque in place and
-                // handed back to the pool when let go: a copy into fresh
-                // memory would cost a page fault every 4 KiB of the screen.
-                makeOpaque(seg->addr, size_t(r.width()) * size_t(r.height()));
+            bool read = rootPicture_ && readScreenOpaque(r, seg->seg);
+            if (!read) {
+                auto cookie = xcb_shm_get_image(conn_, screen->root, int16_t(r.x()), int16_t(r.y()),
+                                                uint16_t(r.width()), uint16_t(r.height()), ~0u,
+                                                XCB_IMAGE_FORMAT_Z_PIXMAP, seg->seg, 0);
+                auto image = reply(conn_, xcb_shm_get_image_reply, cookie);
+                read = image && image->size == bytes;
+                if (read)
+                    makeOpaque(seg->addr, size_t(r.width()) * size_t(r.height()));
+            }
+            if (read) {
+                // The picture is the segment itself, handed back to the pool
+                // when let go: a copy into fresh memory would cost a page
+                // fault every 4 KiB of the screen.
                 struct Held {
                     std::shared_ptr<ShmPool> pool;
                     ShmPool::Segment segment;

@@ -123,6 +123,11 @@ private:
     };
     void keep(xcb_window_t window, Kept& kept, Kept::Picture picture);
 
+    // Screen reads through Render into shared memory (see readScreenOpaque),
+    // where the server offers both.
+    void prepareOpaqueScreenReads(xcb_screen_t* screen);
+    bool readScreenOpaque(const QRect& area, uint32_t segment);
+
     xcb_connection_t* conn_;
     struct {
         xcb_atom_t clientListStacking, pid, windowType, typeDesktop;
@@ -135,6 +140,10 @@ private:
     std::atomic<bool> useShm_{true};
     std::atomic<bool> keep_{true};
     uint8_t damageEvent_ = 0; // 0: no DAMAGE on this server
+    // The root as a Render picture that includes its children, and the
+    // 32-bit format screen reads are drawn in; 0 when reads go plainly.
+    std::atomic<uint32_t> rootPicture_{0};
+    uint32_t argbFormat_ = 0;
     std::mutex keptMutex_;
     std::map<xcb_window_t, Kept> kept_;
     // The windows holding a second picture, the latest last.

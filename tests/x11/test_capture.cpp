@@ -355,9 +355,7 @@ TEST_F(X11Capture, AScreenPictureStillHeldIsNeverWrittenAgain) {
     later = QImage();
     ASSERT_TRUE(bq::xtest::waitFor([&] {
         const QImage ours = read(), shot = bq::xtest::rootImage(desk.conn(), desk.root());
-        return !ours.isNull() && ours.size() == shot.size() &&
-               ours.copy(QRect(centre - QPoint(40, 40), QSize(80, 80))) ==
-                   shot.copy(QRect(centre - QPoint(40, 40), QSize(80, 80))).convertToFormat(ours.format());
+        return !ours.isNull() && ours.size() == shot.size() && ours == shot.convertToFormat(ours.format());
     }));
 }
 
