@@ -56,7 +56,49 @@ void boxRows(const uint32_t* src, uint32_t* dst, int w, int h, int r) {
     }
     const int n = 2 * r + 1;
     const uint32_t inv = uint32_t((1u << 16) / n);
-    for (int y = 0; y < h; ++y) {
+    int y = 0;
+#if defined(__SSE2__)
+    // Sums of at most 257 channel values fit 16 bits: two rows go side by
+    // side, each channel in a 16-bit lane, and (sum * inv) >> 16 is the high
+    // half of the lanes' product, exactly as the wider lanes below give it.
+    if (n <= 257) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i invs = _mm_set1_epi16(short(inv));
+        auto pair = [&](uint32_t a, uint32_t b) {
+            return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(a)), _mm_cvtsi32_si128(int(b))),
+                                     zero);
+        };
+        for (; y + 1 < h; y += 2) {
+            const uint32_t* in0 = src + size_t(y) * w;
+            const uint32_t* in1 = in0 + w;
+            uint32_t* out0 = dst + size_t(y) * w;
+            uint32_t* out1 = out0 + w;
+            auto px = [&](int x) {
+                const int c = std::clamp(x, 0, w - 1);
+                return pair(in0[c], in1[c]);
+            };
+            __m128i sum = zero;
+            for (int i = -r; i <= r; ++i)
+                sum = _mm_add_epi16(sum, px(i));
+            const int plainFrom = std::min(w, r), plainTo = std::max(plainFrom, w - r - 1);
+            auto step = [&](int x, __m128i a, __m128i b) {
+                const __m128i q = _mm_mulhi_epu16(sum, invs);
+                const __m128i bytes = _mm_packus_epi16(q, q);
+                out0[x] = uint32_t(_mm_cvtsi128_si32(bytes));
+                out1[x] = uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(bytes, 4)));
+                sum = _mm_add_epi16(sum, _mm_sub_epi16(a, b));
+            };
+            int x = 0;
+            for (; x < plainFrom; ++x)
+                step(x, px(x + r + 1), px(x - r));
+            for (; x < plainTo; ++x)
+                step(x, pair(in0[x + r + 1], in1[x + r + 1]), pair(in0[x - r], in1[x - r]));
+            for (; x < w; ++x)
+                step(x, px(x + r + 1), px(x - r));
+        }
+    }
+#endif
+    for (; y < h; ++y) {
         const uint32_t* in = src + size_t(y) * w;
         uint32_t* out = dst + size_t(y) * w;
         auto px = [&](int x) { return in[std::clamp(x, 0, w - 1)]; };
@@ -199,7 +241,9 @@ QImage boxDownscale(const QImage& src, int factor) {
     QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
     if (out.isNull())
         return {};
-    inBands(h, w * fx * fy, [&](int y0, int y1) { averageBlocks(in, out, fx, fy, y0, y1); });
+    // On the calling thread alone: the pass is as fast as memory lets it
+    // be, and bands on other threads only add their wake-ups to it.
+    averageBlocks(in, out, fx, fy, 0, h);
     return out;
 }
 

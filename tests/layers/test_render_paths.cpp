@@ -924,3 +924,27 @@ TEST(Renderer, SubtreeThatOnlyMovesIsDrawnOnceAsOnePicture) {
     render(*root, 10.7, 1);
     EXPECT_EQ(moving->renderCache().flat.cacheKey(), kept);
 }
+
+TEST(Blur, AMirroredPictureBlursToTheMirroredBlur) {
+    // The blur's boxes are symmetric and clamp at the edges alike, so a
+    // mirrored picture blurs to exactly the mirrored blur; with an odd number
+    // of rows, mirroring also hands each row to another of the blur's ways
+    // through (rows in pairs, the last alone).
+    QImage picture(37, 23, QImage::Format_ARGB32_Premultiplied);
+    uint32_t seed = 12345;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const int a = int(seed >> 24), c = a ? int((seed >> 8) & 0xff) % (a + 1) : 0;
+            picture.setPixel(x, y, qRgba(c, c / 2, a - c / 3, a));
+        }
+    for (double sigma : {1.3, 5.25, 20.0})
+        for (bool across : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "sigma " << sigma << (across ? " across" : " up and down"));
+            QImage blurred = picture;
+            blurImage(blurred, sigma);
+            QImage mirrored = picture.mirrored(across, !across);
+            blurImage(mirrored, sigma);
+            EXPECT_TRUE(mirrored == blurred.mirrored(across, !across));
+        }
+}
