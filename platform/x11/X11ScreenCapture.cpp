@@ -468,9 +468,8 @@ void X11ScreenCapture::takeDamage() {
         expected_.reset();
     // The reports of what a window uncovered may come in after its unmapping
     // was taken (however the reads cut the stream): they follow it.
-    std::optional<QRect>& uncovered = uncovered_;
     if (!expected_)
-        uncovered.reset();
+        uncovered_.end();
     while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
         const uint8_t type = e->response_type & 0x7f;
         if (damageEvent_ && type == damageEvent_) {
@@ -479,14 +478,7 @@ void X11ScreenCapture::takeDamage() {
                 // Window areas are on the root; the area is the window's.
                 const QRect area(notify->geometry.x + notify->area.x, notify->geometry.y + notify->area.y,
                                  notify->area.width, notify->area.height);
-                // What one unmapping uncovers is reported while the server
-                // deals with it, all at the one server time; a report at
-                // another time ends the run.
-                if (uncovered && uncoveredAt_ && *uncoveredAt_ != notify->timestamp)
-                    uncovered.reset();
-                if (uncovered && !uncoveredAt_)
-                    uncoveredAt_ = notify->timestamp;
-                if (uncovered && uncovered->contains(area))
+                if (uncovered_.takes(notify->drawable, area, notify->timestamp))
                     xcb_damage_subtract(conn_, it->second.damage, XCB_NONE, XCB_NONE);
                 else
                     ++it->second.changes;
@@ -494,7 +486,7 @@ void X11ScreenCapture::takeDamage() {
             std::free(e);
             continue;
         }
-        uncovered.reset();
+        uncovered_.end();
         if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) {
             // Windows draw themselves anew as they gain or lose the focus, as
             // a rule while the panel goes and what it uncovered is reported:
@@ -527,8 +519,7 @@ void X11ScreenCapture::takeDamage() {
                 // spotlight's too) uncovers windows.
                 uncoveringSeen_ = true;
                 if (!it->second.isEmpty())
-                    uncovered = it->second;
-                uncoveredAt_.reset();
+                    uncovered_.begin(it->second);
             }
         } else if (type == XCB_DESTROY_NOTIFY) {
             const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window;
@@ -541,6 +532,32 @@ void X11ScreenCapture::takeDamage() {
         std::free(e);
     }
     xcb_flush(conn_);
+}
+
+void UncoveringRun::begin(const QRect& area) {
+    area_ = area;
+    since_.reset();
+    seen_.clear();
+}
+
+void UncoveringRun::end() {
+    area_.reset();
+}
+
+bool UncoveringRun::takes(uint32_t window, const QRect& area, uint32_t time) {
+    if (!area_)
+        return false;
+    if (!since_)
+        since_ = time;
+    // Server time is unsigned milliseconds that wrap: the difference tells.
+    if (time - *since_ > kWithin) {
+        end();
+        return false;
+    }
+    if (!area_->contains(area) || std::find(seen_.begin(), seen_.end(), window) != seen_.end())
+        return false;
+    seen_.push_back(window);
+    return true;
 }
 
 void X11ScreenCapture::expectUncovering() {

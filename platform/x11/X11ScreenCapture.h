@@ -42,6 +42,29 @@
 
 namespace bq::x11 {
 
+// What one of this process's windows uncovers as it leaves the screen: the
+// damage reports that follow its unmapping, each inside the area it covered,
+// until another kind of event comes in. The server sends them while it deals
+// with the unmapping, a few milliseconds of its time for many windows; a
+// report later than that, or a window's second one (drawing after the first
+// was reset), is a change.
+class UncoveringRun {
+public:
+    // Server milliseconds from the run's first report to its last.
+    static constexpr uint32_t kWithin = 40;
+
+    void begin(const QRect& area);
+    void end();
+    // A report of `area` (root coordinates) of `window` at server `time`:
+    // true when it belongs to the run.
+    bool takes(uint32_t window, const QRect& area, uint32_t time);
+
+private:
+    std::optional<QRect> area_;
+    std::optional<uint32_t> since_;
+    std::vector<uint32_t> seen_;
+};
+
 class X11ScreenCapture : public ScreenCapture {
 public:
     // Opens the capture connection to `display` (nullptr: $DISPLAY); nullptr
@@ -155,10 +178,9 @@ private:
     // after, what it uncovered is taken for no change (reset late, the damage
     // would hide changes made meanwhile).
     std::optional<std::chrono::steady_clock::time_point> expected_;
-    bool uncoveringSeen_ = false;         // since the last announcement
-    std::optional<QRect> uncovered_;      // what the last window to go left, while its reports come in
-    std::optional<uint32_t> uncoveredAt_; // the server time of those reports
-    std::atomic<int> expectations_{0};    // announced, not yet taken up under keptMutex_
+    bool uncoveringSeen_ = false;      // since the last announcement
+    UncoveringRun uncovered_;          // what the last window to go left, while its reports come in
+    std::atomic<int> expectations_{0}; // announced, not yet taken up under keptMutex_
 };
 
 } // namespace bq::x11

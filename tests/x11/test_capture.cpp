@@ -294,6 +294,37 @@ TEST_F(X11Capture, WhatAPanelUncoversIsNoChangeButFocusAndLaterDrawingAre) {
     xcb_disconnect(c);
 }
 
+TEST(UncoveringRun, TakesEachWindowsFirstReportInsideTheAreaForAFewMilliseconds) {
+    // Many windows uncovered at once are reported over a few milliseconds
+    // of server time, across its clock's ticks.
+    struct Report {
+        uint32_t window;
+        QRect area;
+        uint32_t time;
+        bool uncovering;
+    };
+    const QRect panel(0, 0, 1920, 1080);
+    const uint32_t t = 0xfffffffe; // the server's clock wraps in the middle
+    const Report reports[] = {
+        {1, QRect(30, 40, 484, 316), t, true},
+        {2, QRect(60, 60, 484, 316), t + 1, true},
+        {3, QRect(90, 80, 484, 316), t + 3, true},
+        {1, QRect(30, 40, 484, 316), t + 3, false},    // drawn again since
+        {4, QRect(1800, 900, 300, 300), t + 4, false}, // reaching out of the area
+        {5, QRect(0, 0, 10, 10), t + UncoveringRun::kWithin + 1, false},
+        {6, QRect(0, 0, 10, 10), t + 2, false}, // the run has ended
+    };
+    UncoveringRun run;
+    run.begin(panel);
+    for (const Report& r : reports) {
+        SCOPED_TRACE(r.window);
+        EXPECT_EQ(run.takes(r.window, r.area, r.time), r.uncovering);
+    }
+    run.begin(panel);
+    run.end();
+    EXPECT_FALSE(run.takes(1, QRect(30, 40, 10, 10), t)) << "another event ends it";
+}
+
 // The server leaves the pad byte of 24-bit pixels at 0; a picture must not
 // carry that as alpha, or a letterboxed card or a live frame turns see-through.
 TEST_F(X11Capture, PicturesAreOpaque) {
