@@ -7,8 +7,10 @@
 // process runs, which is what makes covered windows come out whole instead
 // of black. Pixels are read with MIT-SHM where the server offers it (plain
 // GetImage otherwise, and for windows partly off the screen), and scaled on
-// the calling worker thread. Unmapped windows (iconified, other desktops)
-// have no storage and give no picture. Override-redirect windows (menus,
+// the calling worker thread; the screen is drawn by the server through
+// Render into a 32-bit pixmap on the shared memory, opaque as it arrives.
+// Unmapped windows (iconified, other desktops) have no storage and give no
+// picture. Override-redirect windows (menus,
 // tooltips, this process's own panel) are never captured and are left out
 // of the redirect as they appear, so that the server does not copy each of
 // their frames a second time.
