@@ -2,16 +2,28 @@
 
 #include "platform/Dispatch.h"
 
+#include <algorithm>
+
 namespace bq {
 
-void ScreenCapture::shareableWindowsAsync(
-    bool onScreenOnly, std::function<void(std::optional<std::vector<CapturableWindow>>)> done) {
-    // One lookup at a time is plenty: it is a few round trips.
+std::optional<CapturableWindow> ScreenCapture::shareableWindow(uint32_t id) {
+    auto windows = shareableWindows(false);
+    if (!windows)
+        return std::nullopt;
+    auto it =
+        std::find_if(windows->begin(), windows->end(), [&](const CapturableWindow& w) { return w.id == id; });
+    if (it == windows->end())
+        return std::nullopt;
+    return *it;
+}
+
+void ScreenCapture::shareableWindowAsync(uint32_t id,
+                                         std::function<void(std::optional<CapturableWindow>)> done) {
+    // One lookup at a time is plenty: it is a round trip.
     static SerialQueue queue("brisquander.capture.content");
-    queue.async([this, onScreenOnly, done = std::move(done)]() mutable {
-        auto windows = shareableWindows(onScreenOnly);
-        Dispatch::onMain(
-            [done = std::move(done), windows = std::move(windows)]() mutable { done(std::move(windows)); });
+    queue.async([this, id, done = std::move(done)]() mutable {
+        auto window = shareableWindow(id);
+        Dispatch::onMain([done = std::move(done), window] { done(window); });
     });
 }
 

@@ -115,9 +115,11 @@ public:
     virtual void expectUncovering() {}
     virtual bool settleUncovered() { return true; }
 
-    // shareableWindows() off the calling thread; `done` runs on the main thread.
-    void shareableWindowsAsync(bool onScreenOnly,
-                               std::function<void(std::optional<std::vector<CapturableWindow>>)> done);
+    // Window `id` with what shareableWindows() tells of it; nothing when it
+    // has gone, is not capturable or the content cannot be read. Blocking.
+    virtual std::optional<CapturableWindow> shareableWindow(uint32_t id);
+    // shareableWindow() off the calling thread; `done` runs on the main thread.
+    void shareableWindowAsync(uint32_t id, std::function<void(std::optional<CapturableWindow>)> done);
 };
 
 // `image` scaled smoothly to fit `size` (aspect kept), centred on a

@@ -159,13 +159,10 @@ QImage WindowCapture::capture(const CapturableWindow& window, QSizeF pixelSize) 
 }
 
 QImage WindowCapture::capture(uint32_t windowID, QSizeF pixelSize) {
-    auto windows = capture_.shareableWindows(true);
-    if (!windows)
+    const std::optional<CapturableWindow> window = capture_.shareableWindow(windowID);
+    if (!window || !window->onScreen)
         return {};
-    for (const auto& w : *windows)
-        if (w.id == windowID)
-            return capture(w, pixelSize);
-    return {};
+    return capture(*window, pixelSize);
 }
 
 std::pair<QImage, QImage> WindowCapture::cardPicture(const CapturableWindow& window, QSizeF pixelSize) {

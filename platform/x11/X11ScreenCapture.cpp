@@ -308,8 +308,24 @@ std::optional<std::vector<CapturableWindow>> X11ScreenCapture::shareableWindows(
     if (!list || list->format != 32)
         return std::nullopt;
     auto* first = static_cast<xcb_window_t*>(xcb_get_property_value(list.get()));
-    std::vector<xcb_window_t> ids(first, first + xcb_get_property_value_length(list.get()) / 4);
+    std::vector<CapturableWindow> out =
+        readWindows(std::vector<xcb_window_t>(first, first + xcb_get_property_value_length(list.get()) / 4));
+    if (onScreenOnly)
+        std::erase_if(out, [](const CapturableWindow& w) { return !w.onScreen; });
+    std::reverse(out.begin(), out.end()); // front first, as the window list is
+    return out;
+}
 
+std::optional<CapturableWindow> X11ScreenCapture::shareableWindow(uint32_t id) {
+    std::vector<CapturableWindow> one = readWindows({id});
+    if (one.empty())
+        return std::nullopt;
+    return one.front();
+}
+
+std::vector<CapturableWindow> X11ScreenCapture::readWindows(const std::vector<xcb_window_t>& ids) {
+    xcb_connection_t* c = conn_;
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     struct Cookies {
         xcb_get_geometry_cookie_t geometry;
         xcb_translate_coordinates_cookie_t origin;
@@ -344,11 +360,9 @@ std::optional<std::vector<CapturableWindow>> X11ScreenCapture::shareableWindows(
                 w.pid = int32_t(*static_cast<uint32_t*>(xcb_get_property_value(pid.get())));
             w.frame = QRectF(origin->dst_x, origin->dst_y, geo->width, geo->height);
             w.onScreen = attr->map_state == XCB_MAP_STATE_VIEWABLE;
-            if (w.onScreen || !onScreenOnly)
-                out.push_back(w);
+            out.push_back(w);
         }
     }
-    std::reverse(out.begin(), out.end()); // front first, as the window list is
     return out;
 }
 

@@ -52,6 +52,7 @@ public:
 
     double pixelsPerPoint() const override { return 1.0; }
     std::optional<std::vector<CapturableWindow>> shareableWindows(bool onScreenOnly) override;
+    std::optional<CapturableWindow> shareableWindow(uint32_t id) override;
     QImage captureImage(const CapturableWindow& window, QSize size) override;
     QImage keptImage(const CapturableWindow& window, QSize size) override;
     std::unique_ptr<CaptureStream> createStream(const CapturableWindow& window,
@@ -110,6 +111,8 @@ private:
         std::vector<Picture> pictures;
     };
     void keep(xcb_window_t window, Kept& kept, Kept::Picture picture);
+    // The capturable ones of `ids` (not gone, not desktop windows), in order.
+    std::vector<CapturableWindow> readWindows(const std::vector<xcb_window_t>& ids);
 
     xcb_connection_t* conn_;
     struct {
