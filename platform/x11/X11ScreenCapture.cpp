@@ -131,6 +131,9 @@ constexpr size_t kMaxKept = 256;
 constexpr size_t kMaxTwoSizes = 3;
 // How soon after it was announced an uncovering must be seen to be taken for one.
 constexpr auto kUncoveringSeenWithin = std::chrono::milliseconds(300);
+// How long (server time, ms) the reports of one uncovering may take: the
+// server repaints every window beneath, some milliseconds with many windows.
+constexpr uint32_t kUncoveringReportedWithin = 16;
 
 // Wraps 32-bpp ZPixmap data; the X server's byte order on these machines is
 // LSB first, which is QImage's native ARGB layout.
@@ -397,9 +400,10 @@ void X11ScreenCapture::takeDamage() {
                 const QRect area(notify->geometry.x + notify->area.x, notify->geometry.y + notify->area.y,
                                  notify->area.width, notify->area.height);
                 // What one unmapping uncovers is reported while the server
-                // deals with it, all at the one server time; a report at
-                // another time ends the run.
-                if (uncovered && uncoveredAt_ && *uncoveredAt_ != notify->timestamp)
+                // deals with it, within a few milliseconds of server time; a
+                // report later than that ends the run.
+                if (uncovered && uncoveredAt_ &&
+                    notify->timestamp - *uncoveredAt_ > kUncoveringReportedWithin)
                     uncovered.reset();
                 if (uncovered && !uncoveredAt_)
                     uncoveredAt_ = notify->timestamp;
