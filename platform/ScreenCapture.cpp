@@ -14,14 +14,13 @@ std::optional<CapturableWindow> ScreenCapture::shareableWindow(uint32_t id, bool
     return it == windows->end() ? std::nullopt : std::optional(*it);
 }
 
-void ScreenCapture::shareableWindowsAsync(
-    bool onScreenOnly, std::function<void(std::optional<std::vector<CapturableWindow>>)> done) {
-    // One lookup at a time is plenty: it is a few round trips.
+void ScreenCapture::shareableWindowAsync(uint32_t id,
+                                         std::function<void(std::optional<CapturableWindow>)> done) {
+    // One lookup at a time is plenty: it is a round trip.
     static SerialQueue queue("brisquander.capture.content");
-    queue.async([this, onScreenOnly, done = std::move(done)]() mutable {
-        auto windows = shareableWindows(onScreenOnly);
-        Dispatch::onMain(
-            [done = std::move(done), windows = std::move(windows)]() mutable { done(std::move(windows)); });
+    queue.async([this, id, done = std::move(done)]() mutable {
+        auto window = shareableWindow(id, false);
+        Dispatch::onMain([done = std::move(done), window] { done(window); });
     });
 }
 

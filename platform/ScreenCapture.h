@@ -118,9 +118,9 @@ public:
     virtual void expectUncovering() {}
     virtual bool settleUncovered() { return true; }
 
-    // shareableWindows() off the calling thread; `done` runs on the main thread.
-    void shareableWindowsAsync(bool onScreenOnly,
-                               std::function<void(std::optional<std::vector<CapturableWindow>>)> done);
+    // shareableWindow(id, false) off the calling thread; `done` runs on the
+    // main thread.
+    void shareableWindowAsync(uint32_t id, std::function<void(std::optional<CapturableWindow>)> done);
 };
 
 // `image` scaled smoothly to fit `size` (aspect kept), centred on a

@@ -103,27 +103,22 @@ void LivePreview::startAsync(uint32_t id, int g, QSizeF size, bool wantsReflecti
                              Finished finished) {
     if (!current(g))
         return;
-    capture_.shareableWindowsAsync(false, [weak = life_.handle(), id, g, size, wantsReflection,
-                                           deliver = std::move(deliver),
-                                           finished = std::move(finished)](auto content) mutable {
+    capture_.shareableWindowAsync(id, [weak = life_.handle(), id, g, size, wantsReflection,
+                                       deliver = std::move(deliver),
+                                       finished = std::move(finished)](auto window) mutable {
         LivePreview* self = weak.get();
         auto giveUp = [&] {
             if (self && self->current(g))
                 self->windowID_.reset();
         };
-        if (!content) {
-            giveUp();
-            return;
-        }
-        auto it = std::find_if(content->begin(), content->end(), [&](auto& w) { return w.id == id; });
-        if (it == content->end()) {
+        if (!window) {
             giveUp();
             return;
         }
         if (!self)
             return;
         auto output = std::make_shared<Output>(id, wantsReflection, std::move(deliver), std::move(finished));
-        std::shared_ptr<CaptureStream> stream = self->capture_.createStream(*it, configuration(size));
+        std::shared_ptr<CaptureStream> stream = self->capture_.createStream(*window, configuration(size));
         std::weak_ptr<Output> weakOutput = output;
         if (!stream || !stream->addOutput(output->queue(), [weakOutput](const StreamSample& s) {
                 if (auto o = weakOutput.lock())

@@ -30,18 +30,23 @@ QString localHostname() {
     return QString::fromLocal8Bit(name);
 }
 
-QString shortHost(const QString& host) {
-    return host.section(u'.', 0, 0).toLower();
+// A host name's first label: names compare by it, in any case.
+QStringView shortHost(const QString& host) {
+    const qsizetype dot = host.indexOf(u'.');
+    return QStringView(host).left(dot < 0 ? host.size() : dot);
 }
 
 } // namespace
 
-X11Apps::X11Apps(X11Connection& conn) : conn_(conn), hostname_(localHostname()) {}
+X11Apps::X11Apps(X11Connection& conn) : conn_(conn), hostname_(localHostname()) {
+    shortHostname_ = shortHost(hostname_).toString();
+}
 
 bool X11Apps::isRemote(const QString& machine) const {
     if (machine.isEmpty() || machine == QLatin1String("localhost"))
         return false;
-    return hostname_.isEmpty() || shortHost(machine) != shortHost(hostname_);
+    // Asked for every client at every change of the desktop: compared in place.
+    return hostname_.isEmpty() || shortHost(machine).compare(shortHostname_, Qt::CaseInsensitive) != 0;
 }
 
 QString X11Apps::executableOf(int32_t process) {

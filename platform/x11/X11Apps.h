@@ -59,6 +59,7 @@ private:
     X11Connection& conn_;
     X11DesktopEntries entries_;
     QString hostname_;
+    QString shortHostname_; // its first label
     std::mutex mutex_;
     std::map<QString, X11App> byGroup_;
     std::map<int32_t, QString> groupOfKey_;

@@ -169,15 +169,19 @@ xcb_atom_t X11Clients::hiddenMarker() {
     return conn_.atom("_BRISQUANDER_HIDDEN");
 }
 
-void X11Clients::invalidate() {
+void X11Clients::invalidate(xcb_window_t window) {
     if (!watching_) {
         full_ = true;
         return;
     }
     // What this process changes itself (minimized, desktop, hidden marker,
     // focus) is read again; the rest follows from events as always.
+    constexpr uint32_t own = fieldState | fieldIcccmState | fieldHidden | fieldDesktop | fieldAttributes;
     std::lock_guard g(mutex_);
-    model_->markAll(fieldState | fieldIcccmState | fieldHidden | fieldDesktop | fieldAttributes);
+    if (window == XCB_WINDOW_NONE)
+        model_->markAll(own);
+    else if (model_->clients.count(window))
+        model_->fields[window] |= own;
     model_->activeChanged = model_->desktops = true;
 }
 

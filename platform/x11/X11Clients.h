@@ -69,9 +69,11 @@ public:
     // Reads one window afresh, whether or not it is managed; nothing when
     // it has gone.
     std::optional<Client> readClient(xcb_window_t w);
-    // Reads the whole desktop again at the next snapshot (after this process
-    // changed something it will not hear of).
-    void invalidate();
+    // Reads again, at the next snapshot, what this process may have changed
+    // by asking something of `window` (its state, desktop, hidden marker,
+    // map state) or, with no window, of every client; and the active window
+    // and desktops.
+    void invalidate(xcb_window_t window = XCB_WINDOW_NONE);
 
     // Selects the events that keep the model current (the root's mask is the
     // backend's) and reads them from the Qt event loop from now on; `changed`

@@ -122,7 +122,7 @@ template <class Send> bool X11WindowServer::request(uint32_t window, Send send) 
     X11Connection& x = clients_.connection();
     send(x);
     x.flush();
-    clients_.invalidate();
+    clients_.invalidate(window);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QSocketNotifier>
 
+#include <sys/epoll.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -25,12 +26,11 @@
 
 namespace bq::x11 {
 
-// One member process, watched through its pidfd.
+// One member process, watched through its pidfd (closing it also takes it
+// out of the epoll set).
 struct X11Workspace::Watch {
     int pidfd = -1;
-    std::unique_ptr<QSocketNotifier> notifier;
     ~Watch() {
-        notifier.reset();
         if (pidfd >= 0)
             close(pidfd);
     }
@@ -66,7 +66,12 @@ std::map<int32_t, std::vector<const Client*>> byApp(const Snapshot& s) {
 X11Workspace::X11Workspace(X11Clients& clients, X11WindowServer& server)
     : clients_(clients), server_(server) {}
 
-X11Workspace::~X11Workspace() = default;
+X11Workspace::~X11Workspace() {
+    exits_.reset();
+    known_.clear();
+    if (epoll_ >= 0)
+        close(epoll_);
+}
 
 std::vector<const Client*> X11Workspace::windowsOf(int32_t key, const Snapshot& s) {
     std::vector<const Client*> out;
@@ -296,6 +301,15 @@ bool X11Workspace::openApplication(const QString& bundlePath) {
 }
 
 void X11Workspace::watchProcesses(int32_t key, const std::vector<int32_t>& processes) {
+    // All pidfds wait in one epoll set, so the event loop polls one
+    // descriptor however many processes there are.
+    if (epoll_ < 0) {
+        epoll_ = epoll_create1(EPOLL_CLOEXEC);
+        if (epoll_ < 0)
+            return; // the ends are then noticed at the next refresh
+        exits_ = std::make_unique<QSocketNotifier>(epoll_, QSocketNotifier::Read);
+        QObject::connect(exits_.get(), &QSocketNotifier::activated, [this] { takeExits(); });
+    }
     Known& k = *known_[key];
     for (int32_t process : processes) {
         if (k.watches.count(process))
@@ -303,13 +317,25 @@ void X11Workspace::watchProcesses(int32_t key, const std::vector<int32_t>& proce
         int fd = int(syscall(SYS_pidfd_open, process, 0));
         if (fd < 0)
             continue; // already gone
+        epoll_event ev{};
+        ev.events = EPOLLIN;
+        ev.data.u64 = (uint64_t(uint32_t(key)) << 32) | uint32_t(process);
+        if (epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &ev) != 0) {
+            close(fd);
+            continue;
+        }
         auto w = std::make_unique<Watch>();
         w->pidfd = fd;
-        w->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-        QObject::connect(w->notifier.get(), &QSocketNotifier::activated,
-                         [this, key, process] { processExited(key, process); });
         k.watches[process] = std::move(w);
     }
+}
+
+void X11Workspace::takeExits() {
+    // Level-triggered: ends beyond these few wake the notifier again.
+    epoll_event events[32];
+    const int n = epoll_wait(epoll_, events, 32, 0);
+    for (int i = 0; i < n; ++i)
+        processExited(int32_t(events[i].data.u64 >> 32), int32_t(uint32_t(events[i].data.u64)));
 }
 
 void X11Workspace::processExited(int32_t key, int32_t process) {

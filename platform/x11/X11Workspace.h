@@ -63,12 +63,16 @@ private:
     RunningApp describe(int32_t key, const std::vector<const Client*>& windows, const Snapshot& s);
     std::vector<const Client*> windowsOf(int32_t key, const Snapshot& s);
     void watchProcesses(int32_t key, const std::vector<int32_t>& processes);
+    // Hands each process found ended in the epoll set to processExited.
+    void takeExits();
     void processExited(int32_t key, int32_t process);
     void terminated(int32_t key);
 
     X11Clients& clients_;
     X11WindowServer& server_;
     std::map<int32_t, std::unique_ptr<Known>> known_; // apps seen while events run, by key
+    int epoll_ = -1;                                  // the pidfds of every known process
+    std::unique_ptr<QSocketNotifier> exits_;          // on epoll_
     int32_t frontPID_ = 0;
     bool tracking_ = false;
     struct ScreenReader;

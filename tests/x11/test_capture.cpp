@@ -325,6 +325,63 @@ TEST(UncoveringRun, TakesEachWindowsFirstReportInsideTheAreaForAFewMilliseconds)
     EXPECT_FALSE(run.takes(1, QRect(30, 40, 10, 10), t)) << "another event ends it";
 }
 
+// Beneath many windows the server takes some milliseconds to report all
+// that a panel uncovers: the whole run is still no change.
+TEST_F(X11Capture, WhatAPanelUncoversOverManyWindowsIsNoChange) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    std::vector<xcb_window_t> ids;
+    for (int i = 0; i < 80; ++i) {
+        const xcb_window_t w = xcb_generate_id(c);
+        const uint32_t background = 0x204060u + uint32_t(i) * 0x020301u;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, (i % 16) * 90, (i / 16) * 150, 400, 300,
+                          0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL,
+                          &background);
+        xcb_map_window(c, w);
+        ids.push_back(w);
+    }
+    xcb_flush(c);
+    ScreenCapture& capture = *backend->screenCapture;
+    std::vector<CapturableWindow> shown;
+    for (xcb_window_t id : ids) {
+        shown.push_back(find(id));
+        ASSERT_EQ(shown.back().id, id) << "awaited: window " << id << " managed and shown";
+    }
+    auto pictures = [&] {
+        std::vector<qint64> keys;
+        for (const CapturableWindow& w : shown)
+            keys.push_back(
+                capture.captureImage(w, QSize(w.frame.width() / 2, w.frame.height() / 2)).cacheKey());
+        return keys;
+    };
+    // Kept once two reads of them all agree (the focus has settled).
+    std::vector<qint64> kept;
+    ASSERT_TRUE(bq::xtest::spinUntil([&] {
+        kept = pictures();
+        return pictures() == kept;
+    })) << "awaited: a kept picture of every window";
+
+    const xcb_window_t panel = xcb_generate_id(c);
+    const uint32_t values[] = {screen->black_pixel, 1};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, panel, screen->root, 0, 0, screen->width_in_pixels,
+                      screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    auto roundTrip = [&] { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); };
+    xcb_map_window(c, panel);
+    roundTrip();
+    capture.expectUncovering();
+    xcb_unmap_window(c, panel);
+    roundTrip();
+    EXPECT_TRUE(bq::xtest::spinUntil([&] { return capture.settleUncovered(); }));
+    const std::vector<qint64> after = pictures();
+    int readAgain = 0;
+    for (size_t i = 0; i < kept.size(); ++i)
+        readAgain += after[i] != kept[i];
+    EXPECT_EQ(readAgain, 0) << "of " << kept.size() << " uncovered windows";
+    xcb_disconnect(c);
+}
+
 // The server leaves the pad byte of 24-bit pixels at 0; a picture must not
 // carry that as alpha, or a letterboxed card or a live frame turns see-through.
 TEST_F(X11Capture, PicturesAreOpaque) {
