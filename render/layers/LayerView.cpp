@@ -189,6 +189,8 @@ void LayerView::paintEvent(QPaintEvent* e) {
     for (const QRect& r : rects)
         pixels += qint64(r.width()) * r.height();
     const DrawingAlone alone(pixels < kSharedFramePixels);
+    if (rects.size() > 1)
+        o.frame = drawn.boundingRect();
     for (const QRect& r : rects) {
         o.clip = r;
         renderInto(p, *root_, o, height());
