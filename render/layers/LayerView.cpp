@@ -174,19 +174,21 @@ void LayerView::paintEvent(QPaintEvent* e) {
         o.backdrop = image;
         o.backdropRect = screenRect.translated(-origin);
     }
-    // Each rectangle of the region alone: layers outside it are skipped and
-    // pictures go straight into the backing store. Many small pieces are
-    // drawn as their bounding rectangle.
+    // The tree is drawn once over the rectangle around the region: pictures
+    // go straight into the backing store in each rectangle of the paint's
+    // region, which the painter clips everything else to. Where the views
+    // above hide part of it, each rectangle of what is left is drawn alone
+    // (unless there are many), as the painter's region still holds that part.
     const QRegion region = e->region();
     // A repaint of the views above reaches this one too.
     const QRegion drawn = hiddenRegion ? region - hiddenRegion() : region;
-    const auto rects = drawn.rectCount() <= 8 ? std::vector<QRect>(drawn.begin(), drawn.end())
-                                              : std::vector<QRect>{drawn.boundingRect()};
+    const auto rects = hiddenRegion && drawn.rectCount() <= 8 ? std::vector<QRect>(drawn.begin(), drawn.end())
+                                                              : std::vector<QRect>{drawn.boundingRect()};
     // Measured: below about a megapixel a frame costs less CPU, at about the
     // same time, drawn on this thread alone.
     constexpr qint64 kSharedFramePixels = 1000000;
     qint64 pixels = 0;
-    for (const QRect& r : rects)
+    for (const QRect& r : drawn)
         pixels += qint64(r.width()) * r.height();
     const DrawingAlone alone(pixels < kSharedFramePixels);
     if (rects.size() > 1)
