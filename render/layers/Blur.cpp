@@ -37,10 +37,11 @@ inline __m128i channels(uint32_t p) {
     return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(p)), zero), zero);
 }
 
-// (s * inv) >> 16 in each 32-bit lane, exactly, packed back into a pixel.
+// (s * inv) >> 16 in each 32-bit lane, rounded, packed back into a pixel.
 inline uint32_t scaledPixel(__m128i s, __m128i inv) {
-    const __m128i even = _mm_srli_epi64(_mm_mul_epu32(s, inv), 16);
-    const __m128i odd = _mm_srli_epi64(_mm_mul_epu32(_mm_srli_epi64(s, 32), inv), 16);
+    const __m128i half = _mm_set1_epi64x(1 << 15);
+    const __m128i even = _mm_srli_epi64(_mm_add_epi64(_mm_mul_epu32(s, inv), half), 16);
+    const __m128i odd = _mm_srli_epi64(_mm_add_epi64(_mm_mul_epu32(_mm_srli_epi64(s, 32), inv), half), 16);
     const __m128i lanes =
         _mm_or_si128(_mm_and_si128(even, _mm_set_epi32(0, -1, 0, -1)), _mm_slli_epi64(odd, 32));
     const __m128i words = _mm_packs_epi32(lanes, lanes);
@@ -128,8 +129,8 @@ void boxRows(const uint32_t* src, uint32_t* dst, int w, int h, int r) {
             s0 += p & 0xff, s1 += (p >> 8) & 0xff, s2 += (p >> 16) & 0xff, s3 += p >> 24;
         }
         for (int x = 0; x < w; ++x) {
-            out[x] = ((s0 * inv) >> 16) | (((s1 * inv) >> 16) << 8) | (((s2 * inv) >> 16) << 16) |
-                     (((s3 * inv) >> 16) << 24);
+            auto mean = [inv](uint32_t sum) { return (sum * inv + (1u << 15)) >> 16; };
+            out[x] = mean(s0) | (mean(s1) << 8) | (mean(s2) << 16) | (mean(s3) << 24);
             uint32_t a = px(x + r + 1), b = px(x - r);
             s0 += (a & 0xff) - (b & 0xff);
             s1 += ((a >> 8) & 0xff) - ((b >> 8) & 0xff);

@@ -174,21 +174,30 @@ void LayerView::paintEvent(QPaintEvent* e) {
         o.backdrop = image;
         o.backdropRect = screenRect.translated(-origin);
     }
-    // Each rectangle of the region alone: layers outside it are skipped and
-    // pictures go straight into the backing store. Many small pieces are
-    // drawn as their bounding rectangle.
+    // Where the region fills most of the rectangle around it (a frame of
+    // an entrance), the tree is drawn once over that rectangle: pictures go
+    // straight into the backing store in each rectangle of the paint's
+    // region, which the painter clips everything else to. Pieces far apart
+    // (a selection that moved) are drawn each alone, layers outside them
+    // skipped, and so is what the views above leave, as the painter's region
+    // still holds what they hide; many pieces as their bounding rectangle.
     const QRegion region = e->region();
     // A repaint of the views above reaches this one too.
     const QRegion drawn = hiddenRegion ? region - hiddenRegion() : region;
-    const auto rects = drawn.rectCount() <= 8 ? std::vector<QRect>(drawn.begin(), drawn.end())
-                                              : std::vector<QRect>{drawn.boundingRect()};
+    qint64 pixels = 0;
+    for (const QRect& r : drawn)
+        pixels += qint64(r.width()) * r.height();
+    const QRect around = drawn.boundingRect();
+    const bool dense = 2 * pixels >= qint64(around.width()) * around.height();
+    const auto rects = (hiddenRegion || !dense) && drawn.rectCount() <= 8
+                           ? std::vector<QRect>(drawn.begin(), drawn.end())
+                           : std::vector<QRect>{around};
     // Measured: below about a megapixel a frame costs less CPU, at about the
     // same time, drawn on this thread alone.
     constexpr qint64 kSharedFramePixels = 1000000;
-    qint64 pixels = 0;
-    for (const QRect& r : rects)
-        pixels += qint64(r.width()) * r.height();
     const DrawingAlone alone(pixels < kSharedFramePixels);
+    if (rects.size() > 1)
+        o.frame = around;
     for (const QRect& r : rects) {
         o.clip = r;
         renderInto(p, *root_, o, height());

@@ -123,6 +123,8 @@ struct Ctx {
     // When set, sublayers whose drawing lies wholly outside this device
     // rectangle are skipped (the painter draws only a band of the picture).
     std::optional<QRectF> cull;
+    // What the whole paint reaches, when `cull` is one of its pieces.
+    std::optional<QRectF> frame;
 };
 
 // The homogeneous w of a point under a projective QTransform.
@@ -674,6 +676,7 @@ QImage flatten(const Layer& l, const LayerState& s, const QRectF& rect, double k
     inner.backdrop = nullptr; // the backdrop lies in the target's pixels, not this picture's
     inner.rectClip = false;   // a new painter, without a clip
     inner.cull.reset();
+    inner.frame.reset();
     const bool cutCorners = l.masksToBounds() && s.cornerRadius > 0;
     const bool banded = drawBodyInBands(img, l, s, base, inner, depth, cutCorners);
     if (!banded)
@@ -846,7 +849,7 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
         // than the part. The first frame of a move already makes it, as the
         // frames after it place it.
         const QRectF reach = m.mapRect(subtreeRect(l, s, ctx.time));
-        const QRectF drawn = reach & *ctx.cull;
+        const QRectF drawn = reach & ctx.frame.value_or(*ctx.cull);
         if (drawn.width() * drawn.height() < 0.5 * reach.width() * reach.height())
             moving = false;
     }
@@ -913,10 +916,11 @@ void collectDrawn(const Layer& l, const LayerState& s, const QTransform& m, doub
     // pixels of its own: its sublayers' entries say where it changes.
     const bool holder = drawsOnlySublayers(l, s) && !l.masksToBounds() && !l.mask();
     const FadeTransition* transition = runningTransition(l, time);
-    // A holder that moves itself may be drawn as one picture of its
-    // subtree: that picture's place changes, and the frame after it stops
-    // is drawn exactly over all of it.
-    const bool whole = transition || (holder && animating);
+    // A holder that moves itself is drawn as one picture of its subtree,
+    // clear between its sublayers: where they are drawn, now and before, is
+    // where it changes (and the frame after it stops likewise), not the
+    // whole rectangle around them.
+    const bool whole = transition;
     QRectF own = whole ? subtreeRect(l, s, time) : (s.bounds | shadowExtent(l, s));
     // The picture it fades from keeps the place it had when the fade began,
     // which a layer resized in the same change leaves partly outside.
@@ -1051,6 +1055,8 @@ void renderInto(QPainter& painter, const Layer& root, const RenderOptions& o, do
         ctx.rectClip = true;
         ctx.clipRect = painter.deviceTransform().mapRect(QRectF(o.clip)).toAlignedRect();
         ctx.cull = QRectF(o.clip);
+        if (!o.frame.isNull())
+            ctx.frame = QRectF(o.frame);
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

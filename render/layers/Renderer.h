@@ -30,6 +30,10 @@ struct RenderOptions {
     // When not null, only this rectangle (in the painter's coordinates) is
     // drawn, and layers wholly outside it are skipped (renderInto only).
     QRect clip;
+    // When the paint is drawn in several such rectangles: the rectangle
+    // around all of them. A moving subtree most of which the paint reaches
+    // is drawn as one picture, even where each piece reaches only a part.
+    QRect frame;
 };
 
 // A premultiplied ARGB32 image of the root's bounds size x scale (at least

@@ -2,6 +2,7 @@
 // direct perspective blit against QPainter, shared shadow pictures against a
 // straight blur, and sublayers drawn one by one against a flattened group.
 #include "platform/Dispatch.h"
+#include "render/layers/Backdrop.h"
 #include "render/layers/Blur.h"
 #include "render/layers/Layer.h"
 #include "render/layers/PerspectiveBlit.h"
@@ -243,6 +244,29 @@ TEST(Renderer, SharedShadowsDrawLikeAStraightBlur) {
         }
         EXPECT_LE(maxDiff(got, want, [](int, int) { return true; }), 6);
     }
+}
+
+// The glass over a blurred screen is opaque only if the blur keeps the
+// screen opaque; views leave the desktop under it undrawn on that promise.
+TEST(Blur, AnOpaqueScreenStaysOpaqueAndAPlainOneUnchanged) {
+    const QImage screen = pattern(320, 180).convertToFormat(QImage::Format_RGB32);
+    for (const double radius : {3.0, 12.0, 42.0})
+        for (const int reduction : {1, 8}) {
+            SCOPED_TRACE(testing::Message() << "radius " << radius << ", reduction " << reduction);
+            const auto backdrop = Backdrop::make(screen, QRectF(0, 0, 320, 180), radius, 1.35, reduction);
+            ASSERT_TRUE(backdrop);
+            int seeThrough = 0;
+            for (int y = 0; y < backdrop->image.height(); ++y)
+                for (int x = 0; x < backdrop->image.width(); ++x)
+                    seeThrough += qAlpha(backdrop->image.pixel(x, y)) != 255;
+            EXPECT_EQ(seeThrough, 0);
+        }
+    QImage plain(64, 48, QImage::Format_ARGB32_Premultiplied);
+    plain.fill(QColor(120, 130, 140));
+    blurImage(plain, 6);
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            ASSERT_EQ(plain.pixel(x, y), qRgb(120, 130, 140)) << x << ", " << y;
 }
 
 TEST(Renderer, LayersOfOneShadowShapeShareOnePicture) {
