@@ -172,9 +172,14 @@ void DesktopEntryIndex::scanAll() {
     scanned_ = true;
     int files = 0;
     for (const QString& dir : dirs_) {
-        QDirIterator it(dir, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext() && files++ < maxFilesScanned) {
+        // The suffix is compared here: a name filter would have Qt build a
+        // regular expression (and load its engine) for it.
+        QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext() && files < maxFilesScanned) {
             QString path = it.next();
+            if (!path.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive))
+                continue;
+            ++files;
             ScanKeys keys = scanKeys(path);
             // Earlier folders come first and keep their entry.
             if (!keys.startupWMClass.isEmpty())

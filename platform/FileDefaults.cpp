@@ -7,8 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace bq {
 
@@ -53,12 +54,19 @@ QString FileDefaults::filePath() const {
 void FileDefaults::removeStaleTemporaries() {
     // A write killed before its rename leaves "<domain>.json.XXXXXX" behind
     // (where the file system offers no unnamed temporary files).
-    const QRegularExpression ours(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(domain_ + QStringLiteral(".json.")) + QStringLiteral("[A-Za-z0-9]{6}")));
+    // Compared by hand: a regular expression here would load its engine at
+    // every start for this one test.
+    const QString prefix = domain_ + QStringLiteral(".json.");
+    auto ours = [&prefix](const QString& name) {
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            return false;
+        return std::all_of(name.end() - 6, name.end(),
+                           [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+    };
     QDir dir(folder_);
     int removed = 0;
     for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (info.isSymLink() || !ours.match(info.fileName()).hasMatch())
+        if (info.isSymLink() || !ours(info.fileName()))
             continue;
         removed += QFile::remove(info.filePath()) ? 1 : 0;
     }

@@ -46,59 +46,71 @@ void TrayStatusItem::setVisible(bool on) {
 
 namespace {
 
-// Pictures drawn here under the theme name of the installed symbolic icon:
+// The picture at one size. The tray's colour is unknown (XEmbed trays rarely
+// say): a light glyph with a dark rim reads on light and dark bars alike.
+QImage iconPicture(int px, bool highlighted) {
+    QImage image(px, px, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(0, 0, px, px);
+    if (highlighted) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(SettingsPalette::accent(true));
+        p.drawRoundedRect(box, px * 0.22, px * 0.22);
+    } else {
+        const double rim = std::max(1.0, px / 16.0);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx || dy)
+                    Symbols::draw(p, QStringLiteral("cube"), box.translated(dx * rim, dy * rim), px * 0.62,
+                                  grey(0.1), true);
+    }
+    Symbols::draw(p, QStringLiteral("cube"), box, px * 0.62, highlighted ? QColor(Qt::white) : grey(0.95),
+                  true);
+    return image;
+}
+
+// Pictures drawn when the tray asks, at the size it asks for (none while no
+// tray shows the icon), under the theme name of the installed symbolic icon:
 // a StatusNotifierItem host looks the name up and colours it for its panel;
 // an XEmbed tray shows the pictures.
 class NamedIconEngine : public QIconEngine {
 public:
-    explicit NamedIconEngine(QIcon pictures) : pictures_(std::move(pictures)) {}
+    explicit NamedIconEngine(bool highlighted) : highlighted_(highlighted) {}
     QString iconName() override { return QString::fromLatin1(TrayStatusItem::iconName); }
-    void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        pictures_.paint(p, rect, Qt::AlignCenter, mode, state);
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(rect.width(), rect.height());
+        const qreal scale = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+        if (side <= 0)
+            return;
+        QImage image = iconPicture(std::max(1, qRound(side * scale)), highlighted_);
+        image.setDevicePixelRatio(scale);
+        p->drawImage(QRectF(rect.x() + (rect.width() - side) / 2.0, rect.y() + (rect.height() - side) / 2.0,
+                            side, side),
+                     image);
     }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return pictures_.pixmap(size, mode, state);
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return side > 0 ? QPixmap::fromImage(iconPicture(side, highlighted_)) : QPixmap();
     }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return pictures_.availableSizes(mode, state);
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int px : {16, 22, 24, 32, 48, 64})
+            sizes << QSize(px, px);
+        return sizes;
     }
-    QIconEngine* clone() const override { return new NamedIconEngine(pictures_); }
+    QIconEngine* clone() const override { return new NamedIconEngine(highlighted_); }
     QString key() const override { return QStringLiteral("NamedIconEngine"); }
 
 private:
-    QIcon pictures_;
+    bool highlighted_;
 };
 
 } // namespace
 
 QIcon TrayStatusItem::icon(bool highlighted) {
-    // The tray's colour is unknown (XEmbed trays rarely say): a light glyph
-    // with a dark rim reads on light and dark bars alike.
-    QIcon out;
-    for (int px : {16, 22, 24, 32, 48, 64}) {
-        QImage image(px, px, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF box(0, 0, px, px);
-        if (highlighted) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(SettingsPalette::accent(true));
-            p.drawRoundedRect(box, px * 0.22, px * 0.22);
-        } else {
-            const double rim = std::max(1.0, px / 16.0);
-            for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy)
-                    if (dx || dy)
-                        Symbols::draw(p, QStringLiteral("cube"), box.translated(dx * rim, dy * rim),
-                                      px * 0.62, grey(0.1), true);
-        }
-        Symbols::draw(p, QStringLiteral("cube"), box, px * 0.62, highlighted ? QColor(Qt::white) : grey(0.95),
-                      true);
-        p.end();
-        out.addPixmap(QPixmap::fromImage(image));
-    }
-    return QIcon(new NamedIconEngine(out));
+    return QIcon(new NamedIconEngine(highlighted));
 }
 
 } // namespace bq

@@ -32,6 +32,7 @@ tests=(
   picom       # a compositor, for the see-through panel under test
   chromium    # a browser with tabs and private windows, under test
   trayer      # a system tray, for the tray icon under test
+  valgrind    # tools/startup-order.sh lists the functions a start runs
   dpkg-dev file                       # cpack's .deb and its library dependencies
   desktop-file-utils appstream man-db # the installed desktop entry, metainfo and man page
 )
