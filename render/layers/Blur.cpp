@@ -60,8 +60,9 @@ void boxRows(const uint32_t* src, uint32_t* dst, int w, int h, int r) {
     int y = 0;
 #if defined(__SSE2__)
     // Sums of at most 257 channel values fit 16 bits: two rows go side by
-    // side, each channel in a 16-bit lane, and (sum * inv) >> 16 is the high
-    // half of the lanes' product, exactly as the wider lanes below give it.
+    // side, each channel in a 16-bit lane; (sum * inv + 2^15) >> 16 is the
+    // high half of the lanes' product plus the top bit of its low half,
+    // exactly as the wider lanes below round it.
     if (n <= 257) {
         const __m128i zero = _mm_setzero_si128();
         const __m128i invs = _mm_set1_epi16(short(inv));
@@ -83,7 +84,8 @@ void boxRows(const uint32_t* src, uint32_t* dst, int w, int h, int r) {
                 sum = _mm_add_epi16(sum, px(i));
             const int plainFrom = std::min(w, r), plainTo = std::max(plainFrom, w - r - 1);
             auto step = [&](int x, __m128i a, __m128i b) {
-                const __m128i q = _mm_mulhi_epu16(sum, invs);
+                const __m128i q =
+                    _mm_add_epi16(_mm_mulhi_epu16(sum, invs), _mm_srli_epi16(_mm_mullo_epi16(sum, invs), 15));
                 const __m128i bytes = _mm_packus_epi16(q, q);
                 out0[x] = uint32_t(_mm_cvtsi128_si32(bytes));
                 out1[x] = uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(bytes, 4)));
