@@ -229,12 +229,13 @@ TEST_F(App, TenStartsWithoutASessionBusLeaveOne) {
 // Under openbox's own key bindings Alt-Tab belongs to the window manager.
 TEST(AppStockOpenbox, ReportsTheTakenShortcut) {
     QString script =
-        QStringLiteral("\"$BQ_BINARY\" & pid=$!; "
-                       "for i in $(seq 100); do [ -f \"$XDG_CACHE_HOME/app.brisquander/shortcuts.txt\" ] "
+        // Openbox publishes itself a moment before it takes its keys.
+        QStringLiteral("\"$BQ_XCLIENT\" --await-alt-tab-taken || exit 1; \"$BQ_BINARY\" & pid=$!; "
+                       "for i in $(seq 400); do [ -f \"$XDG_CACHE_HOME/app.brisquander/shortcuts.txt\" ] "
                        "&& break; sleep 0.05; done; "
                        "cat \"$XDG_CACHE_HOME/app.brisquander/shortcuts.txt\"; kill $pid; wait $pid");
     Result r = runProgram(qEnvironmentVariable("BQ_SOURCE_DIR") + "/tools/xsession.sh",
-                          {"--stock-openbox", "sh", "-c", script}, {}, 30);
+                          {"--stock-openbox", "sh", "-c", script}, {"BQ_XCLIENT=" BQ_XCLIENT}, 30);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Alt+Tab allWindows: TAKEN by another app\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Alt+` currentApp: ok\n"), std::string::npos) << r.out;

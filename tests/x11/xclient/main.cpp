@@ -9,6 +9,8 @@
 //   bq_xclient --churn 100 300                opens a window "churn N", closes
 //                                             it, opens the next, each step
 //                                             100 to 300 ms, until ended
+//   bq_xclient --await-alt-tab-taken          waits (30 s at most) until
+//                                             another client holds Alt+Tab
 //
 // It prints the window ids, one a line, once every window is mapped.
 #include <xcb/xcb.h>
@@ -79,6 +81,34 @@ int churn(xcb_connection_t* c, xcb_screen_t* screen, int minMs, int maxMs,
 
 } // namespace
 
+// Whether another client holds Alt+Tab on the root: a grab of it is refused.
+bool altTabTaken(xcb_connection_t* c, xcb_screen_t* screen) {
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const int first = setup->min_keycode, n = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+        c, xcb_get_keyboard_mapping(c, setup->min_keycode, uint8_t(n)), nullptr);
+    if (!map)
+        return false;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+    const int per = map->keysyms_per_keycode, total = xcb_get_keyboard_mapping_keysyms_length(map);
+    xcb_keycode_t tab = 0;
+    for (int i = 0; i < total && !tab; ++i)
+        if (syms[i] == 0xff09 /* Tab */)
+            tab = xcb_keycode_t(first + i / per);
+    free(map);
+    if (!tab)
+        return false;
+    xcb_generic_error_t* e =
+        xcb_request_check(c, xcb_grab_key_checked(c, 1, screen->root, XCB_MOD_MASK_1, tab,
+                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    const bool taken = e && e->error_code == 10 /* BadAccess */;
+    free(e);
+    if (!taken)
+        xcb_ungrab_key(c, tab, screen->root, XCB_MOD_MASK_1);
+    xcb_flush(c);
+    return taken;
+}
+
 int main(int argc, char** argv) {
     int count = 1;
     std::string prefix = "xclient";
@@ -88,6 +118,7 @@ int main(int argc, char** argv) {
     bool noName = false;
     const char* wmNameType = "STRING";
     int churnMin = 0, churnMax = 0;
+    bool awaitAltTab = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--count" && i + 1 < argc)
@@ -105,6 +136,8 @@ int main(int argc, char** argv) {
             wmName = wmNameBytes.c_str();
         } else if (a == "--wm-name-type" && i + 1 < argc)
             wmNameType = argv[++i];
+        else if (a == "--await-alt-tab-taken")
+            awaitAltTab = true;
         else if (a == "--no-name")
             noName = true;
         else if (a == "--churn" && i + 2 < argc) {
@@ -121,6 +154,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (awaitAltTab) {
+        for (int tries = 0; tries < 600; ++tries) {
+            if (altTabTaken(c, screen))
+                return 0;
+            usleep(50 * 1000);
+        }
+        std::fprintf(stderr, "bq_xclient: nobody took Alt+Tab\n");
+        return 1;
+    }
     const xcb_atom_t utf8 = atom(c, "UTF8_STRING");
     const xcb_atom_t netWmName = atom(c, "_NET_WM_NAME");
     const xcb_atom_t netWmPid = atom(c, "_NET_WM_PID");
