@@ -16,8 +16,10 @@ namespace bq {
 namespace {
 // Under the cards when no picture of the screen could be taken.
 const QColor kNoPicture(28, 28, 31);
-// After the panel hides, the freed memory goes back to the system this much later.
-constexpr double kTrimDelay = 0.3;
+// After the panel hides, the freed memory goes back to the system this much
+// later: a switch that follows sooner reuses it without page faults, as it
+// reuses the pictures' buffers (platform/PixelBuffers.h) kept as long.
+constexpr double kTrimDelay = 3.0;
 // The panel takes no keyboard focus (the switcher holds the keyboard), yet
 // for a screen reader it is the active window while it is open.
 class PanelAccessible : public QAccessibleWidget {
