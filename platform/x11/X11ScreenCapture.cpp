@@ -1,7 +1,6 @@
 #include "platform/x11/X11ScreenCapture.h"
 
 #include "platform/PixelBuffers.h"
-
 #include "platform/x11/X11CaptureStream.h"
 #include "platform/x11/XcbReply.h"
 
