@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace bq {
 
@@ -33,10 +34,13 @@ struct PixelBufferPool::State : std::enable_shared_from_this<State> {
     const double idle;
     const size_t smallest, most;
     mutable std::mutex mutex;
-    std::multimap<size_t, void*> waiting; // by capacity
+    struct Waiting {
+        void* memory;
+        double since; // when it came back
+    };
+    std::multimap<size_t, Waiting> waiting; // by capacity
     size_t kept = 0;
-    double lastUse = 0;
-    bool expiring = false; // a check for idleness is due
+    bool expiring = false; // a check for buffers left unused is due
     bool open = true;      // false once the pool is gone: what comes back is freed
 
     struct Lease {
@@ -50,12 +54,14 @@ struct PixelBufferPool::State : std::enable_shared_from_this<State> {
         const size_t capacity = pageRounded(bytes);
         {
             std::lock_guard lock(mutex);
-            lastUse = Dispatch::time();
             // A buffer up to a quarter larger serves: a picture a few pixels
             // off the last one's size (a window resized) still finds one.
+            // Of those alike the last to come back, so that the ones more
+            // switches had than this one needs are left to go.
             auto it = waiting.lower_bound(capacity);
             if (it != waiting.end() && it->first - capacity <= capacity / 4) {
-                auto* lease = new Lease{shared_from_this(), it->second, it->first};
+                it = std::prev(waiting.upper_bound(it->first));
+                auto* lease = new Lease{shared_from_this(), it->second.memory, it->first};
                 kept -= it->first;
                 waiting.erase(it);
                 return lease;
@@ -70,9 +76,8 @@ struct PixelBufferPool::State : std::enable_shared_from_this<State> {
         {
             std::lock_guard lock(mutex);
             if (open && kept + capacity <= most) {
-                waiting.emplace(capacity, memory);
+                waiting.emplace(capacity, Waiting{memory, Dispatch::time()});
                 kept += capacity;
-                lastUse = Dispatch::time();
                 check = !expiring;
                 expiring = true;
                 memory = nullptr;
@@ -91,21 +96,30 @@ struct PixelBufferPool::State : std::enable_shared_from_this<State> {
         });
     }
 
+    // Frees the buffers no picture took for `idle` seconds; checks again
+    // when the next of the others is due.
     void expire() {
-        std::multimap<size_t, void*> gone;
+        std::vector<std::pair<void*, size_t>> gone;
         {
             std::lock_guard lock(mutex);
-            // Timers may come a hair early; a check sooner than that is no use.
-            const double quiet = Dispatch::time() - lastUse;
-            if (quiet < idle - 0.01 && !waiting.empty()) {
-                expireAfter(std::max(0.05, idle - quiet));
-                return;
+            // Timers may come a hair early: a buffer that close to its time goes now.
+            const double now = Dispatch::time() + 0.01;
+            double next = now + idle;
+            for (auto it = waiting.begin(); it != waiting.end();) {
+                if (now - it->second.since >= idle) {
+                    gone.emplace_back(it->second.memory, it->first);
+                    kept -= it->first;
+                    it = waiting.erase(it);
+                } else {
+                    next = std::min(next, it->second.since + idle);
+                    ++it;
+                }
             }
-            gone.swap(waiting);
-            kept = 0;
-            expiring = false;
+            expiring = !waiting.empty();
+            if (expiring)
+                expireAfter(std::max(0.05, next - now));
         }
-        for (auto [capacity, memory] : gone)
+        for (auto [memory, capacity] : gone)
             munmap(memory, capacity);
     }
 };
@@ -115,15 +129,15 @@ PixelBufferPool::PixelBufferPool(double idleSeconds, qsizetype smallestBytes, qs
                                      size_t(std::max<qsizetype>(0, mostKeptBytes)))) {}
 
 PixelBufferPool::~PixelBufferPool() {
-    std::multimap<size_t, void*> gone;
+    std::multimap<size_t, State::Waiting> gone;
     {
         std::lock_guard lock(state_->mutex);
         state_->open = false;
         gone.swap(state_->waiting);
         state_->kept = 0;
     }
-    for (auto [capacity, memory] : gone)
-        munmap(memory, capacity);
+    for (const auto& [capacity, buffer] : gone)
+        munmap(buffer.memory, capacity);
 }
 
 QImage PixelBufferPool::image(int width, int height, QImage::Format format) {

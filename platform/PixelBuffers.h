@@ -4,7 +4,7 @@
 // in and cleared on its first touch: several milliseconds of every switch.
 // A picture made here takes a buffer another picture of about its size let
 // go, and gives its own back when its last copy is gone (on any thread).
-// Buffers no picture asked for a few seconds go back to the system, so the
+// A buffer no picture took for a few seconds goes back to the system, so the
 // memory of a switcher at rest stays what it was.
 #pragma once
 
@@ -17,8 +17,7 @@ namespace bq {
 class PixelBufferPool {
 public:
     // Buffers below `smallestBytes` are left to the heap; the pool keeps at
-    // most `mostKeptBytes` waiting, and gives them back once none was taken
-    // or returned for `idleSeconds`.
+    // most `mostKeptBytes` waiting, each until it has waited `idleSeconds`.
     explicit PixelBufferPool(double idleSeconds = 3, qsizetype smallestBytes = 64 * 1024,
                              qsizetype mostKeptBytes = 64 * 1024 * 1024);
     // Gives back what waits; pictures still alive free their own memory.

@@ -56,7 +56,7 @@ TEST(PixelBufferPool, AGivenBackBufferServesTheNextPictureOfAboutItsSize) {
     EXPECT_GE(pool.keptBytes(), 400 * 300 * 4);
 }
 
-TEST(PixelBufferPool, BuffersGoBackOnlyAfterAQuietSpellAndNoMoreThanTheLimitWaits) {
+TEST(PixelBufferPool, ABufferGoesBackAfterWaitingAQuietSpellAndNoMoreThanTheLimitWaits) {
     VirtualDispatch vd;
     ScopedDispatch scope(vd);
     PixelBufferPool pool(kIdle, 64 * 1024, 2 * 1024 * 1024);
@@ -73,8 +73,14 @@ TEST(PixelBufferPool, BuffersGoBackOnlyAfterAQuietSpellAndNoMoreThanTheLimitWait
                c = pool.image(1000, 250, kFormat);
     }
     EXPECT_EQ(pool.keptBytes(), 2 * one);
+    // Pictures one at a time from then on: the second buffer is left to go.
+    for (int i = 0; i < 3; ++i) {
+        vd.advance(kIdle * 0.45);
+        pool.image(1000, 250, kFormat);
+    }
+    EXPECT_EQ(pool.keptBytes(), one);
     vd.advance(kIdle * 0.9);
-    EXPECT_GT(pool.keptBytes(), 0);
+    EXPECT_EQ(pool.keptBytes(), one);
     vd.advance(kIdle * 0.2);
     EXPECT_EQ(pool.keptBytes(), 0);
 }
