@@ -40,6 +40,8 @@ struct PixelBufferPool::State : std::enable_shared_from_this<State> {
     };
     std::multimap<size_t, Waiting> waiting; // by capacity
     size_t kept = 0;
+    bool holding = false;  // between keep() and release()
+    double heldUntil = 0;  // when release() stops the keeping
     bool expiring = false; // a check for buffers left unused is due
     bool open = true;      // false once the pool is gone: what comes back is freed
 
@@ -75,8 +77,9 @@ struct PixelBufferPool::State : std::enable_shared_from_this<State> {
         bool check = false;
         {
             std::lock_guard lock(mutex);
-            if (open && kept + capacity <= most) {
-                waiting.emplace(capacity, Waiting{memory, Dispatch::time()});
+            const double now = Dispatch::time();
+            if (open && (holding || now < heldUntil) && kept + capacity <= most) {
+                waiting.emplace(capacity, Waiting{memory, now});
                 kept += capacity;
                 check = !expiring;
                 expiring = true;
@@ -162,6 +165,17 @@ QImage PixelBufferPool::image(int width, int height, QImage::Format format) {
             delete l;
         },
         lease);
+}
+
+void PixelBufferPool::keep() {
+    std::lock_guard lock(state_->mutex);
+    state_->holding = true;
+}
+
+void PixelBufferPool::release() {
+    std::lock_guard lock(state_->mutex);
+    state_->holding = false;
+    state_->heldUntil = Dispatch::time() + state_->idle;
 }
 
 qsizetype PixelBufferPool::keptBytes() const {

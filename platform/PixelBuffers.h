@@ -4,8 +4,8 @@
 // in and cleared on its first touch: several milliseconds of every switch.
 // A picture made here takes a buffer another picture of about its size let
 // go, and gives its own back when its last copy is gone (on any thread).
-// A buffer no picture took for a few seconds goes back to the system, so the
-// memory of a switcher at rest stays what it was.
+// Buffers wait only while switches follow each other, each no longer than
+// a few seconds, so the memory of a switcher at rest stays what it was.
 #pragma once
 
 #include <QImage>
@@ -19,7 +19,7 @@ public:
     // Buffers below `smallestBytes` are left to the heap; the pool keeps at
     // most `mostKeptBytes` waiting, each until it has waited `idleSeconds`.
     explicit PixelBufferPool(double idleSeconds = 3, qsizetype smallestBytes = 64 * 1024,
-                             qsizetype mostKeptBytes = 64 * 1024 * 1024);
+                             qsizetype mostKeptBytes = 12 * 1024 * 1024);
     // Gives back what waits; pictures still alive free their own memory.
     ~PixelBufferPool();
     PixelBufferPool(const PixelBufferPool&) = delete;
@@ -28,6 +28,12 @@ public:
     // Like QImage(width, height, format): its pixels are not cleared. Null
     // when the memory cannot be had.
     QImage image(int width, int height, QImage::Format format);
+
+    // Given-back buffers wait for the next picture from keep() until
+    // `idleSeconds` after the release() that follows it (a switch, and the
+    // next one should it come soon); at other times they go straight back.
+    void keep();
+    void release();
 
     // Bytes of the buffers waiting for a picture.
     qsizetype keptBytes() const;

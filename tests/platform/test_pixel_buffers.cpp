@@ -20,6 +20,7 @@ TEST(PixelBufferPool, AGivenBackBufferServesTheNextPictureOfAboutItsSize) {
     VirtualDispatch vd;
     ScopedDispatch scope(vd);
     PixelBufferPool pool(kIdle, 64 * 1024, 8 * 1024 * 1024);
+    pool.keep();
     struct Case {
         QSize next;
         bool reused;
@@ -56,11 +57,14 @@ TEST(PixelBufferPool, AGivenBackBufferServesTheNextPictureOfAboutItsSize) {
     EXPECT_GE(pool.keptBytes(), 400 * 300 * 4);
 }
 
-TEST(PixelBufferPool, ABufferGoesBackAfterWaitingAQuietSpellAndNoMoreThanTheLimitWaits) {
+TEST(PixelBufferPool, BuffersWaitDuringASwitchEachForAQuietSpellAndNoMoreThanTheLimit) {
     VirtualDispatch vd;
     ScopedDispatch scope(vd);
     PixelBufferPool pool(kIdle, 64 * 1024, 2 * 1024 * 1024);
     pool.image(1000, 250, kFormat); // 1,000,000 bytes: two fit the limit
+    EXPECT_EQ(pool.keptBytes(), 0); // not kept before a switch
+    pool.keep();
+    pool.image(1000, 250, kFormat);
     const qsizetype one = pool.keptBytes();
     for (int i = 0; i < 3; ++i) {
         vd.advance(kIdle * 0.6);
@@ -83,6 +87,14 @@ TEST(PixelBufferPool, ABufferGoesBackAfterWaitingAQuietSpellAndNoMoreThanTheLimi
     EXPECT_EQ(pool.keptBytes(), one);
     vd.advance(kIdle * 0.2);
     EXPECT_EQ(pool.keptBytes(), 0);
+    // Kept for a while after the switch, then no more.
+    pool.release();
+    vd.advance(kIdle * 0.9);
+    pool.image(1000, 250, kFormat);
+    EXPECT_EQ(pool.keptBytes(), one);
+    vd.advance(kIdle * 0.2);
+    pool.image(1000, 250, kFormat);
+    EXPECT_EQ(pool.keptBytes(), 0);
 }
 
 TEST(PixelBufferPool, PicturesMadeAndFreedOnManyThreadsNeverShareABuffer) {
@@ -91,6 +103,7 @@ TEST(PixelBufferPool, PicturesMadeAndFreedOnManyThreadsNeverShareABuffer) {
     std::vector<QImage> survivors;
     {
         PixelBufferPool pool(kIdle, 64 * 1024, 4 * 1024 * 1024);
+        pool.keep();
         std::atomic<int> clashes{0};
         std::vector<std::thread> threads;
         std::vector<QImage> handed(8);
