@@ -45,6 +45,12 @@ struct PixelBufferPool::State : std::enable_shared_from_this<State> {
     bool expiring = false; // a check for buffers left unused is due
     bool open = true;      // false once the pool is gone: what comes back is freed
 
+    bool keepingLocked() const { return holding || Dispatch::time() < heldUntil; }
+    bool keeping() const {
+        std::lock_guard lock(mutex);
+        return keepingLocked();
+    }
+
     struct Lease {
         std::shared_ptr<State> state;
         void* memory;
@@ -77,9 +83,8 @@ struct PixelBufferPool::State : std::enable_shared_from_this<State> {
         bool check = false;
         {
             std::lock_guard lock(mutex);
-            const double now = Dispatch::time();
-            if (open && (holding || now < heldUntil) && kept + capacity <= most) {
-                waiting.emplace(capacity, Waiting{memory, now});
+            if (open && keepingLocked() && kept + capacity <= most) {
+                waiting.emplace(capacity, Waiting{memory, Dispatch::time()});
                 kept += capacity;
                 check = !expiring;
                 expiring = true;
@@ -152,7 +157,7 @@ QImage PixelBufferPool::image(int width, int height, QImage::Format format) {
     if (stride > (qsizetype(1) << 31) / height)
         return QImage(width, height, format);
     const size_t bytes = size_t(stride) * size_t(height);
-    if (bytes < state_->smallest)
+    if (bytes < state_->smallest || !state_->keeping())
         return QImage(width, height, format);
     State::Lease* lease = state_->take(bytes);
     if (!lease)

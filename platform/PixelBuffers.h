@@ -29,9 +29,10 @@ public:
     // when the memory cannot be had.
     QImage image(int width, int height, QImage::Format format);
 
-    // Given-back buffers wait for the next picture from keep() until
-    // `idleSeconds` after the release() that follows it (a switch, and the
-    // next one should it come soon); at other times they go straight back.
+    // Pictures take buffers of the pool, and given-back buffers wait for
+    // the next picture, from keep() until `idleSeconds` after the release()
+    // that follows it (a switch, and the next one should it come soon). At
+    // other times pictures are plain ones and buffers go straight back.
     void keep();
     void release();
 

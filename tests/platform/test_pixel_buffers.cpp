@@ -87,13 +87,16 @@ TEST(PixelBufferPool, BuffersWaitDuringASwitchEachForAQuietSpellAndNoMoreThanThe
     EXPECT_EQ(pool.keptBytes(), one);
     vd.advance(kIdle * 0.2);
     EXPECT_EQ(pool.keptBytes(), 0);
-    // Kept for a while after the switch, then no more.
+    // Kept for a while after the switch; later pictures are plain ones and
+    // what waits still goes.
     pool.release();
     vd.advance(kIdle * 0.9);
     pool.image(1000, 250, kFormat);
     EXPECT_EQ(pool.keptBytes(), one);
     vd.advance(kIdle * 0.2);
-    pool.image(1000, 250, kFormat);
+    const QImage plain = pool.image(1000, 250, kFormat);
+    EXPECT_EQ(pool.keptBytes(), one);
+    vd.advance(kIdle * 0.9);
     EXPECT_EQ(pool.keptBytes(), 0);
 }
 
