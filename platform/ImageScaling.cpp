@@ -1,5 +1,7 @@
 #include "platform/ImageScaling.h"
 
+#include "platform/PixelBuffers.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -91,7 +93,7 @@ QImage smoothlyDownscaled(const QImage& image, QSize size) {
     size = size.boundedTo(in.size());
     const int fx = std::max(1, in.width() / size.width()), fy = std::max(1, in.height() / size.height());
     if (fx > 1 || fy > 1) {
-        QImage blocks(in.width() / fx, in.height() / fy, QImage::Format_ARGB32_Premultiplied);
+        QImage blocks = recycledImage(in.width() / fx, in.height() / fy, QImage::Format_ARGB32_Premultiplied);
         if (blocks.isNull())
             return {};
         averageBlocks(in, blocks, fx, fy, 0, blocks.height());
@@ -102,7 +104,7 @@ QImage smoothlyDownscaled(const QImage& image, QSize size) {
                    ? in
                    : in.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // Less than halving is left: bilinear samples miss no pixel.
-    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    QImage out = recycledImage(size, QImage::Format_ARGB32_Premultiplied);
     if (out.isNull())
         return {};
     // Each target pixel from the two source columns and rows about its

@@ -27,6 +27,7 @@ void ScreenCapture::shareableWindowAsync(uint32_t id,
 } // namespace bq
 
 #include "platform/ImageScaling.h"
+#include "platform/PixelBuffers.h"
 
 #include <cstring>
 
@@ -46,7 +47,7 @@ QImage scaledToFit(const QImage& image, QSize size) {
     if (fitted == size || scaled.isNull())
         return scaled;
     // Centred on a clear picture of the whole size.
-    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    QImage out = recycledImage(size, QImage::Format_ARGB32_Premultiplied);
     if (out.isNull())
         return {};
     out.fill(Qt::transparent);

@@ -1,5 +1,6 @@
 #include "surfaces/BackdropBlur.h"
 
+#include "platform/PixelBuffers.h"
 #include "render/layers/Renderer.h"
 
 #include <QPainter>
@@ -65,7 +66,8 @@ void BackdropBlur::draw(QPainter& p, const QRectF& b, const DrawEnv& env) const 
     if (drawnImageKey_ != img.cacheKey() || drawnMaskKey_ != mask_.cacheKey() || drawnArea_ != area ||
         drawnTransform_ != toView || drawnColor_ != fallback) {
         const bool covers = mask_.isNull() && env.backdropRect.contains(QRectF(area));
-        drawn_ = QImage(area.size(), covers ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        drawn_ =
+            recycledImage(area.size(), covers ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         drawn_.fill(covers ? Qt::black : Qt::transparent);
         QPainter dp(&drawn_);
         dp.translate(-area.topLeft());

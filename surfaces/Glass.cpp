@@ -2,6 +2,7 @@
 
 #include "platform/Defaults.h"
 #include "platform/DesktopLook.h"
+#include "platform/PixelBuffers.h"
 #include "render/layers/DrawingPool.h"
 #include "render/layers/Renderer.h"
 #include "render/layers/Transaction.h"
@@ -198,7 +199,7 @@ void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env
               style_,
               isDark()};
     if (!(drawn_ && drawnKey_ == key)) {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        QImage image = recycledImage(size, QImage::Format_ARGB32_Premultiplied);
         // In bands of rows on the drawing threads, painted a few rows at a
         // time: a fill over more rows crosses the raster engine's threshold
         // (96 spans) for handing it to Qt's own threads and waiting for them,

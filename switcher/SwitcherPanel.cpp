@@ -1,5 +1,6 @@
 #include "switcher/SwitcherPanel.h"
 
+#include "platform/PixelBuffers.h"
 #include "render/layers/Renderer.h"
 
 #include <QAccessible>
@@ -16,8 +17,10 @@ namespace bq {
 namespace {
 // Under the cards when no picture of the screen could be taken.
 const QColor kNoPicture(28, 28, 31);
-// After the panel hides, the freed memory goes back to the system this much later.
-constexpr double kTrimDelay = 0.3;
+// After the panel hides, the freed memory goes back to the system this much
+// later: a switch that follows sooner reuses it without page faults, as it
+// reuses the pictures' buffers (PixelBufferPool) kept about as long.
+constexpr double kTrimDelay = 3.0;
 // The panel takes no keyboard focus (the switcher holds the keyboard), yet
 // for a screen reader it is the active window while it is open.
 class PanelAccessible : public QAccessibleWidget {
@@ -79,6 +82,7 @@ void SwitcherPanel::setScreenFrame(const QRect& frame) {
 void SwitcherPanel::orderFront() {
     parked_ = false;
     trim_.cancel();
+    PixelBufferPool::shared().keep();
     if (!isVisible()) {
         followCompositor();
         show();
@@ -96,6 +100,7 @@ void SwitcherPanel::orderOut() {
     // to the system once the panel has been gone a moment.
     trim_.cancel();
     trim_ = Dispatch::after(kTrimDelay, [] { malloc_trim(0); });
+    PixelBufferPool::shared().release();
 }
 
 void SwitcherPanel::park() {

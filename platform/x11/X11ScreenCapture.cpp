@@ -1,5 +1,6 @@
 #include "platform/x11/X11ScreenCapture.h"
 
+#include "platform/PixelBuffers.h"
 #include "platform/x11/X11CaptureStream.h"
 #include "platform/x11/XcbReply.h"
 
@@ -142,7 +143,7 @@ QImage::Format formatForDepth(uint8_t depth) {
 // Copies 32-bpp rows of depth-24 pixels into an opaque picture: the server
 // leaves the pad byte at 0, which would read as transparent alpha.
 QImage opaqueCopy(const uint8_t* data, int width, int height, int stride) {
-    QImage out(width, height, QImage::Format_RGB32);
+    QImage out = recycledImage(width, height, QImage::Format_RGB32);
     if (out.isNull())
         return {};
     for (int y = 0; y < height; ++y) {

@@ -1,6 +1,7 @@
 #include "render/layers/Blur.h"
 
 #include "platform/ImageScaling.h"
+#include "platform/PixelBuffers.h"
 #include "render/layers/DrawingPool.h"
 
 #include <algorithm>
@@ -241,7 +242,7 @@ QImage boxDownscale(const QImage& src, int factor) {
                     : src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = std::max(1, in.width() / factor), h = std::max(1, in.height() / factor);
     const int fx = std::min(factor, in.width()), fy = std::min(factor, in.height());
-    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage out = recycledImage(w, h, QImage::Format_ARGB32_Premultiplied);
     if (out.isNull())
         return {};
     // On the calling thread alone: the pass is as fast as memory lets it

@@ -1,6 +1,7 @@
 #include "render/layers/Renderer.h"
 
 #include "platform/ImageScaling.h"
+#include "platform/PixelBuffers.h"
 
 #include "render/layers/Blur.h"
 #include "render/layers/DrawingPool.h"
@@ -669,7 +670,7 @@ QImage flatten(const Layer& l, const LayerState& s, const QRectF& rect, double k
     // A hair's tolerance: a rectangle snapped to whole pixels stays that size.
     int w = std::max(1, int(std::ceil(rect.width() * k - 1e-6))),
         h = std::max(1, int(std::ceil(rect.height() * k - 1e-6)));
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img = recycledImage(w, h, QImage::Format_ARGB32_Premultiplied);
     QTransform base = QTransform::fromTranslate(-rect.x(), -rect.y()) * QTransform::fromScale(k, -k) *
                       QTransform::fromTranslate(0, h);
     Ctx inner = ctx;
