@@ -25,6 +25,7 @@
 #include <set>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace bq {
 
@@ -162,7 +163,8 @@ const FadeTransition* runningTransition(const Layer& l, double time) {
 
 struct Child {
     const Layer* layer;
-    LayerState state;
+    std::shared_ptr<const LayerState> presented;
+    const LayerState& state() const { return *presented; }
 };
 
 std::vector<Child> sortedChildren(const Layer& l, double time) {
@@ -170,9 +172,13 @@ std::vector<Child> sortedChildren(const Layer& l, double time) {
     out.reserve(l.sublayers().size());
     for (auto& s : l.sublayers())
         if (!s->isHidden())
-            out.push_back({s.get(), s->presentation(time)});
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Child& a, const Child& b) { return a.state.zPosition < b.state.zPosition; });
+            out.push_back({s.get(), s->presentedState(time)});
+    const auto below = [](const Child& a, const Child& b) {
+        return a.state().zPosition < b.state().zPosition;
+    };
+    // Most sublayers share one z-position: the order is then already right.
+    if (!std::is_sorted(out.begin(), out.end(), below))
+        std::stable_sort(out.begin(), out.end(), below);
     return out;
 }
 
@@ -201,12 +207,12 @@ QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth =
     if (l.masksToBounds() || depth > 32)
         return r;
     for (auto& c : sortedChildren(l, time)) {
-        if (!visibleAt(*c.layer, c.state))
+        if (!visibleAt(*c.layer, c.state()))
             continue;
-        QRectF cr = subtreeRect(*c.layer, c.state, time, depth + 1);
+        QRectF cr = subtreeRect(*c.layer, c.state(), time, depth + 1);
         if (cr.isEmpty() && cr.width() <= 0)
             continue;
-        QTransform m = layerToParent(c.state, &s).flattened();
+        QTransform m = layerToParent(c.state(), &s).flattened();
         if (!inFront(m, cr))
             continue;
         r |= m.mapRect(cr);
@@ -545,15 +551,15 @@ void drawBody(QPainter& p, const Layer& l, const LayerState& s, const QTransform
             }
         }
         for (auto& c : children) {
-            if (!visibleAt(*c.layer, c.state))
+            if (!visibleAt(*c.layer, c.state()))
                 continue;
-            QTransform cm = layerToParent(c.state, &s).flattened() * m;
+            QTransform cm = layerToParent(c.state(), &s).flattened() * m;
             if (ctx.cull && cm.isAffine() &&
-                !cm.mapRect(subtreeRect(*c.layer, c.state, ctx.time))
+                !cm.mapRect(subtreeRect(*c.layer, c.state(), ctx.time))
                      .adjusted(-2, -2, 2, 2)
                      .intersects(*ctx.cull))
                 continue;
-            drawTree(p, *c.layer, c.state, cm, opacity, inner, depth + 1);
+            drawTree(p, *c.layer, c.state(), cm, opacity, inner, depth + 1);
         }
         p.restore();
     }
@@ -578,10 +584,11 @@ bool everyLayerBelow(const Layer& l, const LayerState& s, const QTransform& m, d
     if (depth > 64)
         return false;
     for (auto& c : sortedChildren(l, time)) {
-        if (!visibleAt(*c.layer, c.state))
+        if (!visibleAt(*c.layer, c.state()))
             continue;
-        const QTransform cm = layerToParent(c.state, &s).flattened() * m;
-        if (!fits(*c.layer, c.state, cm) || !everyLayerBelow(*c.layer, c.state, cm, time, depth + 1, fits))
+        const QTransform cm = layerToParent(c.state(), &s).flattened() * m;
+        if (!fits(*c.layer, c.state(), cm) ||
+            !everyLayerBelow(*c.layer, c.state(), cm, time, depth + 1, fits))
             return false;
     }
     return true;
@@ -609,8 +616,8 @@ void missingShadows(const Layer& l, const LayerState& s, const QTransform& m, do
     if (depth > 64)
         return;
     for (auto& c : sortedChildren(l, time))
-        if (visibleAt(*c.layer, c.state))
-            missingShadows(*c.layer, c.state, layerToParent(c.state, &s).flattened() * m, time, depth + 1,
+        if (visibleAt(*c.layer, c.state()))
+            missingShadows(*c.layer, c.state(), layerToParent(c.state(), &s).flattened() * m, time, depth + 1,
                            out);
 }
 
@@ -620,8 +627,9 @@ void resolveShadowsIn(const Layer& l, const LayerState& s, const QTransform& m, 
     if (depth > 64)
         return;
     for (auto& c : sortedChildren(l, time))
-        if (visibleAt(*c.layer, c.state))
-            resolveShadowsIn(*c.layer, c.state, layerToParent(c.state, &s).flattened() * m, time, depth + 1);
+        if (visibleAt(*c.layer, c.state()))
+            resolveShadowsIn(*c.layer, c.state(), layerToParent(c.state(), &s).flattened() * m, time,
+                             depth + 1);
 }
 
 // Resolves the shadow pictures of the subtree as drawing it would, building
@@ -942,8 +950,8 @@ void collectDrawn(const Layer& l, const LayerState& s, const QTransform& m, doub
     e.moving = moving;
     e.custom = typeid(l) != typeid(Layer) || bool(l.drawFunction());
     for (auto& c : sortedChildren(l, time))
-        collectDrawn(*c.layer, c.state, layerToParent(c.state, &s).flattened() * m, opacity, time, depth + 1,
-                     moving, out);
+        collectDrawn(*c.layer, c.state(), layerToParent(c.state(), &s).flattened() * m, opacity, time,
+                     depth + 1, moving, out);
 }
 
 double sanitizeScale(double scale) {
@@ -1011,11 +1019,25 @@ DrawnTree DrawnTree::of(const Layer& root, double time, double scale, double tar
     return tree;
 }
 
+namespace {
+
+// The union of the rectangles, merged in halves: adding a thousand cards one
+// by one to a growing region costs the square of their number.
+QRegion unite(const QRect* rects, size_t n) {
+    if (n == 0)
+        return {};
+    if (n == 1)
+        return QRegion(*rects);
+    return unite(rects, n / 2) | unite(rects + n / 2, n - n / 2);
+}
+
+} // namespace
+
 QRegion DrawnTree::changedSince(const DrawnTree& before) const {
-    QRegion out;
+    std::vector<QRect> rects;
     auto add = [&](const QRectF& r) {
         if (r.isValid())
-            out += r.toAlignedRect().intersected(QRect(-32768, -32768, 65536, 65536));
+            rects.push_back(r.toAlignedRect().intersected(QRect(-32768, -32768, 65536, 65536)));
     };
     for (const auto& [layer, now] : entries_) {
         auto it = before.entries_.find(layer);
@@ -1035,7 +1057,7 @@ QRegion DrawnTree::changedSince(const DrawnTree& before) const {
     for (const auto& [layer, was] : before.entries_)
         if (!entries_.count(layer))
             add(was.rect);
-    return out;
+    return unite(rects.data(), rects.size());
 }
 
 void renderInto(QPainter& painter, const Layer& root, const RenderOptions& o, double targetHeightPx) {
