@@ -1,5 +1,6 @@
 #include "render/layers/Renderer.h"
 
+#include "platform/Dispatch.h"
 #include "platform/ImageScaling.h"
 
 #include "render/layers/Blur.h"
@@ -197,8 +198,22 @@ bool drawsOnlySublayers(const Layer& l, const LayerState& s) {
            !(s.shadowOpacity > 0 && l.shadowColor().alpha() > 0);
 }
 
-// The rectangle a layer's subtree covers in its own space.
-QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth = 0) {
+// The rectangle a layer's subtree covers in its own space; `levels` is set
+// to how deep below the layer the walk went. On the main thread it is kept
+// for the frame's time and the subtree's revision: culling asks it of every
+// layer at every level of a frame's walks.
+QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth, int& levels) {
+    const bool keep = Dispatch::isMainThread();
+    if (keep) {
+        const auto& cache = l.renderCache();
+        // A kept rectangle is one no depth limit cut, and is used where none would.
+        if (cache.reachRevision == l.contentRevision() && cache.reachTime == time &&
+            depth + cache.reachLevels <= 32) {
+            levels = cache.reachLevels;
+            return cache.reach;
+        }
+    }
+    levels = 0;
     // A layer that only holds sublayers covers what they cover, not its
     // bounds (a full-screen stage around one card).
     QRectF r =
@@ -209,7 +224,9 @@ QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth =
     for (auto& c : sortedChildren(l, time)) {
         if (!visibleAt(*c.layer, c.state()))
             continue;
-        QRectF cr = subtreeRect(*c.layer, c.state(), time, depth + 1);
+        int below = 0;
+        QRectF cr = subtreeRect(*c.layer, c.state(), time, depth + 1, below);
+        levels = std::max(levels, below + 1);
         if (cr.isEmpty() && cr.width() <= 0)
             continue;
         QTransform m = layerToParent(c.state(), &s).flattened();
@@ -218,7 +235,20 @@ QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth =
         r |= m.mapRect(cr);
     }
     // Keep pathological trees finite.
-    return r.intersected(QRectF(-50000, -50000, 100000, 100000));
+    r = r.intersected(QRectF(-50000, -50000, 100000, 100000));
+    if (keep && depth + levels <= 32) {
+        auto& cache = l.renderCache();
+        cache.reachRevision = l.contentRevision();
+        cache.reachTime = time;
+        cache.reachLevels = levels;
+        cache.reach = r;
+    }
+    return r;
+}
+
+QRectF subtreeRect(const Layer& l, const LayerState& s, double time) {
+    int levels = 0;
+    return subtreeRect(l, s, time, 0, levels);
 }
 
 // The painter's raster image when drawing into it directly looks the same
