@@ -182,10 +182,12 @@ void Layer::changeAnimatable(const char* key, const AnimValue& oldValue, const A
                                          Transaction::timingFunction());
         anim->beginTime = now;
         apply();
+        ++stateRev_;
         addAnimation(std::move(anim), key);
         return;
     }
     apply();
+    ++stateRev_;
 }
 
 // --- geometry ------------------------------------------------------------------
@@ -418,6 +420,7 @@ void Layer::addAnimation(std::unique_ptr<Animation> anim, const std::string& key
     removeAnimation(key);
     Transaction::registerAnimation(anim->onFinished);
     animations_.push_back({key, std::move(anim)});
+    ++stateRev_;
     changedContent();
 }
 
@@ -426,6 +429,7 @@ void Layer::removeAnimation(const std::string& key) {
         if (it->key == key) {
             auto done = std::move(it->anim->onFinished);
             animations_.erase(it);
+            ++stateRev_;
             changedContent();
             if (done)
                 Dispatch::onMain([done] { done(false); });
@@ -477,6 +481,7 @@ void Layer::pruneAnimations(double time) {
                 a.onFinished = nullptr;
                 if (a.removedOnCompletion) {
                     it = l->animations_.erase(it);
+                    ++l->stateRev_;
                     changed = true;
                     continue;
                 }
@@ -629,6 +634,19 @@ LayerState Layer::presentation(double time) const {
             applyTo(s, a.keyPath, *v);
     }
     return s;
+}
+
+std::shared_ptr<const LayerState> Layer::presentedState(double time) const {
+    // Drawing bands on other threads walk the tree too: they work it out
+    // afresh and leave the kept state alone.
+    if (!Dispatch::isMainThread())
+        return std::make_shared<const LayerState>(presentation(time));
+    if (!presented_ || presentedRev_ != stateRev_ || presentedTime_ != time) {
+        presented_ = std::make_shared<const LayerState>(presentation(time));
+        presentedRev_ = stateRev_;
+        presentedTime_ = time;
+    }
+    return presented_;
 }
 
 AnimValue Layer::presentedValue(const std::string& keyPath, double time) const {

@@ -238,6 +238,10 @@ public:
     // The model values with the animations applied at `time`: what is on
     // screen then.
     LayerState presentation(double time) const;
+    // The same, shared: on the main thread the state is kept for the last
+    // `time` asked until the layer or its animations change, so the walks
+    // of one frame (repaint region, culling, drawing) work it out once.
+    std::shared_ptr<const LayerState> presentedState(double time) const;
     // One key path of the presentation, or the model value when unknown.
     AnimValue presentedValue(const std::string& keyPath, double time) const;
     AnimValue modelValue(const std::string& keyPath) const;
@@ -302,6 +306,12 @@ private:
     std::vector<Entry> animations_;
     uint64_t contentRev_ = 1;
     uint64_t drawRev_ = 1;
+    // Bumped on every change of state_ or animations_; with the time, what
+    // the kept presentation was worked out for.
+    uint64_t stateRev_ = 1;
+    mutable uint64_t presentedRev_ = 0;
+    mutable double presentedTime_ = 0;
+    mutable std::shared_ptr<const LayerState> presented_;
     int nextKey_ = 0;
 
     Layer* superlayer_ = nullptr;

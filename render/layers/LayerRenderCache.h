@@ -27,6 +27,13 @@ struct LayerRenderCache {
     QImage scaled;
     qint64 scaledFrom = 0;
 
+    // The rectangle the subtree covers at one moment and revision, and how
+    // many levels below the layer it reached.
+    uint64_t reachRevision = 0;
+    double reachTime = 0;
+    int reachLevels = 0;
+    QRectF reach;
+
     // The blurred shadow shape.
     QString shadowKey;
     QImage shadow;

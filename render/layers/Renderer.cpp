@@ -1,5 +1,6 @@
 #include "render/layers/Renderer.h"
 
+#include "platform/Dispatch.h"
 #include "platform/ImageScaling.h"
 #include "platform/PixelBuffers.h"
 
@@ -26,6 +27,7 @@
 #include <set>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace bq {
 
@@ -163,7 +165,8 @@ const FadeTransition* runningTransition(const Layer& l, double time) {
 
 struct Child {
     const Layer* layer;
-    LayerState state;
+    std::shared_ptr<const LayerState> presented;
+    const LayerState& state() const { return *presented; }
 };
 
 std::vector<Child> sortedChildren(const Layer& l, double time) {
@@ -171,9 +174,13 @@ std::vector<Child> sortedChildren(const Layer& l, double time) {
     out.reserve(l.sublayers().size());
     for (auto& s : l.sublayers())
         if (!s->isHidden())
-            out.push_back({s.get(), s->presentation(time)});
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Child& a, const Child& b) { return a.state.zPosition < b.state.zPosition; });
+            out.push_back({s.get(), s->presentedState(time)});
+    const auto below = [](const Child& a, const Child& b) {
+        return a.state().zPosition < b.state().zPosition;
+    };
+    // Most sublayers share one z-position: the order is then already right.
+    if (!std::is_sorted(out.begin(), out.end(), below))
+        std::stable_sort(out.begin(), out.end(), below);
     return out;
 }
 
@@ -192,8 +199,22 @@ bool drawsOnlySublayers(const Layer& l, const LayerState& s) {
            !(s.shadowOpacity > 0 && l.shadowColor().alpha() > 0);
 }
 
-// The rectangle a layer's subtree covers in its own space.
-QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth = 0) {
+// The rectangle a layer's subtree covers in its own space; `levels` is set
+// to how deep below the layer the walk went. On the main thread it is kept
+// for the frame's time and the subtree's revision: culling asks it of every
+// layer at every level of a frame's walks.
+QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth, int& levels) {
+    const bool keep = Dispatch::isMainThread();
+    if (keep) {
+        const auto& cache = l.renderCache();
+        // A kept rectangle is one no depth limit cut, and is used where none would.
+        if (cache.reachRevision == l.contentRevision() && cache.reachTime == time &&
+            depth + cache.reachLevels <= 32) {
+            levels = cache.reachLevels;
+            return cache.reach;
+        }
+    }
+    levels = 0;
     // A layer that only holds sublayers covers what they cover, not its
     // bounds (a full-screen stage around one card).
     QRectF r =
@@ -202,18 +223,33 @@ QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth =
     if (l.masksToBounds() || depth > 32)
         return r;
     for (auto& c : sortedChildren(l, time)) {
-        if (!visibleAt(*c.layer, c.state))
+        if (!visibleAt(*c.layer, c.state()))
             continue;
-        QRectF cr = subtreeRect(*c.layer, c.state, time, depth + 1);
+        int below = 0;
+        QRectF cr = subtreeRect(*c.layer, c.state(), time, depth + 1, below);
+        levels = std::max(levels, below + 1);
         if (cr.isEmpty() && cr.width() <= 0)
             continue;
-        QTransform m = layerToParent(c.state, &s).flattened();
+        QTransform m = layerToParent(c.state(), &s).flattened();
         if (!inFront(m, cr))
             continue;
         r |= m.mapRect(cr);
     }
     // Keep pathological trees finite.
-    return r.intersected(QRectF(-50000, -50000, 100000, 100000));
+    r = r.intersected(QRectF(-50000, -50000, 100000, 100000));
+    if (keep && depth + levels <= 32) {
+        auto& cache = l.renderCache();
+        cache.reachRevision = l.contentRevision();
+        cache.reachTime = time;
+        cache.reachLevels = levels;
+        cache.reach = r;
+    }
+    return r;
+}
+
+QRectF subtreeRect(const Layer& l, const LayerState& s, double time) {
+    int levels = 0;
+    return subtreeRect(l, s, time, 0, levels);
 }
 
 // The painter's raster image when drawing into it directly looks the same
@@ -546,15 +582,15 @@ void drawBody(QPainter& p, const Layer& l, const LayerState& s, const QTransform
             }
         }
         for (auto& c : children) {
-            if (!visibleAt(*c.layer, c.state))
+            if (!visibleAt(*c.layer, c.state()))
                 continue;
-            QTransform cm = layerToParent(c.state, &s).flattened() * m;
+            QTransform cm = layerToParent(c.state(), &s).flattened() * m;
             if (ctx.cull && cm.isAffine() &&
-                !cm.mapRect(subtreeRect(*c.layer, c.state, ctx.time))
+                !cm.mapRect(subtreeRect(*c.layer, c.state(), ctx.time))
                      .adjusted(-2, -2, 2, 2)
                      .intersects(*ctx.cull))
                 continue;
-            drawTree(p, *c.layer, c.state, cm, opacity, inner, depth + 1);
+            drawTree(p, *c.layer, c.state(), cm, opacity, inner, depth + 1);
         }
         p.restore();
     }
@@ -579,10 +615,11 @@ bool everyLayerBelow(const Layer& l, const LayerState& s, const QTransform& m, d
     if (depth > 64)
         return false;
     for (auto& c : sortedChildren(l, time)) {
-        if (!visibleAt(*c.layer, c.state))
+        if (!visibleAt(*c.layer, c.state()))
             continue;
-        const QTransform cm = layerToParent(c.state, &s).flattened() * m;
-        if (!fits(*c.layer, c.state, cm) || !everyLayerBelow(*c.layer, c.state, cm, time, depth + 1, fits))
+        const QTransform cm = layerToParent(c.state(), &s).flattened() * m;
+        if (!fits(*c.layer, c.state(), cm) ||
+            !everyLayerBelow(*c.layer, c.state(), cm, time, depth + 1, fits))
             return false;
     }
     return true;
@@ -610,8 +647,8 @@ void missingShadows(const Layer& l, const LayerState& s, const QTransform& m, do
     if (depth > 64)
         return;
     for (auto& c : sortedChildren(l, time))
-        if (visibleAt(*c.layer, c.state))
-            missingShadows(*c.layer, c.state, layerToParent(c.state, &s).flattened() * m, time, depth + 1,
+        if (visibleAt(*c.layer, c.state()))
+            missingShadows(*c.layer, c.state(), layerToParent(c.state(), &s).flattened() * m, time, depth + 1,
                            out);
 }
 
@@ -621,8 +658,9 @@ void resolveShadowsIn(const Layer& l, const LayerState& s, const QTransform& m, 
     if (depth > 64)
         return;
     for (auto& c : sortedChildren(l, time))
-        if (visibleAt(*c.layer, c.state))
-            resolveShadowsIn(*c.layer, c.state, layerToParent(c.state, &s).flattened() * m, time, depth + 1);
+        if (visibleAt(*c.layer, c.state()))
+            resolveShadowsIn(*c.layer, c.state(), layerToParent(c.state(), &s).flattened() * m, time,
+                             depth + 1);
 }
 
 // Resolves the shadow pictures of the subtree as drawing it would, building
@@ -943,8 +981,8 @@ void collectDrawn(const Layer& l, const LayerState& s, const QTransform& m, doub
     e.moving = moving;
     e.custom = typeid(l) != typeid(Layer) || bool(l.drawFunction());
     for (auto& c : sortedChildren(l, time))
-        collectDrawn(*c.layer, c.state, layerToParent(c.state, &s).flattened() * m, opacity, time, depth + 1,
-                     moving, out);
+        collectDrawn(*c.layer, c.state(), layerToParent(c.state(), &s).flattened() * m, opacity, time,
+                     depth + 1, moving, out);
 }
 
 double sanitizeScale(double scale) {
@@ -1012,11 +1050,25 @@ DrawnTree DrawnTree::of(const Layer& root, double time, double scale, double tar
     return tree;
 }
 
+namespace {
+
+// The union of the rectangles, merged in halves: adding a thousand cards one
+// by one to a growing region costs the square of their number.
+QRegion unite(const QRect* rects, size_t n) {
+    if (n == 0)
+        return {};
+    if (n == 1)
+        return QRegion(*rects);
+    return unite(rects, n / 2) | unite(rects + n / 2, n - n / 2);
+}
+
+} // namespace
+
 QRegion DrawnTree::changedSince(const DrawnTree& before) const {
-    QRegion out;
+    std::vector<QRect> rects;
     auto add = [&](const QRectF& r) {
         if (r.isValid())
-            out += r.toAlignedRect().intersected(QRect(-32768, -32768, 65536, 65536));
+            rects.push_back(r.toAlignedRect().intersected(QRect(-32768, -32768, 65536, 65536)));
     };
     for (const auto& [layer, now] : entries_) {
         auto it = before.entries_.find(layer);
@@ -1036,7 +1088,7 @@ QRegion DrawnTree::changedSince(const DrawnTree& before) const {
     for (const auto& [layer, was] : before.entries_)
         if (!entries_.count(layer))
             add(was.rect);
-    return out;
+    return unite(rects.data(), rects.size());
 }
 
 void renderInto(QPainter& painter, const Layer& root, const RenderOptions& o, double targetHeightPx) {
