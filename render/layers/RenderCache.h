@@ -5,7 +5,10 @@
 #include "render/layers/LayerRenderCache.h"
 
 #include <QPainterPath>
+#include <QRegion>
 #include <QTransform>
+
+#include <vector>
 
 namespace bq {
 
@@ -20,5 +23,7 @@ double deviceScale(const QTransform& m);
 QRectF gravityRect(const QRectF& b, QSizeF img, ContentsGravity g, double contentsScale);
 // The image mapped onto `target` (layer space, y up) as a brush transform.
 QTransform imageToLayer(const QImage& img, const QRectF& target);
+// The region the rectangles cover together (empty ones add nothing).
+QRegion unionOfRects(std::vector<QRect> rects);
 
 } // namespace bq

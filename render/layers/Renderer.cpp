@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -1050,19 +1051,67 @@ DrawnTree DrawnTree::of(const Layer& root, double time, double scale, double tar
     return tree;
 }
 
-namespace {
-
-// The union of the rectangles, merged in halves: adding a thousand cards one
-// by one to a growing region costs the square of their number.
-QRegion unite(const QRect* rects, size_t n) {
-    if (n == 0)
-        return {};
-    if (n == 1)
-        return QRegion(*rects);
-    return unite(rects, n / 2) | unite(rects + n / 2, n - n / 2);
+QRegion unionOfRects(std::vector<QRect> rects) {
+    rects.erase(std::remove_if(rects.begin(), rects.end(), [](const QRect& r) { return r.isEmpty(); }),
+                rects.end());
+    if (rects.size() <= 1)
+        return rects.empty() ? QRegion() : QRegion(rects.front());
+    // One sweep down the edges: each band between two edges gets the merged
+    // spans of the rectangles across it, and a band like the one just above
+    // extends it (the form QRegion keeps), where uniting the rectangles one
+    // region at a time redoes every band at each step.
+    std::sort(rects.begin(), rects.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    std::vector<int> edges;
+    edges.reserve(rects.size() * 2);
+    for (const QRect& r : rects) {
+        edges.push_back(r.top());
+        edges.push_back(r.bottom() + 1);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    struct Across {
+        int left, right, end; // [left, right) x [.., end)
+    };
+    std::vector<Across> across; // sorted by left
+    std::vector<std::pair<int, int>> spans, above;
+    std::vector<QRect> out;
+    size_t next = 0, aboveFrom = 0;
+    int aboveEnd = std::numeric_limits<int>::min();
+    for (size_t b = 0; b + 1 < edges.size(); ++b) {
+        const int top = edges[b], end = edges[b + 1];
+        across.erase(
+            std::remove_if(across.begin(), across.end(), [&](const Across& a) { return a.end <= top; }),
+            across.end());
+        for (; next < rects.size() && rects[next].top() == top; ++next) {
+            const QRect& r = rects[next];
+            const Across a{r.left(), r.right() + 1, r.bottom() + 1};
+            across.insert(std::upper_bound(across.begin(), across.end(), a,
+                                           [](const Across& x, const Across& y) { return x.left < y.left; }),
+                          a);
+        }
+        spans.clear();
+        for (const Across& a : across)
+            if (!spans.empty() && a.left <= spans.back().second)
+                spans.back().second = std::max(spans.back().second, a.right);
+            else
+                spans.emplace_back(a.left, a.right);
+        if (spans.empty())
+            continue;
+        if (aboveEnd == top && spans == above) {
+            for (size_t i = aboveFrom; i < out.size(); ++i)
+                out[i].setBottom(end - 1);
+        } else {
+            aboveFrom = out.size();
+            for (const auto& [left, right] : spans)
+                out.emplace_back(left, top, right - left, end - top);
+            above.swap(spans);
+        }
+        aboveEnd = end;
+    }
+    QRegion region;
+    region.setRects(out.data(), int(out.size()));
+    return region;
 }
-
-} // namespace
 
 QRegion DrawnTree::changedSince(const DrawnTree& before) const {
     std::vector<QRect> rects;
@@ -1088,7 +1137,7 @@ QRegion DrawnTree::changedSince(const DrawnTree& before) const {
     for (const auto& [layer, was] : before.entries_)
         if (!entries_.count(layer))
             add(was.rect);
-    return unite(rects.data(), rects.size());
+    return unionOfRects(std::move(rects));
 }
 
 void renderInto(QPainter& painter, const Layer& root, const RenderOptions& o, double targetHeightPx) {

@@ -562,6 +562,44 @@ TEST(Renderer, LargeClippedGroupDrawsInBandsLikeInOne) {
     EXPECT_LE(maxDiff(banded, single, [](int, int) { return true; }), 1);
 }
 
+TEST(DrawnTree, TheUnionOfManyRectanglesIsTheOneQRegionGives) {
+    // The repaint region is built in one sweep; it must be the region that
+    // uniting the rectangles one by one gives, in QRegion's own form, so
+    // that the views' later region arithmetic works on it.
+    std::vector<QRect> grid, stack;
+    uint32_t seed = 7;
+    auto next = [&seed](int n) { return int((seed = seed * 1103515245 + 12345) >> 16) % n; };
+    for (int i = 0; i < 400; ++i) // cards in rows, now and a frame before
+        grid.emplace_back(20 + (i % 20) * 64 + next(3), 30 + (i / 20) * 44 + next(3), 61 + next(3), 40);
+    for (int i = 0; i < 300; ++i) // overlapping cards of many heights
+        stack.emplace_back(100 + 2 * i, 300 - next(150), 300, 200 + next(300));
+    const std::vector<std::pair<const char*, std::vector<QRect>>> cases = {
+        {"none", {}},
+        {"one", {QRect(3, 4, 5, 6)}},
+        {"empty ones", {QRect(0, 0, 0, 5), QRect(10, 10, 4, 4), QRect(2, 2, 5, -1)}},
+        {"apart", {QRect(0, 0, 10, 10), QRect(50, 60, 10, 10)}},
+        {"overlapping", {QRect(0, 0, 10, 10), QRect(5, 5, 10, 10)}},
+        {"side by side", {QRect(0, 0, 10, 10), QRect(10, 0, 10, 10), QRect(20, 2, 3, 3)}},
+        {"one under another", {QRect(0, 0, 10, 10), QRect(0, 10, 10, 10), QRect(0, 25, 10, 5)}},
+        {"nested and repeated", {QRect(0, 0, 100, 100), QRect(10, 10, 5, 5), QRect(0, 0, 100, 100)}},
+        {"negative", {QRect(-50, -40, 30, 30), QRect(-30, -20, 60, 10)}},
+        {"a hole", {QRect(0, 0, 30, 10), QRect(0, 20, 30, 10), QRect(0, 0, 10, 30), QRect(20, 0, 10, 30)}},
+        {"grid", grid},
+        {"stack", stack},
+    };
+    for (const auto& [name, rects] : cases) {
+        QRegion want;
+        for (const QRect& r : rects)
+            want |= r;
+        const QRegion got = unionOfRects(rects);
+        EXPECT_TRUE((got ^ want).isEmpty()) << name;
+        EXPECT_EQ(got.rectCount(), want.rectCount()) << name;
+        EXPECT_EQ(got.boundingRect(), want.boundingRect()) << name;
+        const QRect cut(7, 7, 300, 200);
+        EXPECT_TRUE(((got & cut) ^ (want & cut)).isEmpty()) << name;
+    }
+}
+
 TEST(DrawnTree, HoldersThatDrawNothingLeaveOnlyTheirSublayersChanged) {
     // A full-view holder around a moving card: what changes is the card's
     // old and new place, not the whole view, while a holder that clips its
