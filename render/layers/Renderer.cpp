@@ -28,6 +28,7 @@
 #include <set>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace bq {
@@ -968,13 +969,15 @@ void collectDrawn(const Layer& l, const LayerState& s, const QTransform& m, doub
         own |= transition->snapshotRect;
     if (!inFront(m, own))
         return;
-    DrawnTree::Entry& e = out[&l];
+    DrawnTree::Entry& e = out.emplace_back();
+    e.key = &l;
     e.layer = l.weak_from_this();
     e.rect = holder && !whole ? QRectF() : m.mapRect(own).adjusted(-2, -2, 2, 2);
     e.shape = m.mapRect(s.bounds);
     e.revision = l.drawRevision();
     e.opacity = opacity;
-    e.look = s;
+    e.look = {s.backgroundColor, s.borderColor,  s.cornerRadius, s.borderWidth,
+              s.shadowOpacity,   s.shadowRadius, s.shadowOffset};
     if (transition)
         e.fade = transition->fraction(time - transition->beginTime);
     const bool moving = animating || carried;
@@ -1031,7 +1034,7 @@ bool DrawnTree::drawnAlike(const Entry& now, const Entry& was) {
     if (now.revision != was.revision || (was.moving && !now.moving) || (now.custom && now.animating))
         return false;
     constexpr double kPixel = 0.25, kLevel = 0.5 / 255;
-    const LayerState &a = now.look, &b = was.look;
+    const Look &a = now.look, &b = was.look;
     return near(now.opacity, was.opacity, kLevel) && near(now.fade, was.fade, kLevel) &&
            nearRect(now.shape, was.shape, kPixel) && nearRect(now.rect, was.rect, kPixel) &&
            nearColour(a.backgroundColor, b.backgroundColor) && nearColour(a.borderColor, b.borderColor) &&
@@ -1119,24 +1122,38 @@ QRegion DrawnTree::changedSince(const DrawnTree& before) const {
         if (r.isValid())
             rects.push_back(r.toAlignedRect().intersected(QRect(-32768, -32768, 65536, 65536)));
     };
-    for (const auto& [layer, now] : entries_) {
-        auto it = before.entries_.find(layer);
-        if (it == before.entries_.end() || it->second.layer.owner_before(now.layer) ||
-            now.layer.owner_before(it->second.layer)) {
+    const Entries& was = before.entries_;
+    // Entries are met in the walk's order; only once the two walks part
+    // (a layer added, removed or restacked) are they looked up by layer.
+    std::unordered_map<const Layer*, size_t> where;
+    bool apart = false;
+    std::vector<bool> met(was.size());
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& now = entries_[i];
+        size_t at = i;
+        if (apart || at >= was.size() || was[at].key != now.key) {
+            if (!apart)
+                for (size_t j = 0; j < was.size(); ++j)
+                    where.emplace(was[j].key, j);
+            apart = true;
+            auto it = where.find(now.key);
+            at = it == where.end() ? was.size() : it->second;
+        }
+        if (at == was.size()) {
             add(now.rect);
-            if (it != before.entries_.end())
-                add(it->second.rect);
             continue;
         }
-        const Entry& was = it->second;
-        if (!drawnAlike(now, was)) {
+        met[at] = true;
+        const Entry& then = was[at];
+        if (then.layer.owner_before(now.layer) || now.layer.owner_before(then.layer) ||
+            !drawnAlike(now, then)) {
             add(now.rect);
-            add(was.rect);
+            add(then.rect);
         }
     }
-    for (const auto& [layer, was] : before.entries_)
-        if (!entries_.count(layer))
-            add(was.rect);
+    for (size_t j = 0; j < was.size(); ++j)
+        if (!met[j])
+            add(was[j].rect);
     return unionOfRects(std::move(rects));
 }
 

@@ -14,7 +14,7 @@
 #include <QRegion>
 
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 class QPainter;
 
@@ -67,19 +67,28 @@ bool blendPicture(QPainter& painter, const QImage& picture, QPoint at, double op
 // new picture in one card, a fade.
 class DrawnTree {
 public:
+    // What decides the pixels of a layer's own drawing besides its place.
+    struct Look {
+        QColor backgroundColor, borderColor;
+        double cornerRadius = 0, borderWidth = 0;
+        double shadowOpacity = 0, shadowRadius = 0;
+        QPointF shadowOffset;
+    };
     struct Entry {
+        const Layer* key = nullptr;
         std::weak_ptr<const Layer> layer; // tells a layer from a later one at the same address
         QRectF rect;                      // device pixels its own drawing covers
         QRectF shape;                     // its bounds in device pixels (corners compared)
         uint64_t revision = 0;            // Layer::drawRevision()
         double opacity = 1;               // with its ancestors' opacities
-        LayerState look;                  // colours, corners, border, shadow as drawn
+        Look look;                        // colours, corners, border, shadow as drawn
         double fade = 1;                  // a cross-fade's progress
         bool animating = false;           // an animation of its own runs
         bool moving = false;              // its own or an ancestor's animation runs
         bool custom = false;              // draws itself: what animates may not show above
     };
-    using Entries = std::unordered_map<const Layer*, Entry>;
+    // In the order of the walk, which two frames of one tree mostly share.
+    using Entries = std::vector<Entry>;
 
     // The tree as renderInto draws it at `time` and `scale` into a device
     // `targetHeightPx` pixels high.

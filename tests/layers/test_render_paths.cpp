@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -597,6 +598,86 @@ TEST(DrawnTree, TheUnionOfManyRectanglesIsTheOneQRegionGives) {
         EXPECT_EQ(got.boundingRect(), want.boundingRect()) << name;
         const QRect cut(7, 7, 300, 200);
         EXPECT_TRUE(((got & cut) ^ (want & cut)).isEmpty()) << name;
+    }
+}
+
+TEST(DrawnTree, EveryPixelATreeChangeAltersIsInTheChangedRegion) {
+    // A row of overlapping cards, each with a mark: after each change the
+    // region must hold every pixel a full drawing shows differently, and
+    // only the few cards the change touches.
+    struct Case {
+        const char* name;
+        std::function<void(Layer& row, std::vector<LayerPtr>& cards)> change;
+    };
+    const std::vector<Case> cases = {
+        {"a card moves",
+         [](Layer&, auto& cards) {
+             cards[3]->setPosition({400, 60});
+         }},
+        {"a mark changes colour",
+         [](Layer&, auto& cards) { cards[5]->sublayers()[0]->setBackgroundColor(Qt::green); }},
+        {"a card is removed", [](Layer&, auto& cards) { cards[4]->removeFromSuperlayer(); }},
+        {"a card is hidden", [](Layer&, auto& cards) { cards[1]->setHidden(true); }},
+        {"a card is added",
+         [](Layer& row, auto&) {
+             auto card = Layer::make();
+             card->setActionsDisabled(true);
+             card->setBackgroundColor(Qt::yellow);
+             card->setFrame(QRectF(200, 10, 30, 30));
+             row.insertSublayer(card, 2);
+         }},
+        {"a card is replaced",
+         [](Layer& row, auto& cards) {
+             auto card = Layer::make();
+             card->setActionsDisabled(true);
+             card->setBackgroundColor(Qt::cyan);
+             card->setFrame(cards[6]->frame());
+             cards[6]->removeFromSuperlayer();
+             row.insertSublayer(card, 6);
+         }},
+        {"a card fades", [](Layer&, auto& cards) { cards[0]->setOpacity(0.4); }},
+        {"a card gets a shadow",
+         [](Layer&, auto& cards) {
+             cards[8]->setShadowOpacity(0.8);
+             cards[8]->setShadowRadius(4);
+         }},
+    };
+    for (const Case& c : cases) {
+        auto root = rootOf(600, 120);
+        root->setBackgroundColor(Qt::black);
+        auto row = Layer::make();
+        row->setActionsDisabled(true);
+        row->setFrame(QRectF(0, 0, 600, 120));
+        root->addSublayer(row);
+        std::vector<LayerPtr> cards;
+        for (int i = 0; i < 10; ++i) {
+            auto card = Layer::make();
+            card->setActionsDisabled(true);
+            card->setBackgroundColor(QColor::fromHsv(i * 36, 200, 220));
+            card->setFrame(QRectF(20 + i * 50, 30, 70, 60));
+            auto mark = Layer::make();
+            mark->setActionsDisabled(true);
+            mark->setBackgroundColor(Qt::white);
+            mark->setFrame(QRectF(5, 5, 20, 10));
+            card->addSublayer(mark);
+            row->addSublayer(card);
+            cards.push_back(card);
+        }
+        const QImage before = render(*root, 10, 1);
+        const DrawnTree drawn = DrawnTree::of(*root, 10, 1, 120);
+        c.change(*row, cards);
+        const QImage after = render(*root, 10, 1);
+        const QRegion changed = DrawnTree::of(*root, 10, 1, 120).changedSince(drawn);
+        int missed = 0, differing = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 600; ++x)
+                if (before.pixel(x, y) != after.pixel(x, y)) {
+                    ++differing;
+                    missed += !changed.contains(QPoint(x, y));
+                }
+        EXPECT_GT(differing, 0) << c.name;
+        EXPECT_EQ(missed, 0) << c.name;
+        EXPECT_LT(changed.boundingRect().width(), 300) << c.name << ": only the cards it touches";
     }
 }
 
