@@ -1116,6 +1116,37 @@ QRegion unionOfRects(std::vector<QRect> rects) {
     return region;
 }
 
+namespace {
+
+// Of pairs (place before, place now) in the order of now, those outside
+// one longest run whose places before also rise: the fewest that moved in
+// the order, against all the rest.
+std::vector<std::pair<size_t, size_t>> outOfOrder(const std::vector<std::pair<size_t, size_t>>& pairs) {
+    constexpr size_t none = size_t(-1);
+    std::vector<size_t> ends;                     // ends[k]: the pair ending the best run of k + 1
+    std::vector<size_t> back(pairs.size(), none); // the pair before each in its run
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        auto at = std::lower_bound(ends.begin(), ends.end(), pairs[i].first,
+                                   [&](size_t e, size_t place) { return pairs[e].first < place; });
+        if (at != ends.begin())
+            back[i] = *(at - 1);
+        if (at == ends.end())
+            ends.push_back(i);
+        else
+            *at = i;
+    }
+    std::vector<bool> inRun(pairs.size());
+    for (size_t i = ends.empty() ? none : ends.back(); i != none; i = back[i])
+        inRun[i] = true;
+    std::vector<std::pair<size_t, size_t>> out;
+    for (size_t i = 0; i < pairs.size(); ++i)
+        if (!inRun[i])
+            out.push_back(pairs[i]);
+    return out;
+}
+
+} // namespace
+
 QRegion DrawnTree::changedSince(const DrawnTree& before) const {
     std::vector<QRect> rects;
     auto add = [&](const QRectF& r) {
@@ -1128,6 +1159,7 @@ QRegion DrawnTree::changedSince(const DrawnTree& before) const {
     std::unordered_map<const Layer*, size_t> where;
     bool apart = false;
     std::vector<bool> met(was.size());
+    std::vector<std::pair<size_t, size_t>> kept; // places before and now of the layers met after they part
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Entry& now = entries_[i];
         size_t at = i;
@@ -1144,6 +1176,8 @@ QRegion DrawnTree::changedSince(const DrawnTree& before) const {
             continue;
         }
         met[at] = true;
+        if (apart)
+            kept.emplace_back(at, i);
         const Entry& then = was[at];
         if (then.layer.owner_before(now.layer) || now.layer.owner_before(then.layer) ||
             !drawnAlike(now, then)) {
@@ -1154,6 +1188,12 @@ QRegion DrawnTree::changedSince(const DrawnTree& before) const {
     for (size_t j = 0; j < was.size(); ++j)
         if (!met[j])
             add(was[j].rect);
+    // Layers restacked draw over others, or under them, where they meet:
+    // of each pair that swapped, one is out of the order kept by the rest.
+    for (const auto& [then, now] : outOfOrder(kept)) {
+        add(was[then].rect);
+        add(entries_[now].rect);
+    }
     return unionOfRects(std::move(rects));
 }
 

@@ -616,6 +616,7 @@ TEST(DrawnTree, EveryPixelATreeChangeAltersIsInTheChangedRegion) {
          }},
         {"a mark changes colour",
          [](Layer&, auto& cards) { cards[5]->sublayers()[0]->setBackgroundColor(Qt::green); }},
+        {"a card is raised", [](Layer&, auto& cards) { cards[2]->setZPosition(1); }},
         {"a card is removed", [](Layer&, auto& cards) { cards[4]->removeFromSuperlayer(); }},
         {"a card is hidden", [](Layer&, auto& cards) { cards[1]->setHidden(true); }},
         {"a card is added",
@@ -635,6 +636,8 @@ TEST(DrawnTree, EveryPixelATreeChangeAltersIsInTheChangedRegion) {
              cards[6]->removeFromSuperlayer();
              row.insertSublayer(card, 6);
          }},
+        {"two cards swap places in the stack",
+         [](Layer& row, auto& cards) { row.insertSublayerBelow(cards[7], cards[6].get()); }},
         {"a card fades", [](Layer&, auto& cards) { cards[0]->setOpacity(0.4); }},
         {"a card gets a shadow",
          [](Layer&, auto& cards) {
