@@ -641,7 +641,8 @@ std::shared_ptr<const LayerState> Layer::presentedState(double time) const {
     // afresh and leave the kept state alone.
     if (!Dispatch::isMainThread())
         return std::make_shared<const LayerState>(presentation(time));
-    if (!presented_ || presentedRev_ != stateRev_ || presentedTime_ != time) {
+    // Without animations it is the same at every moment.
+    if (!presented_ || presentedRev_ != stateRev_ || (presentedTime_ != time && !animations_.empty())) {
         presented_ = std::make_shared<const LayerState>(presentation(time));
         presentedRev_ = stateRev_;
         presentedTime_ = time;

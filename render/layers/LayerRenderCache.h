@@ -27,10 +27,11 @@ struct LayerRenderCache {
     QImage scaled;
     qint64 scaledFrom = 0;
 
-    // The rectangle the subtree covers at one moment and revision, and how
-    // many levels below the layer it reached.
+    // The rectangle the subtree covers at one moment (or, still, at every
+    // moment) and revision, and how many levels below the layer it reached.
     uint64_t reachRevision = 0;
     double reachTime = 0;
+    bool reachStill = false;
     int reachLevels = 0;
     QRectF reach;
 

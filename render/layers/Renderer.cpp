@@ -202,21 +202,25 @@ bool drawsOnlySublayers(const Layer& l, const LayerState& s) {
 }
 
 // The rectangle a layer's subtree covers in its own space; `levels` is set
-// to how deep below the layer the walk went. On the main thread it is kept
-// for the frame's time and the subtree's revision: culling asks it of every
-// layer at every level of a frame's walks.
-QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth, int& levels) {
+// to how deep below the layer the walk went, `still` to whether no
+// animation of the subtree could change it. On the main thread it is kept
+// for the subtree's revision and the frame's time, or for every moment
+// when still: culling asks it of every layer at every level of a frame's
+// walks, and a moving plate leaves the cards below it as they were.
+QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth, int& levels, bool& still) {
     const bool keep = Dispatch::isMainThread();
     if (keep) {
         const auto& cache = l.renderCache();
         // A kept rectangle is one no depth limit cut, and is used where none would.
-        if (cache.reachRevision == l.contentRevision() && cache.reachTime == time &&
+        if (cache.reachRevision == l.contentRevision() && (cache.reachTime == time || cache.reachStill) &&
             depth + cache.reachLevels <= 32) {
             levels = cache.reachLevels;
+            still = cache.reachStill;
             return cache.reach;
         }
     }
     levels = 0;
+    still = l.animationKeys().empty();
     // A layer that only holds sublayers covers what they cover, not its
     // bounds (a full-screen stage around one card).
     QRectF r =
@@ -225,11 +229,15 @@ QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth, 
     if (l.masksToBounds() || depth > 32)
         return r;
     for (auto& c : sortedChildren(l, time)) {
-        if (!visibleAt(*c.layer, c.state()))
+        if (!visibleAt(*c.layer, c.state())) {
+            still = still && c.layer->animationKeys().empty();
             continue;
+        }
         int below = 0;
-        QRectF cr = subtreeRect(*c.layer, c.state(), time, depth + 1, below);
+        bool stillBelow = false;
+        QRectF cr = subtreeRect(*c.layer, c.state(), time, depth + 1, below, stillBelow);
         levels = std::max(levels, below + 1);
+        still = still && stillBelow;
         if (cr.isEmpty() && cr.width() <= 0)
             continue;
         QTransform m = layerToParent(c.state(), &s).flattened();
@@ -243,6 +251,7 @@ QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth, 
         auto& cache = l.renderCache();
         cache.reachRevision = l.contentRevision();
         cache.reachTime = time;
+        cache.reachStill = still;
         cache.reachLevels = levels;
         cache.reach = r;
     }
@@ -251,7 +260,8 @@ QRectF subtreeRect(const Layer& l, const LayerState& s, double time, int depth, 
 
 QRectF subtreeRect(const Layer& l, const LayerState& s, double time) {
     int levels = 0;
-    return subtreeRect(l, s, time, 0, levels);
+    bool still = false;
+    return subtreeRect(l, s, time, 0, levels, still);
 }
 
 // The painter's raster image when drawing into it directly looks the same

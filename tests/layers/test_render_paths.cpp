@@ -684,6 +684,80 @@ TEST(DrawnTree, EveryPixelATreeChangeAltersIsInTheChangedRegion) {
     }
 }
 
+TEST(Renderer, ALayerAnimatedDeepBelowIsDrawnWhereItIsNowInAClippedFrame) {
+    // The rectangle a subtree covers is kept from frame to frame while
+    // nothing in it animates; an animation two levels down, even one that
+    // starts later or on a sublayer not yet seen, must not leave a clipped
+    // frame culling the subtree by where it was.
+    struct Case {
+        const char* name;
+        std::function<void(Layer& card, double t0)> animate;
+    };
+    const std::vector<Case> cases = {
+        {"a mark moves",
+         [](Layer& card, double t0) {
+             card.sublayers()[0]->setPosition({330, 130});
+             auto move = BasicAnimation::make("position", QPointF(30, 30), QPointF(330, 130), 0.5);
+             move->beginTime = t0;
+             card.sublayers()[0]->addAnimation(std::move(move), "move");
+         }},
+        {"a mark moves later",
+         [](Layer& card, double t0) {
+             auto move = BasicAnimation::make("position", QPointF(330, 130), QPointF(330, 130), 1);
+             move->beginTime = t0 + 0.3;
+             card.sublayers()[0]->addAnimation(std::move(move), "move");
+         }},
+        {"a hidden mark fades in later",
+         [](Layer& card, double t0) {
+             auto mark = Layer::make();
+             mark->setActionsDisabled(true);
+             mark->setBackgroundColor(Qt::green);
+             mark->setFrame(QRectF(320, 120, 20, 20));
+             mark->setOpacity(0);
+             card.addSublayer(mark);
+             auto fade = BasicAnimation::make("opacity", 1.0, 1.0, 1);
+             fade->beginTime = t0 + 0.3;
+             mark->addAnimation(std::move(fade), "fade");
+         }},
+    };
+    for (const Case& c : cases) {
+        auto root = rootOf(400, 200);
+        root->setBackgroundColor(Qt::black);
+        auto holder = Layer::make();
+        holder->setActionsDisabled(true);
+        holder->setFrame(QRectF(0, 0, 400, 200));
+        root->addSublayer(holder);
+        auto card = Layer::make();
+        card->setActionsDisabled(true);
+        card->setFrame(QRectF(0, 0, 400, 200));
+        holder->addSublayer(card);
+        auto mark = Layer::make();
+        mark->setActionsDisabled(true);
+        mark->setBackgroundColor(Qt::white);
+        mark->setFrame(QRectF(20, 20, 20, 20));
+        card->addSublayer(mark);
+        const QRect around(300, 50, 60, 50); // device pixels around (320..340, 120..140) y up
+        const auto clippedAt = [&](double t) {
+            QImage clipped(400, 200, QImage::Format_ARGB32_Premultiplied);
+            clipped.fill(Qt::black);
+            QPainter p(&clipped);
+            RenderOptions o;
+            o.time = t;
+            o.clip = around;
+            renderInto(p, *root, o, 200);
+            return clipped;
+        };
+        clippedAt(9);
+        const double t0 = 10;
+        c.animate(*card, t0);
+        clippedAt(t0 + 0.1);
+        const QImage clipped = clippedAt(t0 + 0.6);
+        const QImage whole = render(*root, t0 + 0.6, 1);
+        EXPECT_EQ(maxDiff(clipped, whole, [&](int x, int y) { return around.contains(x, y); }), 0) << c.name;
+        EXPECT_NE(whole.pixel(330, 70), qRgb(0, 0, 0)) << c.name << ": the mark is there";
+    }
+}
+
 TEST(DrawnTree, HoldersThatDrawNothingLeaveOnlyTheirSublayersChanged) {
     // A full-view holder around a moving card: what changes is the card's
     // old and new place, not the whole view, while a holder that clips its
