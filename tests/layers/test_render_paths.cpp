@@ -53,6 +53,16 @@ LayerPtr rootOf(double w, double h) {
     return root;
 }
 
+// A still layer of one colour (none for a holder) at `frame` on top of `parent`.
+LayerPtr plainLayer(Layer& parent, const QRectF& frame, const QColor& colour = Qt::transparent) {
+    auto layer = Layer::make();
+    layer->setActionsDisabled(true);
+    layer->setBackgroundColor(colour);
+    layer->setFrame(frame);
+    parent.addSublayer(layer);
+    return layer;
+}
+
 // A full-view holder (1000 x 800) around one red 50 x 50 card at (100, 100).
 std::pair<LayerPtr, LayerPtr> viewWithCardInHolder() {
     auto root = rootOf(1000, 800);
@@ -621,18 +631,11 @@ TEST(DrawnTree, EveryPixelATreeChangeAltersIsInTheChangedRegion) {
         {"a card is hidden", [](Layer&, auto& cards) { cards[1]->setHidden(true); }},
         {"a card is added",
          [](Layer& row, auto&) {
-             auto card = Layer::make();
-             card->setActionsDisabled(true);
-             card->setBackgroundColor(Qt::yellow);
-             card->setFrame(QRectF(200, 10, 30, 30));
-             row.insertSublayer(card, 2);
+             row.insertSublayer(plainLayer(row, QRectF(200, 10, 30, 30), Qt::yellow), 2);
          }},
         {"a card is replaced",
          [](Layer& row, auto& cards) {
-             auto card = Layer::make();
-             card->setActionsDisabled(true);
-             card->setBackgroundColor(Qt::cyan);
-             card->setFrame(cards[6]->frame());
+             auto card = plainLayer(row, cards[6]->frame(), Qt::cyan);
              cards[6]->removeFromSuperlayer();
              row.insertSublayer(card, 6);
          }},
@@ -648,23 +651,12 @@ TEST(DrawnTree, EveryPixelATreeChangeAltersIsInTheChangedRegion) {
     for (const Case& c : cases) {
         auto root = rootOf(600, 120);
         root->setBackgroundColor(Qt::black);
-        auto row = Layer::make();
-        row->setActionsDisabled(true);
-        row->setFrame(QRectF(0, 0, 600, 120));
-        root->addSublayer(row);
+        auto row = plainLayer(*root, QRectF(0, 0, 600, 120));
         std::vector<LayerPtr> cards;
         for (int i = 0; i < 10; ++i) {
-            auto card = Layer::make();
-            card->setActionsDisabled(true);
-            card->setBackgroundColor(QColor::fromHsv(i * 36, 200, 220));
-            card->setFrame(QRectF(20 + i * 50, 30, 70, 60));
-            auto mark = Layer::make();
-            mark->setActionsDisabled(true);
-            mark->setBackgroundColor(Qt::white);
-            mark->setFrame(QRectF(5, 5, 20, 10));
-            card->addSublayer(mark);
-            row->addSublayer(card);
-            cards.push_back(card);
+            cards.push_back(
+                plainLayer(*row, QRectF(20 + i * 50, 30, 70, 60), QColor::fromHsv(i * 36, 200, 220)));
+            plainLayer(*cards.back(), QRectF(5, 5, 20, 10), Qt::white);
         }
         const QImage before = render(*root, 10, 1);
         const DrawnTree drawn = DrawnTree::of(*root, 10, 1, 120);
@@ -709,12 +701,8 @@ TEST(Renderer, ALayerAnimatedDeepBelowIsDrawnWhereItIsNowInAClippedFrame) {
          }},
         {"a hidden mark fades in later",
          [](Layer& card, double t0) {
-             auto mark = Layer::make();
-             mark->setActionsDisabled(true);
-             mark->setBackgroundColor(Qt::green);
-             mark->setFrame(QRectF(320, 120, 20, 20));
+             auto mark = plainLayer(card, QRectF(320, 120, 20, 20), Qt::green);
              mark->setOpacity(0);
-             card.addSublayer(mark);
              auto fade = BasicAnimation::make("opacity", 1.0, 1.0, 1);
              fade->beginTime = t0 + 0.3;
              mark->addAnimation(std::move(fade), "fade");
@@ -723,19 +711,9 @@ TEST(Renderer, ALayerAnimatedDeepBelowIsDrawnWhereItIsNowInAClippedFrame) {
     for (const Case& c : cases) {
         auto root = rootOf(400, 200);
         root->setBackgroundColor(Qt::black);
-        auto holder = Layer::make();
-        holder->setActionsDisabled(true);
-        holder->setFrame(QRectF(0, 0, 400, 200));
-        root->addSublayer(holder);
-        auto card = Layer::make();
-        card->setActionsDisabled(true);
-        card->setFrame(QRectF(0, 0, 400, 200));
-        holder->addSublayer(card);
-        auto mark = Layer::make();
-        mark->setActionsDisabled(true);
-        mark->setBackgroundColor(Qt::white);
-        mark->setFrame(QRectF(20, 20, 20, 20));
-        card->addSublayer(mark);
+        auto holder = plainLayer(*root, QRectF(0, 0, 400, 200));
+        auto card = plainLayer(*holder, QRectF(0, 0, 400, 200));
+        plainLayer(*card, QRectF(20, 20, 20, 20), Qt::white);
         const QRect around(300, 50, 60, 50); // device pixels around (320..340, 120..140) y up
         const auto clippedAt = [&](double t) {
             QImage clipped(400, 200, QImage::Format_ARGB32_Premultiplied);
