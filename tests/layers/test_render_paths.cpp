@@ -953,7 +953,8 @@ TEST(Blur, AMirroredPictureBlursToTheMirroredBlur) {
     // The blur's boxes are symmetric and clamp at the edges alike, so a
     // mirrored picture blurs to exactly the mirrored blur; with an odd number
     // of rows, mirroring also hands each row to another of the blur's ways
-    // through (rows in pairs, the last alone).
+    // through (rows in pairs, the last alone); the widest boxes take sums
+    // too large for short lanes.
     QImage picture(37, 23, QImage::Format_ARGB32_Premultiplied);
     uint32_t seed = 12345;
     for (int y = 0; y < picture.height(); ++y)
@@ -962,7 +963,7 @@ TEST(Blur, AMirroredPictureBlursToTheMirroredBlur) {
             const int a = int(seed >> 24), c = a ? int((seed >> 8) & 0xff) % (a + 1) : 0;
             picture.setPixel(x, y, qRgba(c, c / 2, a - c / 3, a));
         }
-    for (double sigma : {1.3, 5.25, 20.0})
+    for (double sigma : {1.3, 5.25, 20.0, 150.0})
         for (bool across : {false, true}) {
             SCOPED_TRACE(testing::Message() << "sigma " << sigma << (across ? " across" : " up and down"));
             QImage blurred = picture;
