@@ -270,10 +270,46 @@ void saturateImage(QImage& image, double amount) {
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const int w = image.width();
+#if defined(__SSE2__)
+    // Two pixels at a time when the weights fit 16 bits: each row of the
+    // matrix over a pixel's channels (blue, green, red, alpha) is one
+    // multiply-add of lane pairs and the sum of its two halves.
+    bool narrow = true;
+    for (const auto& row : q)
+        for (int v : row)
+            narrow = narrow && std::abs(v) <= 32767;
+    auto weights = [&](int i) {
+        const auto c = [&](int j) { return short(q[i][j]); };
+        return _mm_setr_epi16(c(2), c(1), c(0), 0, c(2), c(1), c(0), 0);
+    };
+    const __m128i wr = weights(0), wg = weights(1), wb = weights(2);
+#endif
     inBands(image.height(), w, [&](int y0, int y1) {
         for (int y = y0; y < y1; ++y) {
             auto line = reinterpret_cast<uint32_t*>(bits + y * stride);
-            for (int x = 0; x < w; ++x) {
+            int x = 0;
+#if defined(__SSE2__)
+            const __m128i zero = _mm_setzero_si128();
+            for (; narrow && x + 2 <= w; x += 2) {
+                const __m128i pixels = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + x));
+                const __m128i channels = _mm_unpacklo_epi8(pixels, zero);
+                // Alpha, and each new channel, in lanes 0 and 2.
+                const __m128i alpha = _mm_srli_epi32(_mm_shuffle_epi32(pixels, _MM_SHUFFLE(1, 1, 0, 0)), 24);
+                auto channel = [&](__m128i weight) {
+                    const __m128i m = _mm_madd_epi16(channels, weight);
+                    __m128i v = _mm_srai_epi32(_mm_add_epi32(m, _mm_srli_epi64(m, 32)), 10);
+                    v = _mm_and_si128(v, _mm_cmpgt_epi32(v, zero));
+                    const __m128i over = _mm_cmpgt_epi32(v, alpha);
+                    return _mm_or_si128(_mm_and_si128(over, alpha), _mm_andnot_si128(over, v));
+                };
+                const __m128i out =
+                    _mm_or_si128(_mm_or_si128(_mm_slli_epi32(alpha, 24), _mm_slli_epi32(channel(wr), 16)),
+                                 _mm_or_si128(_mm_slli_epi32(channel(wg), 8), channel(wb)));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(line + x),
+                                 _mm_shuffle_epi32(out, _MM_SHUFFLE(3, 1, 2, 0)));
+            }
+#endif
+            for (; x < w; ++x) {
                 uint32_t p = line[x];
                 int a = int(p >> 24), r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
                 int nr = std::clamp((q[0][0] * r + q[0][1] * g + q[0][2] * b) >> 10, 0, a);
