@@ -144,14 +144,76 @@ void boxRows(const uint32_t* src, uint32_t* dst, int w, int h, int r) {
     }
 }
 
-// Rows y0...y1 - 1 of the w x h `src` into columns of the h x w `dst`.
-void transpose(const uint32_t* src, uint32_t* dst, int w, int h, int y0, int y1) {
-    constexpr int B = 32;
-    for (int yb = y0; yb < y1; yb += B)
-        for (int x0 = 0; x0 < w; x0 += B)
-            for (int y = yb; y < std::min(y1, yb + B); ++y)
-                for (int x = x0; x < std::min(w, x0 + B); ++x)
-                    dst[size_t(x) * h + y] = src[size_t(y) * w + x];
+// One box pass down columns x0...x1 - 1 of the w x h `src` into `dst`, with
+// clamped edges: a running sum per column, each row added and dropped as a
+// whole, so the passes read and write whole rows and need no turn.
+void boxColumns(const uint32_t* src, uint32_t* dst, int w, int h, int r, int x0, int x1) {
+    if (r <= 0) {
+        for (int y = 0; y < h; ++y)
+            std::copy(src + size_t(y) * w + x0, src + size_t(y) * w + x1, dst + size_t(y) * w + x0);
+        return;
+    }
+    const int n = 2 * r + 1;
+    const uint32_t inv = uint32_t((1u << 16) / n);
+    auto row = [&](int y) { return src + size_t(std::clamp(y, 0, h - 1)) * w; };
+#if defined(__SSE2__)
+    // Two pixels' channels in 16-bit lanes, rounded as the rows' pass does.
+    if (n <= 257) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i invs = _mm_set1_epi16(short(inv));
+        const int pairs = (x1 - x0) / 2;
+        const bool odd = (x1 - x0) % 2 != 0;
+        auto load = [&](const uint32_t* line, int i) {
+            const uint32_t* p = line + x0 + 2 * i;
+            return _mm_unpacklo_epi8(i < pairs ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))
+                                               : _mm_cvtsi32_si128(int(*p)),
+                                     zero);
+        };
+        const int chunks = pairs + (odd ? 1 : 0);
+        std::vector<uint16_t> lanes(size_t(chunks) * 8, 0);
+        auto sums = reinterpret_cast<__m128i*>(lanes.data());
+        auto get = [&](int c) { return _mm_loadu_si128(sums + c); };
+        auto set = [&](int c, __m128i v) { _mm_storeu_si128(sums + c, v); };
+        for (int i = -r; i <= r; ++i)
+            for (int c = 0; c < chunks; ++c)
+                set(c, _mm_add_epi16(get(c), load(row(i), c)));
+        for (int y = 0; y < h; ++y) {
+            uint32_t* out = dst + size_t(y) * w + x0;
+            const uint32_t *in = row(y + r + 1), *gone = row(y - r);
+            for (int c = 0; c < chunks; ++c) {
+                const __m128i sum = get(c);
+                const __m128i q =
+                    _mm_add_epi16(_mm_mulhi_epu16(sum, invs), _mm_srli_epi16(_mm_mullo_epi16(sum, invs), 15));
+                const __m128i bytes = _mm_packus_epi16(q, q);
+                if (c < pairs)
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 2 * c), bytes);
+                else
+                    out[2 * c] = uint32_t(_mm_cvtsi128_si32(bytes));
+                set(c, _mm_add_epi16(sum, _mm_sub_epi16(load(in, c), load(gone, c))));
+            }
+        }
+        return;
+    }
+#endif
+    const int width = x1 - x0;
+    std::vector<uint32_t> sums(size_t(width) * 4, 0);
+    for (int i = -r; i <= r; ++i) {
+        const uint32_t* line = row(i) + x0;
+        for (int x = 0; x < width; ++x)
+            for (int k = 0; k < 4; ++k)
+                sums[size_t(x) * 4 + size_t(k)] += (line[x] >> (8 * k)) & 0xff;
+    }
+    auto mean = [inv](uint32_t sum) { return uint32_t((uint64_t(sum) * inv + (1u << 15)) >> 16); };
+    for (int y = 0; y < h; ++y) {
+        uint32_t* out = dst + size_t(y) * w + x0;
+        const uint32_t *in = row(y + r + 1) + x0, *gone = row(y - r) + x0;
+        for (int x = 0; x < width; ++x) {
+            uint32_t* s = sums.data() + size_t(x) * 4;
+            out[x] = mean(s[0]) | (mean(s[1]) << 8) | (mean(s[2]) << 16) | (mean(s[3]) << 24);
+            for (int k = 0; k < 4; ++k)
+                s[k] += ((in[x] >> (8 * k)) & 0xff) - ((gone[x] >> (8 * k)) & 0xff);
+        }
+    }
 }
 
 // Rows [0, rows) in bands for the shared threads when there is enough work.
@@ -166,38 +228,28 @@ void blurImage(QImage& image, double sigma) {
         return;
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.bytesPerLine() != qsizetype(image.width()) * 4)
+        image = image.copy(); // a picture over another's memory, with its own line length
     sigma = std::min(sigma, 500.0);
     const int w = image.width(), h = image.height();
     int radii[3];
     boxesForGauss(sigma, radii);
-    // Every row goes through its three passes on its own, so bands of rows
-    // run side by side; each band then writes its own columns of the turn
-    // into `c`, which no band uses for its passes.
-    std::vector<uint32_t> a(size_t(w) * h), b(size_t(w) * h), c(size_t(w) * h);
-    uchar* bits = image.bits(); // detached here, before the bands share it
-    const qsizetype stride = image.bytesPerLine();
+    // Every row goes through its three passes on its own, then every
+    // column, so bands of rows and then bands of columns run side by side.
+    // Scan lines of 32-bit pixels follow one another unpadded: the picture
+    // itself is the first pass's source and the last one's target.
+    std::vector<uint32_t> a(size_t(w) * h), b(size_t(w) * h);
+    auto* bits = reinterpret_cast<uint32_t*>(image.bits()); // detached here, before the bands share it
     inBands(h, w, [&](int y0, int y1) {
-        for (int y = y0; y < y1; ++y) {
-            auto line = reinterpret_cast<const uint32_t*>(bits + y * stride);
-            std::copy(line, line + w, a.data() + size_t(y) * w);
-        }
-        uint32_t *pa = a.data() + size_t(y0) * w, *pb = b.data() + size_t(y0) * w;
-        boxRows(pa, pb, w, y1 - y0, radii[0]);
-        boxRows(pb, pa, w, y1 - y0, radii[1]);
-        boxRows(pa, pb, w, y1 - y0, radii[2]);
-        transpose(b.data(), c.data(), w, h, y0, y1);
+        const size_t at = size_t(y0) * w;
+        boxRows(bits + at, a.data() + at, w, y1 - y0, radii[0]);
+        boxRows(a.data() + at, b.data() + at, w, y1 - y0, radii[1]);
+        boxRows(b.data() + at, a.data() + at, w, y1 - y0, radii[2]);
     });
     inBands(w, h, [&](int x0, int x1) {
-        uint32_t *pc = c.data() + size_t(x0) * h, *pb = b.data() + size_t(x0) * h;
-        boxRows(pc, pb, h, x1 - x0, radii[0]);
-        boxRows(pb, pc, h, x1 - x0, radii[1]);
-        boxRows(pc, pb, h, x1 - x0, radii[2]);
-        // Back into the image, a band of its columns, in blocks as the turn.
-        constexpr int B = 32;
-        for (int yb = 0; yb < h; yb += B)
-            for (int x = x0; x < x1; ++x)
-                for (int y = yb; y < std::min(h, yb + B); ++y)
-                    reinterpret_cast<uint32_t*>(bits + y * stride)[x] = b[size_t(x) * h + y];
+        boxColumns(a.data(), b.data(), w, h, radii[0], x0, x1);
+        boxColumns(b.data(), a.data(), w, h, radii[1], x0, x1);
+        boxColumns(a.data(), bits, w, h, radii[2], x0, x1);
     });
 }
 
@@ -218,10 +270,46 @@ void saturateImage(QImage& image, double amount) {
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const int w = image.width();
+#if defined(__SSE2__)
+    // Two pixels at a time when the weights fit 16 bits: each row of the
+    // matrix over a pixel's channels (blue, green, red, alpha) is one
+    // multiply-add of lane pairs and the sum of its two halves.
+    bool narrow = true;
+    for (const auto& row : q)
+        for (int v : row)
+            narrow = narrow && std::abs(v) <= 32767;
+    auto weights = [&](int i) {
+        const auto c = [&](int j) { return short(q[i][j]); };
+        return _mm_setr_epi16(c(2), c(1), c(0), 0, c(2), c(1), c(0), 0);
+    };
+    const __m128i wr = weights(0), wg = weights(1), wb = weights(2);
+#endif
     inBands(image.height(), w, [&](int y0, int y1) {
         for (int y = y0; y < y1; ++y) {
             auto line = reinterpret_cast<uint32_t*>(bits + y * stride);
-            for (int x = 0; x < w; ++x) {
+            int x = 0;
+#if defined(__SSE2__)
+            const __m128i zero = _mm_setzero_si128();
+            for (; narrow && x + 2 <= w; x += 2) {
+                const __m128i pixels = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + x));
+                const __m128i channels = _mm_unpacklo_epi8(pixels, zero);
+                // Alpha, and each new channel, in lanes 0 and 2.
+                const __m128i alpha = _mm_srli_epi32(_mm_shuffle_epi32(pixels, _MM_SHUFFLE(1, 1, 0, 0)), 24);
+                auto channel = [&](__m128i weight) {
+                    const __m128i m = _mm_madd_epi16(channels, weight);
+                    __m128i v = _mm_srai_epi32(_mm_add_epi32(m, _mm_srli_epi64(m, 32)), 10);
+                    v = _mm_and_si128(v, _mm_cmpgt_epi32(v, zero));
+                    const __m128i over = _mm_cmpgt_epi32(v, alpha);
+                    return _mm_or_si128(_mm_and_si128(over, alpha), _mm_andnot_si128(over, v));
+                };
+                const __m128i out =
+                    _mm_or_si128(_mm_or_si128(_mm_slli_epi32(alpha, 24), _mm_slli_epi32(channel(wr), 16)),
+                                 _mm_or_si128(_mm_slli_epi32(channel(wg), 8), channel(wb)));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(line + x),
+                                 _mm_shuffle_epi32(out, _MM_SHUFFLE(3, 1, 2, 0)));
+            }
+#endif
+            for (; x < w; ++x) {
                 uint32_t p = line[x];
                 int a = int(p >> 24), r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
                 int nr = std::clamp((q[0][0] * r + q[0][1] * g + q[0][2] * b) >> 10, 0, a);

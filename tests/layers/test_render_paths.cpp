@@ -1123,12 +1123,10 @@ TEST(Renderer, SubtreeThatOnlyMovesIsDrawnOnceAsOnePicture) {
     EXPECT_EQ(moving->renderCache().flat.cacheKey(), kept);
 }
 
-TEST(Blur, AMirroredPictureBlursToTheMirroredBlur) {
-    // The blur's boxes are symmetric and clamp at the edges alike, so a
-    // mirrored picture blurs to exactly the mirrored blur; with an odd number
-    // of rows, mirroring also hands each row to another of the blur's ways
-    // through (rows in pairs, the last alone).
-    QImage picture(37, 23, QImage::Format_ARGB32_Premultiplied);
+namespace {
+// Premultiplied pixels of every opacity, from a fixed seed.
+QImage translucentNoise(int w, int h) {
+    QImage picture(w, h, QImage::Format_ARGB32_Premultiplied);
     uint32_t seed = 12345;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
@@ -1136,7 +1134,45 @@ TEST(Blur, AMirroredPictureBlursToTheMirroredBlur) {
             const int a = int(seed >> 24), c = a ? int((seed >> 8) & 0xff) % (a + 1) : 0;
             picture.setPixel(x, y, qRgba(c, c / 2, a - c / 3, a));
         }
-    for (double sigma : {1.3, 5.25, 20.0})
+    return picture;
+}
+} // namespace
+
+TEST(Blur, SaturationMovesColoursFromTheirGreyAndKeepsThemPremultiplied) {
+    // Translucent and opaque pixels, a row not a whole number of pairs: each
+    // channel goes `amount` times as far from the pixel's Rec. 709 grey,
+    // within the fixed point's rounding, clamped to [0, alpha]; alpha stays.
+    const QImage translucent = translucentNoise(5, 4);
+    const QImage opaque = translucent.convertToFormat(QImage::Format_RGB32)
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const auto& [name, picture] : {std::pair{"translucent", translucent}, std::pair{"opaque", opaque}})
+        for (const double amount : {0.0, 1.35, 3.0}) {
+            SCOPED_TRACE(testing::Message() << name << ", amount " << amount);
+            QImage saturated = picture;
+            saturateImage(saturated, amount);
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QRgb p = picture.pixel(x, y), got = saturated.pixel(x, y);
+                    const double grey = 0.2126 * qRed(p) + 0.7152 * qGreen(p) + 0.0722 * qBlue(p);
+                    auto want = [&](int c) {
+                        return std::clamp(grey + amount * (c - grey), 0.0, double(qAlpha(p)));
+                    };
+                    EXPECT_EQ(qAlpha(got), qAlpha(p)) << x << ", " << y;
+                    EXPECT_NEAR(qRed(got), want(qRed(p)), 1.5) << x << ", " << y;
+                    EXPECT_NEAR(qGreen(got), want(qGreen(p)), 1.5) << x << ", " << y;
+                    EXPECT_NEAR(qBlue(got), want(qBlue(p)), 1.5) << x << ", " << y;
+                }
+        }
+}
+
+TEST(Blur, AMirroredPictureBlursToTheMirroredBlur) {
+    // The blur's boxes are symmetric and clamp at the edges alike, so a
+    // mirrored picture blurs to exactly the mirrored blur; with an odd number
+    // of rows, mirroring also hands each row to another of the blur's ways
+    // through (rows in pairs, the last alone); the widest boxes take sums
+    // too large for short lanes.
+    const QImage picture = translucentNoise(37, 23);
+    for (double sigma : {1.3, 5.25, 20.0, 150.0})
         for (bool across : {false, true}) {
             SCOPED_TRACE(testing::Message() << "sigma " << sigma << (across ? " across" : " up and down"));
             QImage blurred = picture;

@@ -5,8 +5,11 @@
 #include "support/XDesktop.h"
 
 #include "platform/x11/X11Backend.h"
+#include "platform/x11/X11Compositing.h"
+#include "platform/x11/X11Connection.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 
 #include <algorithm>
 #include <functional>
@@ -178,4 +181,27 @@ TEST(X11Backend, WindowVerbsReachTheWindowManager) {
     for (auto verb : {&WindowServer::minimizeWindow, &WindowServer::restoreWindow, &WindowServer::closeWindow,
                       &WindowServer::raiseWindow, &WindowServer::activateWindow})
         EXPECT_FALSE((server.*verb)(*b)) << "nothing is asked about a window that has gone";
+}
+
+TEST(X11Backend, ACompositorIsSeenWhenItStartsAndWhenItGoes) {
+    XDesktop desk;
+    if (QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("command -v picom")}) !=
+        0)
+        GTEST_SKIP() << "picom is not installed (tools/deps.sh installs it)";
+    std::string error;
+    auto connection = x11::X11Connection::open(nullptr, &error);
+    ASSERT_TRUE(connection) << error;
+    x11::X11Compositing compositing(*connection);
+    // Asked first with no compositor (its selection's name perhaps not yet
+    // known to the server), then while one runs, then after it has gone.
+    EXPECT_FALSE(compositing.composited());
+    const int64_t picom =
+        desk.start(QStringLiteral("picom"), {QStringLiteral("--backend"), QStringLiteral("xrender"),
+                                             QStringLiteral("--no-fading-openclose")});
+    ASSERT_TRUE(picom);
+    EXPECT_TRUE(spinUntil([&] { return compositing.composited(); }))
+        << "awaited: picom seen as the compositor";
+    desk.stop(picom);
+    EXPECT_TRUE(spinUntil([&] { return !compositing.composited(); }))
+        << "awaited: no compositor after picom quit";
 }
