@@ -34,12 +34,16 @@ const bool keyfileBackend = [] {
     return true;
 }();
 
-void setScheme(const char* scheme) {
+void setInterface(const QByteArray& lines) {
     const QString dir = qEnvironmentVariable("XDG_CONFIG_HOME") + "/glib-2.0/settings";
     QDir().mkpath(dir);
     QFile f(dir + "/keyfile");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(QByteArray("[org/gnome/desktop/interface]\ncolor-scheme='") + scheme + "'\n");
+    f.write("[org/gnome/desktop/interface]\n" + lines);
+}
+
+void setScheme(const char* scheme) {
+    setInterface(QByteArray("color-scheme='") + scheme + "'\n");
 }
 
 // The mean grey level (0..1) of `r` on the screen.
@@ -136,6 +140,30 @@ TEST(DesktopLook, ThePanelFollowsTheColorSchemeAtEachSwitch) {
     // The glass is see-through: over a white terminal the dark one is a mid grey.
     EXPECT_LT(dark, 0.6) << "the dark panel";
     EXPECT_GT(light, dark + 0.25) << "the light panel";
+}
+
+TEST(DesktopLook, FollowsGnomesInterfaceSettings) {
+    ASSERT_TRUE(keyfileBackend);
+    XDesktop desk;
+    struct Row {
+        const char* lines;
+        bool dark, reduced;
+    };
+    const Row rows[] = {
+        {"color-scheme='prefer-dark'\n", true, false},
+        {"gtk-theme='Adwaita-dark'\nenable-animations=false\n", true, true},
+        {"color-scheme='prefer-light'\ngtk-theme='Adwaita-dark'\n", false, false},
+        {"enable-animations=true\n", false, false},
+    };
+    x11::X11DesktopLook look;
+    for (const Row& row : rows) {
+        setInterface(row.lines);
+        // A write is seen at the next read; its answer follows it.
+        EXPECT_TRUE(spinUntil([&] {
+            return look.prefersDark() == row.dark && look.reducesMotion() == row.reduced;
+        })) << "awaited dark "
+            << row.dark << ", reduced motion " << row.reduced << " for " << row.lines;
+    }
 }
 
 // The desktop portal's settings, as far as the look asks: its color-scheme,
