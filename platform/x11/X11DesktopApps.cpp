@@ -16,6 +16,8 @@
 #include <QtDebug>
 
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace bq::x11 {
 
