@@ -15,6 +15,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Inter for the panel's text, the accessibility bus for browser and terminal
-# tabs, and the icons of programs that bring none.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-inter, at-spi2-core, adwaita-icon-theme")
+# tabs, the icons of programs that bring none, and gsettings for the
+# desktop's look.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-inter, at-spi2-core, adwaita-icon-theme, libglib2.0-bin")
 include(CPack)

@@ -13,7 +13,8 @@ packages=(
   libxcb-shm0-dev libxcb-xtest0-dev libxcb-xinput-dev libxcb-randr0-dev libxcb-keysyms1-dev
   libxcb-xkb-dev libxcb-res0-dev libxkbcommon-dev libxkbcommon-x11-dev
   libx11-dev # Xlib: it decodes COMPOUND_TEXT titles
-  libglib2.0-dev # GIO: the desktop's look and Reduce Motion settings
+  libglib2.0-dev # GIO: desktop entries started as the desktop does; GLib's key files
+  libglib2.0-bin # gsettings: the desktop's look, Reduce Motion and picture, read in a short-lived child
   libfontconfig-dev # the font configuration, loaded early at start-up
   libgcrypt20-dev # Ed25519 signatures of the update feed (the session bus library loads libgcrypt already)
   libssl-dev      # the tests sign their feeds and make their certificates with OpenSSL

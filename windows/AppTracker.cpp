@@ -199,6 +199,9 @@ void AppTracker::didTerminate(const RunningApp& app) {
         quit_.erase(std::remove_if(quit_.begin(), quit_.end(),
                                    [&](const RecentApp& r) { return r.bundleID == app.desktopID; }),
                     quit_.end());
+        // The new record may carry another icon: its cards are drawn afresh.
+        recentCovers_.erase(app.desktopID);
+        recentPlaceholders_.erase(app.desktopID);
         RecentApp record;
         record.bundleID = app.desktopID;
         record.bundleURL = app.bundlePath;
@@ -210,6 +213,7 @@ void AppTracker::didTerminate(const RunningApp& app) {
         quit_.insert(quit_.begin(), std::move(record));
         if (quit_.size() > maxQuitApps)
             quit_.resize(maxQuitApps);
+        dropUnrecordedCards();
     }
     forgetProcess(app.pid);
     onTerminate.notify(app.pid);
@@ -258,7 +262,17 @@ std::vector<RecentApp> AppTracker::recentlyQuitApps() {
                                    return age > quitRecordLifetime || running.count(r.bundleID);
                                }),
                 quit_.end());
+    dropUnrecordedCards();
     return quit_;
+}
+
+void AppTracker::dropUnrecordedCards() {
+    auto unrecorded = [this](const auto& card) {
+        return std::none_of(quit_.begin(), quit_.end(),
+                            [&](const RecentApp& r) { return r.bundleID == card.first; });
+    };
+    std::erase_if(recentCovers_, unrecorded);
+    std::erase_if(recentPlaceholders_, unrecorded);
 }
 
 } // namespace bq

@@ -126,6 +126,9 @@ public:
     bool isPending(int32_t pid) const { return pending_.count(pid) != 0; }
     bool scanInFlight() const { return scanInFlight_; }
     bool hasCover(int32_t pid) const { return covers_.count(pid) != 0; }
+    bool hasRecentCards(const QString& bundleID) const {
+        return recentCovers_.count(bundleID) != 0 || recentPlaceholders_.count(bundleID) != 0;
+    }
 
     // The tracker's clock: the wall time at creation moved on by Dispatch
     // time, so a virtual clock drives it in tests.
@@ -141,6 +144,8 @@ private:
     std::vector<RunningApp> buildSwitchable();
     QImage iconOf(int32_t pid);
     void forgetProcess(int32_t pid);
+    // Drops the cards of quit apps that no longer have a record.
+    void dropUnrecordedCards();
 
     Workspace& workspace_;
     WindowSource& windows_;

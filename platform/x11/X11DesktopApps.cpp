@@ -4,6 +4,8 @@
 
 #include "platform/x11/X11DesktopApps.h"
 
+#include <dlfcn.h>
+
 #include "platform/SafeFiles.h"
 
 #include <QDBusConnection>
@@ -14,6 +16,8 @@
 #include <QtDebug>
 
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace bq::x11 {
 
@@ -22,9 +26,49 @@ namespace {
 constexpr qint64 maxEntryBytes = 256 * 1024; // real desktop files are a few KiB
 constexpr int activationTimeoutMs = 5000;
 
+// GIO, loaded the first time an entry is started: a switcher that starts
+// none never maps it (nor GObject and the libraries GIO links). Its types
+// only come from the headers.
+struct Gio {
+    GDesktopAppInfo* (*appInfoFromKeyFile)(GKeyFile*);
+    gboolean (*isHidden)(GDesktopAppInfo*);
+    GAppLaunchContext* (*newLaunchContext)();
+    gboolean (*launch)(GAppInfo*, GList*, GAppLaunchContext*, GError**);
+    void (*unref)(gpointer);
+    gboolean (*isBusName)(const gchar*);
+    gboolean (*isUniqueBusName)(const gchar*);
+};
+
+const Gio* gio() {
+    static const std::optional<Gio> loaded = []() -> std::optional<Gio> {
+        void* lib = dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            qWarning().noquote() << "cannot load GIO to start desktop entries:" << dlerror();
+            return std::nullopt;
+        }
+        bool all = true;
+        auto find = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            all = all && fn;
+        };
+        Gio g{};
+        find(g.appInfoFromKeyFile, "g_desktop_app_info_new_from_keyfile");
+        find(g.isHidden, "g_desktop_app_info_get_is_hidden");
+        find(g.newLaunchContext, "g_app_launch_context_new");
+        find(g.launch, "g_app_info_launch");
+        find(g.unref, "g_object_unref");
+        find(g.isBusName, "g_dbus_is_name");
+        find(g.isUniqueBusName, "g_dbus_is_unique_name");
+        if (!all)
+            return std::nullopt;
+        return g;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
 struct Unref {
     void operator()(GKeyFile* k) const { g_key_file_free(k); }
-    void operator()(GDesktopAppInfo* i) const { g_object_unref(i); }
+    void operator()(GDesktopAppInfo* i) const { gio()->unref(i); }
 };
 
 struct Loaded {
@@ -37,12 +81,13 @@ struct Loaded {
 // Exec program is missing).
 Loaded load(const QByteArray& data) {
     Loaded out;
+    const Gio* g = gio();
     out.keys.reset(g_key_file_new());
-    if (!g_key_file_load_from_data(out.keys.get(), data.constData(), gsize(data.size()), G_KEY_FILE_NONE,
-                                   nullptr))
+    if (!g || !g_key_file_load_from_data(out.keys.get(), data.constData(), gsize(data.size()),
+                                         G_KEY_FILE_NONE, nullptr))
         return {};
-    out.info.reset(g_desktop_app_info_new_from_keyfile(out.keys.get()));
-    if (out.info && g_desktop_app_info_get_is_hidden(out.info.get()))
+    out.info.reset(g->appInfoFromKeyFile(out.keys.get()));
+    if (out.info && g->isHidden(out.info.get()))
         out.info.reset();
     return out;
 }
@@ -59,9 +104,11 @@ QString desktopId(const QString& path) {
 
 bool launchExec(GDesktopAppInfo* info, const QString& path) {
     GError* error = nullptr;
-    GAppLaunchContext* context = g_app_launch_context_new();
-    const bool ok = g_app_info_launch(G_APP_INFO(info), nullptr, context, &error);
-    g_object_unref(context);
+    const Gio* g = gio();
+    GAppLaunchContext* context = g->newLaunchContext();
+    // A desktop app info is its own GAppInfo (an interface of the object).
+    const bool ok = g->launch(reinterpret_cast<GAppInfo*>(info), nullptr, context, &error);
+    g->unref(context);
     if (!ok) {
         qWarning().noquote() << "cannot start" << path
                              << "(" + QString::fromUtf8(error ? error->message : "") + ")";
@@ -122,7 +169,8 @@ bool launchDesktopApp(const QString& path) {
     const QByteArray bus = id.toUtf8();
     QDBusConnection session = QDBusConnection::sessionBus();
     if (g_key_file_get_boolean(loaded.keys.get(), G_KEY_FILE_DESKTOP_GROUP, "DBusActivatable", nullptr) &&
-        g_dbus_is_name(bus.constData()) && !g_dbus_is_unique_name(bus.constData()) && session.isConnected()) {
+        gio()->isBusName(bus.constData()) && !gio()->isUniqueBusName(bus.constData()) &&
+        session.isConnected()) {
         const QString object = QLatin1Char('/') + QString(id).replace(u'.', u'/').replace(u'-', u'_');
         QDBusMessage call = QDBusMessage::createMethodCall(
             id, object, QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));

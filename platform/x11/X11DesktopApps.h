@@ -3,7 +3,8 @@
 // Hidden, field codes and quoting of Exec, Terminal=true in a terminal, and
 // D-Bus activation for entries that ask for it. The file's bytes are read
 // through the safe reader first (a FIFO or a device is refused at once) and
-// only then handed to GIO, which never opens the path itself.
+// only then handed to GIO, which never opens the path itself. GIO is loaded
+// the first time an entry is started, not before.
 #pragma once
 
 #include "platform/AppIdentity.h"

@@ -1,15 +1,24 @@
 #include "platform/x11/X11DesktopLook.h"
 
-// Before Qt's headers, whose "signals" keyword would clash with GIO's.
-#include <gio/gio.h>
+#include <glib.h>
 
+#include "platform/Dispatch.h"
 #include "platform/SafeFiles.h"
+#include "platform/x11/X11DesktopSettings.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -56,73 +65,58 @@ std::optional<bool> asBool(const std::optional<QString>& s) {
     return std::nullopt;
 }
 
-void quiet(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
-
-// What the desktop last told: kept GSettings, the portal's answer and the
-// change listeners. Touched on the main thread, except for reads.
-struct State {
-    std::mutex lock;
-    bool looked = false;
-    GSettings* gnome = nullptr; // null: no schema installed
-    std::optional<uint32_t> portalScheme;
-    std::vector<std::function<void()>> listeners;
-    QFileSystemWatcher* watcher = nullptr;
+// GNOME's interface settings as last read, and the stamps of the files
+// they were read from.
+struct Gnome {
+    std::optional<QString> colorScheme, gtkTheme;
+    std::optional<bool> animations;
+    bool operator==(const Gnome&) const = default;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+// A file's identity and last write (all zero when it is missing).
+struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    int64_t modified = 0; // nanoseconds
+    bool operator==(const Stamp&) const = default;
+};
 
-// GNOME's interface settings, when their schema is installed. Without the
-// dconf back end GIO falls back to the defaults (and says so; that note is
-// kept out of the log).
-GSettings* gnomeSettings() {
-    State& s = state();
-    std::lock_guard guard(s.lock);
-    if (s.looked)
-        return s.gnome;
-    s.looked = true;
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    GSettingsSchema* schema = source ? g_settings_schema_source_lookup(source, kInterface, TRUE) : nullptr;
-    if (!schema)
-        return nullptr;
-    g_settings_schema_unref(schema);
-    const guint handler = g_log_set_handler("GLib-GIO", G_LOG_LEVEL_MESSAGE, quiet, nullptr);
-    s.gnome = g_settings_new(kInterface);
-    g_log_remove_handler("GLib-GIO", handler);
-    return s.gnome;
-}
-
-bool hasKey(GSettings* settings, const char* key) {
-    GSettingsSchema* schema = nullptr;
-    g_object_get(settings, "settings-schema", &schema, nullptr);
-    const bool has = schema && g_settings_schema_has_key(schema, key);
-    if (schema)
-        g_settings_schema_unref(schema);
-    return has;
-}
-
-std::optional<QString> gnomeString(const char* key) {
-    GSettings* s = gnomeSettings();
-    if (!s || !hasKey(s, key))
-        return std::nullopt;
-    gchar* v = g_settings_get_string(s, key);
-    QString out = QString::fromUtf8(v ? v : "");
-    g_free(v);
+std::vector<Stamp> settingsStamps() {
+    std::vector<Stamp> out;
+    for (const QString& path : desktopSettingsFiles()) {
+        Stamp s;
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+            s = {st.st_dev, st.st_ino, st.st_size,
+                 int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+        out.push_back(s);
+    }
     return out;
 }
 
-std::optional<bool> gnomeBool(const char* key) {
-    GSettings* s = gnomeSettings();
-    if (!s || !hasKey(s, key))
-        return std::nullopt;
-    return bool(g_settings_get_boolean(s, key));
-}
+class PortalListener;
 
-bool darkThemeName(const QString& name) {
-    return name.endsWith(QLatin1String("-dark"), Qt::CaseInsensitive) ||
-           name.endsWith(QLatin1String(":dark"), Qt::CaseInsensitive);
+// What the desktop last told: GNOME's settings, the portal's answer and the
+// change listeners. Touched on the main thread, except for reads and the
+// settings' reader.
+struct State {
+    std::mutex lock;
+    std::condition_variable readDone;
+    std::optional<Gnome> gnome; // none before the first read is in
+    std::vector<Stamp> gnomeStamps;
+    bool reading = false, readAgain = false;
+    std::unique_ptr<SerialQueue> reader;
+    std::optional<uint32_t> portalScheme;
+    std::vector<std::function<void()>> listeners;
+    QFileSystemWatcher* watcher = nullptr;
+    PortalListener* portal = nullptr;
+};
+
+// Never destroyed: the reader's thread may still run at the process's exit.
+State& state() {
+    static State& s = *new State;
+    return s;
 }
 
 void notify() {
@@ -136,19 +130,90 @@ void notify() {
         l();
 }
 
-// The portal's color-scheme: a uint32, wrapped in one or two variants.
-std::optional<uint32_t> schemeOf(GVariant* v) {
-    while (v && g_variant_is_of_type(v, G_VARIANT_TYPE_VARIANT)) {
-        GVariant* inner = g_variant_get_variant(v);
-        g_variant_unref(v);
-        v = inner;
+Gnome readGnome() {
+    const std::map<QString, QVariant> keys = desktopSettings(
+        QString::fromLatin1(kInterface),
+        {QStringLiteral("color-scheme"), QStringLiteral("gtk-theme"), QStringLiteral("enable-animations")});
+    Gnome g;
+    auto string = [&](const char* key) -> std::optional<QString> {
+        auto it = keys.find(QString::fromLatin1(key));
+        if (it == keys.end() || it->second.typeId() != QMetaType::QString)
+            return std::nullopt;
+        return it->second.toString();
+    };
+    g.colorScheme = string("color-scheme");
+    g.gtkTheme = string("gtk-theme");
+    if (auto it = keys.find(QStringLiteral("enable-animations"));
+        it != keys.end() && it->second.typeId() == QMetaType::Bool)
+        g.animations = it->second.toBool();
+    return g;
+}
+
+// Reads GNOME's settings afresh on the reader's thread; a request while one
+// read runs makes one more read after it. Listeners hear of a change.
+void readGnomeSoon(State& s) {
+    if (s.reading) {
+        s.readAgain = true;
+        return;
     }
-    std::optional<uint32_t> out;
-    if (v && g_variant_is_of_type(v, G_VARIANT_TYPE_UINT32))
-        out = g_variant_get_uint32(v);
-    if (v)
-        g_variant_unref(v);
-    return out;
+    s.reading = true;
+    if (!s.reader)
+        s.reader = std::make_unique<SerialQueue>("brisquander.look", 1);
+    s.reader->async([] {
+        State& s = state();
+        bool changed = false, listening = false;
+        for (;;) {
+            const std::vector<Stamp> stamps = settingsStamps();
+            const Gnome g = readGnome();
+            std::lock_guard guard(s.lock);
+            changed = changed || s.gnome != g;
+            s.gnome = g;
+            s.gnomeStamps = stamps;
+            if (s.readAgain) {
+                s.readAgain = false;
+                continue;
+            }
+            s.reading = false;
+            listening = !s.listeners.empty();
+            break;
+        }
+        s.readDone.notify_all();
+        if (changed && listening)
+            Dispatch::onMain(notify);
+    });
+}
+
+// GNOME's settings as last read. A write to the settings' files since starts
+// a fresh read (the answer follows it: the listeners hear). The first read of
+// the process is waited for, a while.
+std::optional<Gnome> gnome() {
+    State& s = state();
+    const std::vector<Stamp> stamps = settingsStamps();
+    std::unique_lock guard(s.lock);
+    if (s.gnome && stamps != s.gnomeStamps)
+        readGnomeSoon(s);
+    if (!s.gnome && s.reading)
+        s.readDone.wait_for(guard, std::chrono::milliseconds(800), [&] { return !s.reading; });
+    return s.gnome;
+}
+
+std::optional<QString> gnomeString(std::optional<QString> Gnome::*key) {
+    const std::optional<Gnome> g = gnome();
+    return g ? (*g).*key : std::nullopt;
+}
+
+bool darkThemeName(const QString& name) {
+    return name.endsWith(QLatin1String("-dark"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(":dark"), Qt::CaseInsensitive);
+}
+
+// The portal's color-scheme: a uint32, wrapped in one or two variants.
+std::optional<uint32_t> schemeOf(QVariant v) {
+    while (v.typeId() == qMetaTypeId<QDBusVariant>())
+        v = v.value<QDBusVariant>().variant();
+    if (v.typeId() != QMetaType::UInt)
+        return std::nullopt;
+    return v.toUInt();
 }
 
 void setPortalScheme(std::optional<uint32_t> scheme) {
@@ -162,43 +227,43 @@ void setPortalScheme(std::optional<uint32_t> scheme) {
     notify();
 }
 
-constexpr const char* kPortal = "org.freedesktop.portal.Desktop";
-constexpr const char* kPortalPath = "/org/freedesktop/portal/desktop";
-constexpr const char* kPortalSettings = "org.freedesktop.portal.Settings";
+const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kPortalSettings = QStringLiteral("org.freedesktop.portal.Settings");
+const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
 
-void portalChanged(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant* args,
-                   gpointer) {
-    const gchar* ns = nullptr;
-    const gchar* key = nullptr;
-    GVariant* value = nullptr;
-    g_variant_get(args, "(&s&sv)", &ns, &key, &value);
-    if (g_strcmp0(ns, "org.freedesktop.appearance") == 0 && g_strcmp0(key, "color-scheme") == 0)
-        setPortalScheme(schemeOf(value));
-    else if (value)
-        g_variant_unref(value);
-}
+class PortalListener : public QObject {
+    Q_OBJECT
+public slots:
+    // (namespace, key, value)
+    void settingChanged(const QDBusMessage& m) {
+        const QVariantList args = m.arguments();
+        if (args.size() == 3 && args[0].toString() == kAppearance &&
+            args[1].toString() == QLatin1String("color-scheme"))
+            setPortalScheme(schemeOf(args[2]));
+    }
+};
 
-void portalRead(GObject* bus, GAsyncResult* result, gpointer) {
-    GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(bus), result, nullptr);
-    if (!reply)
-        return; // no portal running
-    GVariant* value = nullptr;
-    g_variant_get(reply, "(v)", &value);
-    g_variant_unref(reply);
-    setPortalScheme(schemeOf(value));
-}
-
-void portalBus(GObject*, GAsyncResult* result, gpointer) {
-    GDBusConnection* bus = g_bus_get_finish(result, nullptr);
-    if (!bus)
+// Listens to the portal's settings and asks for its color-scheme once.
+void watchPortal(State& s) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
         return;
-    g_dbus_connection_signal_subscribe(bus, kPortal, kPortalSettings, "SettingChanged", kPortalPath, nullptr,
-                                       G_DBUS_SIGNAL_FLAGS_NONE, portalChanged, nullptr, nullptr);
+    s.portal = new PortalListener; // lives for the process
+    bus.connect(kPortal, kPortalPath, kPortalSettings, QStringLiteral("SettingChanged"), s.portal,
+                SLOT(settingChanged(QDBusMessage)));
+    QDBusMessage read =
+        QDBusMessage::createMethodCall(kPortal, kPortalPath, kPortalSettings, QStringLiteral("Read"));
+    read << kAppearance << QStringLiteral("color-scheme");
     // Only a portal that runs: starting one here would start a desktop service.
-    g_dbus_connection_call(bus, kPortal, kPortalPath, kPortalSettings, "Read",
-                           g_variant_new("(ss)", "org.freedesktop.appearance", "color-scheme"),
-                           G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, 2000, nullptr, portalRead,
-                           nullptr);
+    read.setAutoStartService(false);
+    auto* call = new QDBusPendingCallWatcher(bus.asyncCall(read, 2000), s.portal);
+    QObject::connect(call, &QDBusPendingCallWatcher::finished, s.portal, [call] {
+        call->deleteLater();
+        const QDBusMessage reply = call->reply();
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+            setPortalScheme(schemeOf(reply.arguments().constFirst()));
+    });
 }
 
 QStringList gtkFiles() {
@@ -207,12 +272,15 @@ QStringList gtkFiles() {
             QDir(config).filePath(QStringLiteral("gtk-3.0/settings.ini"))};
 }
 
-// Watches the files and their folders (an editor replaces a file; a
-// folder made later is seen from the config folder).
-void watchGtkFiles(QFileSystemWatcher* w) {
+// Watches GTK's files, the settings' files and their folders (an editor
+// replaces a file, dconf writes a new one; a folder made later is seen from
+// the config folder).
+void watchFiles(QFileSystemWatcher* w) {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     QStringList paths{config};
     for (const QString& f : gtkFiles())
+        paths << QFileInfo(f).path() << f;
+    for (const QString& f : desktopSettingsFiles())
         paths << QFileInfo(f).path() << f;
     QStringList missing;
     for (const QString& p : paths)
@@ -224,6 +292,13 @@ void watchGtkFiles(QFileSystemWatcher* w) {
 
 } // namespace
 
+X11DesktopLook::X11DesktopLook() {
+    State& s = state();
+    std::lock_guard guard(s.lock);
+    if (!s.gnome && !s.reading)
+        readGnomeSoon(s);
+}
+
 bool X11DesktopLook::prefersDark() {
     {
         State& s = state();
@@ -234,13 +309,13 @@ bool X11DesktopLook::prefersDark() {
     const QByteArray gtkTheme = qgetenv("GTK_THEME");
     if (!gtkTheme.isEmpty())
         return darkThemeName(QString::fromUtf8(gtkTheme));
-    if (std::optional<QString> scheme = gnomeString("color-scheme"); scheme && *scheme != "default")
+    if (std::optional<QString> scheme = gnomeString(&Gnome::colorScheme); scheme && *scheme != "default")
         return *scheme == QLatin1String("prefer-dark");
     if (std::optional<bool> v = asBool(gtkSetting("gtk-application-prefer-dark-theme")); v && *v)
         return true;
     if (std::optional<QString> theme = gtkSetting("gtk-theme-name"))
         return darkThemeName(*theme);
-    if (std::optional<QString> theme = gnomeString("gtk-theme"))
+    if (std::optional<QString> theme = gnomeString(&Gnome::gtkTheme))
         return darkThemeName(*theme);
     return false;
 }
@@ -248,8 +323,8 @@ bool X11DesktopLook::prefersDark() {
 bool X11DesktopLook::reducesMotion() {
     if (std::optional<bool> v = asBool(gtkSetting("gtk-enable-animations")))
         return !*v;
-    if (std::optional<bool> v = gnomeBool("enable-animations"))
-        return !*v;
+    if (std::optional<Gnome> g = gnome(); g && g->animations)
+        return !*g->animations;
     return false;
 }
 
@@ -265,11 +340,17 @@ void X11DesktopLook::watchChanges(std::function<void()> changed) {
     }
     if (!first)
         return;
-    if (GSettings* g = gnomeSettings())
-        g_signal_connect(g, "changed", G_CALLBACK(+[](GSettings*, gchar*, gpointer) { notify(); }), nullptr);
-    watchGtkFiles(s.watcher);
+    watchFiles(s.watcher);
     auto again = [] {
-        watchGtkFiles(state().watcher);
+        watchFiles(state().watcher);
+        {
+            // A write to GNOME's settings is read afresh; the listeners
+            // hear again once it is in.
+            State& s = state();
+            std::lock_guard guard(s.lock);
+            if (s.gnome && settingsStamps() != s.gnomeStamps)
+                readGnomeSoon(s);
+        }
         notify();
     };
     QObject::connect(s.watcher, &QFileSystemWatcher::fileChanged, again);
@@ -278,7 +359,9 @@ void X11DesktopLook::watchChanges(std::function<void()> changed) {
     if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") ||
         (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") &&
          QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus"))))
-        g_bus_get(G_BUS_TYPE_SESSION, nullptr, portalBus, nullptr);
+        watchPortal(s);
 }
 
 } // namespace bq::x11
+
+#include "X11DesktopLook.moc"

@@ -215,6 +215,36 @@ TEST_F(Tracker, AQuitRecordKeepsTheIconTheAppHadWhileItRan) {
     EXPECT_EQ(centre(*card), QColor(Qt::green));
 }
 
+TEST_F(Tracker, AQuitAppsCardsLastAsLongAsItsRecord) {
+    add(1, "Painter", Qt::green);
+    add(2, "Back");
+    startWith({}, 0);
+    desk.quitApp(1);
+    desk.quitApp(2);
+    for (const RecentApp& r : tracker->recentlyQuitApps()) {
+        ASSERT_TRUE(tracker->recentCover(r));
+        ASSERT_TRUE(tracker->recentPlaceholder(r, 200, 120, 1));
+    }
+    // Quit again with another icon: a new record, and its card shows the new icon.
+    desk.app(1)->icon = plate(Qt::blue);
+    desk.launchApp(1);
+    desk.quitApp(1);
+    auto apps = tracker->recentlyQuitApps();
+    ASSERT_EQ(apps.front().bundleID, "org.example.painter");
+    auto card = tracker->recentCover(apps.front());
+    ASSERT_TRUE(card);
+    EXPECT_EQ(centre(*card), QColor(Qt::blue));
+    // Running again, then past two hours: the records go, and their cards with them.
+    desk.launchApp(2);
+    clock.advance(0.4);
+    EXPECT_EQ(quitIDs(), (std::vector<QString>{"org.example.painter"}));
+    EXPECT_FALSE(tracker->hasRecentCards("org.example.back"));
+    EXPECT_TRUE(tracker->hasRecentCards("org.example.painter"));
+    clock.advance(7201);
+    EXPECT_EQ(quitIDs(), (std::vector<QString>{}));
+    EXPECT_FALSE(tracker->hasRecentCards("org.example.painter"));
+}
+
 TEST_F(Tracker, AnEndedProcessIsForgottenBeforeTheListenerHearsOfIt) {
     startWith({1, 2}, 1);
     desk.addWindow(30, 2, "min").minimized = true;

@@ -1,17 +1,22 @@
 // The desktop's own look on the private desktop: GNOME's color-scheme in a
 // private key file (GSETTINGS_BACKEND=keyfile with the installed schema)
 // makes the settings window and the switcher panel dark, and a change while
-// they run shows in the open window and at the next switch.
+// they run shows in the open window and at the next switch. A portal on the
+// session bus is followed too.
 #include "support/ScreenPixels.h"
 #include "support/SwitchSession.h"
 #include "support/XDesktop.h"
 
 #include "platform/DesktopLook.h"
+#include "platform/x11/X11DesktopLook.h"
 #include "surfaces/GridSwitcherView.h"
 #include "switcher/SwitcherPanel.h"
 
 #include <gtest/gtest.h>
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -29,12 +34,16 @@ const bool keyfileBackend = [] {
     return true;
 }();
 
-void setScheme(const char* scheme) {
+void setInterface(const QByteArray& lines) {
     const QString dir = qEnvironmentVariable("XDG_CONFIG_HOME") + "/glib-2.0/settings";
     QDir().mkpath(dir);
     QFile f(dir + "/keyfile");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(QByteArray("[org/gnome/desktop/interface]\ncolor-scheme='") + scheme + "'\n");
+    f.write("[org/gnome/desktop/interface]\n" + lines);
+}
+
+void setScheme(const char* scheme) {
+    setInterface(QByteArray("color-scheme='") + scheme + "'\n");
 }
 
 // The mean grey level (0..1) of `r` on the screen.
@@ -133,4 +142,68 @@ TEST(DesktopLook, ThePanelFollowsTheColorSchemeAtEachSwitch) {
     EXPECT_GT(light, dark + 0.25) << "the light panel";
 }
 
+TEST(DesktopLook, FollowsGnomesInterfaceSettings) {
+    ASSERT_TRUE(keyfileBackend);
+    XDesktop desk;
+    struct Row {
+        const char* lines;
+        bool dark, reduced;
+    };
+    const Row rows[] = {
+        {"color-scheme='prefer-dark'\n", true, false},
+        {"gtk-theme='Adwaita-dark'\nenable-animations=false\n", true, true},
+        {"color-scheme='prefer-light'\ngtk-theme='Adwaita-dark'\n", false, false},
+        {"enable-animations=true\n", false, false},
+    };
+    x11::X11DesktopLook look;
+    for (const Row& row : rows) {
+        setInterface(row.lines);
+        // A write is seen at the next read; its answer follows it.
+        EXPECT_TRUE(spinUntil([&] {
+            return look.prefersDark() == row.dark && look.reducesMotion() == row.reduced;
+        })) << "awaited dark "
+            << row.dark << ", reduced motion " << row.reduced << " for " << row.lines;
+    }
+}
+
+// The desktop portal's settings, as far as the look asks: its color-scheme,
+// wrapped twice as the portal's Read does.
+class FakePortal : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+public:
+    uint scheme = 1;
+public slots:
+    QDBusVariant Read(const QString& ns, const QString& key) {
+        if (ns != "org.freedesktop.appearance" || key != "color-scheme")
+            return QDBusVariant(QString());
+        return QDBusVariant(QVariant::fromValue(QDBusVariant(scheme)));
+    }
+};
+
+TEST(DesktopLook, FollowsThePortalsColorScheme) {
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-portal");
+    ASSERT_TRUE(bus.isConnected());
+    FakePortal portal;
+    const QString path = "/org/freedesktop/portal/desktop";
+    ASSERT_TRUE(bus.registerObject(path, &portal, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(bus.registerService("org.freedesktop.portal.Desktop"));
+    x11::X11DesktopLook look;
+    int heard = 0;
+    look.watchChanges([&] { ++heard; });
+    EXPECT_TRUE(spinUntil([&] { return look.prefersDark(); })) << "awaited the portal's dark scheme";
+    for (uint scheme : {2u, 1u}) {
+        QDBusMessage changed =
+            QDBusMessage::createSignal(path, "org.freedesktop.portal.Settings", "SettingChanged");
+        changed << QString("org.freedesktop.appearance") << QString("color-scheme")
+                << QVariant::fromValue(QDBusVariant(scheme));
+        const int before = heard;
+        ASSERT_TRUE(bus.send(changed));
+        EXPECT_TRUE(spinUntil([&] { return look.prefersDark() == (scheme == 1) && heard > before; }))
+            << "awaited the scheme " << scheme << " and a change heard";
+    }
+}
+
 } // namespace
+
+#include "test_desktop_look.moc"
