@@ -17,6 +17,7 @@ struct CardContent {
     QSizeF size;                // what a framed picture stands for (window size or card box); zero for icons
     bool isFramed = false;      // drawn as a window picture (rounded, shadow, badge, small icon)
     bool isPlaceholder = false; // the plate already shows the app icon
+    qint64 madeFrom = 0;        // a window picture reduced for its card: the cache key of the capture
 
     // Pixel size of the image, with a missing image as 0 x 0.
     QSize pixelSize() const { return image.isNull() ? QSize(0, 0) : image.size(); }

@@ -75,6 +75,18 @@ QSizeF gridCardSize(GridMode mode, QSizeF bounds, double styleSize) {
     return {std::floor(2.2 * b), std::floor(b)};
 }
 
+QSizeF gridDrawnCardSize(GridMode mode, QSizeF bounds, double styleSize, const std::vector<QSize>& pictures) {
+    const QSizeF full = gridCardSize(mode, bounds, styleSize);
+    std::vector<double> aspects;
+    aspects.reserve(pictures.size());
+    for (const QSize& p : pictures)
+        aspects.push_back(gridTileAspect(mode, true, p));
+    const double t = layoutGrid(mode, bounds, styleSize, aspects).tileHeight;
+    if (!(t > 0 && t < full.height()))
+        return full;
+    return {std::floor(2.2 * t), t};
+}
+
 double gridTileAspect(GridMode mode, bool framed, QSize imagePixels) {
     if (mode == GridMode::apps || !framed || imagePixels.height() < 1)
         return 1;

@@ -43,6 +43,9 @@ double gridPictureRadius(GridMode mode, double h);
 
 // The card box the view gives one card (pictures are rendered at this size).
 QSizeF gridCardSize(GridMode mode, QSizeF bounds, double styleSize);
+// The card box of the tiles pictures of these pixel sizes are drawn in
+// once laid out: below gridCardSize() where the tiles shrink to fit them all.
+QSizeF gridDrawnCardSize(GridMode mode, QSizeF bounds, double styleSize, const std::vector<QSize>& pictures);
 
 // Width / height of a card's tile. Apps and unframed cards are square; a framed
 // picture keeps its pixel aspect within 0.6 ... 2.2.

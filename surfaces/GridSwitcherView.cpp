@@ -85,6 +85,11 @@ QSizeF GridSwitcherView::cardSize(CardMode, const StyleParameters& style, int) {
     return gridCardSize(mode_, QSizeF(width(), height()), style.size);
 }
 
+QSizeF GridSwitcherView::drawnCardSize(CardMode, const StyleParameters& style,
+                                       const std::vector<QSize>& pictures) {
+    return gridDrawnCardSize(mode_, QSizeF(width(), height()), style.size, pictures);
+}
+
 FittedSize GridSwitcherView::fittedCardSize(QSizeF content, QSizeF box) const {
     return bq::fittedCardSize(content, box.height(), 0.6, 2.2);
 }

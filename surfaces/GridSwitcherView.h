@@ -41,6 +41,8 @@ public:
     int rowStep() const override { return rowStep_; }
     bool clickCommits() const override { return true; }
     QSizeF cardSize(CardMode mode, const StyleParameters& style, int count) override;
+    QSizeF drawnCardSize(CardMode mode, const StyleParameters& style,
+                         const std::vector<QSize>& pictures) override;
     void present(const std::vector<SurfaceCard>& cards, int selection, CardMode mode,
                  const StyleParameters& style, Appearance appearance, double scale) override;
     void select(int index) override;

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -110,6 +111,13 @@ public:
 
     // The card box in points for the current bounds, mode, style and count.
     virtual QSizeF cardSize(CardMode mode, const StyleParameters& style, int count) = 0;
+    // The card box the cards are drawn in when their pictures have these
+    // pixel sizes (as made for cardSize()): smaller where the view shrinks
+    // its cards to fit them all, so that pictures are made at the size drawn.
+    virtual QSizeF drawnCardSize(CardMode mode, const StyleParameters& style,
+                                 const std::vector<QSize>& pictures) {
+        return cardSize(mode, style, int(pictures.size()));
+    }
     // Replaces the cards and the look; the view clamps `selection` into
     // 0 ... count - 1 (0 for no cards), redraws without implicit animations
     // and re-applies the stored title. `scale` is the screen's pixels per point.

@@ -68,6 +68,26 @@ QSize SwitchPictures::captureSize(const WindowInfo& window, QSizeF cardSize, dou
     return QSize(int(pw), int(ph));
 }
 
+QSizeF SwitchPictures::drawnBox(SwitcherSurface& surface, QSizeF card, double scale) {
+    const std::vector<SwitchItem>& shown = hooks_.items();
+    QSizeF box = card;
+    // A picture's aspect follows its box a little (whole pixels): a second
+    // look settles the box.
+    for (int pass = 0; pass < 2; ++pass) {
+        const QSize plate(int(std::ceil(scale * box.width())), int(std::ceil(scale * box.height())));
+        std::vector<QSize> pictures;
+        pictures.reserve(shown.size());
+        for (const SwitchItem& it : shown)
+            pictures.push_back(it.window && !it.tab && hooks_.mayShowPicture(it)
+                                   ? captureSize(*it.window, box, scale)
+                                   : plate);
+        box = surface.drawnCardSize(CardMode::windows, hooks_.style(), pictures);
+    }
+    drawnFrom_ = card;
+    drawn_ = box;
+    return box;
+}
+
 CaptureBatch SwitchPictures::startCaptures(const std::vector<SwitchItem>& all, bool missingOnly,
                                            std::weak_ptr<const void> forSwitch) {
     SwitcherSurface* surface = hooks_.surface();
@@ -83,6 +103,13 @@ CaptureBatch SwitchPictures::startCaptures(const std::vector<SwitchItem>& all, b
     }
     const QSizeF card = surface->cardSize(CardMode::windows, hooks_.style(), int(all.size()));
     const double scale = hooks_.scale();
+    const QSizeF drawn = drawnBox(*surface, card, scale);
+    // A shown card drawn larger than its picture was made (fewer cards now)
+    // wants a new one.
+    std::set<uint32_t> shown;
+    for (const SwitchItem& it : hooks_.items())
+        if (it.window)
+            shown.insert(it.window->id);
     std::vector<CaptureRequest> requests;
     bool offscreen = false;
     for (const SwitchItem& it : all) {
@@ -90,9 +117,16 @@ CaptureBatch SwitchPictures::startCaptures(const std::vector<SwitchItem>& all, b
             continue;
         if (it.window->kind != WindowInfo::Kind::visible)
             offscreen = true;
-        if (!hooks_.mayShowPicture(it) || (missingOnly && thumbnails_.count(it.window->id)))
+        if (!hooks_.mayShowPicture(it))
             continue;
-        requests.push_back({it.window->id, QSizeF(captureSize(*it.window, card, scale)), card});
+        const QSize size = captureSize(*it.window, drawn, scale);
+        if (missingOnly) {
+            auto kept = thumbnails_.find(it.window->id);
+            if (kept != thumbnails_.end() &&
+                (kept->second.pixelSize().height() >= size.height() || !shown.count(it.window->id)))
+                continue;
+        }
+        requests.push_back({it.window->id, QSizeF(captureSize(*it.window, card, scale)), card, QSizeF(size)});
     }
     if (requests.empty())
         return {};
@@ -193,7 +227,9 @@ void SwitchPictures::liveFrameArrived(uint32_t id, const QImage& picture,
             ++liveFrames_;
             // The picture the card has already (the window unchanged since
             // it was taken) needs no drawing again.
-            if (reflection || thumbnails_.at(id).image.cacheKey() != picture.cacheKey())
+            const CardContent& kept = thumbnails_.at(id);
+            if (reflection ||
+                (kept.image.cacheKey() != picture.cacheKey() && kept.madeFrom != picture.cacheKey()))
                 surface->showLiveFrame(int(i), picture, reflection);
             return;
         }
@@ -205,7 +241,8 @@ void SwitchPictures::liveFinished(uint32_t id, const QImage& image) {
     if (!surface || image.isNull())
         return;
     if (auto kept = thumbnails_.find(id);
-        kept != thumbnails_.end() && kept->second.image.cacheKey() == image.cacheKey())
+        kept != thumbnails_.end() &&
+        (kept->second.image.cacheKey() == image.cacheKey() || kept->second.madeFrom == image.cacheKey()))
         return; // the card's own picture: no newer look to keep
     SwitchItem probe;
     WindowInfo w;
@@ -250,9 +287,11 @@ void SwitchPictures::captureAhead(std::optional<std::set<int32_t>> pids, const W
     const QSizeF card = surface->cardSize(CardMode::windows, hooks_.style(), count);
     if (card.width() <= 10)
         return;
+    const QSizeF drawn = card == drawnFrom_ ? drawn_ : card;
     std::vector<CaptureRequest> requests;
     for (const WindowInfo& w : windows)
-        requests.push_back({w.id, QSizeF(captureSize(w, card, hooks_.scale())), card});
+        requests.push_back({w.id, QSizeF(captureSize(w, card, hooks_.scale())), card,
+                            QSizeF(captureSize(w, drawn, hooks_.scale()))});
     if (requests.empty())
         return;
     capture_->captureCards(

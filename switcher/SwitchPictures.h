@@ -85,6 +85,9 @@ public:
     int liveRawFrames() const { return liveRawFrames_; }
 
 private:
+    // The card box the shown cards' pictures are drawn in, from the box
+    // `card` the view gives a card (see SwitcherSurface::drawnCardSize).
+    QSizeF drawnBox(SwitcherSurface& surface, QSizeF card, double scale);
     void thumbnailArrived(uint32_t id, const CardContent& content, bool forRunningSwitch);
     void startLivePreview(uint32_t id);
     void liveFrameArrived(uint32_t id, const QImage& picture, const std::optional<QImage>& reflection);
@@ -97,6 +100,9 @@ private:
     Hooks hooks_;
     std::unique_ptr<LivePreview> live_; // null without a capture facility
     std::map<uint32_t, CardContent> thumbnails_;
+    // The last switch's drawn box and the card box it came from: the
+    // warm-up takes its pictures at the size the next switch asks for.
+    QSizeF drawnFrom_, drawn_;
     Cancellable liveWork_, warmUpWork_;
     std::optional<uint32_t> liveShownID_;
     int liveFrames_ = 0, liveRawFrames_ = 0;

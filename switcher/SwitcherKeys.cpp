@@ -201,6 +201,9 @@ void SwitcherController::refilter(std::optional<QString> keeping) {
             sw.selection = std::clamp(sw.selection, 0, std::max(0, int(sw.items.size()) - 1));
     }
     refreshSurface();
+    // Fewer cards are drawn larger: their pictures are made again to match.
+    if (sw.picturesStarted && sw.mode == CardMode::windows)
+        sw.captures.push_back(pictures_->startCaptures(sw.allItems, true, switch_));
     // The count follows every change of the shown list, a closed window's too.
     updateSearchBar();
 }

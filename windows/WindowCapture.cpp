@@ -2,6 +2,7 @@
 
 #include "cards/CardPictures.h"
 #include "platform/Dispatch.h"
+#include "platform/ImageScaling.h"
 #include "platform/Permissions.h"
 
 #include <sys/resource.h>
@@ -46,6 +47,19 @@ std::vector<SerialQueue*>& workers() {
         return q;
     }();
     return queues;
+}
+
+// A window's picture as a card shows it.
+CardContent framedPicture(const CaptureRequest& r, const QImage& image, const QImage& reflection,
+                          qint64 source) {
+    CardContent content;
+    content.image = image;
+    if (!reflection.isNull())
+        content.reflection = reflection;
+    content.size = r.box;
+    content.isFramed = true;
+    content.madeFrom = source;
+    return content;
 }
 
 } // namespace
@@ -163,28 +177,36 @@ QImage WindowCapture::capture(uint32_t windowID, QSizeF pixelSize) {
     return window ? capture(*window, pixelSize) : QImage();
 }
 
-std::pair<QImage, QImage> WindowCapture::cardPicture(const CapturableWindow& window, QSizeF pixelSize) {
-    const Plan p = plan(window.frame.size(), capture_.pixelsPerPoint(), pixelSize);
-    return cardPicture(window, pixelSize, p,
-                       captureImage(window, p.captureSize.width(), p.captureSize.height()));
+CardContent WindowCapture::cardPicture(const CapturableWindow& window, const CaptureRequest& r) {
+    const Plan p = plan(window.frame.size(), capture_.pixelsPerPoint(), r.pixelSize);
+    return cardPicture(window, r, p, captureImage(window, p.captureSize.width(), p.captureSize.height()));
 }
 
-std::pair<QImage, QImage> WindowCapture::cardPicture(const CapturableWindow& window, QSizeF pixelSize,
-                                                     const Plan& p, const QImage& source) {
+CardContent WindowCapture::cardPicture(const CapturableWindow& window, const CaptureRequest& r, const Plan& p,
+                                       const QImage& source) {
     if (source.isNull())
         return {};
     {
         std::lock_guard g(reducedMutex_);
         auto it = reduced_.find(window.id);
-        if (it != reduced_.end() && it->second.source == source.cacheKey() && it->second.size == pixelSize)
-            return {it->second.image, it->second.reflection};
+        if (it != reduced_.end() && it->second.source == source.cacheKey() &&
+            it->second.size == r.pixelSize && it->second.drawn == r.drawnSize)
+            return framedPicture(r, it->second.image, it->second.reflection, source.cacheKey());
     }
-    QImage image = p.downscale ? downscaledImage(source, pixelSize.width(), pixelSize.height()) : QImage();
+    QImage image =
+        p.downscale ? downscaledImage(source, r.pixelSize.width(), r.pixelSize.height()) : QImage();
     image = (image.isNull() ? source : image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QSize drawn(capturePixels(r.drawnSize.width()), capturePixels(r.drawnSize.height()));
+    if (!r.drawnSize.isEmpty() && drawn.width() <= image.width() && drawn.height() <= image.height() &&
+        drawn != image.size()) {
+        QImage smaller = smoothlyDownscaled(image, drawn);
+        if (!smaller.isNull())
+            image = smaller;
+    }
     QImage reflection = makeReflection(image, 0);
     std::lock_guard g(reducedMutex_);
-    reduced_[window.id] = {source.cacheKey(), pixelSize, image, reflection};
-    return {image, reflection};
+    reduced_[window.id] = {source.cacheKey(), r.pixelSize, r.drawnSize, image, reflection};
+    return framedPicture(r, image, reflection, source.cacheKey());
 }
 
 void WindowCapture::keepOnly(const std::unordered_map<uint32_t, CapturableWindow>& windows) {
@@ -266,15 +288,7 @@ CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<Capt
     };
 
     // A finished picture of the batch, on its way to the main thread.
-    auto add = [state](const CaptureRequest& r, const QImage& image, const QImage& reflection) {
-        CardContent content;
-        content.image = image;
-        if (!reflection.isNull())
-            content.reflection = reflection;
-        content.bottomInset = 0;
-        content.size = r.box;
-        content.isFramed = true;
-        content.isPlaceholder = false;
+    auto add = [state](const CaptureRequest& r, CardContent content) {
         std::lock_guard g(state->outMutex);
         state->out.emplace_back(r.id, std::move(content));
     };
@@ -283,10 +297,10 @@ CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<Capt
         const CaptureRequest& r = state->requests[i];
         if (state->cancelled)
             return;
-        auto [image, reflection] = c.cardPicture(state->index.at(r.id), r.pixelSize);
-        if (image.isNull() || state->cancelled)
+        CardContent content = c.cardPicture(state->index.at(r.id), r);
+        if (content.image.isNull() || state->cancelled)
             return;
-        add(r, image, reflection);
+        add(r, std::move(content));
         handOff(state);
     };
 
@@ -322,9 +336,9 @@ CaptureBatch WindowCapture::captureCards(bool includeOffscreen, std::vector<Capt
                         c.capture_.keptImage(w, QSize(capturePixels(p.captureSize.width()),
                                                       capturePixels(p.captureSize.height())));
                     if (!source.isNull()) {
-                        auto [image, reflection] = c.cardPicture(w, r.pixelSize, p, source);
-                        if (!image.isNull()) {
-                            add(r, image, reflection);
+                        CardContent content = c.cardPicture(w, r, p, source);
+                        if (!content.image.isNull()) {
+                            add(r, std::move(content));
                             kept = true;
                             continue;
                         }

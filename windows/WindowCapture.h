@@ -31,6 +31,9 @@ struct CaptureRequest {
     uint32_t id = 0;  // window number
     QSizeF pixelSize; // the picture wanted, pixels
     QSizeF box;       // the card box it is shown in, points; becomes the card's size
+    // Smaller than pixelSize where the view draws the card smaller than
+    // its box (many cards): the picture is reduced to this once.
+    QSizeF drawnSize = {};
 };
 
 // A running batch. Copies share it; cancel() on any copy cancels it.
@@ -118,16 +121,16 @@ public:
 private:
     // A card's picture and its reflection; those of the last picture taken
     // of the window are given again while the window's picture is unchanged.
-    std::pair<QImage, QImage> cardPicture(const CapturableWindow& window, QSizeF pixelSize);
+    CardContent cardPicture(const CapturableWindow& window, const CaptureRequest& request);
     // The same from `source`, the window's picture taken as `plan` says.
-    std::pair<QImage, QImage> cardPicture(const CapturableWindow& window, QSizeF pixelSize, const Plan& plan,
-                                          const QImage& source);
+    CardContent cardPicture(const CapturableWindow& window, const CaptureRequest& request, const Plan& plan,
+                            const QImage& source);
     // Forgets the windows not among these.
     void keepOnly(const std::unordered_map<uint32_t, CapturableWindow>& windows);
 
     struct Reduced {
         qint64 source = 0; // the cache key of the picture it was made from
-        QSizeF size;
+        QSizeF size, drawn;
         QImage image, reflection;
     };
 

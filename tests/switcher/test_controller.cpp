@@ -7,6 +7,7 @@
 #include "platform/sim/SimDesktopLook.h"
 #include "platform/sim/SimScreenCapture.h"
 #include "render/layers/Layer.h"
+#include "surfaces/GridSwitcherView.h"
 #include "surfaces/PermissionHint.h"
 #include "surfaces/SearchBar.h"
 #include "switcher/SwitchPictures.h"
@@ -22,6 +23,28 @@ using bq::test::SwitcherFixture;
 using PE = SwitcherController::PracticeEvent;
 
 using ControllerTest = SwitcherFixture;
+
+namespace {
+
+// The pictures of a shown row switch over `items` in `view`, every window
+// allowed a picture; the settings and style stay as given.
+SwitchPictures::Hooks rowPictureHooks(SwitcherSurface& view, const std::vector<SwitchItem>& items,
+                                      const SwitchSettings& settings, const StyleParameters& style,
+                                      bool visible) {
+    SwitchPictures::Hooks hooks;
+    hooks.surface = [&view] { return &view; };
+    hooks.items = [&items]() -> const std::vector<SwitchItem>& { return items; };
+    hooks.selection = [] { return 0; };
+    hooks.visible = [visible] { return visible; };
+    hooks.mode = [] { return CardMode::windows; };
+    hooks.style = [&style]() -> const StyleParameters& { return style; };
+    hooks.scale = [] { return 1.0; };
+    hooks.settings = [&settings]() -> const SwitchSettings& { return settings; };
+    hooks.mayShowPicture = [](const SwitchItem&) { return true; };
+    return hooks;
+}
+
+} // namespace
 
 TEST_F(ControllerTest, QuickPressSwitchesBackWithoutShowingThePanel) {
     pressHeld();
@@ -106,17 +129,7 @@ TEST_F(ControllerTest, AnUnchangedWindowsPictureIsNotFadedInAgain) {
     SwitchSettings settings;
     settings.layout = LayoutStyle::row;
     StyleParameters style;
-    SwitchPictures::Hooks hooks;
-    hooks.surface = [&] { return &view; };
-    hooks.items = [&]() -> const std::vector<SwitchItem>& { return items; };
-    hooks.selection = [] { return 0; };
-    hooks.visible = [] { return true; };
-    hooks.mode = [] { return CardMode::windows; };
-    hooks.style = [&]() -> const StyleParameters& { return style; };
-    hooks.scale = [] { return 1.0; };
-    hooks.settings = [&]() -> const SwitchSettings& { return settings; };
-    hooks.mayShowPicture = [](const SwitchItem&) { return true; };
-    SwitchPictures pictures(&cards, &capture, nullptr, hooks);
+    SwitchPictures pictures(&cards, &capture, nullptr, rowPictureHooks(view, items, settings, style, true));
     const auto running = std::make_shared<int>(0); // the switch the pictures are for
     auto updates = [&] {
         view.calls.clear();
@@ -128,6 +141,73 @@ TEST_F(ControllerTest, AnUnchangedWindowsPictureIsNotFadedInAgain) {
     EXPECT_EQ(updates(), 3) << "each window's first picture comes in";
     EXPECT_EQ(updates(), 0) << "the same pictures again change no card";
     EXPECT_EQ(capture.captures().size(), 6u) << "both times taken";
+}
+
+TEST_F(ControllerTest, CardPicturesAreMadeAtTheSizeTheirTilesAreDrawn) {
+    // Many cards shrink the row's tiles below the card box: each picture is
+    // made at its tile's pixel size, so it is drawn as it is, not shrunk
+    // again. When a search leaves a few cards, drawn larger, those shown get
+    // larger pictures.
+    sim::SimScreenCapture capture;
+    capture.scale = 1;
+    std::vector<SwitchItem> all;
+    for (uint32_t i = 0; i < 40; ++i) {
+        WindowInfo w;
+        w.id = 500 + i;
+        w.bounds = i == 7 ? QRectF(0, 0, 1900, 300) : QRectF(0, 0, 484, 316); // one much wider
+        desk.addWindow(w.id, 11, QStringLiteral("w"), w.bounds);
+        SwitchItem item;
+        item.window = w;
+        all.push_back(item);
+    }
+    capture.syncFrom(desk);
+    WindowCapture cards(capture, desk.permissions);
+    GridSwitcherView view(GridSwitcherView::Mode::row);
+    view.resize(1920, 1080);
+    std::vector<SwitchItem> shown = all;
+    SwitchSettings settings;
+    settings.layout = LayoutStyle::row;
+    StyleParameters style;
+    SwitchPictures pictures(&cards, &capture, nullptr, rowPictureHooks(view, shown, settings, style, false));
+    const auto running = std::make_shared<int>(0);
+    // The cards as the view lays them out with the pictures it has.
+    auto present = [&] {
+        std::vector<SurfaceCard> surfaceCards;
+        for (const SwitchItem& it : shown) {
+            SurfaceCard c;
+            c.content = pictures.thumbnails().at(it.window->id);
+            surfaceCards.push_back(c);
+        }
+        view.present(surfaceCards, 0, CardMode::windows, style, Appearance::dark, 1);
+    };
+    auto capturesOf = [&](bool missingOnly) {
+        const size_t before = capture.captures().size();
+        pictures.startCaptures(all, missingOnly, running);
+        SerialQueue::waitAllIdle();
+        clock.advance(0.01);
+        return capture.captures().size() - before;
+    };
+    struct Case {
+        size_t shown;
+        bool missingOnly;
+        size_t captured;
+    };
+    const Case cases[] = {{40, false, 40}, {3, true, 3}, {40, true, 0}};
+    for (const Case& c : cases) {
+        shown.assign(all.begin(), all.begin() + c.shown);
+        EXPECT_EQ(capturesOf(c.missingOnly), c.captured) << c.shown << " cards";
+        present();
+        if (c.shown == 40) {
+            ASSERT_LT(view.rowHeight(), 170) << "40 cards shrink the tiles";
+        }
+        for (size_t i = 0; c.captured > 0 && i < c.shown; ++i) {
+            const QImage& image = view.tile(int(i)).picture->contents();
+            EXPECT_EQ(image.height(), view.frames()[i].height()) << c.shown << " cards, card " << i;
+            if (i != 7) { // the wide one is cut to its tile
+                EXPECT_NEAR(image.width(), view.frames()[i].width(), 1) << c.shown << " cards, card " << i;
+            }
+        }
+    }
 }
 
 TEST_F(ControllerTest, HeldSwitchShowsAfterTheDelayAndStepsWithTab) {
