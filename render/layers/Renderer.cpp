@@ -24,7 +24,6 @@
 #include <list>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -812,12 +811,6 @@ QRectF flatPictureRect(const QRectF& rect, const QTransform& m, double k) {
                   QSizeF(std::ceil(rect.width() * k - 1e-6) / k, std::ceil(rect.height() * k - 1e-6) / k));
 }
 
-// Key paths that move, turn, scale or fade a layer's picture as a whole.
-bool placesPicture(const std::string& keyPath) {
-    static const std::set<std::string> placement = {"opacity", "position", "zPosition", "anchorPoint"};
-    return placement.count(keyPath) || keyPath.rfind("transform", 0) == 0;
-}
-
 // True when the flattened picture of the layer changes with time: an
 // animation runs below it, or one of its own that changes what it draws.
 // Its own fade, opacity and placement are applied when the picture is drawn.
@@ -864,6 +857,46 @@ bool flattensAlike(const Layer& l, const LayerState& s, const QTransform& m, dou
         });
 }
 
+// Pixels per point of the flattened picture of `rect` (layer space) drawn
+// through `m`: the largest stretch, rounded up to eighths so that a scale
+// animating a little keeps one picture.
+double pictureScale(const QTransform& m, const QRectF& rect) {
+    double k = deviceScale(m);
+    if (!m.isAffine()) {
+        // The largest local stretch over the picture's corners.
+        QPolygonF q = m.map(QPolygonF(rect));
+        double dw = std::max(QLineF(q[0], q[1]).length(), QLineF(q[3], q[2]).length());
+        double dh = std::max(QLineF(q[0], q[3]).length(), QLineF(q[1], q[2]).length());
+        k = std::max(dw / rect.width(), dh / rect.height());
+    }
+    k = std::clamp(k, 0.05, kMaxPixelScale);
+    k = std::min({k, kMaxOffscreenSide / rect.width(), kMaxOffscreenSide / rect.height()});
+    return std::max(0.01, std::ceil(k * 8) / 8);
+}
+
+// True when the layer's kept flattened picture (made for a move that has
+// ended) is still that of its subtree and lands unscaled on whole pixels
+// through `m`: placing it then gives the pixels drawing the pieces would,
+// for the cost of one blend.
+bool keptPictureFits(const QPainter& p, const Layer& l, const LayerState& s, const QTransform& m,
+                     const Ctx& ctx, int depth) {
+    const auto& cache = l.renderCache();
+    if (cache.flat.isNull() || cache.flatRevision == 0 || cache.flatRevision != l.contentRevision() ||
+        !m.isAffine() || pictureAnimates(l, ctx.time))
+        return false;
+    const QRectF rect = subtreeRect(l, s, ctx.time);
+    if (cache.flatRect != rect || rect.isEmpty() || cache.flatScale != pictureScale(m, rect))
+        return false;
+    // What the painter adds to the world map (the widget's place in the
+    // backing store) is a whole-pixel shift.
+    const QTransform device =
+        imageToLayer(cache.flat, cache.flatDrawn) * m * p.transform().inverted() * p.deviceTransform();
+    const bool wholePixels = device.type() <= QTransform::TxTranslate &&
+                             std::abs(device.dx() - std::round(device.dx())) < 1e-6 &&
+                             std::abs(device.dy() - std::round(device.dy())) < 1e-6;
+    return wholePixels && flattensAlike(l, s, m, ctx.time, depth);
+}
+
 void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m, double parentOpacity,
               const Ctx& ctx, int depth) {
     if (l.isHidden() || !(s.opacity > 0) || depth > 64)
@@ -892,10 +925,15 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
         if (drawn.width() * drawn.height() < 0.5 * reach.width() * reach.height())
             moving = false;
     }
+    // A move that ended leaves its picture, which the frame after it places
+    // as drawn rather than drawing every piece again.
+    const bool kept = !group && !clipChildren && !masked && !fade && !projective && !moving &&
+                      (opacity >= 1 || l.allowsGroupOpacity()) && hasDrawableSublayers(l) &&
+                      keptPictureFits(p, l, s, m, ctx, depth);
     // A layer in perspective that only holds sublayers is not flattened:
     // each sublayer keeps its own cached picture, so moving the sublayers
     // or fading one of them redraws no picture.
-    if (!group && !clipChildren && !masked && !fade && !moving &&
+    if (!group && !clipChildren && !masked && !fade && !moving && !kept &&
         (!projective || (!l.masksToBounds() && drawsOnlySublayers(l, s)))) {
         drawBody(p, l, s, m, opacity, ctx, depth);
         return;
@@ -903,17 +941,7 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
     QRectF rect = subtreeRect(l, s, ctx.time);
     if (rect.width() <= 0 || rect.height() <= 0 || !inFront(m, rect))
         return;
-    double k = deviceScale(m);
-    if (projective) {
-        // The largest local stretch over the picture's corners.
-        QPolygonF q = m.map(QPolygonF(rect));
-        double dw = std::max(QLineF(q[0], q[1]).length(), QLineF(q[3], q[2]).length());
-        double dh = std::max(QLineF(q[0], q[3]).length(), QLineF(q[1], q[2]).length());
-        k = std::max(dw / rect.width(), dh / rect.height());
-    }
-    k = std::clamp(k, 0.05, kMaxPixelScale);
-    k = std::min({k, kMaxOffscreenSide / rect.width(), kMaxOffscreenSide / rect.height()});
-    k = std::max(0.01, std::ceil(k * 8) / 8);
+    const double k = pictureScale(m, rect);
     auto& cache = l.renderCache();
     const bool animated = pictureAnimates(l, ctx.time);
     if ((animated && cache.flatTime != ctx.time) ||

@@ -949,6 +949,77 @@ TEST(Renderer, SubtreeThatOnlyMovesIsDrawnOnceAsOnePicture) {
     EXPECT_EQ(moving->renderCache().flat.cacheKey(), kept);
 }
 
+TEST(Renderer, TheFrameAfterAMoveEndsPlacesItsKeptPictureWhereItLandsOnWholePixels) {
+    // An entrance ends: the frame after it shows the holder at rest. Where
+    // its picture then lands unscaled on whole pixels and nothing in it
+    // changed, the kept picture is placed (drawn twice over the background,
+    // a shadow's levels may round apart by one); otherwise the pieces are
+    // drawn, exactly as a holder that never moved.
+    auto build = [](double x, bool animated, LayerPtr& holder) {
+        auto root = rootOf(400, 200);
+        root->setBackgroundColor(QColor(30, 30, 30));
+        holder = Layer::make();
+        holder->setActionsDisabled(true);
+        holder->setFrame(QRectF(x, 0, 400, 200));
+        for (double left : {30.0, 220.0}) {
+            auto card = Layer::make();
+            card->setActionsDisabled(true);
+            card->setFrame(QRectF(left, 50, 150, 100));
+            card->setContents(pattern(300, 200));
+            card->setCornerRadius(8);
+            card->setMasksToBounds(true);
+            card->setShadowOpacity(0.6);
+            card->setShadowRadius(6);
+            holder->addSublayer(card);
+        }
+        auto label = TextLayer::make();
+        label->setFrame(QRectF(100, 10, 200, 24));
+        label->setText(QStringLiteral("Mail — XTerm"), QFont(), Qt::white);
+        holder->addSublayer(label);
+        root->addSublayer(holder);
+        if (animated) {
+            auto grow = BasicAnimation::make("transform.scale", 0.95, 1.0, 0.5);
+            grow->beginTime = 10;
+            holder->addAnimation(std::move(grow), "enter");
+        }
+        return root;
+    };
+    struct Case {
+        const char* name;
+        double x;
+        bool changedAfter;
+        bool placed;
+        int within;
+    };
+    for (const Case& c : {Case{"at rest on whole pixels", 0, false, true, 1},
+                          Case{"at rest between pixels", 0.5, false, false, 0},
+                          Case{"a card changed after the move", 0, true, false, 0}}) {
+        SCOPED_TRACE(c.name);
+        LayerPtr holder, still;
+        auto root = build(c.x, true, holder);
+        render(*root, 10.2, 1);
+        ASSERT_FALSE(holder->renderCache().flat.isNull()) << "the move makes one picture";
+        // As a view's frame clock does once the move ended.
+        root->pruneAnimations(10.6);
+        auto reference = build(c.x, false, still);
+        if (c.changedAfter)
+            for (const LayerPtr& h : {holder, still})
+                h->sublayers()[1]->setBackgroundColor(Qt::blue);
+        // A mark in the kept picture shows whether it was placed.
+        QImage& kept = holder->renderCache().flat;
+        const QRgb mark = qRgb(255, 0, 255);
+        kept.setPixel(kept.width() / 2, kept.height() / 2, mark);
+        const QImage got = render(*root, 10.6, 1);
+        int marks = 0;
+        for (int y = 0; y < got.height(); ++y)
+            for (int x = 0; x < got.width(); ++x)
+                marks += got.pixel(x, y) == mark;
+        EXPECT_EQ(marks, c.placed ? 1 : 0);
+        const QImage want = render(*reference, 10.6, 1);
+        EXPECT_LE(maxDiff(got, want, [&](int x, int y) { return got.pixel(x, y) != mark; }), c.within);
+    }
+}
+
 TEST(Blur, AMirroredPictureBlursToTheMirroredBlur) {
     // The blur's boxes are symmetric and clamp at the edges alike, so a
     // mirrored picture blurs to exactly the mirrored blur; with an odd number
