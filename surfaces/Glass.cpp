@@ -224,18 +224,20 @@ void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env
                 paint(ip, b, local, shifted, key.dark);
             }
         });
+        opaque_ = opaqueRunsOf(image);
         drawn_ = std::move(image);
         drawnKey_ = key;
     }
     p.save();
     p.resetTransform();
-    if (!blendPicture(p, *drawn_, origin, p.opacity(), env))
+    if (!blendPicture(p, *drawn_, origin, p.opacity(), env, &opaque_))
         p.drawImage(origin, *drawn_);
     p.restore();
 }
 
 void GlassLayer::releaseDrawing() {
     drawn_.reset();
+    opaque_ = {};
 }
 
 // --- the glass view ------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -889,7 +890,8 @@ inline uint32_t over(uint32_t c, uint32_t d) {
 
 } // namespace
 
-bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint at, double opacity) {
+bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint at, double opacity,
+                const OpaqueRuns* opaque) {
     if (source.isNull() || !(opacity > 0))
         return true;
     if (!fits(source) || !fits(target))
@@ -901,13 +903,53 @@ bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint 
     if (alpha == 0)
         return true;
     const uint32_t fill = target.format() == QImage::Format_RGB32 ? 0xff000000u : 0;
+    const bool copies = opaque && alpha == 255 && qsizetype(opaque->size()) == source.height();
     for (int y = area.top(); y <= area.bottom(); ++y) {
+        // Pixel i of both rows is target column area.left() + i.
         const auto* in =
             reinterpret_cast<const uint32_t*>(source.constScanLine(y - at.y())) + (area.left() - at.x());
         auto* out = reinterpret_cast<uint32_t*>(target.scanLine(y)) + area.left();
-        blendRow(out, in, area.width(), alpha, fill);
+        int from = 0;
+        const int n = area.width();
+        if (copies) {
+            // The opaque run's pixels are already what blending them gives.
+            const auto [first, last] = (*opaque)[size_t(y - at.y())];
+            const int shift = at.x() - area.left();
+            const int a = std::max(0, first + shift), b = std::min(n - 1, last + shift);
+            if (a <= b) {
+                blendRow(out, in, a, alpha, fill);
+                std::memcpy(out + a, in + a, size_t(b - a + 1) * 4);
+                from = b + 1;
+            }
+        }
+        blendRow(out + from, in + from, n - from, alpha, fill);
     }
     return true;
+}
+
+OpaqueRuns opaqueRunsOf(const QImage& picture) {
+    OpaqueRuns runs(size_t(std::max(0, picture.height())), {0, -1});
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied && picture.format() != QImage::Format_RGB32)
+        return runs;
+    const bool allOpaque = picture.format() == QImage::Format_RGB32;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(picture.constScanLine(y));
+        int best = 0, bestLength = 0;
+        for (int x = 0; x < picture.width();) {
+            if (!allOpaque && (line[x] >> 24) != 255) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < picture.width() && (allOpaque || (line[x] >> 24) == 255))
+                ++x;
+            if (x - start > bestLength)
+                best = start, bestLength = x - start;
+        }
+        if (bestLength > 0)
+            runs[size_t(y)] = {best, best + bestLength - 1};
+    }
+    return runs;
 }
 
 namespace {

@@ -11,6 +11,8 @@
 #include <QTransform>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace bq {
 
@@ -44,7 +46,15 @@ bool blitImage(QImage& target, const QRect& clip, const QImage& source, const QT
 // top-left corner on target pixel `at`, changing only pixels inside `clip`:
 // the unscaled case, without the raster engine's thread hand-off. Returns
 // false, drawing nothing, when the formats don't fit.
-bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint at, double opacity);
+// `opaque`, when given, holds for each row of `source` a run of pixels
+// [first, second] that are all opaque (none when first > second): at full
+// opacity they are copied, not blended, which gives the same pixels.
+using OpaqueRuns = std::vector<std::pair<int, int>>;
+bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint at, double opacity,
+                const OpaqueRuns* opaque = nullptr);
+
+// The longest run of opaque pixels of each row of a premultiplied picture.
+OpaqueRuns opaqueRunsOf(const QImage& picture);
 
 // Whether resampling may use the CPU's 256-bit vectors (AVX2) where it has
 // them, four pixels at a time (eight, and each row blended down once, for a

@@ -1171,7 +1171,8 @@ bool copyOpaqueInto(QPainter& p, const QImage& picture, const QRegion& skip) {
     return true;
 }
 
-bool blendPicture(QPainter& p, const QImage& picture, QPoint at, double opacity, const DrawEnv& env) {
+bool blendPicture(QPainter& p, const QImage& picture, QPoint at, double opacity, const DrawEnv& env,
+                  const OpaqueRuns* opaque) {
     const QTransform device = p.deviceTransform();
     if (p.transform().type() != QTransform::TxNone || device.type() > QTransform::TxTranslate ||
         device.dx() != std::round(device.dx()) || device.dy() != std::round(device.dy()))
@@ -1184,8 +1185,9 @@ bool blendPicture(QPainter& p, const QImage& picture, QPoint at, double opacity,
     if (!target)
         return false;
     const QPoint to = at + QPoint(int(device.dx()), int(device.dy()));
-    return drawEachRect(area, QRect(to, picture.size()),
-                        [&](const QRect& clip) { return blendImage(*target, clip, picture, to, opacity); });
+    return drawEachRect(area, QRect(to, picture.size()), [&](const QRect& clip) {
+        return blendImage(*target, clip, picture, to, opacity, opaque);
+    });
 }
 
 QImage render(const Layer& root, const RenderOptions& o) {

@@ -526,6 +526,48 @@ TEST(PerspectiveBlit, OpaquePictureDrawsLikeItsPremultipliedCopy) {
     EXPECT_EQ(a, b);
 }
 
+TEST(PerspectiveBlit, OpaqueRunsCopiedGiveTheBlendsPixels) {
+    // A rounded, anti-aliased plate (opaque inside, soft at its corners and
+    // edges) with a translucent stripe across it: each row's longest opaque
+    // run is copied, the rest blended, at any place and clip.
+    QImage plate(120, 70, QImage::Format_ARGB32_Premultiplied);
+    plate.fill(Qt::transparent);
+    {
+        QPainter p(&plate);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QBrush(pattern(120, 70)));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 119, 69), 16, 16);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(QRect(50, 0, 6, 70), QColor(255, 255, 255, 90));
+    }
+    const OpaqueRuns runs = opaqueRunsOf(plate);
+    ASSERT_EQ(runs.size(), size_t(plate.height()));
+    EXPECT_EQ(runs[35], std::make_pair(56, 118)) << "the longer side of the stripe, inside the soft edge";
+    EXPECT_GT(runs[0].first, runs[0].second) << "the half-covered top row has none";
+    struct Case {
+        const char* name;
+        QImage::Format target;
+        QPoint at;
+        QRect clip;
+        double opacity;
+    };
+    for (const Case& c : {Case{"whole", QImage::Format_ARGB32_Premultiplied, QPoint(10, 12), QRect(), 1},
+                          Case{"clipped through the runs", QImage::Format_ARGB32_Premultiplied,
+                               QPoint(10, 12), QRect(40, 20, 37, 30), 1},
+                          Case{"off the target's edges", QImage::Format_RGB32, QPoint(-30, 100), QRect(), 1},
+                          Case{"faded", QImage::Format_ARGB32_Premultiplied, QPoint(5, 5), QRect(), 0.6}}) {
+        SCOPED_TRACE(c.name);
+        QImage a(150, 140, c.target);
+        a.fill(QColor(40, 90, 160, 180));
+        QImage b = a.copy();
+        const QRect clip = c.clip.isNull() ? a.rect() : c.clip;
+        ASSERT_TRUE(blendImage(a, clip, plate, c.at, c.opacity));
+        ASSERT_TRUE(blendImage(b, clip, plate, c.at, c.opacity, &runs));
+        EXPECT_EQ(a, b);
+    }
+}
+
 TEST(Renderer, LargeClippedGroupDrawsInBandsLikeInOne) {
     // A big clipped group of shadowed, rounded pictures (drawn in bands on
     // several threads) against the same group with an empty draw function,
