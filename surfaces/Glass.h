@@ -74,7 +74,7 @@ private:
     std::optional<bool> dark_;
     mutable std::optional<QImage> drawn_;
     // Its opaque inside, row by row: copied rather than blended.
-    mutable OpaqueRuns opaque_;
+    mutable RowRuns opaque_;
     mutable Drawn drawnKey_;
 };
 

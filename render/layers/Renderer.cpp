@@ -305,7 +305,7 @@ QRect reachOf(const QTransform& device, const QRectF& rect) {
 // as shadows, where the shift cannot be seen).
 void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, const QTransform& m,
                      double opacity, const Ctx& ctx, bool uniform = false, bool snap = false,
-                     const QRect& hole = QRect()) {
+                     const QRect& hole = QRect(), const RowRuns* drawn = nullptr) {
     if (img.isNull() || !(opacity > 0))
         return;
     p.save();
@@ -344,7 +344,7 @@ void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, 
                        ? blendImage(*target, piece, img,
                                     QPoint(int(std::lround(device.dx())), int(std::lround(device.dy()))),
                                     opacity)
-                       : blitImage(*target, piece, img, device, opacity, uniform);
+                       : blitImage(*target, piece, img, device, opacity, uniform, drawn);
         };
         const bool done = drawEachRect(area, reachOf(device, QRectF(img.rect())), [&](const QRect& clip) {
             const QRect covered = hole & clip;
@@ -776,10 +776,10 @@ QImage flatten(const Layer& l, const LayerState& s, const QRectF& rect, double k
 }
 
 void drawPicture(QPainter& p, const QImage& img, const QRectF& rect, const QTransform& m, double opacity,
-                 const Ctx& ctx, bool uniform = false) {
+                 const Ctx& ctx, bool uniform = false, const RowRuns* drawn = nullptr) {
     if (img.isNull())
         return;
-    drawImageMapped(p, img, imageToLayer(img, rect), m, opacity, ctx, uniform);
+    drawImageMapped(p, img, imageToLayer(img, rect), m, opacity, ctx, uniform, false, QRect(), drawn);
 }
 
 // True when every pixel of the premultiplied picture is the same.
@@ -950,6 +950,8 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
         cache.flatDrawn = flatPictureRect(rect, m, k);
         cache.flat = flatten(l, s, cache.flatDrawn, k, ctx, depth);
         cache.flatUniform = isUniform(cache.flat);
+        // A picture made for one frame is not sampled often enough to pay.
+        cache.flatRuns = animated ? RowRuns() : drawnRunsOf(cache.flat);
         cache.flatRect = rect;
         cache.flatScale = k;
         cache.flatRevision = animated ? 0 : l.contentRevision();
@@ -961,7 +963,7 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
         drawPicture(p, cache.flat, cache.flatDrawn, m, opacity * f, ctx);
         return;
     }
-    drawPicture(p, cache.flat, cache.flatDrawn, m, opacity, ctx, cache.flatUniform);
+    drawPicture(p, cache.flat, cache.flatDrawn, m, opacity, ctx, cache.flatUniform, &cache.flatRuns);
 }
 
 // True when the layer runs an animation of its own at `time`.
@@ -1172,7 +1174,7 @@ bool copyOpaqueInto(QPainter& p, const QImage& picture, const QRegion& skip) {
 }
 
 bool blendPicture(QPainter& p, const QImage& picture, QPoint at, double opacity, const DrawEnv& env,
-                  const OpaqueRuns* opaque) {
+                  const RowRuns* opaque) {
     const QTransform device = p.deviceTransform();
     if (p.transform().type() != QTransform::TxNone || device.type() > QTransform::TxTranslate ||
         device.dx() != std::round(device.dx()) || device.dy() != std::round(device.dy()))

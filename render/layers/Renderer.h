@@ -63,7 +63,7 @@ bool copyOpaqueInto(QPainter& painter, const QImage& picture, const QRegion& ski
 // target.
 // `opaque`: the picture's opaque runs (opaqueRunsOf), copied rather than blended.
 bool blendPicture(QPainter& painter, const QImage& picture, QPoint at, double opacity, const DrawEnv& env,
-                  const OpaqueRuns* opaque = nullptr);
+                  const RowRuns* opaque = nullptr);
 
 // Where each layer of a tree is drawn and what decides its pixels, so that a
 // view repaints only the parts of a frame that changed: a moving plate, a

@@ -541,7 +541,7 @@ TEST(PerspectiveBlit, OpaqueRunsCopiedGiveTheBlendsPixels) {
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.fillRect(QRect(50, 0, 6, 70), QColor(255, 255, 255, 90));
     }
-    const OpaqueRuns runs = opaqueRunsOf(plate);
+    const RowRuns runs = opaqueRunsOf(plate);
     ASSERT_EQ(runs.size(), size_t(plate.height()));
     EXPECT_EQ(runs[35], std::make_pair(56, 118)) << "the longer side of the stripe, inside the soft edge";
     EXPECT_GT(runs[0].first, runs[0].second) << "the half-covered top row has none";
@@ -822,10 +822,18 @@ TEST(PerspectiveBlit, WideVectorsDrawTheSameAsTwoPixelsAtATime) {
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.fillRect(QRect(20, 0, 15, src.height()), Qt::transparent);
             p.fillRect(QRect(60, 30, 50, 40), QColor(20, 200, 90, 90));
+            // Clear rows, and rows clear on either side (a row of cards
+            // above a shorter one, a title): what the rows' drawn runs skip.
+            // Their edges fall on every place within a step of eight pixels.
+            p.fillRect(QRect(0, 0, src.width(), 6), Qt::transparent);
+            for (int y = src.height() / 2; y < src.height(); ++y) {
+                p.fillRect(QRect(0, y, 12 + y % 8, 1), Qt::transparent);
+                p.fillRect(QRect(src.width() - 30 - y % 8, y, 30 + y % 8, 1), Qt::transparent);
+            }
         }
         QImage base(c.canvas, c.target);
         base.fill(QColor(200, 180, 40, c.target == QImage::Format_RGB32 ? 255 : 140));
-        QImage two = base.copy(), four = base.copy();
+        QImage two = base.copy(), four = base.copy(), skipping = base.copy();
         auto draw = [&](QImage& target) {
             return c.shape ? blitImage(target, target.rect(), src, c.map, c.opacity, *c.shape)
                            : blitImage(target, target.rect(), src, c.map, c.opacity);
@@ -834,10 +842,18 @@ TEST(PerspectiveBlit, WideVectorsDrawTheSameAsTwoPixelsAtATime) {
         ASSERT_TRUE(draw(two));
         setWideSampling(true);
         ASSERT_TRUE(draw(four));
+        const RowRuns runs = drawnRunsOf(src);
+        if (!c.shape) {
+            ASSERT_TRUE(blitImage(skipping, skipping.rect(), src, c.map, c.opacity, false, &runs));
+        }
         setWideSampling(was);
         EXPECT_NE(two, base) << "drew nothing";
         EXPECT_TRUE(two == four) << "largest difference "
                                  << maxDiff(two, four, [](int, int) { return true; });
+        if (!c.shape) {
+            EXPECT_TRUE(skipping == four) << "leaving out the clear runs: largest difference "
+                                          << maxDiff(skipping, four, [](int, int) { return true; });
+        }
     }
 }
 
