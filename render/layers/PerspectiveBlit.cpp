@@ -970,27 +970,64 @@ RowRuns drawnRunsOf(const QImage& picture) {
     return runs;
 }
 
+namespace {
+
+// True when every pixel of `line[0..n)` is opaque.
+bool allOpaque(const uint32_t* line, int n) {
+    uint32_t every = 0xffffffffu;
+    int i = 0;
+#if defined(__SSE2__)
+    __m128i lanes = _mm_set1_epi32(-1);
+    for (; i + 4 <= n; i += 4)
+        lanes = _mm_and_si128(lanes, _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i)));
+    lanes = _mm_and_si128(lanes, _mm_srli_si128(lanes, 8));
+    lanes = _mm_and_si128(lanes, _mm_srli_si128(lanes, 4));
+    every = uint32_t(_mm_cvtsi128_si32(lanes));
+#endif
+    for (; i < n; ++i)
+        every &= line[i];
+    return (every >> 24) == 255;
+}
+
+} // namespace
+
 RowRuns opaqueRunsOf(const QImage& picture) {
     RowRuns runs(size_t(std::max(0, picture.height())), {0, -1});
     if (picture.format() != QImage::Format_ARGB32_Premultiplied && picture.format() != QImage::Format_RGB32)
         return runs;
-    const bool allOpaque = picture.format() == QImage::Format_RGB32;
+    const int w = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
+        if (picture.format() == QImage::Format_RGB32) {
+            runs[size_t(y)] = {0, w - 1};
+            continue;
+        }
         const auto* line = reinterpret_cast<const uint32_t*>(picture.constScanLine(y));
+        auto opaque = [&](int x) { return (line[x] >> 24) == 255; };
+        // Mostly one run between soft ends (a plate with rounded corners).
+        int first = 0, last = w - 1;
+        while (first <= last && !opaque(first))
+            ++first;
+        while (last > first && !opaque(last))
+            --last;
+        if (first > last)
+            continue;
+        if (allOpaque(line + first, last - first + 1)) {
+            runs[size_t(y)] = {first, last};
+            continue;
+        }
         int best = 0, bestLength = 0;
-        for (int x = 0; x < picture.width();) {
-            if (!allOpaque && (line[x] >> 24) != 255) {
+        for (int x = first; x <= last;) {
+            if (!opaque(x)) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < picture.width() && (allOpaque || (line[x] >> 24) == 255))
+            while (x <= last && opaque(x))
                 ++x;
             if (x - start > bestLength)
                 best = start, bestLength = x - start;
         }
-        if (bestLength > 0)
-            runs[size_t(y)] = {best, best + bestLength - 1};
+        runs[size_t(y)] = {best, best + bestLength - 1};
     }
     return runs;
 }
