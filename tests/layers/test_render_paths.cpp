@@ -67,6 +67,33 @@ std::pair<LayerPtr, LayerPtr> viewWithCardInHolder() {
     return {root, holder};
 }
 
+// A 400 x 200 view on a dark background with a holder at `x` of two
+// shadowed, rounded picture cards and a title.
+LayerPtr viewWithCardsAndTitle(double x, LayerPtr& holder) {
+    auto root = rootOf(400, 200);
+    root->setBackgroundColor(QColor(30, 30, 30));
+    holder = Layer::make();
+    holder->setActionsDisabled(true);
+    holder->setFrame(QRectF(x, 0, 400, 200));
+    for (double left : {30.0, 220.0}) {
+        auto card = Layer::make();
+        card->setActionsDisabled(true);
+        card->setFrame(QRectF(left, 50, 150, 100));
+        card->setContents(pattern(300, 200));
+        card->setCornerRadius(8);
+        card->setMasksToBounds(true);
+        card->setShadowOpacity(0.6);
+        card->setShadowRadius(6);
+        holder->addSublayer(card);
+    }
+    auto label = TextLayer::make();
+    label->setFrame(QRectF(100, 10, 200, 24));
+    label->setText(QStringLiteral("Mail — XTerm"), QFont(), Qt::white);
+    holder->addSublayer(label);
+    root->addSublayer(holder);
+    return root;
+}
+
 // Draws into `shown`, frame by frame from `from` to `to` at 60 Hz, only what
 // each frame changes since `painted`, as a view does.
 void repaintChanges(const Layer& view, QImage& shown, DrawnTree& painted, double from, double to) {
@@ -906,27 +933,7 @@ TEST(Renderer, SubtreeThatOnlyMovesIsDrawnOnceAsOnePicture) {
     // holder is drawn once into one picture that is only placed on later
     // frames, and looks like its cards resampled one by one.
     auto build = [](bool animated, double at, LayerPtr& holder) {
-        auto root = rootOf(400, 200);
-        root->setBackgroundColor(QColor(30, 30, 30));
-        holder = Layer::make();
-        holder->setActionsDisabled(true);
-        holder->setFrame(QRectF(0, 0, 400, 200));
-        for (double x : {30.0, 220.0}) {
-            auto card = Layer::make();
-            card->setActionsDisabled(true);
-            card->setFrame(QRectF(x, 50, 150, 100));
-            card->setContents(pattern(300, 200));
-            card->setCornerRadius(8);
-            card->setMasksToBounds(true);
-            card->setShadowOpacity(0.6);
-            card->setShadowRadius(6);
-            holder->addSublayer(card);
-        }
-        auto label = TextLayer::make();
-        label->setFrame(QRectF(100, 10, 200, 24));
-        label->setText(QStringLiteral("Mail — XTerm"), QFont(), Qt::white);
-        holder->addSublayer(label);
-        root->addSublayer(holder);
+        auto root = viewWithCardsAndTitle(0, holder);
         auto grow = BasicAnimation::make("transform.scale", 0.95, 1.0, 1);
         grow->beginTime = 10;
         if (animated)
@@ -1014,27 +1021,7 @@ TEST(Renderer, TheFrameAfterAMoveEndsPlacesItsKeptPictureWhereItLandsOnWholePixe
     // a shadow's levels may round apart by one); otherwise the pieces are
     // drawn, exactly as a holder that never moved.
     auto build = [](double x, bool animated, LayerPtr& holder) {
-        auto root = rootOf(400, 200);
-        root->setBackgroundColor(QColor(30, 30, 30));
-        holder = Layer::make();
-        holder->setActionsDisabled(true);
-        holder->setFrame(QRectF(x, 0, 400, 200));
-        for (double left : {30.0, 220.0}) {
-            auto card = Layer::make();
-            card->setActionsDisabled(true);
-            card->setFrame(QRectF(left, 50, 150, 100));
-            card->setContents(pattern(300, 200));
-            card->setCornerRadius(8);
-            card->setMasksToBounds(true);
-            card->setShadowOpacity(0.6);
-            card->setShadowRadius(6);
-            holder->addSublayer(card);
-        }
-        auto label = TextLayer::make();
-        label->setFrame(QRectF(100, 10, 200, 24));
-        label->setText(QStringLiteral("Mail — XTerm"), QFont(), Qt::white);
-        holder->addSublayer(label);
-        root->addSublayer(holder);
+        auto root = viewWithCardsAndTitle(x, holder);
         if (animated) {
             auto grow = BasicAnimation::make("transform.scale", 0.95, 1.0, 0.5);
             grow->beginTime = 10;
