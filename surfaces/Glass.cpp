@@ -208,6 +208,7 @@ void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env
         const int bands = (size.height() + kBandRows - 1) / kBandRows;
         uchar* bits = image.bits();
         const qsizetype stride = image.bytesPerLine();
+        RowRuns opaque(size_t(size.height()));
         shareOut(bands, [&](int i) {
             const int end = std::min((i + 1) * kBandRows, size.height());
             for (int y0 = i * kBandRows; y0 < end; y0 += kPaintRows) {
@@ -222,20 +223,25 @@ void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env
                 DrawEnv local = env;
                 local.backdropRect = env.backdropRect.translated(-at);
                 paint(ip, b, local, shifted, key.dark);
+                ip.end();
+                const RowRuns runs = opaqueRunsOf(part);
+                std::copy(runs.begin(), runs.end(), opaque.begin() + y0);
             }
         });
+        opaque_ = std::move(opaque);
         drawn_ = std::move(image);
         drawnKey_ = key;
     }
     p.save();
     p.resetTransform();
-    if (!blendPicture(p, *drawn_, origin, p.opacity(), env))
+    if (!blendPicture(p, *drawn_, origin, p.opacity(), env, &opaque_))
         p.drawImage(origin, *drawn_);
     p.restore();
 }
 
 void GlassLayer::releaseDrawing() {
     drawn_.reset();
+    opaque_ = {};
 }
 
 // --- the glass view ------------------------------------------------------------

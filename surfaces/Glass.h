@@ -10,6 +10,7 @@
 #include "preferences/SettingRecords.h"
 #include "render/layers/Layer.h"
 #include "render/layers/LayerView.h"
+#include "render/layers/PerspectiveBlit.h"
 
 #include <QImage>
 #include <QRectF>
@@ -72,6 +73,8 @@ private:
     GlassStyle style_ = GlassStyle::regular;
     std::optional<bool> dark_;
     mutable std::optional<QImage> drawn_;
+    // Its opaque inside, row by row: copied rather than blended.
+    mutable RowRuns opaque_;
     mutable Drawn drawnKey_;
 };
 

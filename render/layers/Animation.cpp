@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace bq {
 
@@ -18,6 +19,11 @@ double clamp01(double t) {
 }
 
 } // namespace
+
+bool placesPicture(const std::string& keyPath) {
+    static const std::set<std::string> placement = {"opacity", "position", "zPosition", "anchorPoint"};
+    return placement.count(keyPath) || keyPath.rfind("transform", 0) == 0;
+}
 
 AnimValue interpolate(const AnimValue& a, const AnimValue& b, double t) {
     if (a.index() != b.index())

@@ -37,6 +37,11 @@ AnimValue interpolate(const AnimValue& a, const AnimValue& b, double t);
 // "transform.rotation.z", "sublayerTransform", "opacity", "backgroundColor",
 // "cornerRadius", "borderWidth", "borderColor", "shadowOpacity",
 // "shadowRadius", "shadowOffset". Sub-paths of "transform" take a double.
+// True for the key paths that move, turn, scale or fade a layer's picture
+// as a whole ("opacity", "position", "zPosition", "anchorPoint" and
+// "transform" with its sub-paths), which leave what the layer draws alone.
+bool placesPicture(const std::string& keyPath);
+
 class Animation {
 public:
     virtual ~Animation() = default;

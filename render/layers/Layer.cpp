@@ -472,7 +472,9 @@ void Layer::pruneAnimations(double time) {
     while (!todo.empty()) {
         Layer* l = todo.back();
         todo.pop_back();
-        bool changed = false;
+        // An ended move, turn, scale or fade changes where the layer's
+        // picture lies, not the picture: its own kept drawing stays valid.
+        bool changed = false, placed = false;
         for (auto it = l->animations_.begin(); it != l->animations_.end();) {
             Animation& a = *it->anim;
             if (time >= a.beginTime + a.duration) {
@@ -480,9 +482,10 @@ void Layer::pruneAnimations(double time) {
                     done.push_back(std::move(a.onFinished));
                 a.onFinished = nullptr;
                 if (a.removedOnCompletion) {
+                    const bool placement = placesPicture(a.keyPath) && !dynamic_cast<FadeTransition*>(&a);
                     it = l->animations_.erase(it);
                     ++l->stateRev_;
-                    changed = true;
+                    (placement ? placed : changed) = true;
                     continue;
                 }
             }
@@ -490,6 +493,8 @@ void Layer::pruneAnimations(double time) {
         }
         if (changed)
             l->bumpUpward();
+        else if (placed && l->superlayer_)
+            l->superlayer_->bumpUpward();
         for (auto& s : l->sublayers_)
             todo.push_back(s.get());
         if (l->mask_)

@@ -1,6 +1,8 @@
 // Internal: what the renderer keeps on each layer between frames.
 #pragma once
 
+#include "render/layers/PerspectiveBlit.h"
+
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -18,6 +20,7 @@ struct LayerRenderCache {
     QRectF flatRect;          // layer-space rectangle of the subtree it was made for
     QRectF flatDrawn;         // layer-space rectangle the picture covers (whole pixels)
     bool flatUniform = false; // every pixel of the picture is the same
+    RowRuns flatRuns;         // each row's span that is not clear (a still picture's)
     // The moment an animated subtree was flattened for: the pieces of one
     // frame's region share that picture.
     double flatTime = -1;

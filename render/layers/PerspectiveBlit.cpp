@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -302,16 +304,26 @@ BQ_AVX2 __m256i inverseAlphas(__m256i px) {
 // weight. Each pass is a + (b - a) * f / 128 rounded down, as sampleRunWide
 // computes it, so the results are the same to the bit; written as
 // (a * (128 - f) + b * f) / 128, one multiply-add of byte pairs does it.
+// Only target pixels `from`...`to` of the table's are drawn (those of the
+// eight-pixel steps that hold them), and only the columns they read blended.
 __attribute__((target("avx2"))) void sampleRowsWide(uint32_t* out, const uint32_t* top, const uint32_t* next,
-                                                    int fy, const Columns& c, uint32_t alpha, uint32_t fill) {
+                                                    int fy, const Columns& c, uint32_t alpha, uint32_t fill,
+                                                    int from, int to) {
+    const int n = c.ib - c.ia + 1;
+    from &= ~7;
     // The blended row, with room for the permutes' loads past its end.
     static thread_local std::vector<uint32_t> blended;
     if (blended.size() < size_t(c.count) + 16)
         blended.assign(size_t(c.count) + 16, 0);
     uint32_t* const row = blended.data();
-    const int count = c.count;
+    // The columns read run one way along the row (the other way mirrored).
+    const int ends[2] = {c.at[size_t(from)], c.at[size_t(std::min(n - 1, to | 7))]};
+    const int firstColumn = std::min(ends[0], ends[1]);
+    const int count = std::max(ends[0], ends[1]) + 2 - firstColumn;
+    top += firstColumn, next += firstColumn;
+    uint32_t* const part = row + firstColumn;
     if (fy == 0) {
-        std::copy(top, top + count, row);
+        std::copy(top, top + count, part);
     } else {
         // Weights 128 - fy and fy as signed bytes (fy > 0, so both fit).
         const __m256i weights = _mm256_set1_epi16(short((128 - fy) | (fy << 8)));
@@ -323,7 +335,7 @@ __attribute__((target("avx2"))) void sampleRowsWide(uint32_t* out, const uint32_
                 _mm256_srli_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(t, b), weights), 7);
             const __m256i hi =
                 _mm256_srli_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(t, b), weights), 7);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), _mm256_packus_epi16(lo, hi));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(part + i), _mm256_packus_epi16(lo, hi));
         }
         for (; i < count; ++i) {
             uint32_t p = 0;
@@ -331,10 +343,9 @@ __attribute__((target("avx2"))) void sampleRowsWide(uint32_t* out, const uint32_
                 const int a = int((top[i] >> shift) & 255), b = int((next[i] >> shift) & 255);
                 p |= uint32_t(a + (((b - a) * fy) >> 7)) << shift;
             }
-            row[i] = p;
+            part[i] = p;
         }
     }
-    const int n = c.ib - c.ia + 1;
     const int32_t* const at = c.at.data();
     const int32_t* const weightPairs = c.weights.data();
     const int32_t* const bases = c.base.data();
@@ -355,8 +366,8 @@ __attribute__((target("avx2"))) void sampleRowsWide(uint32_t* out, const uint32_
                                                1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
     const __m256i highPixels = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9,
                                                 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
-    int i = 0;
-    for (int g = 0; i + 8 <= n; i += 8, ++g) {
+    int i = from;
+    for (int g = from / 8; i + 8 <= n && i <= to; i += 8, ++g) {
         const __m256i columns = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + i));
         __m256i l, r;
         if (kinds[g] == kGathered) {
@@ -401,7 +412,7 @@ __attribute__((target("avx2"))) void sampleRowsWide(uint32_t* out, const uint32_
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
                             _mm256_or_si256(_mm256_packus_epi16(lo, hi), fills));
     }
-    for (; i < n; ++i) {
+    for (; i < n && i <= to; ++i) {
         const uint32_t* p = row + at[i];
         out[i] = blendSample(p, p, weightPairs[i] >> 8, 0, alpha, out[i]) | fill;
     }
@@ -581,7 +592,8 @@ std::optional<Columns> edgeColumnsOf(const Row& r, int xa, int xb) {
 template <bool perspective>
 void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const Source& src, uint32_t alpha,
             bool uniform, bool opaqueTarget, const Outline* outline = nullptr,
-            const Columns* columns = nullptr, const Columns* edges = nullptr) {
+            const Columns* columns = nullptr, const Columns* edges = nullptr,
+            const RowRuns* drawn = nullptr) {
     const uint32_t fill = opaqueTarget ? 0xff000000u : 0;
     auto edge = [&](int x) {
         if (outline) {
@@ -623,7 +635,7 @@ void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const S
         uint32_t* const next = top + edges->count;
         for (int i = 0; i < edges->count; ++i)
             top[i] = src.at(edges->first + i, iy), next[i] = src.at(edges->first + i, iy + 1);
-        sampleRowsWide(out + xa, top, next, (edgeV & 255) >> 1, *edges, alpha, fill);
+        sampleRowsWide(out + xa, top, next, (edgeV & 255) >> 1, *edges, alpha, fill, 0, xb - xa);
         return;
     }
 #endif
@@ -653,9 +665,22 @@ void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const S
 #if defined(BQ_AVX2_RUNS)
         if (columns && columns->ia == ia && columns->ib == ib) {
             const int iy = (tv >> 16) - 2;
-            sampleRowsWide(out + ia, reinterpret_cast<const uint32_t*>(bits + iy * stride) + columns->first,
-                           reinterpret_cast<const uint32_t*>(bits + (iy + 1) * stride) + columns->first,
-                           (tv >> 9) & 127, *columns, alpha, fill);
+            // Only the pixels that read a column the two rows draw in.
+            int from = 0, to = ib - ia;
+            if (drawn && columns->at.front() <= columns->at.back()) {
+                const auto [f0, l0] = (*drawn)[size_t(iy)];
+                const auto [f1, l1] = (*drawn)[size_t(iy + 1)];
+                const int lo = std::min(f0 <= l0 ? f0 : INT_MAX, f1 <= l1 ? f1 : INT_MAX) - columns->first;
+                const int hi = std::max(f0 <= l0 ? l0 : INT_MIN, f1 <= l1 ? l1 : INT_MIN) - columns->first;
+                const auto* at = columns->at.data();
+                from = lo > hi ? to + 1 : int(std::lower_bound(at, at + to + 1, lo - 1) - at);
+                to = lo > hi ? to : int(std::upper_bound(at, at + to + 1, hi) - at) - 1;
+            }
+            if (from <= to)
+                sampleRowsWide(out + ia,
+                               reinterpret_cast<const uint32_t*>(bits + iy * stride) + columns->first,
+                               reinterpret_cast<const uint32_t*>(bits + (iy + 1) * stride) + columns->first,
+                               (tv >> 9) & 127, *columns, alpha, fill, from, to);
             ia = ib + 1; // drawn: no runs left
         }
 #endif
@@ -707,7 +732,7 @@ bool fits(const QImage& image) {
 }
 
 bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
-          bool uniform, const BlitShape* shape) {
+          bool uniform, const BlitShape* shape, const RowRuns* drawn) {
     if (source.isNull() || !(opacity > 0))
         return true;
     if (!fits(source) || !fits(target))
@@ -748,6 +773,8 @@ bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransf
     const uint32_t alpha = uint32_t(std::lround(std::min(opacity, 1.0) * 255));
     if (alpha == 0)
         return true;
+    if (drawn && qsizetype(drawn->size()) != sh)
+        drawn = nullptr;
     const bool opaqueTarget = target.format() == QImage::Format_RGB32;
     const Source src{source.constBits(), source.bytesPerLine(), sw, sh};
     uchar* bits = target.bits();
@@ -858,7 +885,7 @@ bool blit(QImage& target, const QRect& clip, const QImage& source, const QTransf
             if (affine)
                 spanOf<false>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget,
                               shape ? &outline : nullptr, columns ? &*columns : nullptr,
-                              edges ? &*edges : nullptr);
+                              edges ? &*edges : nullptr, drawn);
             else
                 spanOf<true>(out, xa, xb, ia, ib, row, src, alpha, uniform, opaqueTarget);
         }
@@ -889,7 +916,8 @@ inline uint32_t over(uint32_t c, uint32_t d) {
 
 } // namespace
 
-bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint at, double opacity) {
+bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint at, double opacity,
+                const RowRuns* opaque) {
     if (source.isNull() || !(opacity > 0))
         return true;
     if (!fits(source) || !fits(target))
@@ -901,13 +929,107 @@ bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint 
     if (alpha == 0)
         return true;
     const uint32_t fill = target.format() == QImage::Format_RGB32 ? 0xff000000u : 0;
+    const bool copies = opaque && alpha == 255 && qsizetype(opaque->size()) == source.height();
     for (int y = area.top(); y <= area.bottom(); ++y) {
+        // Pixel i of both rows is target column area.left() + i.
         const auto* in =
             reinterpret_cast<const uint32_t*>(source.constScanLine(y - at.y())) + (area.left() - at.x());
         auto* out = reinterpret_cast<uint32_t*>(target.scanLine(y)) + area.left();
-        blendRow(out, in, area.width(), alpha, fill);
+        int from = 0;
+        const int n = area.width();
+        if (copies) {
+            // The opaque run's pixels are already what blending them gives.
+            const auto [first, last] = (*opaque)[size_t(y - at.y())];
+            const int shift = at.x() - area.left();
+            const int a = std::max(0, first + shift), b = std::min(n - 1, last + shift);
+            if (a <= b) {
+                blendRow(out, in, a, alpha, fill);
+                std::memcpy(out + a, in + a, size_t(b - a + 1) * 4);
+                from = b + 1;
+            }
+        }
+        blendRow(out + from, in + from, n - from, alpha, fill);
     }
     return true;
+}
+
+RowRuns drawnRunsOf(const QImage& picture) {
+    RowRuns runs(size_t(std::max(0, picture.height())), {0, -1});
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied && picture.format() != QImage::Format_RGB32)
+        return runs;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(picture.constScanLine(y));
+        int first = 0, last = picture.width() - 1;
+        while (first <= last && line[first] == 0)
+            ++first;
+        while (last > first && line[last] == 0)
+            --last;
+        if (first <= last)
+            runs[size_t(y)] = {first, last};
+    }
+    return runs;
+}
+
+namespace {
+
+// True when every pixel of `line[0..n)` is opaque.
+bool allOpaque(const uint32_t* line, int n) {
+    uint32_t every = 0xffffffffu;
+    int i = 0;
+#if defined(__SSE2__)
+    __m128i lanes = _mm_set1_epi32(-1);
+    for (; i + 4 <= n; i += 4)
+        lanes = _mm_and_si128(lanes, _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i)));
+    lanes = _mm_and_si128(lanes, _mm_srli_si128(lanes, 8));
+    lanes = _mm_and_si128(lanes, _mm_srli_si128(lanes, 4));
+    every = uint32_t(_mm_cvtsi128_si32(lanes));
+#endif
+    for (; i < n; ++i)
+        every &= line[i];
+    return (every >> 24) == 255;
+}
+
+} // namespace
+
+RowRuns opaqueRunsOf(const QImage& picture) {
+    RowRuns runs(size_t(std::max(0, picture.height())), {0, -1});
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied && picture.format() != QImage::Format_RGB32)
+        return runs;
+    const int w = picture.width();
+    for (int y = 0; y < picture.height(); ++y) {
+        if (picture.format() == QImage::Format_RGB32) {
+            runs[size_t(y)] = {0, w - 1};
+            continue;
+        }
+        const auto* line = reinterpret_cast<const uint32_t*>(picture.constScanLine(y));
+        auto opaque = [&](int x) { return (line[x] >> 24) == 255; };
+        // Mostly one run between soft ends (a plate with rounded corners).
+        int first = 0, last = w - 1;
+        while (first <= last && !opaque(first))
+            ++first;
+        while (last > first && !opaque(last))
+            --last;
+        if (first > last)
+            continue;
+        if (allOpaque(line + first, last - first + 1)) {
+            runs[size_t(y)] = {first, last};
+            continue;
+        }
+        int best = 0, bestLength = 0;
+        for (int x = first; x <= last;) {
+            if (!opaque(x)) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x <= last && opaque(x))
+                ++x;
+            if (x - start > bestLength)
+                best = start, bestLength = x - start;
+        }
+        runs[size_t(y)] = {best, best + bestLength - 1};
+    }
+    return runs;
 }
 
 namespace {
@@ -1051,13 +1173,13 @@ bool setWideSampling(bool on) {
 }
 
 bool blitImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
-               bool uniform) {
-    return blit(target, clip, source, map, opacity, uniform, nullptr);
+               bool uniform, const RowRuns* drawn) {
+    return blit(target, clip, source, map, opacity, uniform, nullptr, drawn);
 }
 
 bool blitImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
                const BlitShape& shape) {
-    return blit(target, clip, source, map, opacity, false, &shape);
+    return blit(target, clip, source, map, opacity, false, &shape, nullptr);
 }
 
 } // namespace bq

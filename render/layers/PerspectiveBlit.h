@@ -11,8 +11,14 @@
 #include <QTransform>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace bq {
+
+// For each row of a picture, a run of its pixels [first, second]; none when
+// first > second.
+using RowRuns = std::vector<std::pair<int, int>>;
 
 // Draws `source` (premultiplied ARGB32, or opaque RGB32) onto `target` (premultiplied ARGB32
 // or RGB32) through `map` (source pixel space to target pixel space,
@@ -21,9 +27,12 @@ namespace bq {
 // them. Returns false, drawing nothing, when the formats don't fit, the map
 // is singular or a corner of the picture lies at or behind the eye.
 // `uniform` promises that every source pixel has the same value (a plain
-// colour picture), which saves sampling away from the edges.
+// colour picture), which saves sampling away from the edges. `drawn`, when
+// given, holds the runs of each row outside which the picture is clear
+// (drawnRunsOf): a map that only scales and moves then leaves the rest of
+// the row alone without sampling it, which gives the same pixels.
 bool blitImage(QImage& target, const QRect& clip, const QImage& source, const QTransform& map, double opacity,
-               bool uniform = false);
+               bool uniform = false, const RowRuns* drawn = nullptr);
 
 // A rounded rectangle in source pixels (inside the picture) that limits what
 // is drawn; `rx`, `ry` are the corner radii along the source axes, which map
@@ -44,7 +53,15 @@ bool blitImage(QImage& target, const QRect& clip, const QImage& source, const QT
 // top-left corner on target pixel `at`, changing only pixels inside `clip`:
 // the unscaled case, without the raster engine's thread hand-off. Returns
 // false, drawing nothing, when the formats don't fit.
-bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint at, double opacity);
+// `opaque`, when given, holds each row's run of opaque pixels (opaqueRunsOf):
+// at full opacity they are copied, not blended, which gives the same pixels.
+bool blendImage(QImage& target, const QRect& clip, const QImage& source, QPoint at, double opacity,
+                const RowRuns* opaque = nullptr);
+
+// The longest run of opaque pixels of each row of a premultiplied picture.
+RowRuns opaqueRunsOf(const QImage& picture);
+// Each row's pixels from its first to its last that is not clear.
+RowRuns drawnRunsOf(const QImage& picture);
 
 // Whether resampling may use the CPU's 256-bit vectors (AVX2) where it has
 // them, four pixels at a time (eight, and each row blended down once, for a

@@ -25,7 +25,6 @@
 #include <list>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -318,7 +317,7 @@ QRect reachOf(const QTransform& device, const QRectF& rect) {
 // as shadows, where the shift cannot be seen).
 void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, const QTransform& m,
                      double opacity, const Ctx& ctx, bool uniform = false, bool snap = false,
-                     const QRect& hole = QRect()) {
+                     const QRect& hole = QRect(), const RowRuns* drawn = nullptr) {
     if (img.isNull() || !(opacity > 0))
         return;
     p.save();
@@ -357,7 +356,7 @@ void drawImageMapped(QPainter& p, const QImage& img, const QTransform& toLayer, 
                        ? blendImage(*target, piece, img,
                                     QPoint(int(std::lround(device.dx())), int(std::lround(device.dy()))),
                                     opacity)
-                       : blitImage(*target, piece, img, device, opacity, uniform);
+                       : blitImage(*target, piece, img, device, opacity, uniform, drawn);
         };
         const bool done = drawEachRect(area, reachOf(device, QRectF(img.rect())), [&](const QRect& clip) {
             const QRect covered = hole & clip;
@@ -789,10 +788,10 @@ QImage flatten(const Layer& l, const LayerState& s, const QRectF& rect, double k
 }
 
 void drawPicture(QPainter& p, const QImage& img, const QRectF& rect, const QTransform& m, double opacity,
-                 const Ctx& ctx, bool uniform = false) {
+                 const Ctx& ctx, bool uniform = false, const RowRuns* drawn = nullptr) {
     if (img.isNull())
         return;
-    drawImageMapped(p, img, imageToLayer(img, rect), m, opacity, ctx, uniform);
+    drawImageMapped(p, img, imageToLayer(img, rect), m, opacity, ctx, uniform, false, QRect(), drawn);
 }
 
 // True when every pixel of the premultiplied picture is the same.
@@ -822,12 +821,6 @@ QRectF flatPictureRect(const QRectF& rect, const QTransform& m, double k) {
     }
     return QRectF(rect.topLeft(),
                   QSizeF(std::ceil(rect.width() * k - 1e-6) / k, std::ceil(rect.height() * k - 1e-6) / k));
-}
-
-// Key paths that move, turn, scale or fade a layer's picture as a whole.
-bool placesPicture(const std::string& keyPath) {
-    static const std::set<std::string> placement = {"opacity", "position", "zPosition", "anchorPoint"};
-    return placement.count(keyPath) || keyPath.rfind("transform", 0) == 0;
 }
 
 // True when the flattened picture of the layer changes with time: an
@@ -876,6 +869,46 @@ bool flattensAlike(const Layer& l, const LayerState& s, const QTransform& m, dou
         });
 }
 
+// Pixels per point of the flattened picture of `rect` (layer space) drawn
+// through `m`: the largest stretch, rounded up to eighths so that a scale
+// animating a little keeps one picture.
+double pictureScale(const QTransform& m, const QRectF& rect) {
+    double k = deviceScale(m);
+    if (!m.isAffine()) {
+        // The largest local stretch over the picture's corners.
+        QPolygonF q = m.map(QPolygonF(rect));
+        double dw = std::max(QLineF(q[0], q[1]).length(), QLineF(q[3], q[2]).length());
+        double dh = std::max(QLineF(q[0], q[3]).length(), QLineF(q[1], q[2]).length());
+        k = std::max(dw / rect.width(), dh / rect.height());
+    }
+    k = std::clamp(k, 0.05, kMaxPixelScale);
+    k = std::min({k, kMaxOffscreenSide / rect.width(), kMaxOffscreenSide / rect.height()});
+    return std::max(0.01, std::ceil(k * 8) / 8);
+}
+
+// True when the layer's kept flattened picture (made for a move that has
+// ended) is still that of its subtree and lands unscaled on whole pixels
+// through `m`: placing it then gives the pixels drawing the pieces would,
+// for the cost of one blend.
+bool keptPictureFits(const QPainter& p, const Layer& l, const LayerState& s, const QTransform& m,
+                     const Ctx& ctx, int depth) {
+    const auto& cache = l.renderCache();
+    if (cache.flat.isNull() || cache.flatRevision == 0 || cache.flatRevision != l.contentRevision() ||
+        !m.isAffine() || pictureAnimates(l, ctx.time))
+        return false;
+    const QRectF rect = subtreeRect(l, s, ctx.time);
+    if (cache.flatRect != rect || rect.isEmpty() || cache.flatScale != pictureScale(m, rect))
+        return false;
+    // What the painter adds to the world map (the widget's place in the
+    // backing store) is a whole-pixel shift.
+    const QTransform device =
+        imageToLayer(cache.flat, cache.flatDrawn) * m * p.transform().inverted() * p.deviceTransform();
+    const bool wholePixels = device.type() <= QTransform::TxTranslate &&
+                             std::abs(device.dx() - std::round(device.dx())) < 1e-6 &&
+                             std::abs(device.dy() - std::round(device.dy())) < 1e-6;
+    return wholePixels && flattensAlike(l, s, m, ctx.time, depth);
+}
+
 void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform& m, double parentOpacity,
               const Ctx& ctx, int depth) {
     if (l.isHidden() || !(s.opacity > 0) || depth > 64)
@@ -904,10 +937,15 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
         if (drawn.width() * drawn.height() < 0.5 * reach.width() * reach.height())
             moving = false;
     }
+    // A move that ended leaves its picture, which the frame after it places
+    // as drawn rather than drawing every piece again.
+    const bool kept = !group && !clipChildren && !masked && !fade && !projective && !moving &&
+                      (opacity >= 1 || l.allowsGroupOpacity()) && hasDrawableSublayers(l) &&
+                      keptPictureFits(p, l, s, m, ctx, depth);
     // A layer in perspective that only holds sublayers is not flattened:
     // each sublayer keeps its own cached picture, so moving the sublayers
     // or fading one of them redraws no picture.
-    if (!group && !clipChildren && !masked && !fade && !moving &&
+    if (!group && !clipChildren && !masked && !fade && !moving && !kept &&
         (!projective || (!l.masksToBounds() && drawsOnlySublayers(l, s)))) {
         drawBody(p, l, s, m, opacity, ctx, depth);
         return;
@@ -915,17 +953,7 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
     QRectF rect = subtreeRect(l, s, ctx.time);
     if (rect.width() <= 0 || rect.height() <= 0 || !inFront(m, rect))
         return;
-    double k = deviceScale(m);
-    if (projective) {
-        // The largest local stretch over the picture's corners.
-        QPolygonF q = m.map(QPolygonF(rect));
-        double dw = std::max(QLineF(q[0], q[1]).length(), QLineF(q[3], q[2]).length());
-        double dh = std::max(QLineF(q[0], q[3]).length(), QLineF(q[1], q[2]).length());
-        k = std::max(dw / rect.width(), dh / rect.height());
-    }
-    k = std::clamp(k, 0.05, kMaxPixelScale);
-    k = std::min({k, kMaxOffscreenSide / rect.width(), kMaxOffscreenSide / rect.height()});
-    k = std::max(0.01, std::ceil(k * 8) / 8);
+    const double k = pictureScale(m, rect);
     auto& cache = l.renderCache();
     const bool animated = pictureAnimates(l, ctx.time);
     if ((animated && cache.flatTime != ctx.time) ||
@@ -934,6 +962,8 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
         cache.flatDrawn = flatPictureRect(rect, m, k);
         cache.flat = flatten(l, s, cache.flatDrawn, k, ctx, depth);
         cache.flatUniform = isUniform(cache.flat);
+        // A picture made for one frame is not sampled often enough to pay.
+        cache.flatRuns = animated ? RowRuns() : drawnRunsOf(cache.flat);
         cache.flatRect = rect;
         cache.flatScale = k;
         cache.flatRevision = animated ? 0 : l.contentRevision();
@@ -945,7 +975,7 @@ void drawTree(QPainter& p, const Layer& l, const LayerState& s, const QTransform
         drawPicture(p, cache.flat, cache.flatDrawn, m, opacity * f, ctx);
         return;
     }
-    drawPicture(p, cache.flat, cache.flatDrawn, m, opacity, ctx, cache.flatUniform);
+    drawPicture(p, cache.flat, cache.flatDrawn, m, opacity, ctx, cache.flatUniform, &cache.flatRuns);
 }
 
 // True when the layer runs an animation of its own at `time`.
@@ -1259,7 +1289,8 @@ bool copyOpaqueInto(QPainter& p, const QImage& picture, const QRegion& skip) {
     return true;
 }
 
-bool blendPicture(QPainter& p, const QImage& picture, QPoint at, double opacity, const DrawEnv& env) {
+bool blendPicture(QPainter& p, const QImage& picture, QPoint at, double opacity, const DrawEnv& env,
+                  const RowRuns* opaque) {
     const QTransform device = p.deviceTransform();
     if (p.transform().type() != QTransform::TxNone || device.type() > QTransform::TxTranslate ||
         device.dx() != std::round(device.dx()) || device.dy() != std::round(device.dy()))
@@ -1272,8 +1303,9 @@ bool blendPicture(QPainter& p, const QImage& picture, QPoint at, double opacity,
     if (!target)
         return false;
     const QPoint to = at + QPoint(int(device.dx()), int(device.dy()));
-    return drawEachRect(area, QRect(to, picture.size()),
-                        [&](const QRect& clip) { return blendImage(*target, clip, picture, to, opacity); });
+    return drawEachRect(area, QRect(to, picture.size()), [&](const QRect& clip) {
+        return blendImage(*target, clip, picture, to, opacity, opaque);
+    });
 }
 
 QImage render(const Layer& root, const RenderOptions& o) {

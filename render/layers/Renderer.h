@@ -9,6 +9,7 @@
 #pragma once
 
 #include "render/layers/Layer.h"
+#include "render/layers/PerspectiveBlit.h"
 
 #include <QImage>
 #include <QRegion>
@@ -60,7 +61,9 @@ bool copyOpaqueInto(QPainter& painter, const QImage& picture, const QRegion& ski
 // image, where the raster engine would hand a large blend to its threads on
 // every frame. False, drawing nothing, when the painter is not such a plain
 // target.
-bool blendPicture(QPainter& painter, const QImage& picture, QPoint at, double opacity, const DrawEnv& env);
+// `opaque`: the picture's opaque runs (opaqueRunsOf), copied rather than blended.
+bool blendPicture(QPainter& painter, const QImage& picture, QPoint at, double opacity, const DrawEnv& env,
+                  const RowRuns* opaque = nullptr);
 
 // Where each layer of a tree is drawn and what decides its pixels, so that a
 // view repaints only the parts of a frame that changed: a moving plate, a

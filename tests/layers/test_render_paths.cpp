@@ -78,6 +78,33 @@ std::pair<LayerPtr, LayerPtr> viewWithCardInHolder() {
     return {root, holder};
 }
 
+// A 400 x 200 view on a dark background with a holder at `x` of two
+// shadowed, rounded picture cards and a title.
+LayerPtr viewWithCardsAndTitle(double x, LayerPtr& holder) {
+    auto root = rootOf(400, 200);
+    root->setBackgroundColor(QColor(30, 30, 30));
+    holder = Layer::make();
+    holder->setActionsDisabled(true);
+    holder->setFrame(QRectF(x, 0, 400, 200));
+    for (double left : {30.0, 220.0}) {
+        auto card = Layer::make();
+        card->setActionsDisabled(true);
+        card->setFrame(QRectF(left, 50, 150, 100));
+        card->setContents(pattern(300, 200));
+        card->setCornerRadius(8);
+        card->setMasksToBounds(true);
+        card->setShadowOpacity(0.6);
+        card->setShadowRadius(6);
+        holder->addSublayer(card);
+    }
+    auto label = TextLayer::make();
+    label->setFrame(QRectF(100, 10, 200, 24));
+    label->setText(QStringLiteral("Mail — XTerm"), QFont(), Qt::white);
+    holder->addSublayer(label);
+    root->addSublayer(holder);
+    return root;
+}
+
 // Draws into `shown`, frame by frame from `from` to `to` at 60 Hz, only what
 // each frame changes since `painted`, as a view does.
 void repaintChanges(const Layer& view, QImage& shown, DrawnTree& painted, double from, double to) {
@@ -537,6 +564,48 @@ TEST(PerspectiveBlit, OpaquePictureDrawsLikeItsPremultipliedCopy) {
     EXPECT_EQ(a, b);
 }
 
+TEST(PerspectiveBlit, OpaqueRunsCopiedGiveTheBlendsPixels) {
+    // A rounded, anti-aliased plate (opaque inside, soft at its corners and
+    // edges) with a translucent stripe across it: each row's longest opaque
+    // run is copied, the rest blended, at any place and clip.
+    QImage plate(120, 70, QImage::Format_ARGB32_Premultiplied);
+    plate.fill(Qt::transparent);
+    {
+        QPainter p(&plate);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QBrush(pattern(120, 70)));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 119, 69), 16, 16);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(QRect(50, 0, 6, 70), QColor(255, 255, 255, 90));
+    }
+    const RowRuns runs = opaqueRunsOf(plate);
+    ASSERT_EQ(runs.size(), size_t(plate.height()));
+    EXPECT_EQ(runs[35], std::make_pair(56, 118)) << "the longer side of the stripe, inside the soft edge";
+    EXPECT_GT(runs[0].first, runs[0].second) << "the half-covered top row has none";
+    struct Case {
+        const char* name;
+        QImage::Format target;
+        QPoint at;
+        QRect clip;
+        double opacity;
+    };
+    for (const Case& c : {Case{"whole", QImage::Format_ARGB32_Premultiplied, QPoint(10, 12), QRect(), 1},
+                          Case{"clipped through the runs", QImage::Format_ARGB32_Premultiplied,
+                               QPoint(10, 12), QRect(40, 20, 37, 30), 1},
+                          Case{"off the target's edges", QImage::Format_RGB32, QPoint(-30, 100), QRect(), 1},
+                          Case{"faded", QImage::Format_ARGB32_Premultiplied, QPoint(5, 5), QRect(), 0.6}}) {
+        SCOPED_TRACE(c.name);
+        QImage a(150, 140, c.target);
+        a.fill(QColor(40, 90, 160, 180));
+        QImage b = a.copy();
+        const QRect clip = c.clip.isNull() ? a.rect() : c.clip;
+        ASSERT_TRUE(blendImage(a, clip, plate, c.at, c.opacity));
+        ASSERT_TRUE(blendImage(b, clip, plate, c.at, c.opacity, &runs));
+        EXPECT_EQ(a, b);
+    }
+}
+
 TEST(Renderer, LargeClippedGroupDrawsInBandsLikeInOne) {
     // A big clipped group of shadowed, rounded pictures (drawn in bands on
     // several threads) against the same group with an empty draw function,
@@ -954,10 +1023,18 @@ TEST(PerspectiveBlit, WideVectorsDrawTheSameAsTwoPixelsAtATime) {
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.fillRect(QRect(20, 0, 15, src.height()), Qt::transparent);
             p.fillRect(QRect(60, 30, 50, 40), QColor(20, 200, 90, 90));
+            // Clear rows, and rows clear on either side (a row of cards
+            // above a shorter one, a title): what the rows' drawn runs skip.
+            // Their edges fall on every place within a step of eight pixels.
+            p.fillRect(QRect(0, 0, src.width(), 6), Qt::transparent);
+            for (int y = src.height() / 2; y < src.height(); ++y) {
+                p.fillRect(QRect(0, y, 12 + y % 8, 1), Qt::transparent);
+                p.fillRect(QRect(src.width() - 30 - y % 8, y, 30 + y % 8, 1), Qt::transparent);
+            }
         }
         QImage base(c.canvas, c.target);
         base.fill(QColor(200, 180, 40, c.target == QImage::Format_RGB32 ? 255 : 140));
-        QImage two = base.copy(), four = base.copy();
+        QImage two = base.copy(), four = base.copy(), skipping = base.copy();
         auto draw = [&](QImage& target) {
             return c.shape ? blitImage(target, target.rect(), src, c.map, c.opacity, *c.shape)
                            : blitImage(target, target.rect(), src, c.map, c.opacity);
@@ -966,10 +1043,18 @@ TEST(PerspectiveBlit, WideVectorsDrawTheSameAsTwoPixelsAtATime) {
         ASSERT_TRUE(draw(two));
         setWideSampling(true);
         ASSERT_TRUE(draw(four));
+        const RowRuns runs = drawnRunsOf(src);
+        if (!c.shape) {
+            ASSERT_TRUE(blitImage(skipping, skipping.rect(), src, c.map, c.opacity, false, &runs));
+        }
         setWideSampling(was);
         EXPECT_NE(two, base) << "drew nothing";
         EXPECT_TRUE(two == four) << "largest difference "
                                  << maxDiff(two, four, [](int, int) { return true; });
+        if (!c.shape) {
+            EXPECT_TRUE(skipping == four) << "leaving out the clear runs: largest difference "
+                                          << maxDiff(skipping, four, [](int, int) { return true; });
+        }
     }
 }
 
@@ -1022,27 +1107,7 @@ TEST(Renderer, SubtreeThatOnlyMovesIsDrawnOnceAsOnePicture) {
     // holder is drawn once into one picture that is only placed on later
     // frames, and looks like its cards resampled one by one.
     auto build = [](bool animated, double at, LayerPtr& holder) {
-        auto root = rootOf(400, 200);
-        root->setBackgroundColor(QColor(30, 30, 30));
-        holder = Layer::make();
-        holder->setActionsDisabled(true);
-        holder->setFrame(QRectF(0, 0, 400, 200));
-        for (double x : {30.0, 220.0}) {
-            auto card = Layer::make();
-            card->setActionsDisabled(true);
-            card->setFrame(QRectF(x, 50, 150, 100));
-            card->setContents(pattern(300, 200));
-            card->setCornerRadius(8);
-            card->setMasksToBounds(true);
-            card->setShadowOpacity(0.6);
-            card->setShadowRadius(6);
-            holder->addSublayer(card);
-        }
-        auto label = TextLayer::make();
-        label->setFrame(QRectF(100, 10, 200, 24));
-        label->setText(QStringLiteral("Mail — XTerm"), QFont(), Qt::white);
-        holder->addSublayer(label);
-        root->addSublayer(holder);
+        auto root = viewWithCardsAndTitle(0, holder);
         auto grow = BasicAnimation::make("transform.scale", 0.95, 1.0, 1);
         grow->beginTime = 10;
         if (animated)
@@ -1121,6 +1186,57 @@ TEST(Renderer, SubtreeThatOnlyMovesIsDrawnOnceAsOnePicture) {
     const qint64 kept = moving->renderCache().flat.cacheKey();
     render(*root, 10.7, 1);
     EXPECT_EQ(moving->renderCache().flat.cacheKey(), kept);
+}
+
+TEST(Renderer, TheFrameAfterAMoveEndsPlacesItsKeptPictureWhereItLandsOnWholePixels) {
+    // An entrance ends: the frame after it shows the holder at rest. Where
+    // its picture then lands unscaled on whole pixels and nothing in it
+    // changed, the kept picture is placed (drawn twice over the background,
+    // a shadow's levels may round apart by one); otherwise the pieces are
+    // drawn, exactly as a holder that never moved.
+    auto build = [](double x, bool animated, LayerPtr& holder) {
+        auto root = viewWithCardsAndTitle(x, holder);
+        if (animated) {
+            auto grow = BasicAnimation::make("transform.scale", 0.95, 1.0, 0.5);
+            grow->beginTime = 10;
+            holder->addAnimation(std::move(grow), "enter");
+        }
+        return root;
+    };
+    struct Case {
+        const char* name;
+        double x;
+        bool changedAfter;
+        bool placed;
+        int within;
+    };
+    for (const Case& c : {Case{"at rest on whole pixels", 0, false, true, 1},
+                          Case{"at rest between pixels", 0.5, false, false, 0},
+                          Case{"a card changed after the move", 0, true, false, 0}}) {
+        SCOPED_TRACE(c.name);
+        LayerPtr holder, still;
+        auto root = build(c.x, true, holder);
+        render(*root, 10.2, 1);
+        ASSERT_FALSE(holder->renderCache().flat.isNull()) << "the move makes one picture";
+        // As a view's frame clock does once the move ended.
+        root->pruneAnimations(10.6);
+        auto reference = build(c.x, false, still);
+        if (c.changedAfter)
+            for (const LayerPtr& h : {holder, still})
+                h->sublayers()[1]->setBackgroundColor(Qt::blue);
+        // A mark in the kept picture shows whether it was placed.
+        QImage& kept = holder->renderCache().flat;
+        const QRgb mark = qRgb(255, 0, 255);
+        kept.setPixel(kept.width() / 2, kept.height() / 2, mark);
+        const QImage got = render(*root, 10.6, 1);
+        int marks = 0;
+        for (int y = 0; y < got.height(); ++y)
+            for (int x = 0; x < got.width(); ++x)
+                marks += got.pixel(x, y) == mark;
+        EXPECT_EQ(marks, c.placed ? 1 : 0);
+        const QImage want = render(*reference, 10.6, 1);
+        EXPECT_LE(maxDiff(got, want, [&](int x, int y) { return got.pixel(x, y) != mark; }), c.within);
+    }
 }
 
 namespace {
