@@ -115,13 +115,24 @@ bool GlassLayer::isDark() const {
 }
 
 void GlassLayer::paint(QPainter& p, const QRectF& b, const DrawEnv& env, const QTransform& toTarget,
-                       bool dark) const {
+                       bool dark, bool straight) const {
     const double r = std::min({cornerRadius(), b.width() / 2, b.height() / 2});
+    // Straight, every row of the device crosses only the two upright sides,
+    // which lie on pixel edges: the rounded rectangle is a plain rectangle
+    // there, filled without the path rasterizer, and the hairline its two
+    // outer columns. The pixels are the ones the path would give.
     QPainterPath path;
-    path.addRoundedRect(b, r, r);
+    if (!straight)
+        path.addRoundedRect(b, r, r);
+    const auto fill = [&](const QBrush& brush) {
+        if (straight)
+            p.fillRect(b, brush);
+        else
+            p.fillPath(path, brush);
+    };
     const bool hud = material_ == GlassMaterial::hudWindow;
     const bool blurred = env.backdrop && !env.backdrop->isNull() && env.backdropRect.width() > 0;
-    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::Antialiasing, !straight);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (blurred) {
         // The blurred screen, lined up with where it lies in the target.
@@ -134,7 +145,7 @@ void GlassLayer::paint(QPainter& p, const QRectF& b, const DrawEnv& env, const Q
         if (invertible) {
             QBrush brush(img);
             brush.setTransform(toDevice * fromDevice);
-            p.fillPath(path, brush);
+            fill(brush);
         }
     }
     // The tint over the blurred screen. Without a blurred picture under it
@@ -154,20 +165,32 @@ void GlassLayer::paint(QPainter& p, const QRectF& b, const DrawEnv& env, const Q
             alpha = hud ? (clear ? 0.80 : 0.88) : (clear ? 0.32 : 0.62);
     }
     tint.setAlphaF(alpha);
-    p.fillPath(path, tint);
+    fill(tint);
     // A soft sheen along the top edge (y grows upward: the top is maxY).
     QLinearGradient sheen(QPointF(0, b.bottom()), QPointF(0, b.bottom() - std::min(b.height(), 120.0) * 0.6));
     sheen.setColorAt(0, QColor::fromRgbF(1, 1, 1, dark ? 0.09 : 0.25));
     sheen.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0));
-    p.fillPath(path, sheen);
+    fill(sheen);
     // Hairline edge: the ring a 1 px pen along the inset outline would
     // cover, filled, as the raster engine hands the spans of a stroke to
     // its own threads however few rows the painter has.
+    const QColor hairline = dark ? QColor::fromRgbF(1, 1, 1, 0.16) : QColor::fromRgbF(0, 0, 0, 0.10);
+    if (straight) {
+        p.fillRect(QRectF(b.left(), b.top(), 1, b.height()), hairline);
+        p.fillRect(QRectF(b.right() - 1, b.top(), 1, b.height()), hairline);
+        return;
+    }
     QPainterPath edge = path;
     edge.addRoundedRect(b.adjusted(1, 1, -1, -1), std::max(0.0, r - 1), std::max(0.0, r - 1));
     edge.setFillRule(Qt::OddEvenFill);
-    p.fillPath(edge, dark ? QColor::fromRgbF(1, 1, 1, 0.16) : QColor::fromRgbF(0, 0, 0, 0.10));
+    p.fillPath(edge, hairline);
 }
+
+namespace {
+bool onPixelEdge(double x) {
+    return std::abs(x - std::round(x)) < 1e-6;
+}
+} // namespace
 
 void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env) const {
     if (b.width() <= 0 || b.height() <= 0)
@@ -175,7 +198,7 @@ void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env
     const QTransform toTarget = p.transform();
     if (toTarget.type() > QTransform::TxScale) {
         p.save();
-        paint(p, b, env, toTarget, isDark());
+        paint(p, b, env, toTarget, isDark(), false);
         p.restore();
         return;
     }
@@ -186,7 +209,7 @@ void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env
     const QSize size(int(std::ceil(area.right())) - origin.x(), int(std::ceil(area.bottom())) - origin.y());
     if (size.isEmpty() || qint64(size.width()) * size.height() > (qint64(1) << 24)) {
         p.save();
-        paint(p, b, env, toTarget, isDark());
+        paint(p, b, env, toTarget, isDark(), false);
         p.restore();
         return;
     }
@@ -205,14 +228,31 @@ void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env
         // (96 spans) for handing it to Qt's own threads and waiting for them,
         // a wake-up and a wait for every fill, even from a drawing thread.
         constexpr int kBandRows = 72, kPaintRows = 12;
+        // The rows where the outline runs straight (in the picture's rows),
+        // when its upright sides and those of the hairline lie on pixel
+        // edges; empty otherwise.
+        int straightTop = 0, straightEnd = 0;
+        const double sx = std::abs(toTarget.m11()), sy = std::abs(toTarget.m22());
+        if (onPixelEdge(area.left()) && onPixelEdge(area.right()) && onPixelEdge(area.left() + sx) &&
+            area.width() > 2 * sx) {
+            const double r = std::min({cornerRadius(), b.width() / 2, b.height() / 2});
+            const double curve = std::max(std::max(r, 1.0) * sy, 1.0);
+            straightTop = int(std::ceil(area.top() + curve)) - origin.y();
+            straightEnd = std::max(straightTop, int(std::floor(area.bottom() - curve)) - origin.y());
+        }
         const int bands = (size.height() + kBandRows - 1) / kBandRows;
         uchar* bits = image.bits();
         const qsizetype stride = image.bytesPerLine();
         RowRuns opaque(size_t(size.height()));
         shareOut(bands, [&](int i) {
             const int end = std::min((i + 1) * kBandRows, size.height());
-            for (int y0 = i * kBandRows; y0 < end; y0 += kPaintRows) {
-                const int rows = std::min(kPaintRows, end - y0);
+            for (int y0 = i * kBandRows; y0 < end;) {
+                const bool straight = y0 >= straightTop && y0 < straightEnd;
+                // Straight rows need no rasterizer and a band's worth stays
+                // under the threshold; curved ones stop where straight ones begin.
+                int rows = straight ? std::min(end, straightEnd) - y0 : std::min(kPaintRows, end - y0);
+                if (!straight && y0 < straightTop)
+                    rows = std::min(rows, straightTop - y0);
                 QImage part(bits + y0 * stride, size.width(), rows, stride,
                             QImage::Format_ARGB32_Premultiplied);
                 part.fill(Qt::transparent);
@@ -222,10 +262,11 @@ void GlassLayer::drawOwnContent(QPainter& p, const QRectF& b, const DrawEnv& env
                 ip.setTransform(shifted);
                 DrawEnv local = env;
                 local.backdropRect = env.backdropRect.translated(-at);
-                paint(ip, b, local, shifted, key.dark);
+                paint(ip, b, local, shifted, key.dark, straight);
                 ip.end();
                 const RowRuns runs = opaqueRunsOf(part);
                 std::copy(runs.begin(), runs.end(), opaque.begin() + y0);
+                y0 += rows;
             }
         });
         opaque_ = std::move(opaque);

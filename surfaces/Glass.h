@@ -54,8 +54,11 @@ public:
 
 private:
     // Draws the glass through `toTarget` (bounds space to the painter's
-    // device, as `p` is set up) in the `dark` or light appearance.
-    void paint(QPainter& p, const QRectF& b, const DrawEnv& env, const QTransform& toTarget, bool dark) const;
+    // device, as `p` is set up) in the `dark` or light appearance;
+    // `straight` when the device holds only rows where the outline is
+    // straight, its upright sides on pixel edges.
+    void paint(QPainter& p, const QRectF& b, const DrawEnv& env, const QTransform& toTarget, bool dark,
+               bool straight) const;
 
     // What the kept drawing was made from.
     struct Drawn {

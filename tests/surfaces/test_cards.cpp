@@ -350,6 +350,20 @@ TEST(Glass, PopInScalesAboutTheCentre) {
     EXPECT_TRUE(l->transform().isIdentity()); // the model is untouched
 }
 
+namespace {
+// The largest difference of any colour channel between two pictures of one size.
+int worstChannelDifference(const QImage& one, const QImage& other) {
+    int worst = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    return worst;
+}
+} // namespace
+
 TEST(Glass, DrawnPieceByPieceAsAViewRepaintsIt) {
     // A view repaints a frame's changed rectangles one at a time over what
     // lies under them: the glass's kept picture lands where the whole frame
@@ -396,14 +410,50 @@ TEST(Glass, DrawnPieceByPieceAsAViewRepaintsIt) {
     frame(kept, QRect());
     glass->setTransform(Transform3D::rotation(1e-7, 0, 0, 1));
     frame(straight, QRect());
-    int worst = 0;
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 320; ++x) {
-            const QRgb a = kept.pixel(x, y), b = straight.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b))});
-        }
-    EXPECT_LE(worst, 3);
+    EXPECT_LE(worstChannelDifference(kept, straight), 3);
+}
+
+TEST(Glass, KeptDrawingMatchesTheRoundedPathOne) {
+    // The kept picture fills the straight rows as rectangles and only the
+    // corner rows along the path; turned by a hair the glass is drawn along
+    // the path in one piece. Sizes and radii from a small pill to a tall
+    // panel, a radius past half the height, none at all.
+    struct Case {
+        QRectF frame;
+        double radius;
+    };
+    const Case cases[] = {{{30, 40, 250, 120}, 20}, {{7, 3, 300, 190}, 32},  {{12, 20, 61, 41}, 41 * 0.18},
+                          {{40, 60, 200, 30}, 24},  {{100, 10, 80, 170}, 0}, {{20, 150, 280, 44}, 7.5},
+                          {{3, 5, 314, 190}, 0.6}};
+    const QImage screen = bq::testpictures::gradientPicture(320, 200).convertToFormat(QImage::Format_RGB32);
+    for (const Case& c : cases)
+        for (bool dark : {true, false})
+            for (bool blurred : {true, false}) {
+                auto root = Layer::make();
+                root->setAnchorPoint({0, 0});
+                root->setBounds(QRectF(0, 0, 320, 200));
+                auto glass = GlassLayer::make(GlassMaterial::popover, c.radius);
+                glass->setFrame(c.frame);
+                glass->setDark(dark);
+                root->addSublayer(glass);
+                auto frame = [&] {
+                    QImage target = screen.copy();
+                    QPainter p(&target);
+                    RenderOptions o;
+                    if (blurred) {
+                        o.backdrop = &screen;
+                        o.backdropRect = QRectF(0, 0, 320, 200);
+                    }
+                    renderInto(p, *root, o, 200);
+                    return target;
+                };
+                const QImage kept = frame();
+                glass->setTransform(Transform3D::rotation(1e-7, 0, 0, 1));
+                const QImage along = frame();
+                EXPECT_LE(worstChannelDifference(kept, along), 2)
+                    << c.frame.width() << "x" << c.frame.height() << " radius " << c.radius
+                    << (dark ? " dark" : " light") << (blurred ? " blurred" : " solid");
+            }
 }
 
 namespace {
