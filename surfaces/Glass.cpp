@@ -167,10 +167,18 @@ void GlassLayer::paint(QPainter& p, const QRectF& b, const DrawEnv& env, const Q
     tint.setAlphaF(alpha);
     fill(tint);
     // A soft sheen along the top edge (y grows upward: the top is maxY).
-    QLinearGradient sheen(QPointF(0, b.bottom()), QPointF(0, b.bottom() - std::min(b.height(), 120.0) * 0.6));
+    const double sheenDepth = std::min(b.height(), 120.0) * 0.6;
+    QLinearGradient sheen(QPointF(0, b.bottom()), QPointF(0, b.bottom() - sheenDepth));
     sheen.setColorAt(0, QColor::fromRgbF(1, 1, 1, dark ? 0.09 : 0.25));
     sheen.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0));
-    fill(sheen);
+    if (straight) {
+        // Below its end the sheen is clear and changes nothing; a row more
+        // than it reaches keeps the rounding of the rectangle's edge clear.
+        const QRectF reach(b.left(), b.bottom() - sheenDepth - 1, b.width(), sheenDepth + 1);
+        p.fillRect(reach & b, sheen);
+    } else {
+        p.fillPath(path, sheen);
+    }
     // Hairline edge: the ring a 1 px pen along the inset outline would
     // cover, filled, as the raster engine hands the spans of a stroke to
     // its own threads however few rows the painter has.
