@@ -670,11 +670,17 @@ void spanOf(uint32_t* out, int xa, int xb, int ia, int ib, const Row& r, const S
             if (drawn && columns->at.front() <= columns->at.back()) {
                 const auto [f0, l0] = (*drawn)[size_t(iy)];
                 const auto [f1, l1] = (*drawn)[size_t(iy + 1)];
-                const int lo = std::min(f0 <= l0 ? f0 : INT_MAX, f1 <= l1 ? f1 : INT_MAX) - columns->first;
-                const int hi = std::max(f0 <= l0 ? l0 : INT_MIN, f1 <= l1 ? l1 : INT_MIN) - columns->first;
-                const auto* at = columns->at.data();
-                from = lo > hi ? to + 1 : int(std::lower_bound(at, at + to + 1, lo - 1) - at);
-                to = lo > hi ? to : int(std::upper_bound(at, at + to + 1, hi) - at) - 1;
+                const bool any0 = f0 <= l0, any1 = f1 <= l1;
+                if (!any0 && !any1) {
+                    from = to + 1; // both rows clear
+                } else {
+                    // At least one row has a span, so neither end is a sentinel.
+                    const int lo = std::min(any0 ? f0 : INT_MAX, any1 ? f1 : INT_MAX) - columns->first;
+                    const int hi = std::max(any0 ? l0 : INT_MIN, any1 ? l1 : INT_MIN) - columns->first;
+                    const auto* at = columns->at.data();
+                    from = int(std::lower_bound(at, at + to + 1, lo - 1) - at);
+                    to = int(std::upper_bound(at, at + to + 1, hi) - at) - 1;
+                }
             }
             if (from <= to)
                 sampleRowsWide(out + ia,
