@@ -144,4 +144,10 @@ public:
     QRectF snapshotRect;
 };
 
+// True for an animation that only moves, turns, scales or fades the layer's
+// picture as a whole; a transition changes the picture itself.
+inline bool onlyPlaces(const Animation& a) {
+    return !a.isTransition() && placesPicture(a.keyPath);
+}
+
 } // namespace bq

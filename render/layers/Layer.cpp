@@ -482,7 +482,7 @@ void Layer::pruneAnimations(double time) {
                     done.push_back(std::move(a.onFinished));
                 a.onFinished = nullptr;
                 if (a.removedOnCompletion) {
-                    const bool placement = placesPicture(a.keyPath) && !dynamic_cast<FadeTransition*>(&a);
+                    const bool placement = onlyPlaces(a);
                     it = l->animations_.erase(it);
                     ++l->stateRev_;
                     (placement ? placed : changed) = true;

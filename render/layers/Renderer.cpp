@@ -850,7 +850,7 @@ bool onlyPlacementAnimates(const Layer& l, double time) {
         const Animation* a = l.animation(key);
         if (!a || !(time < a->beginTime + a->duration))
             continue;
-        if (dynamic_cast<const FadeTransition*>(a) || !placesPicture(a->keyPath))
+        if (!onlyPlaces(*a))
             return false;
         any = true;
     }
