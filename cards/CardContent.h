@@ -19,6 +19,9 @@ struct CardContent {
     bool isPlaceholder = false; // the plate already shows the app icon
     qint64 madeFrom = 0;        // a window picture reduced for its card: the cache key of the capture
 
+    // True when the image is the picture with cache key `key`, or was reduced from it.
+    bool shows(qint64 key) const { return image.cacheKey() == key || madeFrom == key; }
+
     // Pixel size of the image, with a missing image as 0 x 0.
     QSize pixelSize() const { return image.isNull() ? QSize(0, 0) : image.size(); }
 };

@@ -228,8 +228,7 @@ void SwitchPictures::liveFrameArrived(uint32_t id, const QImage& picture,
             // The picture the card has already (the window unchanged since
             // it was taken) needs no drawing again.
             const CardContent& kept = thumbnails_.at(id);
-            if (reflection ||
-                (kept.image.cacheKey() != picture.cacheKey() && kept.madeFrom != picture.cacheKey()))
+            if (reflection || !kept.shows(picture.cacheKey()))
                 surface->showLiveFrame(int(i), picture, reflection);
             return;
         }
@@ -240,9 +239,7 @@ void SwitchPictures::liveFinished(uint32_t id, const QImage& image) {
     SwitcherSurface* surface = hooks_.surface();
     if (!surface || image.isNull())
         return;
-    if (auto kept = thumbnails_.find(id);
-        kept != thumbnails_.end() &&
-        (kept->second.image.cacheKey() == image.cacheKey() || kept->second.madeFrom == image.cacheKey()))
+    if (auto kept = thumbnails_.find(id); kept != thumbnails_.end() && kept->second.shows(image.cacheKey()))
         return; // the card's own picture: no newer look to keep
     SwitchItem probe;
     WindowInfo w;
